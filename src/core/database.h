@@ -1,0 +1,50 @@
+// The program's two database files and their upkeep: paths, creation, the collating-order
+// check at start-up, pack and repair.
+#pragma once
+
+#include "platform/storage/database_file.h"
+
+#include <QString>
+
+namespace tandril::core {
+
+// The folder the program was started from, and the two files in it. Read each time a file
+// is used, so a caller may point MainDbPath at another file for the length of a call.
+extern QString ProgramFolder;
+extern QString MainDbPath;
+extern QString SprDbPath;
+
+// Sets ProgramFolder and the two paths from a folder.
+void SetProgramFolder(const QString& folder);
+
+inline constexpr int kGeneralCollation = 1033;
+inline constexpr int kCyrillicCollation = 1049;
+storage::FileLocale mainLocale();    // ";LANGID=0x0419;CP=1251;COUNTRY=0", Cyrillic order
+storage::FileLocale reportsLocale(); // ";LANGID=0x0409;CP=1252;COUNTRY=0", general order
+
+storage::DatabaseFile& mainDatabase();
+storage::DatabaseFile& sprDatabase();
+// Closes both connections (before pack, repair, rebuild, or when the folder changes).
+void CloseDatabases();
+
+// Create the file when none exists. A failure is shown once and given up.
+void CreateMainDatabase();
+void EnsureSprDatabase();
+
+// At start-up: a main file still in the general collating order gets both files packed.
+// Errors pass to the caller.
+void CheckCollation();
+
+// Mode above 0 asks first and ends with "Базата е пакетирана."; mode 0 asks nothing and names
+// the backup it made. Each file is compacted into a new file first; only then is the original
+// moved to its backup name and the new file put in its place.
+void PackDatabases(int mode);
+
+// Integrity check of both files; a file that passes gets its indexes rebuilt, a file that
+// fails is rebuilt from what can still be read (the damaged file is kept beside it).
+void RepairDatabases();
+
+// "Tandril.MDB" -> "Tandril.BAK", from the file name only, beside the file.
+QString BackupPath(const QString& path);
+
+} // namespace tandril::core

@@ -1,0 +1,140 @@
+// A table described once, as data: its name, key, indexes and columns in the order they are
+// created, each column bound to its record member. Creating the table, reading a row into the
+// record and writing the record back all come from this one description, so no code lists a
+// kind's fields a second time.
+#pragma once
+
+#include "platform/storage/currency.h"
+#include "platform/storage/dates.h"
+#include "platform/storage/fixed_text.h"
+#include "platform/storage/sqlite.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace tandril::storage {
+
+enum class ColumnType { Long, Integer, Text, Currency, Double, Date, DateTime };
+
+// The SQL type a column is created with; the affinity matters, the width is for the reader of
+// the file (SQLite does not enforce it; FixedText does).
+QString sqlType(ColumnType type, int width);
+
+template <class R> struct ColumnSpec {
+    QString name; // as created; matched without regard to case
+    ColumnType type = ColumnType::Text;
+    int width = 0; // Text columns: the column's size
+    // Loads the column at `column` of the current row; a Null column gives the empty value.
+    std::function<void(R&, const Statement&, int column)> load;
+    // Binds the record's value to parameter `param`.
+    std::function<void(const R&, Statement&, int param)> bind;
+    // The record's value as text, for transfer files and find lists (texts at full width).
+    std::function<QString(const R&)> text;
+};
+
+struct IndexSpec {
+    QString name;
+    QStringList columns;
+    bool unique = true;
+};
+
+template <class R> struct TableSchema {
+    QString table;
+    std::vector<ColumnSpec<R>> columns;
+    // The key: a 32-bit number column and its unique index. Tables without a key (the one-row
+    // tables) leave both empty.
+    QString keyColumn = {};
+    std::int32_t R::*key = nullptr;
+    QString keyIndex = {};
+    // Further indexes, created when missing.
+    std::vector<IndexSpec> indexes = {};
+
+    bool hasKey() const { return key != nullptr; }
+};
+
+// ---- column builders: the member's type decides the column's type -------------------------
+
+template <class R, int N>
+ColumnSpec<R> column(const QString& name, FixedText<N> R::*member, int width = N) {
+    ColumnSpec<R> c;
+    c.name = name;
+    c.type = ColumnType::Text;
+    c.width = width;
+    c.load = [member](R& r, const Statement& st, int i) {
+        (r.*member).load(st.isNull(i) ? QString() : st.text(i));
+    };
+    c.bind = [member](const R& r, Statement& st, int p) { st.bind(p, (r.*member).stored()); };
+    c.text = [member](const R& r) { return (r.*member).stored(); };
+    return c;
+}
+
+template <class R, class Int>
+    requires(std::is_same_v<Int, std::int32_t> || std::is_same_v<Int, std::int16_t>)
+ColumnSpec<R> column(const QString& name, Int R::*member) {
+    ColumnSpec<R> c;
+    c.name = name;
+    c.type = std::is_same_v<Int, std::int32_t> ? ColumnType::Long : ColumnType::Integer;
+    c.load = [member](R& r, const Statement& st, int i) {
+        r.*member = st.isNull(i) ? Int(0) : static_cast<Int>(st.int64(i));
+    };
+    c.bind = [member](const R& r, Statement& st, int p) {
+        st.bind(p, static_cast<std::int64_t>(r.*member));
+    };
+    c.text = [member](const R& r) { return QString::number(r.*member); };
+    return c;
+}
+
+template <class R> ColumnSpec<R> column(const QString& name, Currency R::*member) {
+    ColumnSpec<R> c;
+    c.name = name;
+    c.type = ColumnType::Currency;
+    c.load = [member](R& r, const Statement& st, int i) {
+        r.*member = st.isNull(i) ? Currency() : Currency::fromRaw(st.int64(i));
+    };
+    c.bind = [member](const R& r, Statement& st, int p) { st.bind(p, (r.*member).raw()); };
+    c.text = [member](const R& r) { return (r.*member).toString(4); };
+    return c;
+}
+
+template <class R> ColumnSpec<R> column(const QString& name, double R::*member) {
+    ColumnSpec<R> c;
+    c.name = name;
+    c.type = ColumnType::Double;
+    c.load = [member](R& r, const Statement& st, int i) {
+        r.*member = st.isNull(i) ? 0.0 : st.real(i);
+    };
+    c.bind = [member](const R& r, Statement& st, int p) { st.bind(p, r.*member); };
+    c.text = [member](const R& r) { return QString::number(r.*member, 'g', 15); };
+    return c;
+}
+
+template <class R> ColumnSpec<R> column(const QString& name, QDate R::*member) {
+    ColumnSpec<R> c;
+    c.name = name;
+    c.type = ColumnType::Date;
+    c.load = [member](R& r, const Statement& st, int i) {
+        r.*member = st.isNull(i) ? zeroDate() : loadDate(st.text(i));
+    };
+    c.bind = [member](const R& r, Statement& st, int p) { st.bind(p, storedDate(r.*member)); };
+    c.text = [member](const R& r) { return storedDate(r.*member); };
+    return c;
+}
+
+template <class R> ColumnSpec<R> column(const QString& name, QDateTime R::*member) {
+    ColumnSpec<R> c;
+    c.name = name;
+    c.type = ColumnType::DateTime;
+    c.load = [member](R& r, const Statement& st, int i) {
+        r.*member = st.isNull(i) ? zeroDateTime() : loadDateTime(st.text(i));
+    };
+    c.bind = [member](const R& r, Statement& st, int p) {
+        st.bind(p, storedDateTime(r.*member));
+    };
+    c.text = [member](const R& r) { return storedDateTime(r.*member); };
+    return c;
+}
+
+} // namespace tandril::storage

@@ -1,0 +1,261 @@
+#include "platform/storage/sqlite.h"
+
+#include "platform/regional.h"
+
+#include <sqlite3.h>
+
+namespace tandril::storage {
+
+namespace {
+
+// Sort order for names, registered on every connection (never stored in a file's schema, so
+// any SQLite tool can still open the files).
+int compareNames(void*, int lenA, const void* a, int lenB, const void* b) {
+    const QString sa = QString::fromUtf8(static_cast<const char*>(a), lenA);
+    const QString sb = QString::fromUtf8(static_cast<const char*>(b), lenB);
+    return regional::compareText(sa, sb);
+}
+
+QString describe(sqlite3* db, int rc) {
+    if (db != nullptr) {
+        return QString::fromUtf8(sqlite3_errmsg(db));
+    }
+    return QString::fromUtf8(sqlite3_errstr(rc));
+}
+
+} // namespace
+
+// ---- Connection -------------------------------------------------------------------------
+
+Connection::~Connection() { close(); }
+
+void Connection::open(const QString& path, Mode mode) {
+    close();
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    if (mode == Mode::CreateIfMissing) {
+        flags |= SQLITE_OPEN_CREATE;
+    }
+    sqlite3* db = nullptr;
+    const QByteArray utf8 = path.toUtf8();
+    const int rc = sqlite3_open_v2(utf8.constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString text = describe(db, rc);
+        sqlite3_close(db);
+        throw StorageError(kCannotOpen,
+                           QStringLiteral("Файлът „%1“ не може да бъде отворен (%2).").arg(path, text));
+    }
+    m_db = db;
+    m_path = path;
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, 2000);
+    sqlite3_create_collation(m_db, "BGTEXT", SQLITE_UTF8, nullptr, &compareNames);
+    try {
+        // Reading the schema is the first thing that fails on a file that is not a database
+        // or is cut short; it must fail here, before anything could write to the file.
+        exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        Statement probe(*this, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        probe.step();
+    } catch (const StorageError& e) {
+        close();
+        throw StorageError(e.number() == SQLITE_NOTADB ? int(kNotADatabase) : e.number(),
+                           QStringLiteral("Файлът „%1“ не е база данни на програмата или е повреден (%2).")
+                               .arg(path, e.description()));
+    }
+}
+
+void Connection::close() {
+    if (m_db != nullptr) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+void Connection::fail(int rc, const QString& context) const {
+    QString text = describe(m_db, rc);
+    if (!context.isEmpty()) {
+        text += QStringLiteral(" [") + context + QStringLiteral("]");
+    }
+    const int primary = rc & 0xff;
+    int number = rc;
+    if (primary == SQLITE_CONSTRAINT) {
+        number = kDuplicateKey;
+    } else if (primary == SQLITE_READONLY) {
+        number = kReadOnly;
+    } else if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
+        number = kNotADatabase;
+    }
+    throw StorageError(number, text);
+}
+
+void Connection::exec(const QString& sql) {
+    if (m_db == nullptr) {
+        throw StorageError(kObjectInvalid, QStringLiteral("Базата данни не е отворена."));
+    }
+    char* message = nullptr;
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_exec(m_db, utf8.constData(), nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        sqlite3_free(message);
+        fail(rc);
+    }
+}
+
+std::int64_t Connection::changes() const { return sqlite3_changes64(m_db); }
+
+bool Connection::tableExists(const QString& table) {
+    Statement st(*this, QStringLiteral(
+                            "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?1 COLLATE NOCASE"));
+    st.bind(1, table);
+    return st.step();
+}
+
+bool Connection::indexExists(const QString& index) {
+    Statement st(*this, QStringLiteral(
+                            "SELECT 1 FROM sqlite_master WHERE type='index' AND name=?1 COLLATE NOCASE"));
+    st.bind(1, index);
+    return st.step();
+}
+
+// ---- Statement --------------------------------------------------------------------------
+
+Statement::Statement(Connection& connection, const QString& sql) : m_connection(&connection) {
+    if (connection.handle() == nullptr) {
+        throw StorageError(kObjectInvalid, QStringLiteral("Базата данни не е отворена."));
+    }
+    const QByteArray utf8 = sql.toUtf8();
+    const int rc = sqlite3_prepare_v2(connection.handle(), utf8.constData(), int(utf8.size()),
+                                      &m_stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        connection.fail(rc);
+    }
+}
+
+Statement::~Statement() {
+    if (m_stmt != nullptr) {
+        sqlite3_finalize(m_stmt);
+    }
+}
+
+Statement::Statement(Statement&& other) noexcept
+    : m_connection(other.m_connection), m_stmt(other.m_stmt) {
+    other.m_stmt = nullptr;
+}
+
+Statement& Statement::bindNull(int index) {
+    sqlite3_bind_null(m_stmt, index);
+    return *this;
+}
+
+Statement& Statement::bind(int index, std::int64_t value) {
+    sqlite3_bind_int64(m_stmt, index, value);
+    return *this;
+}
+
+Statement& Statement::bind(int index, double value) {
+    sqlite3_bind_double(m_stmt, index, value);
+    return *this;
+}
+
+Statement& Statement::bind(int index, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    return *this;
+}
+
+Statement& Statement::bindVariant(int index, const QVariant& value) {
+    if (!value.isValid() || value.isNull()) {
+        return bindNull(index);
+    }
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UInt:
+    case QMetaType::Bool:
+        return bind(index, static_cast<std::int64_t>(value.toLongLong()));
+    case QMetaType::Double:
+        return bind(index, value.toDouble());
+    default:
+        return bind(index, value.toString());
+    }
+}
+
+bool Statement::step() {
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW) {
+        return true;
+    }
+    if (rc == SQLITE_DONE) {
+        return false;
+    }
+    sqlite3_reset(m_stmt);
+    m_connection->fail(rc);
+}
+
+void Statement::run() {
+    while (step()) {
+    }
+}
+
+void Statement::reset() {
+    sqlite3_reset(m_stmt);
+    sqlite3_clear_bindings(m_stmt);
+}
+
+int Statement::columnCount() const { return sqlite3_column_count(m_stmt); }
+
+bool Statement::isNull(int column) const {
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+std::int64_t Statement::int64(int column) const { return sqlite3_column_int64(m_stmt, column); }
+
+double Statement::real(int column) const { return sqlite3_column_double(m_stmt, column); }
+
+QString Statement::text(int column) const {
+    const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    const int n = sqlite3_column_bytes(m_stmt, column);
+    return p == nullptr ? QString() : QString::fromUtf8(p, n);
+}
+
+QString Statement::columnName(int column) const {
+    return QString::fromUtf8(sqlite3_column_name(m_stmt, column));
+}
+
+// ---- Transaction ------------------------------------------------------------------------
+
+// Inside an outer transaction a savepoint nests, so that a store operation can run on its own
+// or as one step of a larger one (an import, a renumbering) and still be all-or-nothing.
+Transaction::Transaction(Connection& connection) : m_connection(connection) {
+    if (sqlite3_get_autocommit(connection.handle()) != 0) {
+        connection.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        m_nested = false;
+    } else {
+        connection.exec(QStringLiteral("SAVEPOINT tandril_nested"));
+        m_nested = true;
+    }
+}
+
+Transaction::~Transaction() {
+    if (m_done || !m_connection.isOpen()) {
+        return;
+    }
+    try {
+        if (m_nested) {
+            m_connection.exec(QStringLiteral("ROLLBACK TO tandril_nested"));
+            m_connection.exec(QStringLiteral("RELEASE tandril_nested"));
+        } else {
+            m_connection.exec(QStringLiteral("ROLLBACK"));
+        }
+    } catch (const StorageError&) {
+        // A rollback that fails leaves SQLite to roll back itself when the connection closes.
+    }
+}
+
+void Transaction::commit() {
+    m_connection.exec(m_nested ? QStringLiteral("RELEASE tandril_nested")
+                               : QStringLiteral("COMMIT"));
+    m_done = true;
+}
+
+} // namespace tandril::storage

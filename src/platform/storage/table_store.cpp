@@ -1,0 +1,331 @@
+#include "platform/storage/table_store.h"
+
+#include <QSet>
+#include <limits>
+
+namespace tandril::storage {
+
+namespace {
+
+QString quoted(const QString& identifier) {
+    QString q = identifier;
+    q.replace(QChar(u'"'), QStringLiteral("\"\""));
+    return QChar(u'"') + q + QChar(u'"');
+}
+
+} // namespace
+
+QString sqlType(ColumnType type, int width) {
+    switch (type) {
+    case ColumnType::Long:
+        return QStringLiteral("INTEGER");
+    case ColumnType::Integer:
+        return QStringLiteral("SMALLINT");
+    case ColumnType::Text:
+        return QStringLiteral("VARCHAR(%1)").arg(width);
+    case ColumnType::Currency:
+        // ten-thousandths as an integer
+        return QStringLiteral("MONEY_INTEGER");
+    case ColumnType::Double:
+        return QStringLiteral("DOUBLE");
+    case ColumnType::Date:
+        return QStringLiteral("DATE_TEXT");
+    case ColumnType::DateTime:
+        return QStringLiteral("DATETIME_TEXT");
+    }
+    return QStringLiteral("TEXT");
+}
+
+TableStoreBase::TableStoreBase(DatabaseFile& file, QString table, std::vector<ColumnInfo> columns,
+                               QString keyColumn, QString keyIndex, std::vector<IndexSpec> indexes)
+    : m_file(file), m_table(std::move(table)), m_columns(std::move(columns)),
+      m_keyColumn(std::move(keyColumn)), m_keyIndex(std::move(keyIndex)),
+      m_indexes(std::move(indexes)) {
+    static std::uint64_t lastId = 0;
+    m_id = ++lastId;
+}
+
+QString TableStoreBase::quotedKey() const { return quoted(m_keyColumn); }
+QString TableStoreBase::quotedTable() const { return quoted(m_table); }
+
+void TableStoreBase::requireKey() const {
+    if (m_keyColumn.isEmpty()) {
+        throw StorageError(kIndexMissing,
+                           QStringLiteral("Таблицата „%1“ няма ключ.").arg(m_table));
+    }
+}
+
+void TableStoreBase::open() { ensure(connection()); }
+
+void TableStoreBase::ensure(Connection& c) {
+    if (m_file.isChecked(m_table, m_id) && !m_present.empty()) {
+        return;
+    }
+    auto needsRepair = [&] {
+        if (!c.tableExists(m_table)) {
+            return true;
+        }
+        if (!m_keyIndex.isEmpty() && !c.indexExists(m_keyIndex)) {
+            return true;
+        }
+        for (const auto& index : m_indexes) {
+            if (!c.indexExists(index.name)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    // Only a table that needs repair takes a write transaction, so that a read-only file can
+    // still be read.
+    if (needsRepair()) {
+        Transaction t(c);
+        if (!c.tableExists(m_table)) {
+            createTable(c);
+        }
+        if (!m_keyIndex.isEmpty() && !c.indexExists(m_keyIndex)) {
+            try {
+                createIndex(c, {m_keyIndex, {m_keyColumn}, true});
+            } catch (const StorageError& e) {
+                if (e.number() != kDuplicateKey) {
+                    throw;
+                }
+                // Numbers found twice: number the rows 1..n in their old order, then build
+                // the index (renumberLocked does both).
+                renumberLocked(c, {});
+            }
+        }
+        for (const auto& index : m_indexes) {
+            if (!c.indexExists(index.name)) {
+                createIndex(c, index);
+            }
+        }
+        t.commit();
+    }
+    loadPresentColumns(c);
+    m_file.setChecked(m_table, m_id);
+}
+
+void TableStoreBase::createTable(Connection& c) {
+    QStringList defs;
+    for (const auto& col : m_columns) {
+        defs << quoted(col.name) + QChar(u' ') + sqlType(col.type, col.width);
+    }
+    c.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quotedTable(), defs.join(QStringLiteral(", "))));
+}
+
+void TableStoreBase::createIndex(Connection& c, const IndexSpec& index) {
+    QStringList cols;
+    for (const auto& col : index.columns) {
+        cols << quoted(col);
+    }
+    c.exec(QStringLiteral("CREATE %1INDEX %2 ON %3 (%4)")
+               .arg(index.unique ? QStringLiteral("UNIQUE ") : QString(), quoted(index.name),
+                    quotedTable(), cols.join(QStringLiteral(", "))));
+}
+
+void TableStoreBase::loadPresentColumns(Connection& c) {
+    QSet<QString> onDisk;
+    Statement st = c.prepare(QStringLiteral("PRAGMA table_info(%1)").arg(quotedTable()));
+    while (st.step()) {
+        onDisk.insert(st.text(1).toLower());
+    }
+    m_present.assign(m_columns.size(), false);
+    QStringList list;
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        if (onDisk.contains(m_columns[i].name.toLower())) {
+            m_present[i] = true;
+            list << quoted(m_columns[i].name);
+        }
+    }
+    // A table with none of the columns still needs a valid SELECT list.
+    m_selectList = list.isEmpty() ? QStringLiteral("NULL") : list.join(QStringLiteral(", "));
+}
+
+const QString& TableStoreBase::selectList() {
+    open();
+    return m_selectList;
+}
+
+const std::vector<bool>& TableStoreBase::present() {
+    open();
+    return m_present;
+}
+
+QString TableStoreBase::orderClause(const std::vector<OrderTerm>& order) const {
+    QStringList terms;
+    for (const auto& term : order) {
+        terms << quoted(term.column) + (term.byName ? QStringLiteral(" COLLATE BGTEXT") : QString()) +
+                     (term.descending ? QStringLiteral(" DESC") : QString());
+    }
+    if (!m_keyColumn.isEmpty()) {
+        terms << quotedKey();
+    }
+    terms << QStringLiteral("rowid");
+    return QStringLiteral("ORDER BY ") + terms.join(QStringLiteral(", "));
+}
+
+QString TableStoreBase::insertSql() const {
+    QStringList names;
+    QStringList params;
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        names << quoted(m_columns[i].name);
+        params << QStringLiteral("?%1").arg(i + 1);
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(quotedTable(), names.join(QStringLiteral(", ")), params.join(QStringLiteral(", ")));
+}
+
+QString TableStoreBase::updateByKeySql() const {
+    QStringList sets;
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        sets << QStringLiteral("%1 = ?%2").arg(quoted(m_columns[i].name)).arg(i + 1);
+    }
+    return QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?%4")
+        .arg(quotedTable(), sets.join(QStringLiteral(", ")), quotedKey())
+        .arg(m_columns.size() + 1);
+}
+
+std::int64_t TableStoreBase::count() {
+    open();
+    Statement st = connection().prepare(QStringLiteral("SELECT count(*) FROM %1").arg(quotedTable()));
+    st.step();
+    return st.int64(0);
+}
+
+bool TableStoreBase::contains(std::int32_t key) {
+    requireKey();
+    open();
+    Statement st = connection().prepare(
+        QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?1").arg(quotedTable(), quotedKey()));
+    st.bind(1, std::int64_t(key));
+    return st.step();
+}
+
+bool TableStoreBase::remove(std::int32_t key) {
+    requireKey();
+    open();
+    Connection& c = connection();
+    Transaction t(c);
+    Statement st =
+        c.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?1").arg(quotedTable(), quotedKey()));
+    st.bind(1, std::int64_t(key));
+    st.run();
+    const bool removed = c.changes() > 0;
+    t.commit();
+    return removed;
+}
+
+std::int32_t TableStoreBase::lowestFreeNumber() {
+    requireKey();
+    open();
+    // No 1: 1. No gap (as many numbers from 1 up as the highest): the highest plus one, from
+    // the index alone. Otherwise the first number whose successor is missing, found by walking
+    // the key index in order and stopping at the gap.
+    const QString k = quotedKey();
+    const QString t = quotedTable();
+    const QString sql =
+        QStringLiteral(
+            "SELECT CASE"
+            " WHEN NOT EXISTS (SELECT 1 FROM %2 WHERE %1 = 1) THEN 1"
+            " WHEN (SELECT count(*) FROM %2 WHERE %1 >= 1) = (SELECT max(%1) FROM %2)"
+            "  THEN (SELECT max(%1) FROM %2) + 1"
+            " ELSE (SELECT a.%1 + 1 FROM %2 AS a WHERE a.%1 >= 1 AND NOT EXISTS"
+            "  (SELECT 1 FROM %2 AS b WHERE b.%1 = a.%1 + 1) ORDER BY a.%1 LIMIT 1)"
+            " END")
+            .arg(k, t);
+    Statement st = connection().prepare(sql);
+    st.step();
+    const std::int64_t n = st.int64(0);
+    if (st.isNull(0) || n < 1) {
+        throw StorageError(kBadKey, QStringLiteral("Не е намерен свободен номер в „%1“.").arg(m_table));
+    }
+    if (n > std::numeric_limits<std::int32_t>::max()) {
+        throw StorageError(kOverflow, QStringLiteral("Препълване"));
+    }
+    return std::int32_t(n);
+}
+
+void TableStoreBase::renumber(const std::vector<OrderTerm>& order) {
+    requireKey();
+    open();
+    Connection& c = connection();
+    Transaction t(c);
+    renumberLocked(c, order);
+    t.commit();
+}
+
+void TableStoreBase::renumberLocked(Connection& c, const std::vector<OrderTerm>& order) {
+    // Every index of the table goes while the numbers move (a unique index that includes the
+    // key would meet a number still held by the next row) and comes back after.
+    std::vector<std::pair<QString, QString>> saved;
+    {
+        Statement st = c.prepare(QStringLiteral(
+            "SELECT name, sql FROM sqlite_master WHERE type='index' AND tbl_name=?1 COLLATE NOCASE"
+            " AND sql IS NOT NULL"));
+        st.bind(1, m_table);
+        while (st.step()) {
+            saved.emplace_back(st.text(0), st.text(1));
+        }
+    }
+    for (const auto& [name, sql] : saved) {
+        c.exec(QStringLiteral("DROP INDEX %1").arg(quoted(name)));
+    }
+    c.exec(QStringLiteral("UPDATE %1 SET %2 = m.rn FROM (SELECT rowid AS r, row_number() OVER (%3)"
+                          " AS rn FROM %1) AS m WHERE %1.rowid = m.r")
+               .arg(quotedTable(), quotedKey(), orderClause(order)));
+    for (const auto& [name, sql] : saved) {
+        if (name.compare(m_keyIndex, Qt::CaseInsensitive) == 0) {
+            continue;
+        }
+        c.exec(sql);
+    }
+    if (!m_keyIndex.isEmpty()) {
+        createIndex(c, {m_keyIndex, {m_keyColumn}, true});
+    }
+}
+
+void TableStoreBase::rebuildKeyIndex() {
+    requireKey();
+    Connection& c = connection();
+    {
+        Transaction t(c);
+        c.exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(quoted(m_keyIndex)));
+        m_file.forget(m_table);
+        ensure(c);
+        t.commit();
+    }
+}
+
+QStringList TableStoreBase::missingColumns() {
+    const auto& here = present();
+    QStringList missing;
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        if (!here[i]) {
+            missing << m_columns[i].name;
+        }
+    }
+    return missing;
+}
+
+void TableStoreBase::addMissingColumns() {
+    const auto& here = present();
+    Connection& c = connection();
+    Transaction t(c);
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        if (!here[i]) {
+            c.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                       .arg(quotedTable(), quoted(m_columns[i].name),
+                            sqlType(m_columns[i].type, m_columns[i].width)));
+        }
+    }
+    t.commit();
+    m_file.forget(m_table);
+}
+
+void TableStoreBase::dropTable() {
+    Connection& c = connection();
+    c.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(quotedTable()));
+    m_file.forget(m_table);
+}
+
+} // namespace tandril::storage

@@ -1,0 +1,218 @@
+// The generic table store: every table of the program is reached through one of these. Callers
+// say what they want (read number n, the one after n, write this record, the lowest free
+// number, walk in this order) and the store does it with SQL on the schema it was given.
+// On first use on a connection it repairs the table: creates a missing table, creates missing
+// indexes, and renumbers the keys 1..n in their old order when duplicates stop the unique key
+// index from being built. Every change runs in one transaction.
+#pragma once
+
+#include "platform/storage/database_file.h"
+#include "platform/storage/schema.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace tandril::storage {
+
+// One term of a walk or renumbering order. `byName` sorts the column's text in the program's
+// one order of names (Bulgarian alphabet, case-insensitive).
+struct OrderTerm {
+    QString column;
+    bool byName = false;
+    bool descending = false;
+};
+
+struct ColumnInfo {
+    QString name;
+    ColumnType type;
+    int width;
+};
+
+// The parts of the store that do not depend on the record type.
+class TableStoreBase {
+public:
+    TableStoreBase(DatabaseFile& file, QString table, std::vector<ColumnInfo> columns,
+                   QString keyColumn, QString keyIndex, std::vector<IndexSpec> indexes);
+
+    const QString& table() const { return m_table; }
+    DatabaseFile& file() { return m_file; }
+    Connection& connection() { return m_file.connection(); }
+
+    // Makes sure the table and its indexes are there (creating and repairing as needed).
+    void open();
+
+    std::int64_t count();
+    // Deletes the row with this key; false when there was none.
+    bool remove(std::int32_t key);
+    bool contains(std::int32_t key);
+    // The lowest number from 1 upwards that no row holds (one query).
+    std::int32_t lowestFreeNumber();
+    // Gives the rows the numbers 1..n in the given order (then the old key order), in one
+    // transaction.
+    void renumber(const std::vector<OrderTerm>& order);
+    // Drops the key index and builds it again (renumbering when numbers repeat).
+    void rebuildKeyIndex();
+
+    // Schema columns the table on disk lacks (a file written by an older version).
+    QStringList missingColumns();
+    // Adds the missing columns in place, in one transaction.
+    void addMissingColumns();
+    void dropTable();
+
+protected:
+    // SELECT list of the schema's columns that exist; `present[i]` tells whether schema column
+    // i is in it.
+    const QString& selectList();
+    const std::vector<bool>& present();
+    QString orderClause(const std::vector<OrderTerm>& order) const;
+    QString quotedKey() const;
+    QString quotedTable() const;
+    QString insertSql() const;
+    QString updateByKeySql() const;
+    void requireKey() const;
+
+private:
+    void ensure(Connection& c);
+    void createTable(Connection& c);
+    void createIndex(Connection& c, const IndexSpec& index);
+    void renumberLocked(Connection& c, const std::vector<OrderTerm>& order);
+    void loadPresentColumns(Connection& c);
+
+    DatabaseFile& m_file;
+    QString m_table;
+    std::vector<ColumnInfo> m_columns;
+    QString m_keyColumn;
+    QString m_keyIndex;
+    std::vector<IndexSpec> m_indexes;
+    std::uint64_t m_id = 0;
+    std::vector<bool> m_present;
+    QString m_selectList;
+};
+
+template <class R> class TableStore : public TableStoreBase {
+public:
+    TableStore(DatabaseFile& file, const TableSchema<R>& schema)
+        : TableStoreBase(file, schema.table, infos(schema), schema.keyColumn, schema.keyIndex,
+                         schema.indexes),
+          m_schema(schema) {}
+
+    const TableSchema<R>& schema() const { return m_schema; }
+
+    std::optional<R> read(std::int32_t key) {
+        return one(QStringLiteral("WHERE %1 = ?1").arg(quotedKey()), key);
+    }
+    std::optional<R> first() { return one(QStringLiteral("ORDER BY %1 LIMIT 1").arg(quotedKey())); }
+    std::optional<R> last() {
+        return one(QStringLiteral("ORDER BY %1 DESC LIMIT 1").arg(quotedKey()));
+    }
+    // The row after `key`; on the last row (or past it) the last row itself again.
+    std::optional<R> next(std::int32_t key) {
+        auto r = one(QStringLiteral("WHERE %1 > ?1 ORDER BY %1 LIMIT 1").arg(quotedKey()), key);
+        return r ? r : last();
+    }
+    // The row before `key`; on the first row (or before it) the first row itself again.
+    std::optional<R> previous(std::int32_t key) {
+        auto r =
+            one(QStringLiteral("WHERE %1 < ?1 ORDER BY %1 DESC LIMIT 1").arg(quotedKey()), key);
+        return r ? r : first();
+    }
+
+    // Replaces the row with the record's key, or adds one. A key below 1 is refused: nothing
+    // is ever stored under number 0.
+    void write(const R& record) {
+        requireKey();
+        const std::int32_t key = record.*(m_schema.key);
+        if (key < 1) {
+            throw StorageError(kBadKey, QStringLiteral("Документ без номер не може да бъде записан."));
+        }
+        Connection& c = connection();
+        Transaction t(c);
+        Statement update = c.prepare(updateByKeySql());
+        bindAll(record, update);
+        update.bind(int(m_schema.columns.size()) + 1, std::int64_t(key));
+        update.run();
+        if (c.changes() == 0) {
+            Statement insert = c.prepare(insertSql());
+            bindAll(record, insert);
+            insert.run();
+        }
+        t.commit();
+    }
+
+    // Visits the rows in key order (or the given order) one at a time, each in a buffer of the
+    // walk's own; the callback returns false to stop.
+    void walk(const std::function<bool(const R&)>& visit, const std::vector<OrderTerm>& order = {}) {
+        open();
+        Statement st = connection().prepare(QStringLiteral("SELECT %1 FROM %2 %3")
+                                                .arg(selectList(), quotedTable(), orderClause(order)));
+        while (st.step()) {
+            if (!visit(rowFrom(st))) {
+                break;
+            }
+        }
+    }
+
+    // One-row tables: the row there is (the first, when several are), and its replacement.
+    std::optional<R> readSingle() { return one(QStringLiteral("ORDER BY rowid LIMIT 1")); }
+    void replaceSingle(const R& record) {
+        Connection& c = connection();
+        open();
+        Transaction t(c);
+        c.exec(QStringLiteral("DELETE FROM %1").arg(quotedTable()));
+        Statement insert = c.prepare(insertSql());
+        bindAll(record, insert);
+        insert.run();
+        t.commit();
+    }
+
+private:
+    static std::vector<ColumnInfo> infos(const TableSchema<R>& schema) {
+        std::vector<ColumnInfo> out;
+        out.reserve(schema.columns.size());
+        for (const auto& c : schema.columns) {
+            out.push_back({c.name, c.type, c.width});
+        }
+        return out;
+    }
+
+    std::optional<R> one(const QString& tail, std::optional<std::int32_t> key = std::nullopt) {
+        open();
+        Statement st = connection().prepare(
+            QStringLiteral("SELECT %1 FROM %2 %3").arg(selectList(), quotedTable(), tail));
+        if (key) {
+            st.bind(1, std::int64_t(*key));
+        }
+        if (!st.step()) {
+            return std::nullopt;
+        }
+        return rowFrom(st);
+    }
+
+    // A fresh record per row: a column that is Null, or missing from an old table, reads as
+    // the field's empty value, never as what an earlier record held.
+    R rowFrom(const Statement& st) {
+        R record{};
+        const auto& here = present();
+        int at = 0;
+        for (std::size_t i = 0; i < m_schema.columns.size(); ++i) {
+            if (here[i]) {
+                m_schema.columns[i].load(record, st, at++);
+            }
+        }
+        return record;
+    }
+
+    void bindAll(const R& record, Statement& st) const {
+        for (std::size_t i = 0; i < m_schema.columns.size(); ++i) {
+            m_schema.columns[i].bind(record, st, int(i) + 1);
+        }
+    }
+
+    TableSchema<R> m_schema;
+};
+
+} // namespace tandril::storage

@@ -1,0 +1,55 @@
+// The one door through which code asks or tells the user something. The program shows Qt
+// dialogs through it; tests install a scripted door that answers and records what was asked.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace tandril::storage {
+class StorageError;
+}
+
+namespace tandril::ui {
+
+enum class Buttons { Ok, OkCancel, YesNo };
+enum class Icon { None, Information, Warning, Critical, Question };
+enum class Answer { Ok, Cancel, Yes, No };
+
+struct Message {
+    QString text;
+    QString title; // empty: no title of its own
+    Buttons buttons = Buttons::Ok;
+    Icon icon = Icon::None;
+    // The button Enter presses; unset: the first button.
+    std::optional<Answer> defaultButton;
+};
+
+struct InputRequest {
+    QString prompt;
+    QString title;
+    QString defaultText;
+};
+
+class Door {
+public:
+    virtual ~Door() = default;
+    virtual Answer ask(const Message& message) = 0;
+    // The text entered, or nothing when the user cancelled.
+    virtual std::optional<QString> input(const InputRequest& request) = 0;
+};
+
+// The door in use: the installed one, else the Qt door.
+Door& door();
+// Installs a door (a test's scripted one); nullptr goes back to the Qt door.
+void setDoor(Door* door);
+
+Answer message(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
+               const QString& title = {}, std::optional<Answer> defaultButton = std::nullopt);
+std::optional<QString> inputBox(const QString& prompt, const QString& title,
+                                const QString& defaultText = {});
+// The program's error box: "N: description", OK, no title.
+void showError(const storage::StorageError& error);
+void showError(int number, const QString& description);
+
+} // namespace tandril::ui

@@ -1,0 +1,71 @@
+// A message door for tests: answers from a script (or with each box's default button) and
+// records everything the code asked, in order. Installs itself for its lifetime.
+#pragma once
+
+#include "platform/ui/message_door.h"
+
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+namespace tandril::test {
+
+class ScriptedDoor final : public ui::Door {
+public:
+    ScriptedDoor() { ui::setDoor(this); }
+    ~ScriptedDoor() override { ui::setDoor(nullptr); }
+
+    // The next boxes are answered with these, in order; after them, the default button.
+    void answer(std::initializer_list<ui::Answer> answers) {
+        m_answers.insert(m_answers.end(), answers.begin(), answers.end());
+    }
+    // The next input boxes get these texts (nullopt: cancelled).
+    void type(std::initializer_list<std::optional<QString>> texts) {
+        m_inputs.insert(m_inputs.end(), texts.begin(), texts.end());
+    }
+
+    ui::Answer ask(const ui::Message& m) override {
+        m_messages.push_back(m);
+        if (!m_answers.empty()) {
+            const ui::Answer a = m_answers.front();
+            m_answers.pop_front();
+            return a;
+        }
+        if (m.defaultButton) {
+            return *m.defaultButton;
+        }
+        return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
+    }
+
+    std::optional<QString> input(const ui::InputRequest& r) override {
+        m_requests.push_back(r);
+        if (!m_inputs.empty()) {
+            auto t = m_inputs.front();
+            m_inputs.pop_front();
+            return t;
+        }
+        return r.defaultText;
+    }
+
+    const std::vector<ui::Message>& messages() const { return m_messages; }
+    const std::vector<ui::InputRequest>& requests() const { return m_requests; }
+    QStringList texts() const {
+        QStringList out;
+        for (const auto& m : m_messages) {
+            out << m.text;
+        }
+        return out;
+    }
+    void clear() {
+        m_messages.clear();
+        m_requests.clear();
+    }
+
+private:
+    std::deque<ui::Answer> m_answers;
+    std::deque<std::optional<QString>> m_inputs;
+    std::vector<ui::Message> m_messages;
+    std::vector<ui::InputRequest> m_requests;
+};
+
+} // namespace tandril::test
