@@ -146,20 +146,19 @@ TEST(GroupInWords, GroupKindChoosesFeminineOneAndTwo) {
               QStringLiteral("Двеста и Тридесет "));
 }
 
-TEST(DigitStem, Stems) {
-    const QStringList stems = {QString(),
-                               QStringLiteral("Еди"),
-                               QStringLiteral("Два"),
-                               QStringLiteral("Три"),
-                               QStringLiteral("Четири"),
-                               QStringLiteral("Пет"),
-                               QStringLiteral("Шест"),
-                               QStringLiteral("Седем"),
-                               QStringLiteral("Осем"),
-                               QStringLiteral("Девет")};
-    for (int d = 0; d <= 9; ++d) {
-        EXPECT_EQ(DigitStem(d), stems[d]);
-    }
+TEST(DigitStem, EveryDigitInEveryPlace) {
+    expectWords({
+        {lev(876543219), bgn,
+         QStringLiteral("Осемстотин Седемдесет и Шест Милиона Петстотин Четиридесет и Три Хиляди "
+                        "Двеста и Деветнадесет лв.")},
+        {lev(912345678), bgn,
+         QStringLiteral("Деветстотин и Дванадесет Милиона Триста Четиридесет и Пет Хиляди "
+                        "Шестстотин Седемдесет и Осем лв.")},
+        {lev(798), bgn, QStringLiteral("Седемстотин Деветдесет и Осем лв.")},
+        {lev(613), bgn, QStringLiteral("Шестстотин и Тринадесет лв.")},
+        {lev(17), bgn, QStringLiteral("Седемнадесет лв.")},
+    });
+    EXPECT_EQ(DigitStem(0), QString());
     EXPECT_EQ(DigitStem(10), QString());
     EXPECT_EQ(DigitStem(-1), QString());
 }
