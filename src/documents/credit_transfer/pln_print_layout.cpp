@@ -162,7 +162,9 @@ std::vector<Element> upperCopy() {
 }
 
 // The cut line: eight dashes of 720 twips with gaps of 720.
-Element cutLine(int top, int left) { return dashedLine(top, left, left + 15 * 720, 720, 720); }
+Element cutLine(int top, int left) {
+    return dashedLine(top, left, left + 15 * 720, 720, 720);
+}
 
 } // namespace
 
@@ -195,11 +197,11 @@ PrintLayout PrintPln2() {
         }
     }
     const CopyPlacement orderBlockPlace{90,
-                              1560,
-                              {
-                                  {QStringLiteral("suma"), {}, {}, 285, {}},
-                                  {QStringLiteral("lineTitleTop"), {}, {}, {}, 5220},
-                              }};
+                                        1560,
+                                        {
+                                            {QStringLiteral("suma"), {}, {}, 285, {}},
+                                            {QStringLiteral("lineTitleTop"), {}, {}, {}, 5220},
+                                        }};
 
     PrintLayout layout;
     layout.width = formWidth;

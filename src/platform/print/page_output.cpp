@@ -3,8 +3,8 @@
 #include "platform/print/page_painter.h"
 #include "platform/ui/message_door.h"
 
-#include <QPainter>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>

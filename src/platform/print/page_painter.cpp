@@ -167,7 +167,8 @@ TextPlacement placeText(const Element& e) {
         return t;
     }
     t.rect = autoSizedRect(e, t.font);
-    while (e.fitRight != 0 && t.rect.right() > e.fitRight && t.points - shrinkStep >= smallestPoints) {
+    while (e.fitRight != 0 && t.rect.right() > e.fitRight &&
+           t.points - shrinkStep >= smallestPoints) {
         t.points -= shrinkStep;
         FontSpec smaller = e.font;
         smaller.points = t.points;

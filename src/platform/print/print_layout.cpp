@@ -85,7 +85,9 @@ void applyColourRule(PrintPage& page, bool colorPrint, double twipsPerPixel) {
     }
 }
 
-double twipsPerPixelAt(double dpi) { return dpi > 0 ? 1440.0 / dpi : 1440.0; }
+double twipsPerPixelAt(double dpi) {
+    return dpi > 0 ? 1440.0 / dpi : 1440.0;
+}
 
 FontSpec sans(double points, bool bold) {
     FontSpec f;

@@ -35,9 +35,9 @@ struct CopyPlacement {
 
 struct PrintLayout {
     int width = 0;
-    std::vector<Element> upper;         // the upper copy, as it lies on the form
-    CopyPlacement lowerCopy;            // where the lower copy lies, relative to the upper
-    std::vector<Element> pageElements;  // drawn once, after both copies (the cut line)
+    std::vector<Element> upper;        // the upper copy, as it lies on the form
+    CopyPlacement lowerCopy;           // where the lower copy lies, relative to the upper
+    std::vector<Element> pageElements; // drawn once, after both copies (the cut line)
     std::optional<QPageLayout::Orientation> orientation;
 };
 

@@ -6,8 +6,12 @@
 
 namespace tandril::print {
 
-QColor darkGrey() { return ui::vbColor(0x00404040); }
-QColor shadeColor() { return ui::vbColor(0x00FFEE88); }
+QColor darkGrey() {
+    return ui::vbColor(0x00404040);
+}
+QColor shadeColor() {
+    return ui::vbColor(0x00FFEE88);
+}
 
 int Element::top() const {
     if (kind == ElementKind::Rule || kind == ElementKind::DashedLine) {

@@ -52,8 +52,8 @@ struct Element {
     QString name;
     int copy = 0; // 0 upper copy, 1 lower copy; -1 belongs to the page itself (cut line)
 
-    QRect rect;  // twips: Left, Top, Width, Height (all kinds but lines)
-    QLine line;  // twips: the two ends (Rule, DashedLine)
+    QRect rect; // twips: Left, Top, Width, Height (all kinds but lines)
+    QLine line; // twips: the two ends (Rule, DashedLine)
     int lineWidth = twipsPerFormPixel;
     int dash = 0; // DashedLine: dash and gap lengths
     int gap = 0;
@@ -66,7 +66,7 @@ struct Element {
     // before it (0: no limit).
     int fitRight = 0;
 
-    bool opaque = false;         // background painted (else transparent)
+    bool opaque = false; // background painted (else transparent)
     QColor backColor = Qt::white;
     QColor foreColor = Qt::black; // text, tick
     QColor borderColor;           // Box border; invalid: none

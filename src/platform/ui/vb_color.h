@@ -10,6 +10,8 @@ constexpr QRgb vbRgb(std::uint32_t bgr) {
     return qRgb(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
-inline QColor vbColor(std::uint32_t bgr) { return QColor(vbRgb(bgr)); }
+inline QColor vbColor(std::uint32_t bgr) {
+    return QColor(vbRgb(bgr));
+}
 
 } // namespace tandril::ui
