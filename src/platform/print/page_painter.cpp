@@ -185,7 +185,9 @@ void drawPage(QPainter& painter, const PrintPage& page, double dpiX, double dpiY
     painter.scale(dpiX / 1440.0, dpiY / 1440.0);
     painter.setClipRect(QRect(0, 0, page.width, page.height));
     for (const Element& e : page.elements) {
-        if (!e.visible) {
+        // What lies below the cut is left out, not merely clipped: a PDF would still carry
+        // its text.
+        if (!e.visible || e.top() >= page.height) {
             continue;
         }
         switch (e.kind) {
