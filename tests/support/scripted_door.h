@@ -40,9 +40,14 @@ public:
     std::optional<QString> input(const ui::InputRequest& r) override {
         m_requests.push_back(r);
         if (!m_inputs.empty()) {
-            auto t = m_inputs.front();
+            // Taken apart rather than copied: g++ 12 warns about copying an optional QString.
+            const bool cancelled = !m_inputs.front().has_value();
+            const QString text = m_inputs.front().value_or(QString());
             m_inputs.pop_front();
-            return t;
+            if (cancelled) {
+                return std::nullopt;
+            }
+            return text;
         }
         return r.defaultText;
     }
