@@ -71,12 +71,14 @@ QString siblingPath(const QString& path, const QString& suffix) {
 // not touched. With a locale, the new file takes it.
 QString compactInto(const QString& path, const storage::FileLocale* locale) {
     if (!QFileInfo::exists(path)) {
-        throw StorageError(storage::kCannotOpen, QStringLiteral("Файлът „%1“ не е намерен.").arg(path));
+        throw StorageError(storage::kCannotOpen,
+                           QStringLiteral("Файлът „%1“ не е намерен.").arg(path));
     }
     const QString temp = path + QStringLiteral(".pack");
     if (QFileInfo::exists(temp) && !QFile::remove(temp)) {
-        throw StorageError(storage::kCannotOpen,
-                           QStringLiteral("Временният файл „%1“ не може да бъде изтрит.").arg(temp));
+        throw StorageError(
+            storage::kCannotOpen,
+            QStringLiteral("Временният файл „%1“ не може да бъде изтрит.").arg(temp));
     }
     try {
         Connection source;
@@ -105,8 +107,9 @@ QString compactInto(const QString& path, const storage::FileLocale* locale) {
 void swapIn(const QString& path, const QString& compacted, const QString& backup) {
     if (QFileInfo::exists(backup) && !QFile::remove(backup)) {
         QFile::remove(compacted);
-        throw StorageError(storage::kCannotOpen,
-                           QStringLiteral("Архивното копие „%1“ не може да бъде изтрито.").arg(backup));
+        throw StorageError(
+            storage::kCannotOpen,
+            QStringLiteral("Архивното копие „%1“ не може да бъде изтрито.").arg(backup));
     }
     if (!QFile::rename(path, backup)) {
         QFile::remove(compacted);
@@ -160,9 +163,9 @@ QString salvage(const QString& path) {
     std::vector<std::pair<QString, QString>> tables;
     std::vector<QString> indexes;
     {
-        Statement st = out.prepare(QStringLiteral(
-            "SELECT type, name, sql FROM damaged.sqlite_master WHERE sql IS NOT NULL"
-            " AND name NOT LIKE 'sqlite_%' ORDER BY type = 'index'"));
+        Statement st = out.prepare(
+            QStringLiteral("SELECT type, name, sql FROM damaged.sqlite_master WHERE sql IS NOT NULL"
+                           " AND name NOT LIKE 'sqlite_%' ORDER BY type = 'index'"));
         while (st.step()) {
             if (st.text(0) == QStringLiteral("table")) {
                 tables.emplace_back(st.text(1), st.text(2));
@@ -177,7 +180,8 @@ QString salvage(const QString& path) {
         quotedName.replace(QChar(u'"'), QStringLiteral("\"\""));
         quotedName = QChar(u'"') + quotedName + QChar(u'"');
         try {
-            out.exec(QStringLiteral("INSERT INTO main.%1 SELECT * FROM damaged.%1").arg(quotedName));
+            out.exec(
+                QStringLiteral("INSERT INTO main.%1 SELECT * FROM damaged.%1").arg(quotedName));
         } catch (const StorageError&) {
             // Row by row, in rowid order, skipping what cannot be read.
             std::int64_t rowid = std::numeric_limits<std::int64_t>::min();
@@ -185,7 +189,8 @@ QString salvage(const QString& path) {
                 std::optional<std::int64_t> nextRow;
                 try {
                     Statement next = out.prepare(
-                        QStringLiteral("SELECT rowid FROM damaged.%1 WHERE rowid > ?1 ORDER BY rowid LIMIT 1")
+                        QStringLiteral(
+                            "SELECT rowid FROM damaged.%1 WHERE rowid > ?1 ORDER BY rowid LIMIT 1")
                             .arg(quotedName));
                     next.bind(1, rowid);
                     if (next.step()) {
@@ -199,7 +204,8 @@ QString salvage(const QString& path) {
                 rowid = *nextRow;
                 try {
                     Statement copy = out.prepare(
-                        QStringLiteral("INSERT INTO main.%1 SELECT * FROM damaged.%1 WHERE rowid = ?1")
+                        QStringLiteral(
+                            "INSERT INTO main.%1 SELECT * FROM damaged.%1 WHERE rowid = ?1")
                             .arg(quotedName));
                     copy.bind(1, rowid);
                     copy.run();
@@ -221,11 +227,17 @@ QString salvage(const QString& path) {
 
 } // namespace
 
-QString BackupPath(const QString& path) { return siblingPath(path, QStringLiteral("BAK")); }
+QString BackupPath(const QString& path) {
+    return siblingPath(path, QStringLiteral("BAK"));
+}
 
-void CreateMainDatabase() { createQuietly(mainDatabase()); }
+void CreateMainDatabase() {
+    createQuietly(mainDatabase());
+}
 
-void EnsureSprDatabase() { createQuietly(sprDatabase()); }
+void EnsureSprDatabase() {
+    createQuietly(sprDatabase());
+}
 
 void CheckCollation() {
     if (mainDatabase().locale().collatingOrder == kGeneralCollation) {
@@ -263,8 +275,8 @@ void RepairDatabases() {
         return;
     }
     auto failed = [](int number, const QString& description) {
-        ui::message(QStringLiteral("Ремонтът не е завършен!\nГрешка No: ") + QString::number(number) +
-                    QChar(u'\n') + description);
+        ui::message(QStringLiteral("Ремонтът не е завършен!\nГрешка No: ") +
+                    QString::number(number) + QChar(u'\n') + description);
     };
     for (const QString& path : {MainDbPath, SprDbPath}) {
         try {
@@ -288,10 +300,11 @@ void RepairDatabases() {
                 path, QStringLiteral("DAMAGED-") +
                           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
             swapIn(path, rebuilt, kept);
-            failed(storage::kNotADatabase,
-                   QStringLiteral("Файлът „%1“ беше повреден (%2). Възстановено е каквото можа да се "
-                                  "прочете; повреденото копие е запазено като „%3“.")
-                       .arg(path, problem, kept));
+            failed(
+                storage::kNotADatabase,
+                QStringLiteral("Файлът „%1“ беше повреден (%2). Възстановено е каквото можа да се "
+                               "прочете; повреденото копие е запазено като „%3“.")
+                    .arg(path, problem, kept));
             return;
         } catch (const StorageError& e) {
             failed(e.number(), e.description());

@@ -14,22 +14,23 @@ bool FirmaOutdated = false;
 const storage::TableSchema<FirmaData>& FirmaSchema() {
     static const storage::TableSchema<FirmaData> schema{
         .table = QStringLiteral("Firma"),
-        .columns = {
-            column(QStringLiteral("ime"), &FirmaData::ime),
-            column(QStringLiteral("Grad"), &FirmaData::Grad),
-            column(QStringLiteral("street"), &FirmaData::street),
-            column(QStringLiteral("Oblast"), &FirmaData::Oblast),
-            column(QStringLiteral("Obstina"), &FirmaData::Obstina),
-            column(QStringLiteral("Bulstat"), &FirmaData::Bulstat),
-            column(QStringLiteral("OsigNo"), &FirmaData::OsigNo),
-            column(QStringLiteral("Phone"), &FirmaData::Phone),
-            column(QStringLiteral("email"), &FirmaData::email),
-            column(QStringLiteral("Dzveno"), &FirmaData::Dzveno),
-            column(QStringLiteral("TRD"), &FirmaData::TRD),
-            column(QStringLiteral("Upravitel"), &FirmaData::Upravitel),
-            column(QStringLiteral("Schetovod"), &FirmaData::Schetovod),
-            column(QStringLiteral("Kasier"), &FirmaData::Kasier),
-        },
+        .columns =
+            {
+                column(QStringLiteral("ime"), &FirmaData::ime),
+                column(QStringLiteral("Grad"), &FirmaData::Grad),
+                column(QStringLiteral("street"), &FirmaData::street),
+                column(QStringLiteral("Oblast"), &FirmaData::Oblast),
+                column(QStringLiteral("Obstina"), &FirmaData::Obstina),
+                column(QStringLiteral("Bulstat"), &FirmaData::Bulstat),
+                column(QStringLiteral("OsigNo"), &FirmaData::OsigNo),
+                column(QStringLiteral("Phone"), &FirmaData::Phone),
+                column(QStringLiteral("email"), &FirmaData::email),
+                column(QStringLiteral("Dzveno"), &FirmaData::Dzveno),
+                column(QStringLiteral("TRD"), &FirmaData::TRD),
+                column(QStringLiteral("Upravitel"), &FirmaData::Upravitel),
+                column(QStringLiteral("Schetovod"), &FirmaData::Schetovod),
+                column(QStringLiteral("Kasier"), &FirmaData::Kasier),
+            },
     };
     return schema;
 }
@@ -67,6 +68,8 @@ bool SaveFirma() {
     }
 }
 
-void UpgradeFirmaTable() { store().addMissingColumns(); }
+void UpgradeFirmaTable() {
+    store().addMissingColumns();
+}
 
 } // namespace tandril::core

@@ -19,9 +19,9 @@ std::map<std::int16_t, Sides>& registry() {
 std::int32_t lowestFree(std::int16_t kind, StoreAccess Sides::*side) {
     const auto it = registry().find(kind);
     if (it == registry().end() || !(it->second.*side)) {
-        throw storage::StorageError(
-            storage::kObjectInvalid,
-            QStringLiteral("Няма таблица за вид документ%1.").arg(QStringLiteral(" ") + QString::number(kind)));
+        throw storage::StorageError(storage::kObjectInvalid,
+                                    QStringLiteral("Няма таблица за вид документ%1.")
+                                        .arg(QStringLiteral(" ") + QString::number(kind)));
     }
     return (it->second.*side)().lowestFreeNumber();
 }
@@ -32,10 +32,16 @@ void RegisterTableKind(TableKind kind, StoreAccess mainSide, StoreAccess reports
     registry()[kind] = Sides{std::move(mainSide), std::move(reportsSide)};
 }
 
-void UnregisterTableKind(TableKind kind) { registry().erase(kind); }
+void UnregisterTableKind(TableKind kind) {
+    registry().erase(kind);
+}
 
-std::int32_t FindFreeNumber(std::int16_t kind) { return lowestFree(kind, &Sides::main); }
+std::int32_t FindFreeNumber(std::int16_t kind) {
+    return lowestFree(kind, &Sides::main);
+}
 
-std::int32_t FindFreeSprNumber(std::int16_t kind) { return lowestFree(kind, &Sides::reports); }
+std::int32_t FindFreeSprNumber(std::int16_t kind) {
+    return lowestFree(kind, &Sides::reports);
+}
 
 } // namespace tandril::core

@@ -49,8 +49,8 @@ extern ParamData ParamRecord;
 const storage::TableSchema<ParamData>& ParamSchema();
 
 // The default lines given to a never-filled signature line and salary line.
-inline const QString kSignatureLong = QStringLiteral(
-    "Съставил: _____________________           Приел: _____________________");
+inline const QString kSignatureLong =
+    QStringLiteral("Съставил: _____________________           Приел: _____________________");
 inline const QString kSignatureShort = QStringLiteral("Съставил: _____________________");
 inline const QString kTextRazDefault = QStringLiteral("Сумата не е за заплати.");
 

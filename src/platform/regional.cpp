@@ -2,7 +2,9 @@
 
 namespace tandril::regional {
 
-QString upper(const QString& text) { return text.toUpper(); }
+QString upper(const QString& text) {
+    return text.toUpper();
+}
 
 int compareText(const QString& a, const QString& b) {
     // Unicode puts the Bulgarian letters in alphabet order (Ъ before Ь before Ю), and the

@@ -12,8 +12,8 @@ QString Currency::toString(int decimals, QChar separator) const {
     }
     const bool negative = m_raw < 0;
     // Work on the magnitude as unsigned so that the smallest value does not overflow.
-    std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(m_raw)
-                                       : static_cast<std::uint64_t>(m_raw);
+    std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(m_raw) : static_cast<std::uint64_t>(m_raw);
     magnitude = (magnitude + divisor / 2) / divisor;
     std::uint64_t unitScale = 1;
     for (int i = 0; i < decimals; ++i) {

@@ -54,7 +54,9 @@ void DatabaseFile::setChecked(const QString& table, std::uint64_t store) {
     m_checked[table.toLower()].insert(store);
 }
 
-void DatabaseFile::forget(const QString& table) { m_checked.remove(table.toLower()); }
+void DatabaseFile::forget(const QString& table) {
+    m_checked.remove(table.toLower());
+}
 
 FileLocale DatabaseFile::locale() {
     Connection& c = connection();

@@ -26,6 +26,8 @@ QDateTime loadDateTime(const QString& text) {
     return dt;
 }
 
-QDate loadDate(const QString& text) { return loadDateTime(text).date(); }
+QDate loadDate(const QString& text) {
+    return loadDateTime(text).date();
+}
 
 } // namespace tandril::storage

@@ -8,9 +8,15 @@
 
 namespace tandril::storage {
 
-inline QDate zeroDate() { return QDate(1899, 12, 30); }
-inline QDateTime zeroDateTime() { return QDateTime(zeroDate(), QTime(0, 0)); }
-inline bool isZeroDate(const QDate& d) { return !d.isValid() || d == zeroDate(); }
+inline QDate zeroDate() {
+    return QDate(1899, 12, 30);
+}
+inline QDateTime zeroDateTime() {
+    return QDateTime(zeroDate(), QTime(0, 0));
+}
+inline bool isZeroDate(const QDate& d) {
+    return !d.isValid() || d == zeroDate();
+}
 
 QString storedDate(const QDate& d);
 QString storedDateTime(const QDateTime& dt);

@@ -44,7 +44,8 @@ public:
             return {};
         }
         qsizetype end = m_text.size();
-        while (end > 0 && (m_text.at(end - 1) == QChar(u' ') || m_text.at(end - 1).unicode() == 0)) {
+        while (end > 0 &&
+               (m_text.at(end - 1) == QChar(u' ') || m_text.at(end - 1).unicode() == 0)) {
             --end;
         }
         return m_text.left(end);

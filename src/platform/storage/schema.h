@@ -72,8 +72,9 @@ ColumnSpec<R> column(const QString& name, FixedText<N> R::*member, int width = N
 }
 
 template <class R, class Int>
-    requires(std::is_same_v<Int, std::int32_t> || std::is_same_v<Int, std::int16_t>)
-ColumnSpec<R> column(const QString& name, Int R::*member) {
+requires(std::is_same_v<Int, std::int32_t> ||
+         std::is_same_v<Int, std::int16_t>) ColumnSpec<R> column(const QString& name,
+                                                                 Int R::*member) {
     ColumnSpec<R> c;
     c.name = name;
     c.type = std::is_same_v<Int, std::int32_t> ? ColumnType::Long : ColumnType::Integer;
@@ -130,9 +131,7 @@ template <class R> ColumnSpec<R> column(const QString& name, QDateTime R::*membe
     c.load = [member](R& r, const Statement& st, int i) {
         r.*member = st.isNull(i) ? zeroDateTime() : loadDateTime(st.text(i));
     };
-    c.bind = [member](const R& r, Statement& st, int p) {
-        st.bind(p, storedDateTime(r.*member));
-    };
+    c.bind = [member](const R& r, Statement& st, int p) { st.bind(p, storedDateTime(r.*member)); };
     c.text = [member](const R& r) { return storedDateTime(r.*member); };
     return c;
 }

@@ -27,7 +27,9 @@ QString describe(sqlite3* db, int rc) {
 
 // ---- Connection -------------------------------------------------------------------------
 
-Connection::~Connection() { close(); }
+Connection::~Connection() {
+    close();
+}
 
 void Connection::open(const QString& path, Mode mode) {
     close();
@@ -41,8 +43,9 @@ void Connection::open(const QString& path, Mode mode) {
     if (rc != SQLITE_OK) {
         const QString text = describe(db, rc);
         sqlite3_close(db);
-        throw StorageError(kCannotOpen,
-                           QStringLiteral("Файлът „%1“ не може да бъде отворен (%2).").arg(path, text));
+        throw StorageError(
+            kCannotOpen,
+            QStringLiteral("Файлът „%1“ не може да бъде отворен (%2).").arg(path, text));
     }
     m_db = db;
     m_path = path;
@@ -57,9 +60,10 @@ void Connection::open(const QString& path, Mode mode) {
         probe.step();
     } catch (const StorageError& e) {
         close();
-        throw StorageError(e.number() == SQLITE_NOTADB ? int(kNotADatabase) : e.number(),
-                           QStringLiteral("Файлът „%1“ не е база данни на програмата или е повреден (%2).")
-                               .arg(path, e.description()));
+        throw StorageError(
+            e.number() == SQLITE_NOTADB ? int(kNotADatabase) : e.number(),
+            QStringLiteral("Файлът „%1“ не е база данни на програмата или е повреден (%2).")
+                .arg(path, e.description()));
     }
 }
 
@@ -100,18 +104,22 @@ void Connection::exec(const QString& sql) {
     }
 }
 
-std::int64_t Connection::changes() const { return sqlite3_changes64(m_db); }
+std::int64_t Connection::changes() const {
+    return sqlite3_changes64(m_db);
+}
 
 bool Connection::tableExists(const QString& table) {
-    Statement st(*this, QStringLiteral(
-                            "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?1 COLLATE NOCASE"));
+    Statement st(*this,
+                 QStringLiteral(
+                     "SELECT 1 FROM sqlite_master WHERE type='table' AND name=?1 COLLATE NOCASE"));
     st.bind(1, table);
     return st.step();
 }
 
 bool Connection::indexExists(const QString& index) {
-    Statement st(*this, QStringLiteral(
-                            "SELECT 1 FROM sqlite_master WHERE type='index' AND name=?1 COLLATE NOCASE"));
+    Statement st(*this,
+                 QStringLiteral(
+                     "SELECT 1 FROM sqlite_master WHERE type='index' AND name=?1 COLLATE NOCASE"));
     st.bind(1, index);
     return st.step();
 }
@@ -202,15 +210,21 @@ void Statement::reset() {
     sqlite3_clear_bindings(m_stmt);
 }
 
-int Statement::columnCount() const { return sqlite3_column_count(m_stmt); }
+int Statement::columnCount() const {
+    return sqlite3_column_count(m_stmt);
+}
 
 bool Statement::isNull(int column) const {
     return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
 }
 
-std::int64_t Statement::int64(int column) const { return sqlite3_column_int64(m_stmt, column); }
+std::int64_t Statement::int64(int column) const {
+    return sqlite3_column_int64(m_stmt, column);
+}
 
-double Statement::real(int column) const { return sqlite3_column_double(m_stmt, column); }
+double Statement::real(int column) const {
+    return sqlite3_column_double(m_stmt, column);
+}
 
 QString Statement::text(int column) const {
     const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));

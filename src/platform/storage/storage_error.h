@@ -30,7 +30,9 @@ public:
     int number() const { return m_number; }
     const QString& description() const { return m_description; }
     // "N: description", the text of the program's error box.
-    QString boxText() const { return QString::number(m_number) + QStringLiteral(": ") + m_description; }
+    QString boxText() const {
+        return QString::number(m_number) + QStringLiteral(": ") + m_description;
+    }
 
 private:
     int m_number;

@@ -45,17 +45,22 @@ TableStoreBase::TableStoreBase(DatabaseFile& file, QString table, std::vector<Co
     m_id = ++lastId;
 }
 
-QString TableStoreBase::quotedKey() const { return quoted(m_keyColumn); }
-QString TableStoreBase::quotedTable() const { return quoted(m_table); }
+QString TableStoreBase::quotedKey() const {
+    return quoted(m_keyColumn);
+}
+QString TableStoreBase::quotedTable() const {
+    return quoted(m_table);
+}
 
 void TableStoreBase::requireKey() const {
     if (m_keyColumn.isEmpty()) {
-        throw StorageError(kIndexMissing,
-                           QStringLiteral("Таблицата „%1“ няма ключ.").arg(m_table));
+        throw StorageError(kIndexMissing, QStringLiteral("Таблицата „%1“ няма ключ.").arg(m_table));
     }
 }
 
-void TableStoreBase::open() { ensure(connection()); }
+void TableStoreBase::open() {
+    ensure(connection());
+}
 
 void TableStoreBase::ensure(Connection& c) {
     if (m_file.isChecked(m_table, m_id) && !m_present.empty()) {
@@ -110,7 +115,8 @@ void TableStoreBase::createTable(Connection& c) {
     for (const auto& col : m_columns) {
         defs << quoted(col.name) + QChar(u' ') + sqlType(col.type, col.width);
     }
-    c.exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quotedTable(), defs.join(QStringLiteral(", "))));
+    c.exec(
+        QStringLiteral("CREATE TABLE %1 (%2)").arg(quotedTable(), defs.join(QStringLiteral(", "))));
 }
 
 void TableStoreBase::createIndex(Connection& c, const IndexSpec& index) {
@@ -154,7 +160,8 @@ const std::vector<bool>& TableStoreBase::present() {
 QString TableStoreBase::orderClause(const std::vector<OrderTerm>& order) const {
     QStringList terms;
     for (const auto& term : order) {
-        terms << quoted(term.column) + (term.byName ? QStringLiteral(" COLLATE BGTEXT") : QString()) +
+        terms << quoted(term.column) +
+                     (term.byName ? QStringLiteral(" COLLATE BGTEXT") : QString()) +
                      (term.descending ? QStringLiteral(" DESC") : QString());
     }
     if (!m_keyColumn.isEmpty()) {
@@ -187,7 +194,8 @@ QString TableStoreBase::updateByKeySql() const {
 
 std::int64_t TableStoreBase::count() {
     open();
-    Statement st = connection().prepare(QStringLiteral("SELECT count(*) FROM %1").arg(quotedTable()));
+    Statement st =
+        connection().prepare(QStringLiteral("SELECT count(*) FROM %1").arg(quotedTable()));
     st.step();
     return st.int64(0);
 }
@@ -224,20 +232,20 @@ std::int32_t TableStoreBase::lowestFreeNumber() {
     const QString k = quotedKey();
     const QString t = quotedTable();
     const QString sql =
-        QStringLiteral(
-            "SELECT CASE"
-            " WHEN NOT EXISTS (SELECT 1 FROM %2 WHERE %1 = 1) THEN 1"
-            " WHEN (SELECT count(*) FROM %2 WHERE %1 >= 1) = (SELECT max(%1) FROM %2)"
-            "  THEN (SELECT max(%1) FROM %2) + 1"
-            " ELSE (SELECT a.%1 + 1 FROM %2 AS a WHERE a.%1 >= 1 AND NOT EXISTS"
-            "  (SELECT 1 FROM %2 AS b WHERE b.%1 = a.%1 + 1) ORDER BY a.%1 LIMIT 1)"
-            " END")
+        QStringLiteral("SELECT CASE"
+                       " WHEN NOT EXISTS (SELECT 1 FROM %2 WHERE %1 = 1) THEN 1"
+                       " WHEN (SELECT count(*) FROM %2 WHERE %1 >= 1) = (SELECT max(%1) FROM %2)"
+                       "  THEN (SELECT max(%1) FROM %2) + 1"
+                       " ELSE (SELECT a.%1 + 1 FROM %2 AS a WHERE a.%1 >= 1 AND NOT EXISTS"
+                       "  (SELECT 1 FROM %2 AS b WHERE b.%1 = a.%1 + 1) ORDER BY a.%1 LIMIT 1)"
+                       " END")
             .arg(k, t);
     Statement st = connection().prepare(sql);
     st.step();
     const std::int64_t n = st.int64(0);
     if (st.isNull(0) || n < 1) {
-        throw StorageError(kBadKey, QStringLiteral("Не е намерен свободен номер в „%1“.").arg(m_table));
+        throw StorageError(kBadKey,
+                           QStringLiteral("Не е намерен свободен номер в „%1“.").arg(m_table));
     }
     if (n > std::numeric_limits<std::int32_t>::max()) {
         throw StorageError(kOverflow, QStringLiteral("Препълване"));

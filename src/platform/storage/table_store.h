@@ -127,8 +127,10 @@ public:
         requireKey();
         const std::int32_t key = record.*(m_schema.key);
         if (key < 1) {
-            throw StorageError(kBadKey, QStringLiteral("Документ без номер не може да бъде записан."));
+            throw StorageError(kBadKey,
+                               QStringLiteral("Документ без номер не може да бъде записан."));
         }
+        open();
         Connection& c = connection();
         Transaction t(c);
         Statement update = c.prepare(updateByKeySql());
@@ -145,10 +147,12 @@ public:
 
     // Visits the rows in key order (or the given order) one at a time, each in a buffer of the
     // walk's own; the callback returns false to stop.
-    void walk(const std::function<bool(const R&)>& visit, const std::vector<OrderTerm>& order = {}) {
+    void walk(const std::function<bool(const R&)>& visit,
+              const std::vector<OrderTerm>& order = {}) {
         open();
-        Statement st = connection().prepare(QStringLiteral("SELECT %1 FROM %2 %3")
-                                                .arg(selectList(), quotedTable(), orderClause(order)));
+        Statement st =
+            connection().prepare(QStringLiteral("SELECT %1 FROM %2 %3")
+                                     .arg(selectList(), quotedTable(), orderClause(order)));
         while (st.step()) {
             if (!visit(rowFrom(st))) {
                 break;

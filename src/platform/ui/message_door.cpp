@@ -107,7 +107,9 @@ Door& door() {
     return g_installed != nullptr ? *g_installed : qtDoor;
 }
 
-void setDoor(Door* d) { g_installed = d; }
+void setDoor(Door* d) {
+    g_installed = d;
+}
 
 Answer message(const QString& text, Buttons buttons, Icon icon, const QString& title,
                std::optional<Answer> defaultButton) {
@@ -119,7 +121,9 @@ std::optional<QString> inputBox(const QString& prompt, const QString& title,
     return door().input(InputRequest{prompt, title, defaultText});
 }
 
-void showError(const storage::StorageError& error) { showError(error.number(), error.description()); }
+void showError(const storage::StorageError& error) {
+    showError(error.number(), error.description());
+}
 
 void showError(int number, const QString& description) {
     message(QString::number(number) + QStringLiteral(": ") + description);

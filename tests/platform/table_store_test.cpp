@@ -1,0 +1,272 @@
+// The generic table store on a table shaped like a document table.
+#include "support/sample_table.h"
+#include "support/temp_folder.h"
+
+#include "core/database.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace tandril;
+using storage::Currency;
+using storage::StorageError;
+using test::SampleDoc;
+using test::SampleDocument;
+using test::SampleSchema;
+
+namespace {
+
+class TableStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { core::CreateMainDatabase(); }
+
+    storage::Connection& db() { return core::mainDatabase().connection(); }
+
+    std::vector<std::int32_t> keys() {
+        std::vector<std::int32_t> out;
+        store.walk([&](const SampleDoc& d) {
+            out.push_back(d.Kod);
+            return true;
+        });
+        return out;
+    }
+
+    void fill(std::initializer_list<std::int32_t> numbers) {
+        for (auto n : numbers) {
+            store.write(SampleDocument(n));
+        }
+    }
+
+    // Rows put in behind the store's back, as an old or damaged file would hold them.
+    void rawInsert(std::int32_t kod, const QString& name) {
+        storage::Statement st = db().prepare(
+            QStringLiteral("INSERT INTO SampleTable (kod, nareditel) VALUES (?1, ?2)"));
+        st.bind(1, kod).bind(2, name).run();
+    }
+
+    test::TempProgramFolder folder;
+    storage::TableStore<SampleDoc> store{core::mainDatabase(), SampleSchema()};
+};
+
+TEST_F(TableStoreTest, FirstUseCreatesTableWithColumnsInOrderAndUniqueKeyIndex) {
+    EXPECT_EQ(store.count(), 0);
+    storage::Statement cols = db().prepare(QStringLiteral("PRAGMA table_info(SampleTable)"));
+    QStringList names;
+    while (cols.step()) {
+        names << cols.text(1);
+    }
+    ASSERT_EQ(names.size(), 28);
+    EXPECT_EQ(names.first(), QStringLiteral("kod"));
+    EXPECT_EQ(names.at(19), QStringLiteral("workDate"));
+    EXPECT_EQ(names.last(), QStringLiteral("BNBno"));
+
+    rawInsert(5, QStringLiteral("а"));
+    EXPECT_THROW(rawInsert(5, QStringLiteral("б")), StorageError);
+}
+
+TEST_F(TableStoreTest, WriteAndReadBackEveryColumnType) {
+    const SampleDoc original = SampleDocument(7);
+    store.write(original);
+    const auto back = store.read(7);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->Kod, 7);
+    EXPECT_EQ(back->DoBanka.full(), original.DoBanka.full());
+    EXPECT_EQ(back->DoBanka.full().size(), 35);
+    EXPECT_EQ(back->BICp.trimmed(), QStringLiteral("BNBGBGSDXXX"));
+    EXPECT_EQ(back->suma, Currency::fromUnits(1007, 5000));
+    EXPECT_EQ(back->tax, 2);
+    EXPECT_EQ(back->narMode, -1);
+    EXPECT_EQ(back->workDate, QDate(2008, 3, 5));
+    EXPECT_EQ(back->note.full(), original.note.full());
+    // never assigned stays never assigned
+    EXPECT_FALSE(back->Clon.isAssigned());
+    EXPECT_FALSE(store.read(8).has_value());
+}
+
+TEST_F(TableStoreTest, WriteReplacesTheRowWithTheSameNumberOrAddsOne) {
+    fill({1, 2});
+    SampleDoc changed = SampleDocument(2);
+    changed.Poluchatel = QStringLiteral("Друг");
+    store.write(changed);
+    store.write(SampleDocument(3));
+    EXPECT_EQ(store.count(), 3);
+    EXPECT_EQ(store.read(2)->Poluchatel.trimmed(), QStringLiteral("Друг"));
+}
+
+TEST_F(TableStoreTest, NumberZeroIsNeverStored) {
+    SampleDoc d = SampleDocument(0);
+    EXPECT_THROW(store.write(d), StorageError);
+    EXPECT_EQ(store.count(), 0);
+}
+
+TEST_F(TableStoreTest, NullColumnsReadAsEmptyNotAsThePreviousRecord) {
+    store.write(SampleDocument(1));
+    store.open();
+    db().exec(QStringLiteral("INSERT INTO SampleTable (kod) VALUES (2)"));
+    const auto full = store.read(1);
+    const auto sparse = store.read(2);
+    ASSERT_TRUE(full && sparse);
+    EXPECT_TRUE(sparse->Poluchatel.trimmed().isEmpty());
+    EXPECT_TRUE(sparse->suma.isZero());
+    EXPECT_EQ(sparse->tax, 0);
+    EXPECT_EQ(sparse->workDate, storage::zeroDate());
+}
+
+TEST_F(TableStoreTest, PreviousOnFirstAndNextOnLastReadThatRowAgain) {
+    fill({2, 5, 9});
+    struct Case {
+        const char* what;
+        std::optional<SampleDoc> got;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {"next of 2", store.next(2), 5},
+        {"next of 9 (last)", store.next(9), 9},
+        {"previous of 5", store.previous(5), 2},
+        {"previous of 2 (first)", store.previous(2), 2},
+        {"next of 0 (new document)", store.next(0), 2},
+        {"next of a deleted number", store.next(6), 9},
+        {"previous past the end", store.previous(100), 9},
+        {"first", store.first(), 2},
+        {"last", store.last(), 9},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(c.got.has_value()) << c.what;
+        EXPECT_EQ(c.got->Kod, c.expected) << c.what;
+    }
+}
+
+TEST_F(TableStoreTest, MovesOnAnEmptyTableFindNothing) {
+    EXPECT_FALSE(store.first());
+    EXPECT_FALSE(store.next(1));
+    EXPECT_FALSE(store.previous(1));
+}
+
+TEST_F(TableStoreTest, MissingKeyIndexIsRebuiltWithoutRenumbering) {
+    fill({3, 7, 8});
+    db().exec(QStringLiteral("DROP INDEX SampleIndex"));
+    core::CloseDatabases(); // a new connection checks the table again
+    EXPECT_EQ(keys(), (std::vector<std::int32_t>{3, 7, 8}));
+    EXPECT_TRUE(db().indexExists(QStringLiteral("SampleIndex")));
+}
+
+TEST_F(TableStoreTest, DuplicateNumbersAreRenumberedInOldKeyOrderThenRowidOrder) {
+    store.open();
+    db().exec(QStringLiteral("DROP INDEX SampleIndex"));
+    rawInsert(4, QStringLiteral("четири-а"));
+    rawInsert(2, QStringLiteral("две"));
+    rawInsert(4, QStringLiteral("четири-б"));
+    rawInsert(9, QStringLiteral("девет"));
+    core::CloseDatabases();
+
+    std::vector<QString> names;
+    store.walk([&](const SampleDoc& d) {
+        names.push_back(QString::number(d.Kod) + QChar(u' ') + d.nareditel.trimmed());
+        return true;
+    });
+    EXPECT_EQ(names,
+              (std::vector<QString>{QStringLiteral("1 две"), QStringLiteral("2 четири-а"),
+                                    QStringLiteral("3 четири-б"), QStringLiteral("4 девет")}));
+    EXPECT_THROW(rawInsert(1, QStringLiteral("x")), StorageError); // unique again
+}
+
+TEST_F(TableStoreTest, RebuildKeyIndexKeepsDistinctNumbers) {
+    fill({2, 4});
+    store.rebuildKeyIndex();
+    EXPECT_EQ(keys(), (std::vector<std::int32_t>{2, 4}));
+}
+
+TEST_F(TableStoreTest, LowestFreeNumber) {
+    struct Case {
+        std::vector<std::int32_t> held;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {{}, 1},        {{2, 3}, 1},          {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 11},
+        {{1, 2, 4}, 3}, {{1, 3, 4, 5, 9}, 2}, {{1, 2, 3, 100}, 4},
+    };
+    for (const auto& c : cases) {
+        store.open();
+        db().exec(QStringLiteral("DELETE FROM SampleTable"));
+        for (auto n : c.held) {
+            rawInsert(n, QString());
+        }
+        EXPECT_EQ(store.lowestFreeNumber(), c.expected) << "held " << c.held.size() << " numbers";
+    }
+}
+
+TEST_F(TableStoreTest, HighestNumberFreedIsOfferedAgain) {
+    fill({1, 2, 3});
+    EXPECT_EQ(store.lowestFreeNumber(), 4);
+    EXPECT_TRUE(store.remove(3));
+    EXPECT_FALSE(store.remove(3));
+    EXPECT_EQ(store.lowestFreeNumber(), 3);
+}
+
+TEST_F(TableStoreTest, WalkInNameOrderFollowsTheBulgarianAlphabet) {
+    const char16_t* names[] = {u"яна", u"Борис", u"ана", u"Ъгъл", u"ьо", u"Цвета"};
+    std::int32_t n = 1;
+    for (auto name : names) {
+        SampleDoc d = SampleDocument(n++);
+        d.nareditel = QString::fromUtf16(name);
+        store.write(d);
+    }
+    QStringList order;
+    store.walk(
+        [&](const SampleDoc& d) {
+            order << d.nareditel.trimmed();
+            return true;
+        },
+        {{QStringLiteral("nareditel"), true}});
+    EXPECT_EQ(order,
+              (QStringList{QStringLiteral("ана"), QStringLiteral("Борис"), QStringLiteral("Цвета"),
+                           QStringLiteral("Ъгъл"), QStringLiteral("ьо"), QStringLiteral("яна")}));
+}
+
+TEST_F(TableStoreTest, RenumberInAGivenOrder) {
+    const char16_t* names[] = {u"Вера", u"Ана", u"Борис"};
+    std::int32_t n = 10;
+    for (auto name : names) {
+        SampleDoc d = SampleDocument(n++);
+        d.nareditel = QString::fromUtf16(name);
+        store.write(d);
+    }
+    store.renumber({{QStringLiteral("nareditel"), true}});
+    EXPECT_EQ(store.read(1)->nareditel.trimmed(), QStringLiteral("Ана"));
+    EXPECT_EQ(store.read(2)->nareditel.trimmed(), QStringLiteral("Борис"));
+    EXPECT_EQ(store.read(3)->nareditel.trimmed(), QStringLiteral("Вера"));
+    EXPECT_EQ(store.count(), 3);
+}
+
+TEST_F(TableStoreTest, AFailedRenumberingLeavesEveryNumberAsItWas) {
+    fill({5, 6, 7});
+    // A row that refuses its new number halfway through the renumbering.
+    db().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON SampleTable WHEN NEW.kod = 2 "
+                             "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_THROW(store.renumber({}), StorageError);
+    EXPECT_EQ(keys(), (std::vector<std::int32_t>{5, 6, 7}));
+    EXPECT_TRUE(db().indexExists(QStringLiteral("SampleIndex")));
+}
+
+TEST_F(TableStoreTest, AFailedWriteLeavesTheStoredRowAsItWas) {
+    fill({1});
+    db().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON SampleTable "
+                             "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    SampleDoc changed = SampleDocument(1);
+    changed.Poluchatel = QStringLiteral("Нов");
+    EXPECT_THROW(store.write(changed), StorageError);
+    EXPECT_EQ(store.read(1)->Poluchatel.trimmed(), QStringLiteral("Получател 1"));
+}
+
+TEST_F(TableStoreTest, OldTableMissingAColumnIsReadAndCanBeUpgradedInPlace) {
+    db().exec(QStringLiteral("CREATE TABLE SampleTable (kod INTEGER, nareditel VARCHAR(85))"));
+    rawInsert(1, QStringLiteral("Стар"));
+    EXPECT_EQ(store.missingColumns().size(), 26);
+    EXPECT_EQ(store.read(1)->nareditel.trimmed(), QStringLiteral("Стар"));
+    store.addMissingColumns();
+    EXPECT_TRUE(store.missingColumns().isEmpty());
+    EXPECT_EQ(store.read(1)->nareditel.trimmed(), QStringLiteral("Стар"));
+}
+
+} // namespace
