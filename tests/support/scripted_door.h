@@ -40,14 +40,12 @@ public:
     std::optional<QString> input(const ui::InputRequest& r) override {
         m_requests.push_back(r);
         if (!m_inputs.empty()) {
-            // Taken apart rather than copied: g++ 12 warns about copying an optional QString.
-            const bool cancelled = !m_inputs.front().has_value();
-            const QString text = m_inputs.front().value_or(QString());
+            // Moved out through swap: copying the optional trips a false "maybe uninitialized"
+            // of g++ 12 at -O2.
+            std::optional<QString> t;
+            t.swap(m_inputs.front());
             m_inputs.pop_front();
-            if (cancelled) {
-                return std::nullopt;
-            }
-            return text;
+            return t;
         }
         return r.defaultText;
     }
