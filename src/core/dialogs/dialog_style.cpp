@@ -1,6 +1,7 @@
 #include "core/dialogs/dialog_style.h"
 
 #include "platform/ui/units.h"
+#include "platform/ui/vb_color.h"
 
 #include <QDialog>
 #include <QPushButton>

@@ -1,30 +1,61 @@
 #include "platform/ui/fonts.h"
 
 #include <QStringList>
+#include <array>
 
 namespace tandril::ui {
 
-void installFontSubstitutions() {
-    const QString sans = QStringLiteral("Liberation Sans");
-    for (const char* name :
-         {"Microsoft Sans Serif", "MS Sans Serif", "Arial", "Tahoma", "Arial Black"}) {
-        QFont::removeSubstitutions(QString::fromLatin1(name));
-        QFont::insertSubstitution(QString::fromLatin1(name), sans);
+namespace {
+
+struct Substitution {
+    const char* windows;
+    const char* liberation;
+    bool bold;
+};
+
+constexpr std::array<Substitution, 7> substitutions{{
+    {"Microsoft Sans Serif", "Liberation Sans", false},
+    {"MS Sans Serif", "Liberation Sans", false},
+    {"Arial", "Liberation Sans", false},
+    {"Tahoma", "Liberation Sans", false},
+    {"Times New Roman", "Liberation Serif", false},
+    {"Courier New", "Liberation Mono", false},
+    {"Arial Black", "Liberation Sans", true},
+}};
+
+const Substitution* find(const QString& family) {
+    for (const auto& s : substitutions) {
+        if (family.compare(QLatin1String(s.windows), Qt::CaseInsensitive) == 0) {
+            return &s;
+        }
     }
-    QFont::removeSubstitutions(QStringLiteral("Times New Roman"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
-                              QStringLiteral("Liberation Serif"));
-    QFont::removeSubstitutions(QStringLiteral("Courier New"));
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    return nullptr;
 }
 
-QFont formFont(const QString& family, double points, bool bold, bool italic) {
-    QFont f(family);
-    f.setPointSizeF(points);
-    // "Arial Black" is a heavy face of its own on Windows; its stand-in is the bold sans.
-    f.setBold(bold || family == QStringLiteral("Arial Black"));
-    f.setItalic(italic);
-    return f;
+} // namespace
+
+QString substituteFamily(const QString& family) {
+    const Substitution* s = find(family);
+    return s ? QString::fromLatin1(s->liberation) : family;
+}
+
+QFont windowsFont(const QString& family, double points, bool bold, bool italic) {
+    const Substitution* s = find(family);
+    QFont font(s ? QString::fromLatin1(s->liberation) : family);
+    font.setPointSizeF(points);
+    font.setBold(bold || (s && s->bold));
+    font.setItalic(italic);
+    return font;
+}
+
+void installFontSubstitutions() {
+    for (const auto& s : substitutions) {
+        const QString windows = QString::fromLatin1(s.windows);
+        const QString liberation = QString::fromLatin1(s.liberation);
+        if (!QFont::substitutes(windows).contains(liberation)) {
+            QFont::insertSubstitution(windows, liberation);
+        }
+    }
 }
 
 } // namespace tandril::ui

@@ -1,5 +1,5 @@
-// The font names the forms were designed with, mapped once at start-up onto the fonts the
-// system has (Liberation), and the form fonts built from a name, size and weight.
+// The Windows font names the forms were drawn with, mapped to the Liberation fonts that stand
+// in for them here. One table, used by the start-up substitution and by the print layer.
 #pragma once
 
 #include <QFont>
@@ -7,14 +7,15 @@
 
 namespace tandril::ui {
 
-// Maps the Windows font names to their Liberation stand-ins; idempotent.
+// The family that stands in for a Windows family ("Arial" gives "Liberation Sans"); a family
+// not in the table is returned as it is.
+QString substituteFamily(const QString& family);
+
+// A font of a Windows family at a size in points; "Arial Black" comes out bold, as it looks.
+QFont windowsFont(const QString& family, double points, bool bold = false, bool italic = false);
+
+// Registers the table with QFont, so that widgets asking for a Windows family get its
+// stand-in. Safe to call more than once.
 void installFontSubstitutions();
-
-// A font of the forms: family by its design name, size in points.
-QFont formFont(const QString& family, double points, bool bold = false, bool italic = false);
-
-inline QFont sansSerif(double points, bool bold = false) {
-    return formFont(QStringLiteral("Microsoft Sans Serif"), points, bold);
-}
 
 } // namespace tandril::ui

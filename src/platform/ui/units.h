@@ -1,12 +1,9 @@
-// Measures and colours as the forms were designed: places and sizes in twips (15 twips a
-// pixel at 96 dpi) and colours as &H00BBGGRR values (blue-green-red).
+// Places and sizes of the forms as they were designed, in twips (15 twips a pixel at 96 dpi).
 #pragma once
 
-#include <QColor>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <cstdint>
 
 class QWidget;
 
@@ -28,11 +25,6 @@ inline QSize twipsSize(int w, int h) {
 }
 inline QRect twipsRect(int x, int y, int w, int h) {
     return {twips(x), twips(y), twips(w), twips(h)};
-}
-
-// &H00BBGGRR to a colour.
-inline QColor vbColor(std::uint32_t bgr) {
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
 // A window's designed size counts its border and caption; the widgets here are sized by their
