@@ -76,6 +76,7 @@ TEST(StartUp, FirstStartInAnEmptyFolder) {
 TEST(StartUp, StoredChoiceSwitchesColoursOffAtTheNextStart) {
     test::TempProgramFolder folder;
     test::ScriptedDoor door;
+    ParamRecord = ParamData{};
     StartUp(folder.path());
     ParamRecord.DanNomer = QStringLiteral("1");
     ASSERT_TRUE(SaveParams());
