@@ -115,6 +115,9 @@ void Tandril::buildToolbar() {
     m_toolbar->setContextMenuPolicy(Qt::PreventContextMenu);
     m_toolbar->setIconSize(QSize(kToolbarIconSize, kToolbarIconSize));
     m_toolbar->setFixedHeight(ui::twips(kToolbarTwips));
+    // Eighteen keys across the fixed width: tight keys, no overflow arrow.
+    m_toolbar->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"
+                                            "QToolButton { padding: 1px; margin: 0px; }"));
     m_toolbar->toggleViewAction()->setVisible(false);
     for (const ToolKeySpec& spec : ToolbarSpec()) {
         switch (spec.kind) {

@@ -9,17 +9,17 @@ namespace tandril::core {
 
 namespace {
 
-constexpr int S = kToolbarIconSize;
-
 QPixmap blank() {
-    QPixmap pixmap(S, S);
+    QPixmap pixmap(kToolbarIconSize, kToolbarIconSize);
     pixmap.fill(Qt::transparent);
     return pixmap;
 }
 
+// The pictures are drawn on a grid of 20 x 20 units and scaled to the key's size.
 void setup(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(kToolbarIconSize / 20.0, kToolbarIconSize / 20.0);
 }
 
 // A sheet with a folded corner, a coloured band across its top and a short tag.
@@ -201,7 +201,8 @@ QIcon ProgramIcon() {
     QPixmap pixmap(32, 32);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
-    setup(p);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 255));
     p.drawRoundedRect(QRectF(1, 1, 30, 30), 5, 5);

@@ -7,7 +7,7 @@
 
 namespace tandril::core {
 
-inline constexpr int kToolbarIconSize = 20;
+inline constexpr int kToolbarIconSize = 18;
 
 // The picture of a toolbar key by its Key text; an empty icon for an unknown key.
 QIcon ToolbarIcon(const QString& key);
