@@ -16,9 +16,9 @@ QString NormalizeDate(QString& text);
 // "07.08.2008"; the zero date (no date) gives one blank.
 QString FormatDate(const QDate& date);
 
-// The long-date text stored in pDate ("05 март 2008 г.", any case, only the first three
-// letters of the month counting), or any date the regional conversion reads; the zero date
-// when it is neither. The text is not changed.
+// The long-date text stored in pDate, as regional::longDate writes it ("05 март 2008 г."; any
+// case, only the first three letters of the month counting), or any date the regional
+// conversion reads; the zero date when it is neither. The text is not changed.
 QDate ParseStoredDate(const QString& text);
 
 } // namespace tandril::core
