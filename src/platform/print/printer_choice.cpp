@@ -6,24 +6,22 @@
 
 namespace tandril::print {
 
-PrinterChoice& printerChoice() {
-    static PrinterChoice choice;
+PrinterTarget& printerChoice() {
+    static PrinterTarget choice;
     return choice;
-}
-
-void applyPrinterChoice(QPrinter& printer, const PrinterChoice& choice) {
-    if (!choice.printerName.isEmpty() && !QPrinterInfo::printerInfo(choice.printerName).isNull()) {
-        printer.setPrinterName(choice.printerName);
-    }
-    printer.setPageOrientation(choice.orientation);
 }
 
 bool RunPrinterSetup(QWidget* parent) {
     try {
         QPrinter printer;
-        applyPrinterChoice(printer, printerChoice());
+        const PrinterTarget& current = printerChoice();
+        if (!current.printerName.isEmpty() &&
+            !QPrinterInfo::printerInfo(current.printerName).isNull()) {
+            printer.setPrinterName(current.printerName);
+        }
+        printer.setPageOrientation(current.orientation);
         QPrintDialog dialog(&printer, parent);
-        // Setting up only: no page range or copies to ask for.
+        // Setting up only: no page range, selection or file to ask for.
         dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);

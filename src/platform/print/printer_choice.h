@@ -1,25 +1,16 @@
 // The printer and orientation chosen in printer setup. The choice lives in the program only:
-// the system's default printer is never changed; every print job starts from this choice.
+// the system's default printer is never changed; every print job is sent to this target.
 #pragma once
 
-#include <QPageLayout>
-#include <QString>
+#include "platform/print/page_output.h"
 
-class QPrinter;
 class QWidget;
 
 namespace tandril::print {
 
-struct PrinterChoice {
-    QString printerName; // empty: the system's default printer
-    QPageLayout::Orientation orientation = QPageLayout::Portrait;
-};
-
-// The program's current choice.
-PrinterChoice& printerChoice();
-
-// Points a printer at the chosen printer (when it exists) and orientation.
-void applyPrinterChoice(QPrinter& printer, const PrinterChoice& choice);
+// The program's current choice: the system's default printer, upright, until printer setup
+// changes it.
+PrinterTarget& printerChoice();
 
 // Printer setup: the print dialog, preset with the current choice. OK keeps the printer and
 // orientation chosen in it; Cancel and every failure leave the choice as it was, silently.
