@@ -67,6 +67,10 @@ protected:
     // SELECT list of the schema's columns that exist; `present[i]` tells whether schema column
     // i is in it.
     const QString& selectList();
+    // The schema columns of these names (matched without regard to case) that the table on
+    // disk holds, in schema order; a name the schema does not know is error 3265.
+    std::vector<std::size_t> presentColumns(const QStringList& names);
+    QString selectListOf(const std::vector<std::size_t>& columns) const;
     const std::vector<bool>& present();
     QString orderClause(const std::vector<OrderTerm>& order) const;
     QString quotedKey() const;
@@ -158,6 +162,51 @@ public:
                 break;
             }
         }
+    }
+
+    // As walk(), reading only the named columns: the record's other fields keep their empty
+    // value. A list that shows a few columns of a wide table reads no more than it shows.
+    void walkColumns(const QStringList& columns, const std::function<bool(const R&)>& visit,
+                     const std::vector<OrderTerm>& order = {}) {
+        open();
+        const std::vector<std::size_t> picked = presentColumns(columns);
+        Statement st =
+            connection().prepare(QStringLiteral("SELECT %1 FROM %2 %3")
+                                     .arg(selectListOf(picked), quotedTable(), orderClause(order)));
+        while (st.step()) {
+            R record{};
+            int at = 0;
+            for (std::size_t i : picked) {
+                m_schema.columns[i].load(record, st, at++);
+            }
+            if (!visit(record)) {
+                break;
+            }
+        }
+    }
+
+    // A page of up to `n` rows in key order, from the first row whose key is `key` or above.
+    // From a key past the last row the page holds the last row alone; an empty table gives
+    // an empty page.
+    std::vector<R> pageFrom(std::int32_t key, int n) {
+        std::vector<R> rows;
+        if (n < 1) {
+            return rows;
+        }
+        open();
+        Statement st = connection().prepare(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ?1 ORDER BY %3 LIMIT ?2")
+                .arg(selectList(), quotedTable(), quotedKey()));
+        st.bind(1, std::int64_t(key)).bind(2, n);
+        while (st.step()) {
+            rows.push_back(rowFrom(st));
+        }
+        if (rows.empty()) {
+            if (auto lastRow = last()) {
+                rows.push_back(*lastRow);
+            }
+        }
+        return rows;
     }
 
     // One-row tables: the row there is (the first, when several are), and its replacement.
