@@ -40,7 +40,10 @@ public:
     std::optional<QString> input(const ui::InputRequest& r) override {
         m_requests.push_back(r);
         if (!m_inputs.empty()) {
-            auto t = m_inputs.front();
+            // Moved out through swap: copying the optional trips a false "maybe uninitialized"
+            // of g++ 12 at -O2.
+            std::optional<QString> t;
+            t.swap(m_inputs.front());
             m_inputs.pop_front();
             return t;
         }
