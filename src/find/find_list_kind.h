@@ -57,17 +57,17 @@ struct DetailTexts {
 
 struct FindListKind {
     std::int16_t findKind = 0;
-    std::vector<HeaderChange> header;
+    std::vector<HeaderChange> header = {};
     ListFilter filter = ListFilter::None;
     StartingLine start = StartingLine::Current;
     // The number of the document on the kind's entry screen, whose line is preselected;
     // unset for the lists without preselection.
-    std::function<std::int32_t()> documentKod;
+    std::function<std::int32_t()> documentKod = {};
     // Walks the kind's table through the frame (which filters, builds the lines and marks
     // the document on screen).
-    std::function<void(LoadFrame&)> load;
+    std::function<void(LoadFrame&)> load = {};
     // The detail of the record with this number; unset: the detail key is hidden.
-    std::function<DetailTexts(std::int32_t key)> detail;
+    std::function<DetailTexts(std::int32_t key)> detail = {};
     // The reports-side lists build the list again before the detail reads the record.
     bool reloadBeforeDetail = false;
 };
