@@ -1,12 +1,23 @@
 #include "find/list_line.h"
 
+#include "platform/regional.h"
+
 namespace tandril::find {
 
-QString ListColumnText(const QString& text, int width) {
+void AppendListColumn(QString& line, const QString& text, int width, bool upper) {
+    const qsizetype start = line.size();
     if (text.isEmpty() || text.at(0).unicode() < 32) {
-        return QString(width, QChar(u' '));
+        line.resize(start + width, QChar(u' '));
+        return;
     }
-    return text.leftJustified(width, QChar(u' '), true);
+    const QStringView cut = QStringView(text).left(width);
+    if (upper) {
+        line.append(regional::upper(cut.toString()));
+        line.truncate(start + width);
+    } else {
+        line.append(cut);
+    }
+    line.resize(start + width, QChar(u' '));
 }
 
 QString NumberField(std::int32_t number, int width) {

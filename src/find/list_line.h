@@ -10,10 +10,10 @@ namespace tandril::find {
 inline constexpr int kNumberWidth = 5;
 inline const QString kColumnSeparator = QStringLiteral(" | ");
 
-// A column's text as the list shows it: blanks of the width when the text is empty or begins
-// with a character below the blank (a field never filled), otherwise cut or padded to the
-// width.
-QString ListColumnText(const QString& text, int width);
+// Appends a column's text as the list shows it: blanks of the width when the text is empty or
+// begins with a character below the blank (a field never filled), otherwise the text cut or
+// padded to the width, in upper case where the list asks for it.
+void AppendListColumn(QString& line, const QString& text, int width, bool upper = false);
 // The number right-aligned in `width` characters (wider numbers take the room they need).
 QString NumberField(std::int32_t number, int width = kNumberWidth);
 // The record's number at the start of a line: the text before the first " | ". 0 for ""

@@ -76,6 +76,9 @@ template <class R> FindListKind MakeFindList(ListRow<R> source) {
             formats.push_back({c.width, c.upper});
         }
         frame.setColumns(std::move(formats));
+        if (const auto highest = table.last()) {
+            frame.expectNumbersUpTo((*highest).*(table.schema().key));
+        }
         const int which = frame.filterField();
         const ListField<R>* filter = nullptr;
         if (which >= 0 && which < int(row->filterFields.size())) {

@@ -3,6 +3,8 @@
 #include "find/list_line.h"
 #include "platform/regional.h"
 
+#include <algorithm>
+
 namespace tandril::find {
 
 LoadFrame::LoadFrame(Setup setup) : m_setup(std::move(setup)), m_currentLine(m_setup.currentLine) {
@@ -10,6 +12,10 @@ LoadFrame::LoadFrame(Setup setup) : m_setup(std::move(setup)), m_currentLine(m_s
     // by code: such a filter is taken as no filter for the length of the list.
     m_capped = m_setup.filter == ListFilter::Directory &&
                m_setup.searchText.compare(QStringLiteral(" ")) > 0;
+}
+
+void LoadFrame::expectNumbersUpTo(std::int32_t highest) {
+    m_fieldWidth = std::max(kNumberWidth, int(QString::number(highest).size()));
 }
 
 int LoadFrame::filterField() const {
@@ -24,19 +30,23 @@ bool LoadFrame::listed(const QString& text) const {
 }
 
 void LoadFrame::add(std::int32_t key, const std::vector<QString>& texts) {
-    QString rest;
-    rest.reserve(128);
+    // A number wider than the field the loader announced widens every line's number field at
+    // the end (lines()).
+    const QString number = QString::number(key);
+    m_numberWidth = std::max(m_numberWidth, int(number.size()));
+    QString line;
+    line.reserve(m_lineLength);
+    line.resize(std::max(0, m_fieldWidth - int(number.size())), QChar(u' '));
+    line.append(number);
+    static const QString none;
     for (std::size_t i = 0; i < m_columns.size(); ++i) {
-        const ColumnFormat& c = m_columns[i];
-        QString text = ListColumnText(i < texts.size() ? texts[i] : QString(), c.width);
-        if (c.upper) {
-            text = regional::upper(text).leftJustified(c.width, QChar(u' '), true);
-        }
-        rest += kColumnSeparator;
-        rest += text;
+        line.append(kColumnSeparator);
+        AppendListColumn(line, i < texts.size() ? texts[i] : none, m_columns[i].width,
+                         m_columns[i].upper);
     }
+    m_lineLength = std::max(m_lineLength, line.size());
     m_keys.push_back(key);
-    m_rests.push_back(rest);
+    m_lines.push_back(std::move(line));
 }
 
 void LoadFrame::mark(std::int32_t key) {
@@ -50,14 +60,16 @@ bool LoadFrame::done() const {
 }
 
 QStringList LoadFrame::lines() const {
-    int width = kNumberWidth;
-    for (const std::int32_t key : m_keys) {
-        width = std::max(width, int(QString::number(key).size()));
+    if (m_numberWidth <= m_fieldWidth) {
+        return m_lines;
     }
     QStringList out;
-    out.reserve(qsizetype(m_keys.size()));
-    for (std::size_t i = 0; i < m_keys.size(); ++i) {
-        out.push_back(NumberField(m_keys[i], width) + m_rests.at(qsizetype(i)));
+    out.reserve(m_lines.size());
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        // A line was built with the field width, or its number's own when that was wider.
+        const int built =
+            std::max(m_fieldWidth, int(QString::number(m_keys[std::size_t(i)]).size()));
+        out.push_back(QString(m_numberWidth - built, QChar(u' ')) + m_lines.at(i));
     }
     return out;
 }

@@ -34,6 +34,9 @@ public:
     explicit LoadFrame(Setup setup);
 
     void setColumns(std::vector<ColumnFormat> columns) { m_columns = std::move(columns); }
+    // The highest number the table holds, when the loader can tell: the number field is made
+    // that wide from the first line on, so no line has to be built twice.
+    void expectNumbersUpTo(std::int32_t highest);
 
     // Which filter field a loader must read for the test: 0 for a directory, SearchField for
     // a document list; -1 when every row is listed (no filter, or an empty search text).
@@ -60,7 +63,10 @@ private:
     bool m_capped = false;
     std::vector<ColumnFormat> m_columns;
     std::vector<std::int32_t> m_keys;
-    QStringList m_rests;
+    QStringList m_lines;
+    int m_fieldWidth = 5;  // the number field the lines are built with
+    int m_numberWidth = 0; // the widest number added
+    qsizetype m_lineLength = 128;
     int m_currentLine = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "find_fixture.h"
 
 #include "find/list_line.h"
+#include "find/load_frame.h"
 
 using namespace tandril;
 using test::FindTest;
@@ -27,9 +28,24 @@ TEST(ListLine, NumberFieldAndKeyReadBack) {
     }
     EXPECT_EQ(find::LineKey(QString()), 0);
     EXPECT_EQ(find::LineKey(QStringLiteral("   x | 7")), 0);
-    EXPECT_EQ(find::ListColumnText(QString(3, QChar(u'\0')), 4), QStringLiteral("    "));
-    EXPECT_EQ(find::ListColumnText(QStringLiteral("\nтекст"), 4), QStringLiteral("    "));
-    EXPECT_EQ(find::ListColumnText(QStringLiteral("текст"), 3), QStringLiteral("тек"));
+    struct Column {
+        QString text;
+        int width;
+        bool upper;
+        QString shown;
+    };
+    const Column columns[] = {
+        {QString(3, QChar(u'\0')), 4, false, QStringLiteral("    ")}, // never filled
+        {QStringLiteral("\nтекст"), 4, false, QStringLiteral("    ")},
+        {QStringLiteral("текст"), 3, false, QStringLiteral("тек")},
+        {QStringLiteral("текст"), 3, true, QStringLiteral("ТЕК")},
+        {QStringLiteral("ab"), 4, true, QStringLiteral("AB  ")},
+    };
+    for (const auto& c : columns) {
+        QString line = QStringLiteral("x");
+        find::AppendListColumn(line, c.text, c.width, c.upper);
+        EXPECT_EQ(line, QStringLiteral("x") + c.shown);
+    }
 }
 
 TEST_F(FindTest, CounterpartyLineFrame) {
@@ -75,6 +91,16 @@ TEST_F(FindTest, NumbersOfAnyWidthKeepTheirOwnKey) {
     EXPECT_TRUE(list.lines()[0].startsWith(QStringLiteral("     7 | ")));
     EXPECT_EQ(list.lines()[4].left(9), QStringLiteral("123456 | "));
     EXPECT_EQ(find::LineKey(list.lines()[4]), 123456);
+}
+
+TEST(LoadFrame, ANumberWiderThanAnnouncedWidensEveryLine) {
+    find::LoadFrame frame({});
+    frame.setColumns({{2}});
+    frame.add(7, {QStringLiteral("аб")});
+    frame.add(-123456, {QStringLiteral("вг")});
+    EXPECT_EQ(frame.lines(),
+              (QStringList{QStringLiteral("      7 | аб"), QStringLiteral("-123456 | вг")}));
+    EXPECT_EQ(find::LineKey(frame.lines()[1]), -123456);
 }
 
 TEST_F(FindTest, CountLabelAndEmptyList) {

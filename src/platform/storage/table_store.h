@@ -173,8 +173,11 @@ public:
         Statement st =
             connection().prepare(QStringLiteral("SELECT %1 FROM %2 %3")
                                      .arg(selectListOf(picked), quotedTable(), orderClause(order)));
+        // One buffer for the whole walk: every row loads each named column afresh (a Null as
+        // the empty value), and the others are never touched, so nothing of a row carries
+        // over to the next.
+        R record{};
         while (st.step()) {
-            R record{};
             int at = 0;
             for (std::size_t i : picked) {
                 m_schema.columns[i].load(record, st, at++);
