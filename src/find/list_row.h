@@ -69,10 +69,13 @@ template <class R> FindListKind MakeFindList(ListRow<R> source) {
     kind.reloadBeforeDetail = row->reloadBeforeDetail;
     kind.load = [row](LoadFrame& frame) {
         storage::TableStore<R>& table = row->table();
-        QStringList reads{table.schema().keyColumn};
+        // The key and the filter field are read for every row; the columns only for the
+        // rows the filter lists.
+        QStringList tested{table.schema().keyColumn};
+        QStringList shown;
         std::vector<ColumnFormat> formats;
         for (const auto& c : row->columns) {
-            reads << c.field.reads;
+            shown << c.field.reads;
             formats.push_back({c.width, c.upper});
         }
         frame.setColumns(std::move(formats));
@@ -83,16 +86,22 @@ template <class R> FindListKind MakeFindList(ListRow<R> source) {
         const ListField<R>* filter = nullptr;
         if (which >= 0 && which < int(row->filterFields.size())) {
             filter = &row->filterFields[std::size_t(which)];
-            reads << filter->reads;
+            tested << filter->reads;
+        }
+        std::function<bool(const R&)> listed;
+        if (which >= 0) {
+            // A filter field the kind does not have reads as "", listed only without a
+            // search text.
+            listed = [&](const R& record) {
+                return frame.listed(filter ? filter->text(record) : QString());
+            };
         }
         const auto key = table.schema().key;
         std::vector<QString> texts(row->columns.size());
-        table.walkColumns(
-            reads,
-            [&](const R& record) {
-                // A filter field the kind does not have reads as "", listed only without a
-                // search text.
-                if (which < 0 || frame.listed(filter ? filter->text(record) : QString())) {
+        table.walkColumnsWhen(
+            tested, listed, shown,
+            [&](const R& record, bool isListed) {
+                if (isListed) {
                     for (std::size_t i = 0; i < texts.size(); ++i) {
                         texts[i] = row->columns[i].field.text(record);
                     }

@@ -289,6 +289,23 @@ TEST_F(TableStoreTest, WalkColumnsReadsOnlyTheNamedColumns) {
         StorageError);
 }
 
+TEST_F(TableStoreTest, WalkColumnsWhenReadsTheRestOnlyForWantedRows) {
+    fill({1, 2, 3, 4});
+    QStringList seen;
+    store.walkColumnsWhen(
+        {QStringLiteral("kod")}, [](const SampleDoc& d) { return d.Kod % 2 == 0; },
+        {QStringLiteral("kod"), QStringLiteral("poluchatel")},
+        [&](const SampleDoc& d, bool wanted) {
+            seen << QStringLiteral("%1%2 %3")
+                        .arg(d.Kod)
+                        .arg(wanted ? QStringLiteral("+") : QStringLiteral("-"))
+                        .arg(wanted ? d.Poluchatel.trimmed() : QString());
+            return d.Kod < 3;
+        });
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("1- "), QStringLiteral("2+ Получател 2"),
+                                 QStringLiteral("3- ")}));
+}
+
 TEST_F(TableStoreTest, PageFromAKey) {
     EXPECT_TRUE(store.pageFrom(1, 3).empty());
     fill({2, 4, 6, 8, 10});

@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -168,21 +169,45 @@ public:
     // value. A list that shows a few columns of a wide table reads no more than it shows.
     void walkColumns(const QStringList& columns, const std::function<bool(const R&)>& visit,
                      const std::vector<OrderTerm>& order = {}) {
+        walkColumnsWhen(
+            columns, {}, {}, [&](const R& record, bool) { return visit(record); }, order);
+    }
+
+    // As walkColumns, for a walk that tests each row before it needs the rest: the `first`
+    // columns are read for every row and `wanted` decides (unset: every row is wanted); only
+    // a wanted row reads the `then` columns too. `visit` sees every row and whether it was
+    // wanted; the `then` fields of a row that was not are stale and must not be read.
+    void walkColumnsWhen(const QStringList& first, const std::function<bool(const R&)>& wanted,
+                         const QStringList& then, const std::function<bool(const R&, bool)>& visit,
+                         const std::vector<OrderTerm>& order = {}) {
         open();
-        const std::vector<std::size_t> picked = presentColumns(columns);
+        const std::vector<std::size_t> tested = presentColumns(first);
+        std::vector<std::size_t> rest;
+        for (std::size_t i : presentColumns(then)) {
+            if (std::find(tested.begin(), tested.end(), i) == tested.end()) {
+                rest.push_back(i);
+            }
+        }
+        std::vector<std::size_t> all = tested;
+        all.insert(all.end(), rest.begin(), rest.end());
         Statement st =
             connection().prepare(QStringLiteral("SELECT %1 FROM %2 %3")
-                                     .arg(selectListOf(picked), quotedTable(), orderClause(order)));
-        // One buffer for the whole walk: every row loads each named column afresh (a Null as
-        // the empty value), and the others are never touched, so nothing of a row carries
-        // over to the next.
+                                     .arg(selectListOf(all), quotedTable(), orderClause(order)));
+        // One buffer for the whole walk: every row loads each column it reads afresh (a Null
+        // as the empty value), and the others are never touched.
         R record{};
         while (st.step()) {
             int at = 0;
-            for (std::size_t i : picked) {
+            for (std::size_t i : tested) {
                 m_schema.columns[i].load(record, st, at++);
             }
-            if (!visit(record)) {
+            const bool want = !wanted || wanted(record);
+            if (want) {
+                for (std::size_t i : rest) {
+                    m_schema.columns[i].load(record, st, at++);
+                }
+            }
+            if (!visit(record, want)) {
                 break;
             }
         }
