@@ -174,6 +174,10 @@ QString salvage(const QString& path) {
             }
         }
     }
+    // A failed read of a damaged page can end an open transaction, so every copy commits on
+    // its own; the new file is not flushed row by row but once, at the end, and is used only
+    // when the copy has finished.
+    out.exec(QStringLiteral("PRAGMA synchronous=OFF"));
     for (const auto& [name, sql] : tables) {
         out.exec(sql);
         QString quotedName = name;
@@ -198,7 +202,7 @@ QString salvage(const QString& path) {
                     }
                 } catch (const StorageError&) {
                 }
-                if (!nextRow) {
+                if (!nextRow || *nextRow <= rowid) {
                     break;
                 }
                 rowid = *nextRow;
@@ -221,6 +225,8 @@ QString salvage(const QString& path) {
         }
     }
     out.exec(QStringLiteral("DETACH DATABASE damaged"));
+    out.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+    out.exec(QStringLiteral("VACUUM"));
     out.close();
     return target;
 }

@@ -3,16 +3,32 @@
 #include "app/kinds.h"
 #include "core/database.h"
 #include "core/firma.h"
+#include "core/leading_number.h"
+#include "core/main_window.h"
 #include "core/params.h"
+#include "core/rebuild_database.h"
 #include "platform/storage/storage_error.h"
+#include "platform/ui/fonts.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QMainWindow>
 
 namespace tandril::core {
 
 QDate CalendarDate;
+bool ColorPrint = true;
+
+bool ColorPrintFrom(const QString& danNomer) {
+    const double value = leadingNumberValue(danNomer);
+    return value == 0 || value > 1;
+}
+
+QString MainCaption() {
+    if (FirmaRecord.ime.full().at(0).unicode() > 32) {
+        return FirmaRecord.ime.trimmed() + QStringLiteral(" - ") + FirmaRecord.Grad.trimmed();
+    }
+    return QStringLiteral("Тандрил");
+}
 
 void StartUp(const QString& folder) {
     RegisterKinds();
@@ -27,27 +43,19 @@ void StartUp(const QString& folder) {
     }
     CalendarDate = QDate::currentDate();
     ReadFirma();
+    if (FirmaOutdated) {
+        RebuildDatabase();
+    }
     CreateMainDatabase();
     ReadParams();
+    ColorPrint = ColorPrintFrom(ParamRecord.DanNomer.full());
 }
-
-namespace {
-
-QString caption() {
-    if (FirmaRecord.ime.full().at(0).unicode() > 32) {
-        return FirmaRecord.ime.trimmed() + QStringLiteral(" - ") + FirmaRecord.Grad.trimmed();
-    }
-    return QStringLiteral("Тандрил");
-}
-
-} // namespace
 
 int runProgram(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Тандрил"));
+    ui::installFontSubstitutions();
     StartUp(QDir::currentPath());
-    QMainWindow window;
-    window.setWindowTitle(caption());
-    window.resize(485, 256);
+    Tandril window;
     window.show();
     return app.exec();
 }

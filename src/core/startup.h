@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
 
 class QApplication;
 
@@ -10,9 +11,21 @@ namespace tandril::core {
 
 // The work date: today at start-up; the date picker moves it.
 extern QDate CalendarDate;
+// Whether print layouts keep their colours and shaded boxes; derived at start-up only, so a
+// new choice takes effect at the next start.
+extern bool ColorPrint;
+
+// The colour choice as stored ("0" colours, "1" none) read as a number: a value that is not 0
+// and not above 1 switches colours off; anything else, an empty field too, leaves them on.
+bool ColorPrintFrom(const QString& danNomer);
+
+// The main window's caption: the firm's name and town, or the program's title when no name
+// is stored (a name starting with a blank counts as none).
+QString MainCaption();
 
 // The start-up steps that need no window: folder and paths, the collating-order check, the
-// work date, the firm record, the main file and the parameter record.
+// work date, the firm record (bringing an older main file up to date), the main file, the
+// parameter record and the colour flag.
 void StartUp(const QString& folder);
 
 // Runs the program in the current folder; returns the exit code.

@@ -1,6 +1,93 @@
 #include "platform/regional.h"
 
+#include <QStringList>
+#include <array>
+
 namespace tandril::regional {
+
+namespace {
+
+const std::array<QString, 12>& monthNames() {
+    static const std::array<QString, 12> names = {
+        QStringLiteral("януари"),   QStringLiteral("февруари"), QStringLiteral("март"),
+        QStringLiteral("април"),    QStringLiteral("май"),      QStringLiteral("юни"),
+        QStringLiteral("юли"),      QStringLiteral("август"),   QStringLiteral("септември"),
+        QStringLiteral("октомври"), QStringLiteral("ноември"),  QStringLiteral("декември")};
+    return names;
+}
+
+bool isAsciiDigits(const QString& s) {
+    if (s.isEmpty()) {
+        return false;
+    }
+    for (const QChar c : s) {
+        if (c < QChar(u'0') || c > QChar(u'9')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The year as written: one, two or four digits; three digits are not a year we accept.
+int yearFromText(const QString& s) {
+    if (s.size() == 1 || s.size() == 2) {
+        return completeYear(s.toInt());
+    }
+    if (s.size() == 4) {
+        return s.toInt();
+    }
+    return 0;
+}
+
+QDate dateOf(int year, int month, int day) {
+    // QDate has no year 0; it would also take negative years, which no text gives here.
+    if (year < 1) {
+        return {};
+    }
+    return QDate(year, month, day);
+}
+
+QDate parseNumericDate(const QString& text) {
+    QString normalized = text;
+    normalized.replace(QChar(u'/'), QChar(u'.')).replace(QChar(u'-'), QChar(u'.'));
+    const QStringList parts = normalized.split(QChar(u'.'));
+    if (parts.size() != 3) {
+        return {};
+    }
+    for (const QString& p : parts) {
+        if (!isAsciiDigits(p) || p.size() > 4) {
+            return {};
+        }
+    }
+    if (parts[0].size() == 4) {
+        if (parts[1].size() > 2 || parts[2].size() > 2) {
+            return {};
+        }
+        return dateOf(parts[0].toInt(), parts[1].toInt(), parts[2].toInt());
+    }
+    if (parts[0].size() > 2 || parts[1].size() > 2) {
+        return {};
+    }
+    return dateOf(yearFromText(parts[2]), parts[1].toInt(), parts[0].toInt());
+}
+
+QDate parseLongDate(const QString& text) {
+    const QStringList parts = text.split(QChar(u' '), Qt::SkipEmptyParts);
+    if (parts.size() != 3 || !isAsciiDigits(parts[0]) || parts[0].size() > 2 ||
+        !isAsciiDigits(parts[2]) || parts[2].size() != 4) {
+        return {};
+    }
+    const QString month = parts[1].toLower();
+    const auto& names = monthNames();
+    for (int i = 0; i < 12; ++i) {
+        if (month == names[static_cast<size_t>(i)]) {
+            return dateOf(parts[2].toInt(), i + 1, parts[0].toInt());
+        }
+    }
+    return {};
+}
+
+} // namespace
 
 QString upper(const QString& text) {
     // Qt's own upper case goes through the full special-casing tables, too slow for a find
@@ -29,6 +116,60 @@ int compareText(const QString& a, const QString& b) {
         return folded;
     }
     return a.compare(b);
+}
+
+QChar dateSeparator() {
+    return QChar(u'.');
+}
+
+QChar decimalSeparator() {
+    return QChar(u',');
+}
+
+int completeYear(int shortYear) {
+    return shortYear < 30 ? 2000 + shortYear : 1900 + shortYear;
+}
+
+QString shortDate(const QDate& date) {
+    if (!date.isValid()) {
+        return {};
+    }
+    const QChar sep = dateSeparator();
+    return QString::number(date.day()).rightJustified(2, QChar(u'0')) + sep +
+           QString::number(date.month()).rightJustified(2, QChar(u'0')) + sep +
+           QString::number(date.year()).rightJustified(4, QChar(u'0'));
+}
+
+QString monthName(int month) {
+    if (month < 1 || month > 12) {
+        return {};
+    }
+    return monthNames()[static_cast<size_t>(month - 1)];
+}
+
+QString longDate(const QDate& date) {
+    if (!date.isValid()) {
+        return {};
+    }
+    return QString::number(date.day()).rightJustified(2, QChar(u'0')) + QChar(u' ') +
+           monthName(date.month()) + QChar(u' ') +
+           QString::number(date.year()).rightJustified(4, QChar(u'0')) + QStringLiteral(" г.");
+}
+
+QDate parseDate(const QString& text) {
+    QString t = text.trimmed();
+    // The long and the short date are both written with the year marker at times.
+    if (t.endsWith(QStringLiteral("г."), Qt::CaseInsensitive)) {
+        t.chop(2);
+        t = t.trimmed();
+    }
+    if (t.isEmpty()) {
+        return {};
+    }
+    if (t.contains(QChar(u' '))) {
+        return parseLongDate(t);
+    }
+    return parseNumericDate(t);
 }
 
 } // namespace tandril::regional

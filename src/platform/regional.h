@@ -1,7 +1,10 @@
 // The regional settings the program reads, fixed to the Bulgarian ones whatever the machine's
-// locale says, so that results never depend on LANG.
+// locale says, so that results never depend on LANG: short date "dd.MM.yyyy", day-month-year
+// order, two-digit years 1930-2029, long date "05 март 2008 г.", decimal comma.
 #pragma once
 
+#include <QChar>
+#include <QDate>
 #include <QString>
 
 namespace tandril::regional {
@@ -12,5 +15,30 @@ QString upper(const QString& text);
 // The one order of names: Bulgarian alphabet, case-insensitive; ties broken by the exact text
 // so that the order is total. Returns <0, 0 or >0.
 int compareText(const QString& a, const QString& b);
+
+// The separator of the short date (".").
+QChar dateSeparator();
+// The decimal separator of amounts shown to the user (",").
+QChar decimalSeparator();
+
+// A year written with one or two digits, completed into 1930-2029 (08 is 2008, 45 is 1945).
+int completeYear(int shortYear);
+
+// "05.03.2008"; an invalid date gives the empty text.
+QString shortDate(const QDate& date);
+
+// The Bulgarian month name in lower case ("март") for 1 to 12; else the empty text.
+QString monthName(int month);
+
+// The long date the documents keep in pDate: "05 март 2008 г.". An invalid date gives the
+// empty text, which reads back as no date.
+QString longDate(const QDate& date);
+
+// The date conversion under these settings: day.month.year with ".", "/" or "-" between the
+// numbers (one- or two-digit years completed by completeYear), year-month-day when the first
+// number has four digits, and the long form "5 март 2008" with the full month name in any
+// case; a trailing "г." is allowed. Anything else, or a day that does not exist, gives an
+// invalid QDate.
+QDate parseDate(const QString& text);
 
 } // namespace tandril::regional

@@ -1,0 +1,22 @@
+// The common look of the program's small modal dialogs: a fixed border without minimise and
+// maximise buttons, the form's background colour and font, and keys placed in twips.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class QDialog;
+class QFont;
+class QPushButton;
+class QWidget;
+
+namespace tandril::core {
+
+void styleFixedDialog(QDialog& dialog, const QString& objectName, const QString& caption,
+                      std::uint32_t background, const QFont& font);
+// Fills a widget with a colour given as &H00BBGGRR.
+void setBackground(QWidget& widget, std::uint32_t background);
+QPushButton* makeKey(QWidget& parent, const QString& objectName, const QString& text, int left,
+                     int top, int width, int height);
+
+} // namespace tandril::core

@@ -1,0 +1,43 @@
+// What the main menu launches that lives in other subsystems: each subsystem registers its
+// windows under the menu item that shows them, its re-index procedures under their names, and
+// the sort procedure. The core never names another subsystem's module; an item whose window
+// is not registered stays disabled.
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace tandril::core {
+
+struct WindowEntry {
+    // Creates the window; it is deleted when it closes.
+    std::function<QWidget*()> create;
+    bool modal = false;
+    // Where a window opens relative to the main window's top-left corner, in twips.
+    std::optional<QPoint> offsetTwips;
+};
+
+// `item` is the menu item's name ("mnuPln", "mnuKlient", "mnuTransfer", ...).
+void RegisterWindow(const QString& item, WindowEntry entry);
+void UnregisterWindow(const QString& item);
+const WindowEntry* RegisteredWindow(const QString& item);
+
+// The re-index procedures in the order "Индексиране" runs them.
+const QStringList& ReindexOrder();
+// `name` is one of ReindexOrder(); a procedure skips its own errors.
+void RegisterReindex(const QString& name, std::function<void()> procedure);
+void UnregisterReindex(const QString& name);
+// Runs every registered procedure in ReindexOrder(); an error that escapes one is dropped and
+// the next runs.
+void RunAllReindex();
+
+void RegisterSortTables(std::function<void()> procedure);
+// Empty until the sort procedure is registered.
+const std::function<void()>& SortTables();
+
+} // namespace tandril::core

@@ -1,0 +1,36 @@
+#include "core/main_commands.h"
+
+#include "core/launcher_registry.h"
+#include "core/params.h"
+#include "platform/ui/message_door.h"
+
+namespace tandril::core {
+
+bool AskExit() {
+    return ui::message(QStringLiteral("              Изход ?"), ui::Buttons::OkCancel,
+                       ui::Icon::None, QStringLiteral("Тандрил")) == ui::Answer::Ok;
+}
+
+void AskColorPrint() {
+    const bool colours =
+        ui::message(QStringLiteral("Печат на цветове?"), ui::Buttons::YesNo) == ui::Answer::Yes;
+    ParamRecord.DanNomer = colours ? QStringLiteral("0") : QStringLiteral("1");
+    SaveParams();
+}
+
+void AskSortTables() {
+    if (ui::message(QStringLiteral("Подрежда таблиците по Наредител?"), ui::Buttons::OkCancel,
+                    ui::Icon::None, QStringLiteral("Сортиране")) != ui::Answer::Ok) {
+        return;
+    }
+    if (const auto& sort = SortTables()) {
+        sort();
+    }
+}
+
+void ReindexAllTables() {
+    RunAllReindex();
+    ui::message(QStringLiteral("Индексирането приключи."));
+}
+
+} // namespace tandril::core

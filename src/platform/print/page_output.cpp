@@ -1,0 +1,138 @@
+#include "platform/print/page_output.h"
+
+#include "platform/print/page_painter.h"
+#include "platform/ui/message_door.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cmath>
+
+namespace tandril::print {
+
+namespace {
+
+const QString notPrinted = QStringLiteral(" Документът не е отпечатан.");
+
+void tellNoPrinter() {
+    ui::message(QStringLiteral("Няма инсталиран принтер.") + notPrinted, ui::Buttons::Ok,
+                ui::Icon::Warning);
+}
+
+void tellPrinterMissing(const QString& name) {
+    ui::message(QStringLiteral("Принтерът \"%1\" не е намерен.").arg(name) + notPrinted,
+                ui::Buttons::Ok, ui::Icon::Warning);
+}
+
+void tellJobFailed(const QString& name) {
+    ui::message(QStringLiteral("Печатът на \"%1\" не успя.").arg(name) + notPrinted,
+                ui::Buttons::Ok, ui::Icon::Warning);
+}
+
+// The chosen printer, else the system's default, else the only one there is.
+QPrinterInfo findPrinter(const QString& name) {
+    if (!name.isEmpty()) {
+        return QPrinterInfo::printerInfo(name);
+    }
+    QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) {
+        const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
+        if (!all.isEmpty()) {
+            info = all.first();
+        }
+    }
+    return info;
+}
+
+QPageLayout::Orientation orientationOf(const PrintPage& page, QPageLayout::Orientation chosen) {
+    return page.orientation.value_or(chosen);
+}
+
+} // namespace
+
+PrintJob::PrintJob(const PrinterTarget& target) {
+    if (!target.outputFile.isEmpty()) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+        m_printer->setOutputFileName(target.outputFile);
+        m_printer->setPageSize(QPageSize(QPageSize::A4));
+        m_printerName = target.outputFile;
+    } else {
+        const QPrinterInfo info = findPrinter(target.printerName);
+        if (info.isNull()) {
+            if (target.printerName.isEmpty()) {
+                tellNoPrinter();
+            } else {
+                tellPrinterMissing(target.printerName);
+            }
+            return;
+        }
+        m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        m_printerName = info.printerName();
+    }
+    m_printer->setPageOrientation(target.orientation);
+}
+
+PrintJob::~PrintJob() = default;
+
+double PrintJob::twipsPerPixel() const {
+    if (!m_printer) {
+        return 0;
+    }
+    const int dpi = m_printer->resolution();
+    return dpi > 0 ? 1440.0 / dpi : 0;
+}
+
+bool PrintJob::print(const PrintPage& page) {
+    if (!m_printer) {
+        return false;
+    }
+    m_printer->setFullPage(false);
+    m_printer->setPageOrientation(orientationOf(page, m_printer->pageLayout().orientation()));
+    QPainter painter;
+    if (!painter.begin(m_printer.get())) {
+        tellJobFailed(m_printerName);
+        return false;
+    }
+    drawPage(painter, page, m_printer->resolution(), m_printer->resolution());
+    const bool ended = painter.end();
+    if (!ended || m_printer->printerState() == QPrinter::Error ||
+        m_printer->printerState() == QPrinter::Aborted) {
+        tellJobFailed(m_printerName);
+        return false;
+    }
+    return true;
+}
+
+bool renderPdf(const PrintPage& page, const QString& path, int dpi) {
+    QPdfWriter writer(path);
+    writer.setResolution(dpi);
+    writer.setCreator(QStringLiteral("Тандрил"));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                                     orientationOf(page, QPageLayout::Portrait), QMarginsF()));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        return false;
+    }
+    drawPage(painter, page, writer.resolution(), writer.resolution());
+    return painter.end();
+}
+
+QImage renderImage(const PrintPage& page, int dpi) {
+    const auto pixels = [dpi](int twips) {
+        return static_cast<int>(std::lround(twips * double(dpi) / 1440.0));
+    };
+    QImage image(pixels(page.width), pixels(page.height), QImage::Format_RGB32);
+    const int dotsPerMeter = static_cast<int>(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    drawPage(painter, page, dpi, dpi);
+    painter.end();
+    return image;
+}
+
+} // namespace tandril::print

@@ -1,0 +1,53 @@
+// Where a page goes: the printer (the one chosen in printer setup, else the system's default),
+// a PDF file, or an image. All of them draw through drawPage.
+#pragma once
+
+#include "platform/print/print_page.h"
+
+#include <QImage>
+#include <QPageLayout>
+#include <QString>
+#include <memory>
+
+class QPrinter;
+
+namespace tandril::print {
+
+// The printer a print goes to, as printer setup left it.
+struct PrinterTarget {
+    QString printerName; // empty: the system's default printer
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    // Set: the job is written to this PDF file instead of a printer (printing to a file).
+    QString outputFile;
+};
+
+// One print job of one page. Opening it finds the printer; with none, the user is told and the
+// job is not ready. The colour rule needs the printer's resolution before the page is filled,
+// hence the two steps.
+class PrintJob {
+public:
+    explicit PrintJob(const PrinterTarget& target);
+    ~PrintJob();
+    PrintJob(const PrintJob&) = delete;
+    PrintJob& operator=(const PrintJob&) = delete;
+
+    bool ready() const { return m_printer != nullptr; }
+    // Horizontal twips per printer dot (0 when not ready).
+    double twipsPerPixel() const;
+    // Prints the page from the top-left corner of the printable area and ends the job; a job
+    // that fails is reported to the user. Returns whether the page went out.
+    bool print(const PrintPage& page);
+
+private:
+    std::unique_ptr<QPrinter> m_printer;
+    QString m_printerName;
+};
+
+// The page as a PDF of one A4 sheet (the page at the sheet's top-left corner); false when the
+// file cannot be written.
+bool renderPdf(const PrintPage& page, const QString& path, int dpi = 1200);
+
+// The page as an image at the given resolution, white where nothing is drawn.
+QImage renderImage(const PrintPage& page, int dpi);
+
+} // namespace tandril::print

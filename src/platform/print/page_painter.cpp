@@ -1,0 +1,220 @@
+#include "platform/print/page_painter.h"
+
+#include "platform/ui/fonts.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace tandril::print {
+
+namespace {
+
+// Smallest size a squeezed text goes down to; below it the text is left to run over.
+constexpr double smallestPoints = 4.0;
+constexpr double shrinkStep = 0.25;
+
+// The check box square of the forms: 12 screen pixels, its caption 17 pixels in.
+constexpr int checkSquare = 12 * twipsPerFormPixel;
+constexpr int checkCaptionAt = 17 * twipsPerFormPixel;
+
+QPen pen(const QColor& color, int width) {
+    QPen p(color);
+    p.setWidthF(width);
+    p.setCapStyle(Qt::FlatCap);
+    p.setJoinStyle(Qt::MiterJoin);
+    return p;
+}
+
+int alignment(Align a) {
+    switch (a) {
+    case Align::Right:
+        return Qt::AlignRight;
+    case Align::Centre:
+        return Qt::AlignHCenter;
+    case Align::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+QRectF autoSizedRect(const Element& e, const QFont& font) {
+    const QFontMetricsF fm(font);
+    const double width = fm.horizontalAdvance(e.text);
+    const double height = fm.height();
+    double left = e.rect.left();
+    if (e.autoSize == AutoSize::KeepCentre) {
+        left = e.rect.left() + e.rect.width() / 2.0 - width / 2.0;
+    }
+    return QRectF(left, e.rect.top(), width, height);
+}
+
+void drawLabel(QPainter& p, const Element& e) {
+    const TextPlacement t = placeText(e);
+    if (e.opaque) {
+        p.fillRect(e.autoSize == AutoSize::Off ? QRectF(e.rect) : t.rect, e.backColor);
+    }
+    p.setFont(t.font);
+    p.setPen(e.foreColor);
+    if (e.autoSize != AutoSize::Off) {
+        p.drawText(t.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, e.text);
+        return;
+    }
+    // A fixed-size label wraps at words and shows what fits in its box.
+    p.save();
+    p.setClipRect(t.rect, Qt::IntersectClip);
+    p.drawText(t.rect, alignment(e.align) | Qt::AlignTop | Qt::TextWordWrap, e.text);
+    p.restore();
+}
+
+void drawCheckBox(QPainter& p, const Element& e) {
+    const QRect& r = e.rect;
+    const QRectF square(r.left(), r.top() + (r.height() - checkSquare) / 2.0, checkSquare,
+                        checkSquare);
+    p.fillRect(square, Qt::white);
+    p.setPen(pen(darkGrey(), twipsPerFormPixel));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(square.adjusted(7.5, 7.5, -7.5, -7.5));
+    if (e.checked) {
+        const double s = checkSquare;
+        QPainterPath tick;
+        tick.moveTo(square.left() + 0.22 * s, square.top() + 0.50 * s);
+        tick.lineTo(square.left() + 0.42 * s, square.top() + 0.72 * s);
+        tick.lineTo(square.left() + 0.80 * s, square.top() + 0.28 * s);
+        p.setPen(pen(e.foreColor, 2 * twipsPerFormPixel));
+        p.drawPath(tick);
+    }
+    p.setFont(printFont(e.font));
+    p.setPen(e.foreColor);
+    const QRectF caption(r.left() + checkCaptionAt, r.top(), r.width() - checkCaptionAt,
+                         r.height());
+    p.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, e.text);
+}
+
+void drawTextBox(QPainter& p, const Element& e) {
+    if (e.opaque) {
+        p.fillRect(e.rect, e.backColor);
+    }
+    p.save();
+    p.setClipRect(e.rect, Qt::IntersectClip);
+    p.setFont(printFont(e.font));
+    p.setPen(e.foreColor);
+    p.drawText(QRectF(e.rect), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, e.text);
+    p.restore();
+}
+
+void drawBox(QPainter& p, const Element& e) {
+    if (e.opaque) {
+        p.fillRect(e.rect, e.backColor);
+    }
+    if (e.borderColor.isValid()) {
+        // The border lies inside the box, as the forms drew it.
+        const double half = e.lineWidth / 2.0;
+        p.setPen(pen(e.borderColor, e.lineWidth));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(e.rect).adjusted(half, half, -half, -half));
+    }
+}
+
+void drawRule(QPainter& p, const Element& e) {
+    p.setPen(pen(e.foreColor, e.lineWidth));
+    p.drawLine(e.line);
+}
+
+void drawDashedLine(QPainter& p, const Element& e) {
+    p.setPen(pen(e.foreColor, e.lineWidth));
+    const int left = std::min(e.line.x1(), e.line.x2());
+    const int right = std::max(e.line.x1(), e.line.x2());
+    const int y = e.line.y1();
+    const int step = std::max(1, e.dash + e.gap);
+    for (int x = left; x < right; x += step) {
+        p.drawLine(x, y, std::min(x + e.dash, right), y);
+    }
+}
+
+void drawAmountCells(QPainter& p, const Element& e) {
+    const QRect& r = e.rect;
+    if (e.opaque) {
+        p.fillRect(r, e.backColor);
+    }
+    p.setPen(pen(e.foreColor, twipsPerFormPixel));
+    for (int x : e.ticks) {
+        p.drawLine(r.left() + x, r.top() + e.tickTop, r.left() + x, r.top() + r.height());
+    }
+    p.setPen(pen(Qt::black, 2 * twipsPerFormPixel));
+    p.drawLine(r.left() + e.heavyAt, r.top(), r.left() + e.heavyAt, r.top() + r.height());
+}
+
+} // namespace
+
+QFont printFont(const FontSpec& spec) {
+    QFont font = ui::windowsFont(spec.family, spec.points, spec.bold, spec.italic);
+    font.setPixelSize(static_cast<int>(std::lround(spec.points * twipsPerPoint)));
+    // Unhinted outlines measure the same on every device, so a text placed by its width
+    // lands where it was measured.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::ForceOutline);
+    return font;
+}
+
+TextPlacement placeText(const Element& e) {
+    TextPlacement t;
+    t.points = e.font.points;
+    t.font = printFont(e.font);
+    if (e.autoSize == AutoSize::Off) {
+        t.rect = QRectF(e.rect);
+        return t;
+    }
+    t.rect = autoSizedRect(e, t.font);
+    while (e.fitRight != 0 && t.rect.right() > e.fitRight &&
+           t.points - shrinkStep >= smallestPoints) {
+        t.points -= shrinkStep;
+        FontSpec smaller = e.font;
+        smaller.points = t.points;
+        t.font = printFont(smaller);
+        t.rect = autoSizedRect(e, t.font);
+    }
+    return t;
+}
+
+void drawPage(QPainter& painter, const PrintPage& page, double dpiX, double dpiY) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.scale(dpiX / 1440.0, dpiY / 1440.0);
+    painter.setClipRect(QRect(0, 0, page.width, page.height));
+    for (const Element& e : page.elements) {
+        // What lies below the cut is left out, not merely clipped: a PDF would still carry
+        // its text.
+        if (!e.visible || e.top() >= page.height) {
+            continue;
+        }
+        switch (e.kind) {
+        case ElementKind::Label:
+            drawLabel(painter, e);
+            break;
+        case ElementKind::TextBox:
+            drawTextBox(painter, e);
+            break;
+        case ElementKind::CheckBox:
+            drawCheckBox(painter, e);
+            break;
+        case ElementKind::Box:
+            drawBox(painter, e);
+            break;
+        case ElementKind::Rule:
+            drawRule(painter, e);
+            break;
+        case ElementKind::DashedLine:
+            drawDashedLine(painter, e);
+            break;
+        case ElementKind::AmountCells:
+            drawAmountCells(painter, e);
+            break;
+        }
+    }
+    painter.restore();
+}
+
+} // namespace tandril::print

@@ -1,0 +1,215 @@
+#include "platform/print/print_layout.h"
+
+#include <algorithm>
+
+namespace tandril::print {
+
+namespace {
+
+const PlacementException* exceptionFor(const CopyPlacement& placement, const QString& name) {
+    if (name.isEmpty()) {
+        return nullptr;
+    }
+    for (const auto& e : placement.exceptions) {
+        if (e.name == name) {
+            return &e;
+        }
+    }
+    return nullptr;
+}
+
+void move(Element& e, const CopyPlacement& placement) {
+    const PlacementException* ex = exceptionFor(placement, e.name);
+    const int dx = ex && ex->dx ? *ex->dx : placement.dx;
+    const int dy = ex && ex->dy ? *ex->dy : placement.dy;
+    e.rect.translate(dx, dy);
+    e.line.translate(dx, dy);
+    if (e.fitRight != 0) {
+        e.fitRight += dx;
+    }
+    if (!ex) {
+        return;
+    }
+    if (ex->height) {
+        e.rect.setHeight(*ex->height);
+    }
+    if (ex->rightEnd) {
+        if (e.line.x1() > e.line.x2()) {
+            e.line.setP1(QPoint(*ex->rightEnd, e.line.y1()));
+        } else {
+            e.line.setP2(QPoint(*ex->rightEnd, e.line.y2()));
+        }
+    }
+}
+
+} // namespace
+
+std::vector<Element> placed(const std::vector<Element>& rows, const CopyPlacement& placement,
+                            int copy) {
+    std::vector<Element> out = rows;
+    for (Element& e : out) {
+        move(e, placement);
+        e.copy = copy;
+    }
+    return out;
+}
+
+PrintPage makePage(const PrintLayout& layout, int height) {
+    PrintPage page;
+    page.width = layout.width;
+    page.height = height;
+    page.orientation = layout.orientation;
+    page.elements = placed(layout.upper, {}, 0);
+    const std::vector<Element> lower = placed(layout.upper, layout.lowerCopy, 1);
+    page.elements.insert(page.elements.end(), lower.begin(), lower.end());
+    for (Element e : layout.pageElements) {
+        e.copy = -1;
+        page.elements.push_back(e);
+    }
+    return page;
+}
+
+bool keepsShading(bool colorPrint, double twipsPerPixel) {
+    // The printer's resolution was read as a single-precision number; compare it as one.
+    return colorPrint && static_cast<float>(twipsPerPixel) <= 5.0f;
+}
+
+void applyColourRule(PrintPage& page, bool colorPrint, double twipsPerPixel) {
+    if (keepsShading(colorPrint, twipsPerPixel)) {
+        return;
+    }
+    for (Element& e : page.elements) {
+        if (e.shadeable) {
+            e.backColor = Qt::white;
+        }
+    }
+}
+
+double twipsPerPixelAt(double dpi) {
+    return dpi > 0 ? 1440.0 / dpi : 1440.0;
+}
+
+FontSpec sans(double points, bool bold) {
+    FontSpec f;
+    f.points = points;
+    f.bold = bold;
+    return f;
+}
+
+FontSpec fontOf(const QString& family, double points, bool bold) {
+    FontSpec f = sans(points, bold);
+    f.family = family;
+    return f;
+}
+
+Element label(const QString& name, int left, int top, int width, int height, const FontSpec& font,
+              Align align) {
+    Element e;
+    e.kind = ElementKind::Label;
+    e.name = name;
+    e.rect = QRect(left, top, width, height);
+    e.font = font;
+    e.align = align;
+    return e;
+}
+
+Element autoLabel(const QString& name, int left, int top, int width, int height,
+                  const FontSpec& font, AutoSize autoSize) {
+    Element e = label(name, left, top, width, height, font);
+    e.autoSize = autoSize;
+    return e;
+}
+
+Element fixedText(const QString& text, int left, int top, const FontSpec& font,
+                  const QString& name) {
+    Element e = autoLabel(name, left, top, 0, 0, font);
+    e.text = text;
+    return e;
+}
+
+Element textBox(const QString& name, int left, int top, int width, int height,
+                const FontSpec& font) {
+    Element e = label(name, left, top, width, height, font);
+    e.kind = ElementKind::TextBox;
+    e.opaque = true;
+    return e;
+}
+
+Element checkBox(const QString& name, const QString& caption, int left, int top, int width,
+                 int height, const FontSpec& font) {
+    Element e = label(name, left, top, width, height, font);
+    e.kind = ElementKind::CheckBox;
+    e.text = caption;
+    return e;
+}
+
+Element frameBox(const QString& name, int left, int top, int width, int height, bool shaded) {
+    Element e;
+    e.kind = ElementKind::Box;
+    e.name = name;
+    e.rect = QRect(left, top, width, height);
+    e.borderColor = darkGrey();
+    if (shaded) {
+        e.opaque = true;
+        e.backColor = shadeColor();
+        e.shadeable = true;
+    }
+    return e;
+}
+
+Element rule(int x1, int y1, int x2, int y2, const QString& name) {
+    Element e;
+    e.kind = ElementKind::Rule;
+    e.name = name;
+    e.line = QLine(x1, y1, x2, y2);
+    e.foreColor = darkGrey();
+    return e;
+}
+
+Element hRule(int top, int left, int right, const QString& name) {
+    return rule(left, top, right, top, name);
+}
+
+Element vRule(int left, int top, int bottom, const QString& name) {
+    return rule(left, top, left, bottom, name);
+}
+
+Element dashedLine(int top, int left, int right, int dash, int gap) {
+    Element e;
+    e.kind = ElementKind::DashedLine;
+    e.line = QLine(left, top, right, top);
+    e.dash = dash;
+    e.gap = gap;
+    e.foreColor = Qt::black;
+    return e;
+}
+
+Element amountCells(const QString& name, int left, int top, int width, int height,
+                    std::vector<int> ticks, int tickTop, int heavyAt) {
+    Element e;
+    e.kind = ElementKind::AmountCells;
+    e.name = name;
+    e.rect = QRect(left, top, width, height);
+    e.opaque = true;
+    e.backColor = shadeColor();
+    e.shadeable = true;
+    e.foreColor = darkGrey();
+    e.ticks = std::move(ticks);
+    e.tickTop = tickTop;
+    e.heavyAt = heavyAt;
+    return e;
+}
+
+Element shadeable(Element e) {
+    e.shadeable = true;
+    e.backColor = shadeColor();
+    return e;
+}
+
+Element whiteBack(Element e) {
+    e.opaque = true;
+    e.backColor = Qt::white;
+    return e;
+}
+
+} // namespace tandril::print

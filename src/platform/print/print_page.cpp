@@ -1,0 +1,51 @@
+#include "platform/print/print_page.h"
+
+#include "platform/ui/vb_color.h"
+
+#include <algorithm>
+
+namespace tandril::print {
+
+QColor darkGrey() {
+    return ui::vbColor(0x00404040);
+}
+QColor shadeColor() {
+    return ui::vbColor(0x00FFEE88);
+}
+
+int Element::top() const {
+    if (kind == ElementKind::Rule || kind == ElementKind::DashedLine) {
+        return std::min(line.y1(), line.y2());
+    }
+    return rect.top();
+}
+
+Element* PrintPage::find(const QString& name, int copy) {
+    auto it = std::find_if(elements.begin(), elements.end(),
+                           [&](const Element& e) { return e.copy == copy && e.name == name; });
+    return it == elements.end() ? nullptr : &*it;
+}
+
+const Element* PrintPage::find(const QString& name, int copy) const {
+    return const_cast<PrintPage*>(this)->find(name, copy);
+}
+
+void PrintPage::setText(const QString& name, int copy, const QString& text) {
+    if (Element* e = find(name, copy)) {
+        e->text = text;
+    }
+}
+
+void PrintPage::setVisible(const QString& name, int copy, bool visible) {
+    if (Element* e = find(name, copy)) {
+        e->visible = visible;
+    }
+}
+
+void PrintPage::setChecked(const QString& name, int copy, bool checked) {
+    if (Element* e = find(name, copy)) {
+        e->checked = checked;
+    }
+}
+
+} // namespace tandril::print

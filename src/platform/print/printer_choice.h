@@ -1,0 +1,20 @@
+// The printer and orientation chosen in printer setup. The choice lives in the program only:
+// the system's default printer is never changed; every print job is sent to this target.
+#pragma once
+
+#include "platform/print/page_output.h"
+
+class QWidget;
+
+namespace tandril::print {
+
+// The program's current choice: the system's default printer, upright, until printer setup
+// changes it.
+PrinterTarget& printerChoice();
+
+// Printer setup: the print dialog, preset with the current choice. OK keeps the printer and
+// orientation chosen in it; Cancel and every failure leave the choice as it was, silently.
+// Returns true when the choice was taken.
+bool RunPrinterSetup(QWidget* parent);
+
+} // namespace tandril::print

@@ -1,0 +1,221 @@
+// The two database files: creation, bad files, pack and repair.
+#include "support/sample_table.h"
+#include "support/scripted_door.h"
+#include "support/temp_folder.h"
+
+#include "core/database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+using namespace tandril;
+using storage::StorageError;
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+class DatabaseFilesTest : public ::testing::Test {
+protected:
+    // Both files with one document each, the reports file in the general order.
+    void makeBothFiles() {
+        core::CreateMainDatabase();
+        core::EnsureSprDatabase();
+        storage::TableStore<test::SampleDoc> main(core::mainDatabase(), test::SampleSchema());
+        main.write(test::SampleDocument(1));
+        storage::TableStore<test::SampleDoc> spr(core::sprDatabase(), test::SampleSchema());
+        spr.write(test::SampleDocument(2));
+        core::CloseDatabases();
+    }
+
+    test::TempProgramFolder folder;
+    test::ScriptedDoor door;
+};
+
+TEST_F(DatabaseFilesTest, PathsAndBackupNamesComeFromTheFileNameOnly) {
+    EXPECT_TRUE(core::MainDbPath.endsWith(QStringLiteral("/папка с. точки/Tandril.MDB")));
+    EXPECT_EQ(core::BackupPath(core::MainDbPath), folder.file(QStringLiteral("Tandril.BAK")));
+    EXPECT_EQ(core::BackupPath(core::SprDbPath), folder.file(QStringLiteral("Lumbrat.BAK")));
+    EXPECT_EQ(core::BackupPath(QStringLiteral("/a.b/noext")), QStringLiteral("/a.b/noext.BAK"));
+}
+
+TEST_F(DatabaseFilesTest, FilesAreCreatedOnceWithTheirLocales) {
+    core::CreateMainDatabase();
+    core::EnsureSprDatabase();
+    EXPECT_EQ(core::mainDatabase().locale().collatingOrder, core::kCyrillicCollation);
+    EXPECT_EQ(core::mainDatabase().locale().locale,
+              QStringLiteral(";LANGID=0x0419;CP=1251;COUNTRY=0"));
+    EXPECT_EQ(core::sprDatabase().locale().collatingOrder, core::kGeneralCollation);
+    const QByteArray before = contents(core::MainDbPath);
+    core::CloseDatabases();
+    core::CreateMainDatabase(); // exists: untouched
+    EXPECT_EQ(contents(core::MainDbPath), before);
+    EXPECT_TRUE(door.messages().empty());
+}
+
+TEST_F(DatabaseFilesTest, BadFilesAreReportedAndNeverOverwritten) {
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    core::CreateMainDatabase();
+    core::CloseDatabases();
+    const QByteArray good = contents(core::MainDbPath);
+    const Case cases[] = {
+        {"not a database", QByteArray("Това не е база данни, а обикновен текст.\n").repeated(50)},
+        {"cut short", good.left(100)},
+    };
+    for (const auto& c : cases) {
+        writeFile(core::MainDbPath, c.bytes);
+        storage::TableStore<test::SampleDoc> store(core::mainDatabase(), test::SampleSchema());
+        core::CreateMainDatabase();
+        EXPECT_THROW(store.count(), StorageError) << c.what;
+        core::CloseDatabases();
+        EXPECT_EQ(contents(core::MainDbPath), c.bytes) << c.what;
+    }
+}
+
+TEST_F(DatabaseFilesTest, ReadOnlyFileCanBeReadButAWriteFailsCleanly) {
+    makeBothFiles();
+    QFile::setPermissions(core::MainDbPath, QFileDevice::ReadOwner);
+    if (QFileInfo(core::MainDbPath).isWritable()) {
+        GTEST_SKIP() << "running as a user who can write read-only files";
+    }
+    storage::TableStore<test::SampleDoc> store(core::mainDatabase(), test::SampleSchema());
+    EXPECT_EQ(store.read(1)->Kod, 1);
+    EXPECT_THROW(store.write(test::SampleDocument(5)), StorageError);
+    EXPECT_FALSE(store.read(5).has_value());
+}
+
+TEST_F(DatabaseFilesTest, PackAsksAndCancelChangesNothing) {
+    makeBothFiles();
+    const QByteArray before = contents(core::MainDbPath);
+    door.answer({ui::Answer::Cancel});
+    core::PackDatabases(1);
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_EQ(door.messages()[0].text, QStringLiteral("Пакетира базата ?"));
+    EXPECT_EQ(door.messages()[0].title, QStringLiteral("Пакетиране"));
+    EXPECT_EQ(door.messages()[0].buttons, ui::Buttons::OkCancel);
+    EXPECT_EQ(contents(core::MainDbPath), before);
+    EXPECT_FALSE(QFileInfo::exists(core::BackupPath(core::MainDbPath)));
+}
+
+TEST_F(DatabaseFilesTest, PackKeepsBackupsReplacesOldOnesAndKeepsTheData) {
+    makeBothFiles();
+    writeFile(core::BackupPath(core::MainDbPath), "старо копие");
+    door.answer({ui::Answer::Ok});
+    core::PackDatabases(1);
+    EXPECT_EQ(door.texts(), (QStringList{QStringLiteral("Пакетира базата ?"),
+                                         QStringLiteral("Базата е пакетирана.")}));
+    EXPECT_EQ(door.messages()[1].title, QStringLiteral("Пакетиране"));
+    EXPECT_NE(contents(core::BackupPath(core::MainDbPath)), QByteArray("старо копие"));
+    EXPECT_TRUE(QFileInfo::exists(core::BackupPath(core::SprDbPath)));
+    storage::TableStore<test::SampleDoc> main(core::mainDatabase(), test::SampleSchema());
+    storage::TableStore<test::SampleDoc> spr(core::sprDatabase(), test::SampleSchema());
+    EXPECT_EQ(main.read(1)->Poluchatel.trimmed(), QStringLiteral("Получател 1"));
+    EXPECT_EQ(spr.read(2)->Poluchatel.trimmed(), QStringLiteral("Получател 2"));
+    EXPECT_EQ(core::sprDatabase().locale().collatingOrder, core::kGeneralCollation);
+}
+
+TEST_F(DatabaseFilesTest, GeneralCollationAtStartUpPacksTheMainFileIntoCyrillic) {
+    makeBothFiles();
+    core::mainDatabase().setLocale(core::reportsLocale());
+    core::CloseDatabases();
+    core::CheckCollation();
+    EXPECT_EQ(core::mainDatabase().locale().collatingOrder, core::kCyrillicCollation);
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_EQ(door.messages()[0].text,
+              QStringLiteral("Създадено е архивно копие ") + core::BackupPath(core::SprDbPath));
+    EXPECT_EQ(door.messages()[0].icon, ui::Icon::Information);
+    door.clear();
+    core::CheckCollation(); // Cyrillic now: nothing to do
+    EXPECT_TRUE(door.messages().empty());
+}
+
+TEST_F(DatabaseFilesTest, FailedCompactionLeavesTheOriginalInPlace) {
+    makeBothFiles();
+    const QByteArray before = contents(core::MainDbPath);
+    // Something in the way of the compacted file.
+    QDir().mkpath(core::MainDbPath + QStringLiteral(".pack/x"));
+    core::PackDatabases(0);
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_FALSE(door.messages()[0].text.startsWith(QStringLiteral("Създадено")));
+    EXPECT_EQ(contents(core::MainDbPath), before);
+    EXPECT_FALSE(QFileInfo::exists(core::BackupPath(core::MainDbPath)));
+}
+
+TEST_F(DatabaseFilesTest, PackWithoutReportsFilePacksMainThenReportsTheMissingFile) {
+    core::CreateMainDatabase();
+    core::CloseDatabases();
+    door.answer({ui::Answer::Ok});
+    core::PackDatabases(1);
+    ASSERT_EQ(door.messages().size(), 2u);
+    EXPECT_TRUE(door.messages()[1].text.contains(QStringLiteral("Lumbrat.MDB")));
+    EXPECT_TRUE(QFileInfo::exists(core::MainDbPath));
+    EXPECT_TRUE(QFileInfo::exists(core::BackupPath(core::MainDbPath)));
+}
+
+TEST_F(DatabaseFilesTest, RepairOfSoundFilesSucceeds) {
+    makeBothFiles();
+    door.answer({ui::Answer::Yes});
+    core::RepairDatabases();
+    EXPECT_EQ(door.texts(),
+              (QStringList{QStringLiteral("Ремонт на ") + core::MainDbPath + QStringLiteral(" ?"),
+                           QStringLiteral("Ремонтът завърши успешно!")}));
+    EXPECT_EQ(door.messages()[0].buttons, ui::Buttons::YesNo);
+}
+
+TEST_F(DatabaseFilesTest, RepairAnsweredNoDoesNothing) {
+    makeBothFiles();
+    door.answer({ui::Answer::No});
+    core::RepairDatabases();
+    EXPECT_EQ(door.messages().size(), 1u);
+}
+
+TEST_F(DatabaseFilesTest, RepairWithoutReportsFileFailsWithoutSuccessMessage) {
+    core::CreateMainDatabase();
+    core::CloseDatabases();
+    core::RepairDatabases();
+    ASSERT_EQ(door.messages().size(), 2u);
+    EXPECT_TRUE(
+        door.messages()[1].text.startsWith(QStringLiteral("Ремонтът не е завършен!\nГрешка No: ")));
+}
+
+TEST_F(DatabaseFilesTest, RepairOfADamagedFileKeepsItAndRecoversWhatCanBeRead) {
+    makeBothFiles();
+    {
+        storage::TableStore<test::SampleDoc> main(core::mainDatabase(), test::SampleSchema());
+        for (int n = 2; n <= 300; ++n) {
+            main.write(test::SampleDocument(n));
+        }
+        core::CloseDatabases();
+    }
+    // Damage the index pages near the end of the file; the table's own pages survive.
+    QByteArray bytes = contents(core::MainDbPath);
+    const qsizetype page = 4096;
+    for (qsizetype i = bytes.size() - 3 * page + 100; i < bytes.size() - page; ++i) {
+        bytes[i] = char(0x5A);
+    }
+    writeFile(core::MainDbPath, bytes);
+    core::RepairDatabases();
+    ASSERT_EQ(door.messages().size(), 2u);
+    EXPECT_TRUE(door.messages()[1].text.startsWith(QStringLiteral("Ремонтът не е завършен!")));
+    QDir dir(folder.path());
+    EXPECT_EQ(dir.entryList({QStringLiteral("Tandril.DAMAGED-*")}).size(), 1)
+        << door.texts().join(QChar(u'|')).replace(QChar(u'\n'), QChar(u'~')).toStdString();
+    storage::TableStore<test::SampleDoc> main(core::mainDatabase(), test::SampleSchema());
+    EXPECT_GT(main.count(), 0);
+}
+
+} // namespace

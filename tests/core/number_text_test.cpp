@@ -1,0 +1,117 @@
+#include "core/number_text.h"
+#include "support/locales.h"
+#include "support/qt_printers.h"
+
+#include <gtest/gtest.h>
+
+namespace tandril::core {
+namespace {
+
+using storage::Currency;
+
+Currency amount(std::int64_t units, std::int64_t tenThousandths = 0) {
+    return Currency::fromUnits(units, tenThousandths);
+}
+
+TEST(ParseAmount, ReadsPointOrCommaAndCleansTheArgument) {
+    const struct {
+        const char16_t* text;
+        Currency value;
+        QString argumentAfter;
+    } cases[] = {
+        {u" 1 234,50 ", amount(1234, 5000), QStringLiteral("1 234.50")},
+        {u"12,5лв", amount(12, 5000), QStringLiteral("12.5лв")},
+        {u"-3,2", -amount(3, 2000), QStringLiteral("-3.2")},
+        {u"abc", Currency(), QStringLiteral("abc")},
+        {u"", Currency(), QStringLiteral("")},
+        {u"0.1", amount(0, 1000), QStringLiteral("0.1")},
+        {u"100", amount(100), QStringLiteral("100")},
+        {u"1,234.50", amount(1, 2340), QStringLiteral("1.234.50")},
+        {u"0,00005", Currency::fromRaw(1), QStringLiteral("0.00005")},
+        {u"1E20", Currency(), QStringLiteral("1E20")}, // beyond the currency range
+        {u"922337203685477,5807", Currency::fromRaw(INT64_MAX),
+         QStringLiteral("922337203685477.5807")},
+    };
+    test::underEveryLocale([&] {
+        for (const auto& c : cases) {
+            QString text = QString::fromUtf16(c.text);
+            EXPECT_EQ(ParseAmount(text).raw(), c.value.raw())
+                << QString::fromUtf16(c.text).toStdString();
+            EXPECT_EQ(text, c.argumentAfter);
+        }
+    });
+}
+
+struct FormatCase {
+    Currency value;
+    int width;
+    int decimals;
+    QString result;
+};
+
+void expectFormats(QString (*format)(Currency, int, int), std::initializer_list<FormatCase> cases) {
+    test::underEveryLocale([&] {
+        for (const auto& c : cases) {
+            EXPECT_EQ(format(c.value, c.width, c.decimals), c.result)
+                << c.value.toString(4).toStdString() << " width " << c.width << " decimals "
+                << c.decimals;
+        }
+    });
+}
+
+TEST(FormatRight, RightAlignsWithPointOrShowsOverflow) {
+    expectFormats(
+        FormatRight,
+        {
+            {amount(1234, 5000), 9, 2, QStringLiteral("  1234.50")},
+            {Currency(), 9, 2, QStringLiteral("         ")},
+            {-amount(5), 9, 2, QStringLiteral("    -5.00")},
+            {amount(7), 4, 0, QStringLiteral("   7")},
+            {amount(1000000), 9, 2, QStringLiteral("Препълва ")},
+            {amount(123456789), 5, 0, QStringLiteral("Препъ")},
+            {amount(999999, 9999), 9, 2, QStringLiteral("Препълва ")}, // rounds up to 1000000.00
+            {amount(123456, 7800), 9, 2, QStringLiteral("123456.78")}, // exactly fits
+            {amount(0, 50), 6, 2, QStringLiteral("  0.01")},           // half away from zero
+            {-amount(0, 50), 6, 2, QStringLiteral(" -0.01")},
+            {amount(2, 5000), 3, 0, QStringLiteral("  3")},
+            {amount(1, 2345), 8, 4, QStringLiteral("  1.2345")},
+            {amount(1), 8, 6, QStringLiteral("1.000000")},
+            {amount(12), 40, 0, QString(38, QChar(u' ')) + QStringLiteral("12")},
+            {amount(5), 0, 0, QString()},
+        });
+}
+
+TEST(FormatRight, NegativeValueTooWideShowsOverflowNotACutNumber) {
+    expectFormats(FormatRight, {
+                                   {-amount(123456), 9, 2, QStringLiteral("Препълва ")},
+                                   {-amount(12345), 9, 2, QStringLiteral("-12345.00")},
+                                   {-amount(5), 4, 2, QStringLiteral("Преп")},
+                               });
+}
+
+TEST(FormatRightComma, WritesTheDecimalComma) {
+    expectFormats(FormatRightComma, {
+                                        {amount(1234, 5000), 12, 2, QStringLiteral("     1234,50")},
+                                        {Currency(), 12, 2, QStringLiteral("            ")},
+                                        {-amount(5), 9, 2, QStringLiteral("    -5,00")},
+                                        {amount(1000000), 9, 2, QStringLiteral("Препълва ")},
+                                        {-amount(1000000), 9, 2, QStringLiteral("Препълва ")},
+                                    });
+}
+
+TEST(ZeroPad, FillsWithLeadingZeros) {
+    expectFormats(ZeroPad, {
+                               {amount(5), 2, 0, QStringLiteral("05")},
+                               {amount(2008), 4, 0, QStringLiteral("2008")},
+                               {Currency(), 2, 0, QStringLiteral("00")},
+                               {amount(123), 2, 0, QStringLiteral("Пр")},
+                               {amount(1, 5000), 5, 1, QStringLiteral("001.5")},
+                               {-amount(5), 3, 0, QStringLiteral("-05")},
+                               {-amount(5), 1, 0, QStringLiteral("П")},
+                           });
+    EXPECT_EQ(ZeroPad(7, 2), QStringLiteral("07"));
+    EXPECT_EQ(ZeroPad(31, 2, 0), QStringLiteral("31"));
+}
+
+} // namespace
+} // namespace tandril::core

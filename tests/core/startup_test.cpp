@@ -1,0 +1,89 @@
+#include "core/database.h"
+#include "core/firma.h"
+#include "core/main_window.h"
+#include "core/params.h"
+#include "core/startup.h"
+#include "support/scripted_door.h"
+#include "support/temp_folder.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace tandril::core {
+namespace {
+
+TEST(ColorPrint, FollowsTheStoredChoiceReadAsANumber) {
+    const std::pair<QString, bool> cases[] = {
+        {QStringLiteral("1"), false},      {QStringLiteral("0.5"), false},
+        {QStringLiteral("-1"), false},     {QStringLiteral(" 1        "), false},
+        {QStringLiteral("0"), true},       {QStringLiteral("2"), true},
+        {QStringLiteral("10"), true},      {QString(), true},
+        {QString(10, QChar(u'\0')), true}, {QStringLiteral("да"), true},
+        {QStringLiteral("1,5"), false}, // a comma ends the number: it reads as 1
+    };
+    for (const auto& [text, expected] : cases) {
+        EXPECT_EQ(ColorPrintFrom(text), expected) << text.toStdString();
+    }
+}
+
+TEST(MainCaption, NameAndTownOrTheProgramsTitle) {
+    struct Case {
+        std::optional<QString> name;
+        QString town;
+        QString caption;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Тандрил ООД"), QStringLiteral("София"),
+         QStringLiteral("Тандрил ООД - София")},
+        {QStringLiteral("Тандрил ООД"), QString(), QStringLiteral("Тандрил ООД - ")},
+        {QStringLiteral(" Тандрил ООД"), QStringLiteral("София"), QStringLiteral("Тандрил")},
+        {std::nullopt, QStringLiteral("София"), QStringLiteral("Тандрил")},
+    };
+    for (const auto& c : cases) {
+        FirmaRecord = FirmaData{};
+        if (c.name) {
+            FirmaRecord.ime = *c.name;
+        }
+        FirmaRecord.Grad = c.town;
+        EXPECT_EQ(MainCaption(), c.caption);
+    }
+    FirmaRecord = FirmaData{};
+}
+
+TEST(StartUp, FirstStartInAnEmptyFolder) {
+    test::TempProgramFolder folder;
+    test::ScriptedDoor door;
+    FirmaRecord = FirmaData{};
+    ParamRecord = ParamData{};
+    ColorPrint = false;
+    StartUp(folder.path());
+    EXPECT_TRUE(QFileInfo::exists(folder.file(QStringLiteral("Tandril.MDB"))));
+    EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("Tandril.bak"))));
+    EXPECT_FALSE(FirmaOutdated);
+    EXPECT_TRUE(ColorPrint);
+    EXPECT_EQ(CalendarDate, QDate::currentDate());
+    EXPECT_EQ(ParamRecord.podpis1.trimmed(), kSignatureLong);
+    EXPECT_TRUE(door.messages().empty()) << door.texts().join(u'|').toStdString();
+
+    Tandril window;
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Тандрил"));
+    EXPECT_EQ(window.size(), Tandril::designedSize());
+    EXPECT_EQ(window.versionLabel()->text(), QStringLiteral("3.4.0"));
+}
+
+TEST(StartUp, StoredChoiceSwitchesColoursOffAtTheNextStart) {
+    test::TempProgramFolder folder;
+    test::ScriptedDoor door;
+    ParamRecord = ParamData{};
+    StartUp(folder.path());
+    ParamRecord.DanNomer = QStringLiteral("1");
+    ASSERT_TRUE(SaveParams());
+    EXPECT_TRUE(ColorPrint);
+    StartUp(folder.path());
+    EXPECT_FALSE(ColorPrint);
+}
+
+} // namespace
+} // namespace tandril::core
