@@ -1,5 +1,6 @@
 #include "app/kinds.h"
 
+#include "core/launcher_registry.h"
 #include "core/numbering.h"
 #include "find/find_list_kind.h"
 #include "reference/directory_lists.h"
@@ -13,6 +14,8 @@ void RegisterKinds() {
                             []() -> storage::TableStoreBase& { return reference::KlientTable(); });
     core::RegisterTableKind(
         core::kParagraf, []() -> storage::TableStoreBase& { return reference::ParagrafTable(); });
+    core::RegisterReindex(QStringLiteral("RebuildKlientIndex"), &reference::RebuildKlientIndex);
+    core::RegisterReindex(QStringLiteral("RebuildParagrafIndex"), &reference::RebuildParagrafIndex);
     find::RegisterFindList(reference::KlientFindList());
     find::RegisterFindList(reference::ParagrafFindList());
 }

@@ -1,6 +1,6 @@
 #include "find/find_list.h"
 
-#include "core/search_state.h"
+#include "core/dialogs/search_state.h"
 #include "find/find_kind.h"
 #include "find/list_line.h"
 #include "find/load_frame.h"

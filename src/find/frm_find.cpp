@@ -1,6 +1,9 @@
 #include "find/frm_find.h"
 
+#include "core/dialogs/dialog_style.h"
 #include "find/find_kind.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/units.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -16,77 +19,41 @@ const QString frmFind::kDesignCaption = QStringLiteral("Tandril");
 
 namespace {
 
-// The window was laid out in twips, 15 to a pixel at 96 dpi.
-int px(int twips) {
-    return (twips + 7) / 15;
-}
-
-QRect rectTwips(int left, int top, int width, int height) {
-    return {px(left), px(top), px(width), px(height)};
-}
-
-// &H00BBGGRR, as the window's colours were given.
-QColor bgr(unsigned value) {
-    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
-}
-
-QFont sansBold() {
-    QFont f(QStringLiteral("Microsoft Sans Serif"));
-    f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    return f;
-}
-
 QFont listFont() {
-    QFont f(QStringLiteral("Courier New"));
+    QFont f = ui::windowsFont(QStringLiteral("Courier New"), 8.25, true);
     f.setStyleHint(QFont::Monospace);
     f.setFixedPitch(true);
-    f.setPointSizeF(8.25);
-    f.setBold(true);
     return f;
-}
-
-void fill(QWidget* w, unsigned colour) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, bgr(colour));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
 }
 
 } // namespace
 
 frmFind::frmFind(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmFind"));
-    setWindowTitle(kDesignCaption);
-    setFixedSize(px(10605), px(5685));
-    setFont(sansBold());
-    fill(this, 0x00C0C0C0);
+    core::styleFixedDialog(*this, QStringLiteral("frmFind"), kDesignCaption, 0x00C0C0C0,
+                           ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
+    setFixedSize(ui::twipsSize(10605, 5685));
 
     m_labels[1] = new QLabel(this);
     m_labels[1]->setObjectName(QStringLiteral("Label1"));
-    m_labels[1]->setGeometry(rectTwips(60, 150, 2655, 255));
-    fill(m_labels[1], 0x0080FFFF);
+    m_labels[1]->setGeometry(ui::twipsRect(60, 150, 2655, 255));
+    core::setBackground(*m_labels[1], 0x0080FFFF);
+    m_labels[1]->setFont(ui::windowsFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     for (int n = kFirstHeaderLabel; n <= kLastHeaderLabel; ++n) {
         m_labels[n] = new QLabel(this);
         m_labels[n]->setObjectName(QStringLiteral("Label%1").arg(n));
-        fill(m_labels[n], 0x00FFFFC0);
+        core::setBackground(*m_labels[n], 0x00FFFFC0);
     }
 
     auto picture = [this](const char* name, QStyle::StandardPixmap icon, int left, int width,
                           const QString& tip) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(QString::fromLatin1(name));
+        auto* b = core::makeKey(*this, QString::fromLatin1(name), QString(), left, 90, width, 375);
         b->setIcon(style()->standardIcon(icon));
-        b->setGeometry(rectTwips(left, 90, width, 375));
         b->setToolTip(tip);
         return b;
     };
     auto command = [this](const char* name, const QString& caption, int left, int width,
                           const QString& tip) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(rectTwips(left, 75, width, 375));
+        auto* b = core::makeKey(*this, QString::fromLatin1(name), caption, left, 75, width, 375);
         b->setToolTip(tip);
         return b;
     };
@@ -106,7 +73,7 @@ frmFind::frmFind(QWidget* parent) : QDialog(parent) {
     m_model = new QStringListModel(this);
     m_spisak = new QListView(this);
     m_spisak->setObjectName(QStringLiteral("Spisak"));
-    m_spisak->setGeometry(rectTwips(60, 720, 10455, 4890));
+    m_spisak->setGeometry(ui::twipsRect(60, 720, 10455, 4890));
     m_spisak->setFont(listFont());
     m_spisak->setModel(m_model);
     // Every line has the same height: the view need not measure 100 000 of them.
@@ -173,7 +140,7 @@ void frmFind::showHeader() {
     for (int n = kFirstHeaderLabel; n <= kLastHeaderLabel; ++n) {
         const HeaderLabel& l = m_list.label(n);
         m_labels[n]->setText(l.caption);
-        m_labels[n]->setGeometry(rectTwips(l.left, l.top, l.width, l.height));
+        m_labels[n]->setGeometry(ui::twipsRect(l.left, l.top, l.width, l.height));
         m_labels[n]->setVisible(l.visible);
     }
     m_expand->setVisible(m_list.expandVisible());

@@ -4,6 +4,7 @@
 // so adding a kind's list is one ListRow and a registration.
 #pragma once
 
+#include "core/text_trim.h"
 #include "find/find_list_kind.h"
 #include "find/load_frame.h"
 #include "platform/storage/table_store.h"
@@ -54,9 +55,6 @@ template <class R> struct ListRow {
     std::vector<ListField<R>> detail = {};
     bool reloadBeforeDetail = false;
 };
-
-// Blanks at both ends go; every other character stays.
-QString trimDetailBlanks(const QString& text);
 
 template <class R> FindListKind MakeFindList(ListRow<R> source) {
     auto row = std::make_shared<const ListRow<R>>(std::move(source));
@@ -119,9 +117,9 @@ template <class R> FindListKind MakeFindList(ListRow<R> source) {
             if (!record) {
                 return out;
             }
-            out.first = trimDetailBlanks(row->detail[0].text(*record));
+            out.first = core::trimBlanks(row->detail[0].text(*record));
             if (row->detail.size() > 1) {
-                out.second = trimDetailBlanks(row->detail[1].text(*record));
+                out.second = core::trimBlanks(row->detail[1].text(*record));
             }
             return out;
         };

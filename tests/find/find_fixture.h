@@ -9,7 +9,7 @@
 
 #include "app/kinds.h"
 #include "core/database.h"
-#include "core/search_state.h"
+#include "core/dialogs/search_state.h"
 #include "find/find_kind.h"
 #include "find/find_list.h"
 #include "find/list_row.h"

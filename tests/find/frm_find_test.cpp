@@ -5,6 +5,8 @@
 #include "find/cls_find.h"
 #include "find/frm_find.h"
 #include "find/list_line.h"
+#include "platform/ui/fonts.h"
+#include "support/widget_helpers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,7 +14,6 @@
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 using namespace tandril;
@@ -22,8 +23,8 @@ namespace {
 
 // Runs `act` on the find list once it is shown modally.
 void whenShown(std::function<void(find::frmFind&)> act) {
-    QTimer::singleShot(0, [act] {
-        auto* w = qobject_cast<find::frmFind*>(QApplication::activeModalWidget());
+    test::whenModal([act](QWidget* modal) {
+        auto* w = qobject_cast<find::frmFind*>(modal);
         ASSERT_NE(w, nullptr);
         act(*w);
     });
@@ -134,12 +135,14 @@ TEST_F(FrmFindTest, CancelledParagraphPickGivesNothing) {
               QStringLiteral("999-12-34-56"));
 }
 
-// Writes the screenshot of the find list when TANDRIL_SCREENS names a folder.
+// Writes the screenshot of the find list when TANDRIL_SCREENS_DIR names a folder
+// (scripts/screens.sh).
 TEST_F(FrmFindTest, Screenshot) {
-    const QString folder = qEnvironmentVariable("TANDRIL_SCREENS");
+    const QString folder = qEnvironmentVariable("TANDRIL_SCREENS_DIR");
     if (folder.isEmpty()) {
-        GTEST_SKIP() << "TANDRIL_SCREENS not set";
+        GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
+    ui::installFontSubstitutions();
     reference::KlientTable().dropTable();
     const char16_t* names[][3] = {
         {u"Агро Трейд ООД", u"Обединена българска банка", u"с договор 12/2008"},
@@ -154,7 +157,7 @@ TEST_F(FrmFindTest, Screenshot) {
     for (const auto& row : names) {
         auto k = Klient(n, QString::fromUtf16(row[0]));
         k.BankIme = QString::fromUtf16(row[1]);
-        k.IBAN = QStringLiteral("BG%1BNBG9661102034567%2").arg(10 + n * 7).arg(n % 10);
+        k.IBAN = QStringLiteral("BG%1BNBG96611020345678").arg(10 + (n * 7) % 90);
         k.Phone = QString::fromUtf16(row[2]);
         reference::KlientTable().write(k);
         n += n < 3 ? 1 : 4;
@@ -165,7 +168,7 @@ TEST_F(FrmFindTest, Screenshot) {
     w.setWindowTitle(QStringLiteral("Контрагенти"));
     w.load();
     w.show();
-    QDir().mkpath(folder);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     EXPECT_TRUE(w.grab().save(QDir(folder).filePath(QStringLiteral("find-list.png"))));
 }
 
