@@ -1,9 +1,23 @@
 #include "app/kinds.h"
 
+#include "core/launcher_registry.h"
+#include "core/numbering.h"
+#include "find/find_list_kind.h"
+#include "reference/directory_lists.h"
+#include "reference/klient_table.h"
+#include "reference/paragraf_table.h"
+
 namespace tandril {
 
 void RegisterKinds() {
-    // Each kind's module adds its registration call here as it lands.
+    core::RegisterTableKind(core::kKlient,
+                            []() -> storage::TableStoreBase& { return reference::KlientTable(); });
+    core::RegisterTableKind(
+        core::kParagraf, []() -> storage::TableStoreBase& { return reference::ParagrafTable(); });
+    core::RegisterReindex(QStringLiteral("RebuildKlientIndex"), &reference::RebuildKlientIndex);
+    core::RegisterReindex(QStringLiteral("RebuildParagrafIndex"), &reference::RebuildParagrafIndex);
+    find::RegisterFindList(reference::KlientFindList());
+    find::RegisterFindList(reference::ParagrafFindList());
 }
 
 } // namespace tandril

@@ -269,4 +269,69 @@ TEST_F(TableStoreTest, OldTableMissingAColumnIsReadAndCanBeUpgradedInPlace) {
     EXPECT_EQ(store.read(1)->nareditel.trimmed(), QStringLiteral("Стар"));
 }
 
+TEST_F(TableStoreTest, WalkColumnsReadsOnlyTheNamedColumns) {
+    fill({4, 2});
+    std::vector<SampleDoc> seen;
+    store.walkColumns({QStringLiteral("KOD"), QStringLiteral("nareditel")},
+                      [&](const SampleDoc& d) {
+                          seen.push_back(d);
+                          return true;
+                      });
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].Kod, 2);
+    EXPECT_EQ(seen[0].nareditel.trimmed(), QStringLiteral("Наредител 2"));
+    EXPECT_FALSE(seen[0].Poluchatel.isAssigned());
+    EXPECT_TRUE(seen[0].suma.isZero());
+    EXPECT_EQ(seen[1].Kod, 4);
+
+    EXPECT_THROW(
+        store.walkColumns({QStringLiteral("nosuch")}, [](const SampleDoc&) { return true; }),
+        StorageError);
+}
+
+TEST_F(TableStoreTest, WalkColumnsWhenReadsTheRestOnlyForWantedRows) {
+    fill({1, 2, 3, 4});
+    QStringList seen;
+    store.walkColumnsWhen(
+        {QStringLiteral("kod")}, [](const SampleDoc& d) { return d.Kod % 2 == 0; },
+        {QStringLiteral("kod"), QStringLiteral("poluchatel")},
+        [&](const SampleDoc& d, bool wanted) {
+            seen << QStringLiteral("%1%2 %3")
+                        .arg(d.Kod)
+                        .arg(wanted ? QStringLiteral("+") : QStringLiteral("-"))
+                        .arg(wanted ? d.Poluchatel.trimmed() : QString());
+            return d.Kod < 3;
+        });
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("1- "), QStringLiteral("2+ Получател 2"),
+                                 QStringLiteral("3- ")}));
+}
+
+TEST_F(TableStoreTest, PageFromAKey) {
+    EXPECT_TRUE(store.pageFrom(1, 3).empty());
+    fill({2, 4, 6, 8, 10});
+    auto keysOf = [](const std::vector<SampleDoc>& rows) {
+        std::vector<std::int32_t> out;
+        for (const auto& r : rows) {
+            out.push_back(r.Kod);
+        }
+        return out;
+    };
+    struct Case {
+        std::int32_t from;
+        int n;
+        std::vector<std::int32_t> expected;
+    };
+    const Case cases[] = {
+        {0, 3, {2, 4, 6}},  // before the first row: from the first
+        {4, 3, {4, 6, 8}},  // from a held key
+        {5, 3, {6, 8, 10}}, // from a gap: the next row on
+        {8, 21, {8, 10}},   // a short last page
+        {11, 21, {10}},     // past the end: the last row alone
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(keysOf(store.pageFrom(c.from, c.n)), c.expected) << "from " << c.from;
+    }
+    EXPECT_EQ(store.pageFrom(4, 1).front().Poluchatel.trimmed(), QStringLiteral("Получател 4"));
+}
+
 } // namespace

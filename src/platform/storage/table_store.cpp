@@ -157,6 +157,39 @@ const std::vector<bool>& TableStoreBase::present() {
     return m_present;
 }
 
+std::vector<std::size_t> TableStoreBase::presentColumns(const QStringList& names) {
+    const auto& here = present();
+    std::vector<bool> wanted(m_columns.size(), false);
+    for (const auto& name : names) {
+        bool known = false;
+        for (std::size_t i = 0; i < m_columns.size(); ++i) {
+            if (m_columns[i].name.compare(name, Qt::CaseInsensitive) == 0) {
+                wanted[i] = true;
+                known = true;
+            }
+        }
+        if (!known) {
+            throw StorageError(kFieldMissing,
+                               QStringLiteral("Полето „%1“ не е в „%2“.").arg(name, m_table));
+        }
+    }
+    std::vector<std::size_t> out;
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        if (wanted[i] && here[i]) {
+            out.push_back(i);
+        }
+    }
+    return out;
+}
+
+QString TableStoreBase::selectListOf(const std::vector<std::size_t>& columns) const {
+    QStringList list;
+    for (std::size_t i : columns) {
+        list << quoted(m_columns[i].name);
+    }
+    return list.isEmpty() ? QStringLiteral("NULL") : list.join(QStringLiteral(", "));
+}
+
 QString TableStoreBase::orderClause(const std::vector<OrderTerm>& order) const {
     QStringList terms;
     for (const auto& term : order) {

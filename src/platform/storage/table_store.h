@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -67,6 +68,10 @@ protected:
     // SELECT list of the schema's columns that exist; `present[i]` tells whether schema column
     // i is in it.
     const QString& selectList();
+    // The schema columns of these names (matched without regard to case) that the table on
+    // disk holds, in schema order; a name the schema does not know is error 3265.
+    std::vector<std::size_t> presentColumns(const QStringList& names);
+    QString selectListOf(const std::vector<std::size_t>& columns) const;
     const std::vector<bool>& present();
     QString orderClause(const std::vector<OrderTerm>& order) const;
     QString quotedKey() const;
@@ -159,6 +164,78 @@ public:
                 break;
             }
         }
+    }
+
+    // As walk(), reading only the named columns: the record's other fields keep their empty
+    // value. A list that shows a few columns of a wide table reads no more than it shows.
+    void walkColumns(const QStringList& columns, const std::function<bool(const R&)>& visit,
+                     const std::vector<OrderTerm>& order = {}) {
+        walkColumnsWhen(
+            columns, {}, {}, [&](const R& record, bool) { return visit(record); }, order);
+    }
+
+    // As walkColumns, for a walk that tests each row before it needs the rest: the `first`
+    // columns are read for every row and `wanted` decides (unset: every row is wanted); only
+    // a wanted row reads the `then` columns too. `visit` sees every row and whether it was
+    // wanted; the `then` fields of a row that was not are stale and must not be read.
+    void walkColumnsWhen(const QStringList& first, const std::function<bool(const R&)>& wanted,
+                         const QStringList& then, const std::function<bool(const R&, bool)>& visit,
+                         const std::vector<OrderTerm>& order = {}) {
+        open();
+        const std::vector<std::size_t> tested = presentColumns(first);
+        std::vector<std::size_t> rest;
+        for (std::size_t i : presentColumns(then)) {
+            if (std::find(tested.begin(), tested.end(), i) == tested.end()) {
+                rest.push_back(i);
+            }
+        }
+        std::vector<std::size_t> all = tested;
+        all.insert(all.end(), rest.begin(), rest.end());
+        Statement st =
+            connection().prepare(QStringLiteral("SELECT %1 FROM %2 %3")
+                                     .arg(selectListOf(all), quotedTable(), orderClause(order)));
+        // One buffer for the whole walk: every row loads each column it reads afresh (a Null
+        // as the empty value), and the others are never touched.
+        R record{};
+        while (st.step()) {
+            int at = 0;
+            for (std::size_t i : tested) {
+                m_schema.columns[i].load(record, st, at++);
+            }
+            const bool want = !wanted || wanted(record);
+            if (want) {
+                for (std::size_t i : rest) {
+                    m_schema.columns[i].load(record, st, at++);
+                }
+            }
+            if (!visit(record, want)) {
+                break;
+            }
+        }
+    }
+
+    // A page of up to `n` rows in key order, from the first row whose key is `key` or above.
+    // From a key past the last row the page holds the last row alone; an empty table gives
+    // an empty page.
+    std::vector<R> pageFrom(std::int32_t key, int n) {
+        std::vector<R> rows;
+        if (n < 1) {
+            return rows;
+        }
+        open();
+        Statement st = connection().prepare(
+            QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ?1 ORDER BY %3 LIMIT ?2")
+                .arg(selectList(), quotedTable(), quotedKey()));
+        st.bind(1, std::int64_t(key)).bind(2, n);
+        while (st.step()) {
+            rows.push_back(rowFrom(st));
+        }
+        if (rows.empty()) {
+            if (auto lastRow = last()) {
+                rows.push_back(*lastRow);
+            }
+        }
+        return rows;
     }
 
     // One-row tables: the row there is (the first, when several are), and its replacement.

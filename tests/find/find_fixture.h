@@ -1,0 +1,129 @@
+// Shared set-up of the find-list tests: a fresh program folder with the kinds registered, a
+// scripted door, helpers to fill the directories, and a document kind made only for the tests
+// over the document-shaped sample table.
+#pragma once
+
+#include "support/sample_table.h"
+#include "support/scripted_door.h"
+#include "support/temp_folder.h"
+
+#include "app/kinds.h"
+#include "core/database.h"
+#include "core/dialogs/search_state.h"
+#include "find/find_kind.h"
+#include "find/find_list.h"
+#include "find/list_row.h"
+#include "reference/klient_table.h"
+#include "reference/paragraf_table.h"
+
+#include <gtest/gtest.h>
+
+namespace tandril::test {
+
+// The document on the test kind's entry screen.
+inline SampleDoc ScreenDoc;
+
+inline storage::TableStore<SampleDoc>& SampleDocs() {
+    static storage::TableStore<SampleDoc> store(core::mainDatabase(), SampleSchema());
+    return store;
+}
+
+// A main-side list (filtered by SearchField, the document on screen else the remembered line)
+// or a reports-side list (no filter, the document else the current line, the list built again
+// before the detail), as a document kind's own row will declare it.
+inline find::FindListKind SampleDocList(std::int16_t code, bool reportsSide) {
+    using find::field;
+    using find::textColumn;
+    std::vector<find::HeaderChange> header;
+    if (reportsSide) {
+        header = {{.label = 5, .width = 2025}, {.label = 7, .visible = true}};
+    }
+    return find::MakeFindList(find::ListRow<SampleDoc>{
+        .findKind = code,
+        .table = &SampleDocs,
+        .columns =
+            {
+                textColumn(QStringLiteral("DoBanka"), &SampleDoc::DoBanka, 15),
+                textColumn(QStringLiteral("poluchatel"), &SampleDoc::Poluchatel, 20),
+                textColumn(QStringLiteral("nareditel"), &SampleDoc::nareditel, 20),
+                textColumn(QStringLiteral("osnovanie"), &SampleDoc::osnovanie, 25),
+            },
+        .filter = reportsSide ? find::ListFilter::None : find::ListFilter::Document,
+        .filterFields =
+            {
+                field(QStringLiteral("nareditel"), &SampleDoc::nareditel),
+                field(QStringLiteral("poluchatel"), &SampleDoc::Poluchatel),
+                field(QStringLiteral("DoBanka"), &SampleDoc::DoBanka),
+            },
+        .start = reportsSide ? find::StartingLine::DocumentElseCurrent
+                             : find::StartingLine::DocumentElseRemembered,
+        .header = header,
+        .documentKod = [] { return ScreenDoc.Kod; },
+        .detail =
+            {
+                field(QStringLiteral("osnovanie"), &SampleDoc::osnovanie),
+                field(QStringLiteral("poiasnenia"), &SampleDoc::poiasnenia),
+            },
+        .reloadBeforeDetail = reportsSide,
+    });
+}
+
+class FindTest : public ::testing::Test {
+protected:
+    static constexpr std::int16_t kDocs = find::kFindPln;
+    static constexpr std::int16_t kSprDocs = find::kFindSprPln;
+
+    void SetUp() override {
+        core::CreateMainDatabase();
+        RegisterKinds();
+        find::RegisterFindList(SampleDocList(kDocs, false));
+        find::RegisterFindList(SampleDocList(kSprDocs, true));
+        find::FindWindow = {};
+        find::FindKind = find::kFindNone;
+        core::SearchText.clear();
+        core::SearchField = 0;
+        ScreenDoc = SampleDoc{};
+    }
+    void TearDown() override {
+        find::UnregisterFindList(kDocs);
+        find::UnregisterFindList(kSprDocs);
+        core::SearchText.clear();
+    }
+
+    static reference::KlientRow Klient(std::int32_t kod, const QString& name) {
+        reference::KlientRow r;
+        r.Kod = kod;
+        r.KlIme = name;
+        r.BankIme = QStringLiteral("ОББ АД");
+        r.IBAN = QStringLiteral("BG80BNBG96611020345678");
+        r.Phone = QStringLiteral("Коментар %1").arg(kod);
+        return r;
+    }
+    // Counterparties 1..n named "Фирма N".
+    static void fillKlients(int n, std::int32_t from = 1) {
+        reference::KlientTable().open();
+        storage::Transaction t(core::mainDatabase().connection());
+        for (int k = 0; k < n; ++k) {
+            reference::KlientTable().write(
+                Klient(from + k, QStringLiteral("Фирма %1").arg(from + k)));
+        }
+        t.commit();
+    }
+    static void fillDocs(std::initializer_list<std::int32_t> numbers) {
+        for (auto n : numbers) {
+            SampleDocs().write(SampleDocument(n));
+        }
+    }
+    // Loads the find list for `kind`, as the window's load does.
+    find::FindList open(std::int16_t kind) {
+        find::FindKind = kind;
+        find::FindList list;
+        list.load();
+        return list;
+    }
+
+    TempProgramFolder folder;
+    ScriptedDoor door;
+};
+
+} // namespace tandril::test
