@@ -335,3 +335,24 @@ TEST_F(TableStoreTest, PageFromAKey) {
 }
 
 } // namespace
+
+TEST_F(TableStoreTest, RenumberNoticeComesOnlyWhenTheRepairChangedNumbers) {
+    int notices = 0;
+    store.setRenumberNotice([&] { ++notices; });
+    fill({3, 7});
+    store.rebuildKeyIndex();
+    EXPECT_EQ(notices, 0);
+
+    db().exec(QStringLiteral("DROP INDEX SampleIndex"));
+    rawInsert(3, QStringLiteral("три"));
+    core::CloseDatabases();
+    EXPECT_EQ(keys(), (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(notices, 1);
+    keys();
+    EXPECT_EQ(notices, 1); // the repair is done once
+
+    db().exec(QStringLiteral("DROP INDEX SampleIndex"));
+    rawInsert(2, QStringLiteral("две"));
+    store.rebuildKeyIndex();
+    EXPECT_EQ(notices, 2);
+}

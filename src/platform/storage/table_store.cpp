@@ -59,13 +59,20 @@ void TableStoreBase::requireKey() const {
 }
 
 void TableStoreBase::open() {
-    ensure(connection());
+    noticeRenumbered(ensure(connection()));
 }
 
-void TableStoreBase::ensure(Connection& c) {
-    if (m_file.isChecked(m_table, m_id) && !m_present.empty()) {
-        return;
+void TableStoreBase::noticeRenumbered(bool renumbered) const {
+    if (renumbered && m_renumberNotice) {
+        m_renumberNotice();
     }
+}
+
+bool TableStoreBase::ensure(Connection& c) {
+    if (m_file.isChecked(m_table, m_id) && !m_present.empty()) {
+        return false;
+    }
+    bool renumbered = false;
     auto needsRepair = [&] {
         if (!c.tableExists(m_table)) {
             return true;
@@ -97,6 +104,7 @@ void TableStoreBase::ensure(Connection& c) {
                 // Numbers found twice: number the rows 1..n in their old order, then build
                 // the index (renumberLocked does both).
                 renumberLocked(c, {});
+                renumbered = true;
             }
         }
         for (const auto& index : m_indexes) {
@@ -108,6 +116,7 @@ void TableStoreBase::ensure(Connection& c) {
     }
     loadPresentColumns(c);
     m_file.setChecked(m_table, m_id);
+    return renumbered;
 }
 
 void TableStoreBase::createTable(Connection& c) {
@@ -336,15 +345,27 @@ void TableStoreBase::renumberLocked(Connection& c, const std::vector<OrderTerm>&
 }
 
 void TableStoreBase::rebuildKeyIndex() {
+    rebuild(false);
+}
+
+void TableStoreBase::rebuildIndexes() {
+    rebuild(true);
+}
+
+void TableStoreBase::rebuild(bool allIndexes) {
     requireKey();
     Connection& c = connection();
-    {
-        Transaction t(c);
-        c.exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(quoted(m_keyIndex)));
-        m_file.forget(m_table);
-        ensure(c);
-        t.commit();
+    Transaction t(c);
+    c.exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(quoted(m_keyIndex)));
+    if (allIndexes) {
+        for (const auto& index : m_indexes) {
+            c.exec(QStringLiteral("DROP INDEX IF EXISTS %1").arg(quoted(index.name)));
+        }
     }
+    m_file.forget(m_table);
+    const bool renumbered = ensure(c);
+    t.commit();
+    noticeRenumbered(renumbered);
 }
 
 QStringList TableStoreBase::missingColumns() {

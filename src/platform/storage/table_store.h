@@ -57,6 +57,13 @@ public:
     void renumber(const std::vector<OrderTerm>& order);
     // Drops the key index and builds it again (renumbering when numbers repeat).
     void rebuildKeyIndex();
+    // Drops the key index and every further index and builds them again (renumbering when
+    // numbers repeat).
+    void rebuildIndexes();
+
+    // Called once the repair of repeated numbers has renumbered the table and committed, so
+    // that the caller can tell the user that numbers changed.
+    void setRenumberNotice(std::function<void()> notice) { m_renumberNotice = std::move(notice); }
 
     // Schema columns the table on disk lacks (a file written by an older version).
     QStringList missingColumns();
@@ -81,7 +88,10 @@ protected:
     void requireKey() const;
 
 private:
-    void ensure(Connection& c);
+    // True when the repair renumbered the table.
+    bool ensure(Connection& c);
+    void rebuild(bool allIndexes);
+    void noticeRenumbered(bool renumbered) const;
     void createTable(Connection& c);
     void createIndex(Connection& c, const IndexSpec& index);
     void renumberLocked(Connection& c, const std::vector<OrderTerm>& order);
@@ -96,6 +106,7 @@ private:
     std::uint64_t m_id = 0;
     std::vector<bool> m_present;
     QString m_selectList;
+    std::function<void()> m_renumberNotice;
 };
 
 template <class R> class TableStore : public TableStoreBase {
@@ -227,8 +238,9 @@ public:
             QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ?1 ORDER BY %3 LIMIT ?2")
                 .arg(selectList(), quotedTable(), quotedKey()));
         st.bind(1, std::int64_t(key)).bind(2, n);
+        const std::vector<bool> here = present();
         while (st.step()) {
-            rows.push_back(rowFrom(st));
+            rows.push_back(rowFrom(st, here));
         }
         if (rows.empty()) {
             if (auto lastRow = last()) {
