@@ -2,6 +2,7 @@
 
 #include "core/launcher_registry.h"
 #include "core/numbering.h"
+#include "documents/credit_transfer/pln_kind.h"
 #include "find/find_list_kind.h"
 #include "reference/directory_lists.h"
 #include "reference/klient_table.h"
@@ -18,6 +19,7 @@ void RegisterKinds() {
     core::RegisterReindex(QStringLiteral("RebuildParagrafIndex"), &reference::RebuildParagrafIndex);
     find::RegisterFindList(reference::KlientFindList());
     find::RegisterFindList(reference::ParagrafFindList());
+    documents::RegisterPlnKind();
 }
 
 } // namespace tandril

@@ -166,11 +166,11 @@ TEST_F(MainWindow, ToolbarKeysAndTooltips) {
 
 TEST_F(MainWindow, ItemsOfWindowsNotYetBuiltStayDisabled) {
     for (const char* name :
-         {"mnuPln", "mnuKlient", "mnuTransfer", "mnuSpravki", "mnuDnevnik", "mnuSorting"}) {
+         {"mnuKlient", "mnuTransfer", "mnuSpravki", "mnuDnevnik", "mnuSorting"}) {
         EXPECT_FALSE(m_window->menuItem(QString::fromLatin1(name))->isEnabled()) << name;
     }
-    EXPECT_FALSE(m_window->toolKey(QStringLiteral("PLN"))->isEnabled());
-    for (const char* name : {"mnuColors", "mnuIndex", "mnuPrinter", "mnuExit", "mnuHelp",
+    EXPECT_TRUE(m_window->toolKey(QStringLiteral("PLN"))->isEnabled());
+    for (const char* name : {"mnuPln", "mnuColors", "mnuIndex", "mnuPrinter", "mnuExit", "mnuHelp",
                              "mnuOrder", "mnuPacking", "mnuRemont"}) {
         EXPECT_TRUE(m_window->menuItem(QString::fromLatin1(name))->isEnabled()) << name;
     }

@@ -1,0 +1,70 @@
+// The rules by which a record field and its entry box meet, for the field types of the
+// documents: texts (as typed, upper case, trimmed, several lines), amounts, whole numbers and
+// dates. Each rule is bound to one member of the one record the window edits.
+#pragma once
+
+#include "core/text_services.h"
+#include "documents/common/box_table.h"
+#include "platform/regional.h"
+#include "platform/storage/currency.h"
+#include "platform/storage/dates.h"
+#include "platform/storage/fixed_text.h"
+
+#include <QDate>
+#include <cstdint>
+
+namespace tandril::documents {
+
+// How a text field shows in its box.
+enum class Shown { Trimmed, TrimmedRight, Whole };
+// How a box's text goes into its text field.
+enum class Stored { AsTyped, Upper, Trimmed, OneLine };
+
+QString shownText(const QString& full, bool assigned, Shown shown);
+QString storedText(const QString& text, Stored stored);
+// "1234,50" with the regional separator; empty for 0. A negative amount shows with its sign,
+// so that the box never hides what the record holds.
+QString AmountBoxText(storage::Currency amount);
+// The typed charges code: the leading number (a point as the separator) to the nearest whole,
+// halves to even; nothing when it lies outside the 16-bit range.
+std::optional<std::int16_t> WholeNumberOf(const QString& text);
+// A typed date: the date NormalizeDate makes of it, or the zero date.
+QDate TypedDate(const QString& text);
+
+template <class R, int N>
+BoxRule textRule(R& record, storage::FixedText<N> R::*member, Stored stored = Stored::AsTyped,
+                 Shown shown = Shown::Trimmed) {
+    return {[&record, member, stored](const QString& text) {
+                (record.*member) = storedText(text, stored);
+            },
+            [&record, member, shown] {
+                const auto& field = record.*member;
+                return shownText(field.stored(), field.isAssigned(), shown);
+            }};
+}
+
+template <class R> BoxRule amountRule(R& record, storage::Currency R::*member) {
+    return {[&record, member](const QString& text) {
+                QString copy = text;
+                record.*member = core::ParseAmount(copy);
+            },
+            [&record, member] { return AmountBoxText(record.*member); }};
+}
+
+template <class R> BoxRule wholeNumberRule(R& record, std::int16_t R::*member) {
+    return {[&record, member](const QString& text) {
+                if (const auto value = WholeNumberOf(text)) {
+                    record.*member = *value;
+                }
+            },
+            [&record, member] {
+                return record.*member == 0 ? QString() : QString::number(record.*member);
+            }};
+}
+
+template <class R> BoxRule dateRule(R& record, QDate R::*member) {
+    return {[&record, member](const QString& text) { record.*member = TypedDate(text); },
+            [&record, member] { return core::FormatDate(record.*member); }};
+}
+
+} // namespace tandril::documents

@@ -1,0 +1,183 @@
+// The document commands of every entry screen (New, Read, Previous, Next, Save, copy for
+// reports, Delete) as a state machine over the kind's record and store; the screen is reached
+// only through DocumentView and the user only through the message door, so the protocol is
+// tested without a window. A kind gives its texts, its list codes and what its copy for
+// reports settles.
+#pragma once
+
+#include "core/dialogs/frm_save.h"
+#include "core/dialogs/search_state.h"
+#include "documents/common/document_store.h"
+#include "documents/common/document_view.h"
+#include "find/list_line.h"
+#include "platform/ui/message_door.h"
+
+#include <QString>
+#include <functional>
+
+namespace tandril::documents {
+
+template <class R> struct DocumentCommandSpec {
+    // "Преводно нареждане за кредитен превод": the find list's caption and the start of the
+    // delete messages.
+    QString title;
+    std::int16_t findKind = 0;
+    QString newQuestion = QStringLiteral("Изчиства текущия документ?");
+    // What a copy for reports carries besides the record (a date for an undated document).
+    std::function<void(R& copy)> settleReportsCopy = {};
+};
+
+template <class R> class DocumentCommands final : public DocumentCommandSet {
+public:
+    DocumentCommands(R& record, std::int16_t& fromArchive, DocumentStore<R>& store,
+                     DocumentCommandSpec<R> spec, DocumentView& view)
+        : m_record(record), m_fromArchive(fromArchive), m_store(store), m_spec(std::move(spec)),
+          m_view(view) {}
+
+    void New() override {
+        m_view.commitEdits();
+        if (ui::message(m_spec.newQuestion, ui::Buttons::OkCancel, ui::Icon::None, {},
+                        ui::Answer::Cancel) != ui::Answer::Ok) {
+            return;
+        }
+        replace(R{});
+    }
+
+    void Read() override {
+        m_view.commitEdits();
+        if (!m_view.askSearch()) {
+            return;
+        }
+        const std::int32_t kod = pick();
+        core::SearchText.clear();
+        if (kod == 0) {
+            return;
+        }
+        guarded([&] {
+            if (auto found = m_store.read(kod)) {
+                replace(*found);
+                m_view.focusAfterRead();
+            }
+        });
+    }
+
+    void Previous() override { step(false); }
+    void Next() override { step(true); }
+
+    void Save() override {
+        m_view.commitEdits();
+        if (m_fromArchive != 0) {
+            ui::message(QStringLiteral("Този документ е от база справки."));
+            return;
+        }
+        guarded([&] {
+            const std::int32_t freeNumber = m_store.lowestFreeNumber();
+            R toWrite = m_record;
+            std::int32_t& kod = toWrite.*(m_store.schema().key);
+            if (kod == 0 && freeNumber == 1) {
+                kod = 1;
+            } else {
+                switch (m_view.askSaveChoice(kod, freeNumber)) {
+                case 1:
+                    if (kod < 1) {
+                        return;
+                    }
+                    break;
+                case 2:
+                    kod = freeNumber;
+                    break;
+                default:
+                    return;
+                }
+            }
+            m_store.write(toWrite);
+            // The number is the record's only once it is stored.
+            m_record.*(m_store.schema().key) = kod;
+        });
+    }
+
+    void CopyForReports() override {
+        m_view.commitEdits();
+        guarded([&] {
+            const std::int32_t freeNumber = m_store.lowestFreeSprNumber();
+            if (m_view.askReportsCopy(key(), freeNumber) != 2) {
+                return;
+            }
+            // The copy is a buffer of its own: the record on screen keeps its number and
+            // date.
+            R copy = m_record;
+            copy.*(m_store.schema().key) = freeNumber;
+            if (m_spec.settleReportsCopy) {
+                m_spec.settleReportsCopy(copy);
+            }
+            m_store.writeSpr(copy);
+        });
+    }
+
+    void Delete() override {
+        m_view.commitEdits();
+        const std::int32_t kod = pick();
+        core::SearchText.clear();
+        if (kod == 0) {
+            return;
+        }
+        guarded([&] {
+            const auto found = m_store.read(kod);
+            if (!found) {
+                return;
+            }
+            const QString title = core::WithNumber(m_spec.title + QStringLiteral(" No:"), kod);
+            if (ui::message(QStringLiteral("Изтрива: ") + title, ui::Buttons::OkCancel,
+                            ui::Icon::None, {}, ui::Answer::Ok) != ui::Answer::Ok) {
+                return;
+            }
+            m_store.remove(kod);
+            // The deleted document stays on screen so that it can be saved again.
+            replace(*found);
+            ui::message(title + QStringLiteral(" е изтрито.\r\nДанните са на екрана.\r\n"
+                                               "Можете да го запишете отново."));
+        });
+    }
+
+private:
+    std::int32_t key() const { return m_record.*(m_store.schema().key); }
+
+    // The record is replaced by another document: it is no longer one taken from the
+    // reports side, and every window showing it is repainted.
+    void replace(const R& record) {
+        m_record = record;
+        m_fromArchive = 0;
+        m_view.showRecord();
+    }
+
+    std::int32_t pick() {
+        return find::LineKey(m_view.pickDocument(m_spec.findKind, m_spec.title));
+    }
+
+    void step(bool forward) {
+        m_view.commitEdits();
+        guarded([&] {
+            if (auto found = m_store.step(key(), forward)) {
+                replace(*found);
+            }
+        });
+    }
+
+    // A storage failure stops the command with the error box; whatever it was writing is
+    // left as it was.
+    template <class F> void guarded(F&& f) {
+        try {
+            f();
+        } catch (const storage::StorageError& e) {
+            ui::showError(e);
+        }
+    }
+
+    R& m_record;
+    std::int16_t& m_fromArchive;
+    DocumentStore<R>& m_store;
+    DocumentCommandSpec<R> m_spec;
+    DocumentView& m_view;
+};
+
+} // namespace tandril::documents

@@ -1,0 +1,125 @@
+// The storage of a document kind, written once for all kinds: the main-side table (key index)
+// and the reports side (key index and date index, in the main file or in the reports file),
+// with the moves and the numbering the entry screens and the lists need. A kind gives its
+// schema, its date index and where its reports side lives.
+#pragma once
+
+#include "core/database.h"
+#include "platform/storage/table_store.h"
+
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace tandril::documents {
+
+// Where a kind keeps its copies for reports: rows of its own main table (the credit-transfer
+// orders) or a table of the same shape in the reports file.
+enum class ReportsFile { Main, Reports };
+
+// The store's reports side orders by number or by the date index.
+enum class SprOrder { Number, Date };
+
+// Tells the user that a repair gave the documents of `table` new numbers.
+void ShowRenumberedNotice(const QString& table);
+
+template <class R> class DocumentStore {
+public:
+    DocumentStore(storage::TableSchema<R> schema, storage::IndexSpec dateIndex, ReportsFile where)
+        : m_schema(std::move(schema)), m_dateIndex(std::move(dateIndex)), m_where(where) {
+        m_sprSchema = m_schema;
+        m_sprSchema.indexes.push_back(m_dateIndex);
+    }
+
+    const storage::TableSchema<R>& schema() const { return m_schema; }
+    const storage::IndexSpec& dateIndex() const { return m_dateIndex; }
+
+    // The main-side table: key index only.
+    storage::TableStore<R>& main() {
+        if (!m_main) {
+            m_main = std::make_unique<storage::TableStore<R>>(core::mainDatabase(), m_schema);
+            noticeOn(*m_main);
+        }
+        return *m_main;
+    }
+
+    // The reports-side table: key index and date index. The reports file is made sure of
+    // first, also for a kind whose reports side lives in the main file.
+    storage::TableStore<R>& reports() {
+        core::EnsureSprDatabase();
+        if (!m_spr) {
+            m_spr = std::make_unique<storage::TableStore<R>>(
+                m_where == ReportsFile::Main ? core::mainDatabase() : core::sprDatabase(),
+                m_sprSchema);
+            noticeOn(*m_spr);
+        }
+        return *m_spr;
+    }
+
+    std::int32_t keyOf(const R& record) const { return record.*(m_schema.key); }
+
+    std::optional<R> read(std::int32_t kod) { return main().read(kod); }
+
+    // Previous and Next of an entry screen: from number 0 the first document; from a stored
+    // number the one before or after it (the first and the last read themselves again); a
+    // number that is not stored (a document just deleted) finds nothing.
+    std::optional<R> step(std::int32_t kod, bool forward) {
+        auto& table = main();
+        if (kod == 0) {
+            return table.first();
+        }
+        if (!table.contains(kod)) {
+            return std::nullopt;
+        }
+        return forward ? table.next(kod) : table.previous(kod);
+    }
+
+    std::int32_t lowestFreeNumber() { return main().lowestFreeNumber(); }
+    std::int32_t lowestFreeSprNumber() { return reports().lowestFreeNumber(); }
+    void write(const R& record) { main().write(record); }
+    void writeSpr(const R& record) { reports().write(record); }
+    bool remove(std::int32_t kod) { return main().remove(kod); }
+    std::optional<R> readSpr(std::int32_t kod) { return reports().read(kod); }
+
+    // Every reports-side row in number or date-index order (date text, then number), each in
+    // the walk's own buffer.
+    void walkSpr(SprOrder order, const std::function<bool(const R&)>& visit) {
+        std::vector<storage::OrderTerm> terms;
+        if (order == SprOrder::Date) {
+            for (const auto& column : m_dateIndex.columns) {
+                terms.push_back({column});
+            }
+        }
+        reports().walk(visit, terms);
+    }
+
+    // The re-index command's procedures; each skips its own errors.
+    void rebuildIndex() {
+        try {
+            main().rebuildKeyIndex();
+        } catch (const storage::StorageError&) {
+        }
+    }
+    void rebuildSprIndexes() {
+        try {
+            reports().rebuildIndexes();
+        } catch (const storage::StorageError&) {
+        }
+    }
+
+private:
+    void noticeOn(storage::TableStore<R>& table) {
+        const QString name = m_schema.table;
+        table.setRenumberNotice([name] { ShowRenumberedNotice(name); });
+    }
+
+    storage::TableSchema<R> m_schema;
+    storage::TableSchema<R> m_sprSchema;
+    storage::IndexSpec m_dateIndex;
+    ReportsFile m_where;
+    std::unique_ptr<storage::TableStore<R>> m_main;
+    std::unique_ptr<storage::TableStore<R>> m_spr;
+};
+
+} // namespace tandril::documents

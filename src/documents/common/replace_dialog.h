@@ -1,0 +1,26 @@
+// F2 in an account box of an entry screen opens the replace-in-all-documents dialog. The
+// dialog belongs to the transfer subsystem, which installs its opener here; until then F2
+// does nothing.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace tandril::documents {
+
+// What the dialog is opened with: the kind's mode ("4" credit-transfer orders), the field
+// code ("1", "2"), the account now in the box, and where the new account goes on the screen.
+struct ReplaceRequest {
+    QString mode;
+    QString fieldCode;
+    QString oldText;
+    std::function<void(const QString& newText)> writeBack;
+};
+
+using ReplaceDialogOpener = std::function<void(const ReplaceRequest&)>;
+
+void SetReplaceDialogOpener(ReplaceDialogOpener opener);
+// Opens the dialog when one is installed.
+void OpenReplaceDialog(const ReplaceRequest& request);
+
+} // namespace tandril::documents

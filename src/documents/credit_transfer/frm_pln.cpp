@@ -1,0 +1,346 @@
+#include "documents/credit_transfer/frm_pln.h"
+
+#include "core/startup.h"
+#include "core/text_services.h"
+#include "documents/common/box_rules.h"
+#include "documents/common/klient_pick.h"
+#include "documents/common/replace_dialog.h"
+#include "documents/credit_transfer/frm_pln2.h"
+#include "find/find_kind.h"
+#include "platform/print/printer_choice.h"
+#include "platform/regional.h"
+#include "platform/ui/units.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QPushButton>
+
+namespace tandril::documents {
+
+namespace {
+
+using R = PlnDocument;
+
+const QString kTitle = QStringLiteral("Преводно нареждане за кредитен превод");
+const QColor kShade(153, 255, 255);
+const QColor kLightBlue(136, 238, 255);
+
+CaptionSpec caption(const QString& text, QRect twips, double points = 8.25,
+                    const QString& family = QStringLiteral("Times New Roman")) {
+    return {.text = text, .twips = twips, .pointSize = points, .family = family};
+}
+
+EntryScreenSpec screenSpec() {
+    const QString sans = QStringLiteral("Microsoft Sans Serif");
+    CaptionSpec title = caption(QStringLiteral("ПРЕВОДНО  НАРЕЖДАНЕ"), tw(120, 3300, 2900, 240), 9,
+                                QStringLiteral("Arial Black"));
+    title.bold = true;
+    CaptionSpec subtitle = title;
+    subtitle.text = QStringLiteral("за кредитен превод");
+    subtitle.twips = tw(120, 3530, 2900, 240);
+    return {
+        .form =
+            {
+                .objectName = QStringLiteral("frmPln"),
+                .caption = QStringLiteral("Нареждане за Кредитен Превод"),
+                .widthTwips = 8310,
+                .heightTwips = 7650,
+                .background = QColor(224, 224, 224),
+                .shade = kShade,
+                .captions =
+                    {
+                        caption(QStringLiteral("До"), tw(60, 90, 400, 240), 8.25, sans),
+                        caption(QStringLiteral("Клон"), tw(60, 405, 400, 240), 8.25, sans),
+                        caption(QStringLiteral("Адрес"), tw(60, 720, 420, 240), 8.25, sans),
+                        caption(QStringLiteral("Уникален регистрационен номер"),
+                                tw(4200, 345, 3900, 210)),
+                        caption(QStringLiteral("Дата на подаване"), tw(4200, 845, 3500, 210)),
+                        caption(QStringLiteral("Платете на - име на получателя"),
+                                tw(60, 1620, 6000, 210)),
+                        caption(QStringLiteral("IBAN на получателя:"), tw(120, 2150, 3000, 210)),
+                        caption(QStringLiteral("BICна банката на получателя"),
+                                tw(4500, 2150, 2600, 210), 6.75),
+                        caption(QStringLiteral("При банка - име на банката на получателя"),
+                                tw(60, 2740, 6000, 210)),
+                        title,
+                        subtitle,
+                        caption(QStringLiteral("Вид валута"), tw(3300, 3290, 1000, 190), 6.75),
+                        caption(QStringLiteral("Сума"), tw(4400, 3290, 1200, 190), 6.75, sans),
+                        caption(QStringLiteral("Основание за плащане - информация за получателя"),
+                                tw(60, 3830, 6000, 210)),
+                        caption(QStringLiteral("Още пояснения"), tw(60, 4330, 6000, 210)),
+                        caption(QStringLiteral("Наредител - име"), tw(60, 4830, 6000, 210)),
+                        caption(QStringLiteral("IBAN на наредителя"), tw(120, 5350, 3000, 210)),
+                        caption(QStringLiteral("BIC на банката на наредителя"),
+                                tw(4500, 5350, 2600, 210), 6.75),
+                        caption(QStringLiteral("Платежна система"), tw(60, 5950, 3400, 210)),
+                        caption(QStringLiteral("Такси*"), tw(3600, 5950, 800, 210)),
+                        caption(QStringLiteral("Дата на изпълнение"), tw(4600, 5950, 2000, 210)),
+                        caption(QStringLiteral("*Такси:"), tw(60, 6470, 540, 190), 6.75),
+                        caption(QStringLiteral("1 - за сметка на наредителя; 2 - "
+                                               "споделена(стандарт за местни преводи); 3 - за "
+                                               "сметка на получателя"),
+                                tw(600, 6470, 7600, 190), 6.75),
+                    },
+                .shapes =
+                    {
+                        {.twips = tw(30, 1590, 8130, 4840), .frame = true},
+                        {.twips = tw(60, 2130, 8070, 580), .fill = kLightBlue},
+                        {.twips = tw(60, 3260, 8070, 550), .fill = kLightBlue},
+                        {.twips = tw(60, 5330, 8070, 580), .fill = kLightBlue},
+                    },
+            },
+        .title = kTitle,
+        .commandRow = {3780, 1090},
+        .focusAfterRead = QStringLiteral("suma"),
+    };
+}
+
+// An account box left: upper case, and a warning for an invalid account (kept as typed).
+void accountLeft(QString& text) {
+    text = regional::upper(text);
+    core::CheckIban(text);
+}
+
+std::vector<BoxSpec> boxTable() {
+    R& r = PlnRecord;
+    const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignVCenter;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    return {
+        {.name = QStringLiteral("DoBanka"),
+         .rule = textRule(r, &R::DoBanka),
+         .twips = tw(480, 60, 3500, 285)},
+        {.name = QStringLiteral("Clon"),
+         .rule = textRule(r, &R::Clon),
+         .twips = tw(480, 375, 3500, 285)},
+        {.name = QStringLiteral("Adress"),
+         .rule = textRule(r, &R::Adress),
+         .twips = tw(480, 690, 3500, 285)},
+        {.name = QStringLiteral("Grad"),
+         .rule = textRule(r, &R::Grad),
+         .twips = tw(4200, 60, 3900, 285)},
+        {.name = QStringLiteral("pDate"),
+         .rule = textRule(r, &R::pDate),
+         .twips = tw(4200, 560, 3500, 285),
+         .copyOnlyOnLeave = true,
+         .align = centre},
+        {.name = QStringLiteral("Poluchatel"),
+         .rule = textRule(r, &R::Poluchatel, Stored::AsTyped, Shown::TrimmedRight),
+         .twips = tw(60, 1830, 7600, 285)},
+        {.name = QStringLiteral("IBANp"),
+         .rule = textRule(r, &R::IBANp),
+         .twips = tw(120, 2350, 4200, 330),
+         .shaded = true,
+         .onLeave = accountLeft,
+         .pointSize = 12},
+        {.name = QStringLiteral("BICp"),
+         .rule = textRule(r, &R::BICp, Stored::Upper),
+         .twips = tw(4500, 2350, 2000, 330),
+         .shaded = true,
+         .maxLength = 15},
+        {.name = QStringLiteral("Bankap"),
+         .rule = textRule(r, &R::Bankap, Stored::AsTyped, Shown::TrimmedRight),
+         .twips = tw(60, 2950, 7600, 285)},
+        {.name = QStringLiteral("valuta"),
+         .rule = textRule(r, &R::Valuta, Stored::Upper, Shown::Whole),
+         .twips = tw(3300, 3480, 900, 300),
+         .shaded = true},
+        {.name = QStringLiteral("suma"),
+         .rule = amountRule(r, &R::suma),
+         .twips = tw(4400, 3480, 3600, 300),
+         .shaded = true,
+         .align = right,
+         .pointSize = 12},
+        {.name = QStringLiteral("osnovanie"),
+         .rule = textRule(r, &R::osnovanie, Stored::AsTyped, Shown::TrimmedRight),
+         .twips = tw(60, 4040, 8040, 285)},
+        {.name = QStringLiteral("poiasnenia"),
+         .rule = textRule(r, &R::poiasnenia, Stored::AsTyped, Shown::TrimmedRight),
+         .twips = tw(60, 4540, 8040, 285)},
+        {.name = QStringLiteral("Nareditel"),
+         .rule = textRule(r, &R::nareditel, Stored::AsTyped, Shown::TrimmedRight),
+         .twips = tw(60, 5040, 7600, 285)},
+        {.name = QStringLiteral("IBANn"),
+         .rule = textRule(r, &R::IBANn),
+         .twips = tw(120, 5550, 4200, 330),
+         .shaded = true,
+         .onLeave = accountLeft,
+         .pointSize = 12},
+        {.name = QStringLiteral("BICn"),
+         .rule = textRule(r, &R::BICn, Stored::Upper),
+         .twips = tw(4500, 5550, 2000, 330),
+         .shaded = true},
+        {.name = QStringLiteral("paySystem"),
+         .rule = textRule(r, &R::PaySystem),
+         .twips = tw(60, 6150, 3400, 285)},
+        {.name = QStringLiteral("tax"),
+         .rule = wholeNumberRule(r, &R::tax),
+         .twips = tw(3600, 6150, 800, 285),
+         .align = centre},
+        {.name = QStringLiteral("workDate"),
+         .rule = dateRule(r, &R::workDate),
+         .twips = tw(4600, 6150, 1600, 285)},
+    };
+}
+
+DocumentCommandSpec<R> commandSpec() {
+    return {
+        .title = kTitle,
+        .findKind = find::kFindPln,
+        // An undated order's copy for reports carries the work date.
+        .settleReportsCopy =
+            [](R& copy) {
+                const QString date = copy.pDate.trimmed();
+                if (date.isEmpty() || core::leadingNumberValue(date) == 0) {
+                    copy.pDate = regional::shortDate(core::CalendarDate);
+                }
+            },
+    };
+}
+
+} // namespace
+
+frmPln::frmPln(QWidget* parent)
+    : EntryScreen(
+          screenSpec(), [] { return PlnRecord.Kod; }, parent),
+      m_commands(PlnRecord, PlnFromArchive, PlnDocuments(), commandSpec(), *this) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setBoxes(boxTable());
+    setCommands(&m_commands);
+    setPrint([this] { print(); });
+    setCompanionRepaint([this] {
+        if (m_partTwo) {
+            m_partTwo->showAll();
+        }
+    });
+    setFunctionKey2([this](int field) {
+        const QString name = field == 6 ? QStringLiteral("IBANp") : QStringLiteral("IBANn");
+        if (field != 6 && field != 14) {
+            return;
+        }
+        OpenReplaceDialog(
+            {QStringLiteral("4"), field == 6 ? QStringLiteral("1") : QStringLiteral("2"),
+             boxText(name),
+             [this, name](const QString& text) { setBoxText(name, text.trimmed()); }});
+    });
+
+    addSmallKey(QStringLiteral("cmdFindP"), tw(7700, 1830, 360, 285), QStringLiteral("…"),
+                [this] { pickParty(true); });
+    addSmallKey(QStringLiteral("cmdFindN"), tw(7700, 5040, 360, 285), QStringLiteral("…"),
+                [this] { pickParty(false); });
+    addSmallKey(QStringLiteral("cmdDat"), tw(7740, 560, 360, 285), QStringLiteral("▦"), [this] {
+        QDate date;
+        if (pickDate({5250, 1050}, date)) {
+            PlnRecord.pDate = regional::longDate(date).trimmed();
+            showRecord();
+        }
+        box(QStringLiteral("pDate"))->setFocus(Qt::OtherFocusReason);
+    });
+    addSmallKey(QStringLiteral("cmdM"), tw(6240, 6150, 360, 285), QStringLiteral("▦"), [this] {
+        QDate date;
+        if (pickDate({5180, 2850}, date)) {
+            PlnRecord.workDate = date;
+            showRecord();
+        }
+        box(QStringLiteral("workDate"))->setFocus(Qt::OtherFocusReason);
+    });
+
+    m_check1 = new QCheckBox(QStringLiteral("Печата част втора"), this);
+    m_check1->setObjectName(QStringLiteral("Check1"));
+    m_check1->setGeometry(ui::twipsRect(60, 6760, 3000, 285));
+    m_check1->setFocusPolicy(Qt::NoFocus);
+    m_command1 = new QPushButton(QStringLiteral("Част втора -->>>"), this);
+    m_command1->setObjectName(QStringLiteral("Command1"));
+    m_command1->setGeometry(ui::twipsRect(5200, 6720, 2900, 360));
+    m_command1->setFocusPolicy(Qt::NoFocus);
+    connect(m_command1, &QPushButton::clicked, this, [this] {
+        commitEdits();
+        showPartTwo();
+    });
+
+    // Opening the screen never changes the order it holds: the currency goes only into a
+    // blank field.
+    if (PlnRecord.Valuta.trimmed().isEmpty()) {
+        PlnRecord.Valuta = QStringLiteral("BGL");
+    }
+    showRecord();
+}
+
+frmPln2* frmPln::showPartTwo() {
+    if (!m_partTwo) {
+        m_partTwo = new frmPln2();
+    }
+    m_partTwo->show();
+    m_partTwo->raise();
+    return m_partTwo;
+}
+
+void frmPln::closeEvent(QCloseEvent* event) {
+    if (m_partTwo) {
+        m_partTwo->close();
+    }
+    EntryScreen::closeEvent(event);
+}
+
+void frmPln::pickParty(bool payee) {
+    const auto klient = PickKlient();
+    if (!klient) {
+        return;
+    }
+    R& r = PlnRecord;
+    if (payee) {
+        r.Poluchatel = klient->KlIme.stored();
+        r.IBANp = klient->IBAN.stored();
+        r.BICp = klient->BIC.stored();
+        r.Bankap = klient->BankIme.stored();
+    } else {
+        r.nareditel = klient->KlIme.stored();
+        r.DoBanka = klient->BankIme.stored();
+        r.Clon = klient->bgrad.stored();
+        r.Adress = klient->bstreet.stored();
+        r.IBANn = klient->IBAN.stored();
+        r.BICn = klient->BIC.stored();
+    }
+    showRecord();
+}
+
+PlnPrintInput frmPln::printInput() const {
+    const R& r = PlnRecord;
+    auto t = [this](const char* name) { return boxText(QString::fromLatin1(name)); };
+    return {
+        .DoBanka = t("DoBanka"),
+        .Clon = t("Clon"),
+        .Adress = t("Adress"),
+        .Grad = t("Grad"),
+        .pDate = t("pDate"),
+        .Poluchatel = t("Poluchatel"),
+        .IBANp = t("IBANp"),
+        .BICp = t("BICp"),
+        .Bankap = t("Bankap"),
+        .valuta = t("valuta"),
+        .suma = t("suma"),
+        .osnovanie = t("osnovanie"),
+        .poiasnenia = t("poiasnenia"),
+        .Nareditel = t("Nareditel"),
+        .IBANn = t("IBANn"),
+        .BICn = t("BICn"),
+        .paySystem = t("paySystem"),
+        .tax = t("tax"),
+        .workDate = t("workDate"),
+        .narMode = r.narMode,
+        .polMode = r.polMode,
+        .countryN = r.countryN.trimmed(),
+        .countryP = r.countryP.trimmed(),
+        .adressN = r.adressN.trimmed(),
+        .adressP = r.adressP.trimmed(),
+        .note = r.note.trimmed(),
+        .BNBno = r.BNBno.trimmed(),
+    };
+}
+
+void frmPln::print() {
+    PrintPlnOrder(printInput(), m_check1->isChecked(), core::ColorPrint, print::printerChoice(),
+                  [this] { return askPrintCopies(); });
+}
+
+} // namespace tandril::documents

@@ -1,0 +1,128 @@
+#include "documents/credit_transfer/frm_pln2.h"
+
+#include "documents/common/box_rules.h"
+#include "documents/credit_transfer/pln_record.h"
+#include "platform/ui/units.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+
+namespace tandril::documents {
+
+namespace {
+
+using R = PlnDocument;
+
+const QColor kLightBlue(136, 238, 255);
+
+CaptionSpec caption(const QString& text, QRect twips, double points = 8.25, bool bold = false) {
+    return {.text = text,
+            .twips = twips,
+            .pointSize = points,
+            .bold = bold,
+            .family = QStringLiteral("Microsoft Sans Serif")};
+}
+
+FormSpec formSpec() {
+    CaptionSpec heading = caption(
+        QStringLiteral("Попълва се при преводи към чужбина и между местни и чуждестранни лица в "
+                       "страната, на стойност равна или\nнадвишаваща сумата по чл.2, ал.1, т.1 "
+                       "от Наредба No: 27 на БНБ за статистиката на платежния баланс"),
+        tw(60, 30, 8000, 380), 6.75, true);
+    heading.family = QStringLiteral("Times New Roman");
+    return {
+        .objectName = QStringLiteral("frmPln2"),
+        .caption = QStringLiteral("Данни за преводи между местни и чуждестранни лица"),
+        .widthTwips = 8175,
+        .heightTwips = 3765,
+        .background = kLightBlue,
+        .shade = QColor(255, 255, 255),
+        .captions =
+            {
+                heading,
+                caption(QStringLiteral("Данни за наредителя"), tw(60, 480, 1500, 420), 8.25, true),
+                caption(QStringLiteral("Данни за получателя"), tw(4080, 480, 1500, 420), 8.25,
+                        true),
+                caption(QStringLiteral("Държава на наредителя"), tw(60, 960, 3900, 200)),
+                caption(QStringLiteral("Държава на получателя"), tw(4080, 960, 3900, 200)),
+                caption(QStringLiteral("Адрес на наредителя"), tw(60, 1470, 3900, 200)),
+                caption(QStringLiteral("Адрес на получателя"), tw(4080, 1470, 3900, 200)),
+                caption(QStringLiteral("Описание на икономическата същност на превода"),
+                        tw(60, 1980, 7900, 200)),
+                caption(QStringLiteral("При превод на средства във връзка с вече представени "
+                                       "от или на чуждестранно\nлице финансов кредит"),
+                        tw(60, 2860, 5000, 380), 6.75),
+                caption(QStringLiteral("Номер на БНБ"), tw(5300, 2780, 2700, 200)),
+                caption(QStringLiteral("Известно ми е, че за посочването на неверни данни нося "
+                                       "отговорност по чл. 313 от Наказателния кодекс."),
+                        tw(60, 3260, 8000, 190), 6.75),
+            },
+        .shapes = {{.twips = tw(30, 450, 8060, 2990), .frame = true}},
+    };
+}
+
+std::vector<BoxSpec> boxTable() {
+    R& r = PlnRecord;
+    return {
+        {.name = QStringLiteral("countryN"),
+         .rule = textRule(r, &R::countryN, Stored::Trimmed),
+         .twips = tw(60, 1160, 3900, 285)},
+        {.name = QStringLiteral("countryP"),
+         .rule = textRule(r, &R::countryP, Stored::Trimmed),
+         .twips = tw(4080, 1160, 3900, 285)},
+        {.name = QStringLiteral("adressN"),
+         .rule = textRule(r, &R::adressN, Stored::Trimmed),
+         .twips = tw(60, 1670, 3900, 285)},
+        {.name = QStringLiteral("adressP"),
+         .rule = textRule(r, &R::adressP, Stored::Trimmed),
+         .twips = tw(4080, 1670, 3900, 285)},
+        {.name = QStringLiteral("note"),
+         .rule = textRule(r, &R::note, Stored::OneLine),
+         .twips = tw(60, 2180, 7980, 580),
+         .multiLine = true},
+        {.name = QStringLiteral("BNBno"),
+         .rule = textRule(r, &R::BNBno, Stored::Trimmed),
+         .twips = tw(5300, 2980, 2700, 285)},
+    };
+}
+
+// A local/foreign pair: the first button is "местно лице" (0), the second the foreign one
+// (-1); a click writes the field at once.
+void optionPair(QWidget& form, QRadioButton*& local, QRadioButton*& foreign, const QString& names,
+                int left, std::int16_t R::*field) {
+    auto* group = new QButtonGroup(&form);
+    local = new QRadioButton(QStringLiteral("местно лице"), &form);
+    foreign = new QRadioButton(QStringLiteral("чуждестранно лице"), &form);
+    local->setObjectName(names + QStringLiteral("1"));
+    foreign->setObjectName(names + QStringLiteral("2"));
+    local->setGeometry(ui::twipsRect(left, 480, 2300, 220));
+    foreign->setGeometry(ui::twipsRect(left, 700, 2300, 220));
+    group->addButton(local);
+    group->addButton(foreign);
+    QObject::connect(local, &QRadioButton::toggled, &form,
+                     [field, local] { PlnRecord.*field = local->isChecked() ? 0 : -1; });
+}
+
+} // namespace
+
+frmPln2::frmPln2(QWidget* parent) : BoxForm(formSpec(), 1, parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    ui::placeWindowTwips(*this, 2955, 4245);
+    optionPair(*this, m_n1, m_n2, QStringLiteral("Checkn"), 1600, &R::narMode);
+    optionPair(*this, m_p1, m_p2, QStringLiteral("Checkp"), 5620, &R::polMode);
+    setBoxes(boxTable());
+    showAll();
+}
+
+void frmPln2::showAll() {
+    // Selecting writes the field back as exactly 0 or -1.
+    (PlnRecord.narMode == 0 ? m_n1 : m_n2)->setChecked(true);
+    PlnRecord.narMode = m_n1->isChecked() ? 0 : -1;
+    (PlnRecord.polMode == 0 ? m_p1 : m_p2)->setChecked(true);
+    PlnRecord.polMode = m_p1->isChecked() ? 0 : -1;
+    showRecord();
+}
+
+} // namespace tandril::documents

@@ -1,0 +1,110 @@
+#include "documents/credit_transfer/pln_record.h"
+
+#include "find/cls_find.h"
+#include "platform/ui/message_door.h"
+
+namespace tandril::documents {
+
+using storage::column;
+
+PlnDocument PlnRecord;
+std::int16_t PlnFromArchive = 0;
+
+const storage::TableSchema<PlnDocument>& PlnSchema() {
+    using R = PlnDocument;
+    static const storage::TableSchema<R> schema{
+        .table = QStringLiteral("PlnTable"),
+        .columns =
+            {
+                column(QStringLiteral("kod"), &R::Kod),
+                column(QStringLiteral("DoBanka"), &R::DoBanka),
+                column(QStringLiteral("clon"), &R::Clon),
+                column(QStringLiteral("adress"), &R::Adress),
+                column(QStringLiteral("grad"), &R::Grad),
+                column(QStringLiteral("pdate"), &R::pDate),
+                column(QStringLiteral("poluchatel"), &R::Poluchatel),
+                column(QStringLiteral("IBANp"), &R::IBANp),
+                column(QStringLiteral("BICp"), &R::BICp),
+                column(QStringLiteral("Bankap"), &R::Bankap),
+                column(QStringLiteral("valuta"), &R::Valuta),
+                column(QStringLiteral("suma"), &R::suma),
+                column(QStringLiteral("osnovanie"), &R::osnovanie),
+                column(QStringLiteral("poiasnenia"), &R::poiasnenia),
+                column(QStringLiteral("nareditel"), &R::nareditel),
+                column(QStringLiteral("IBANn"), &R::IBANn),
+                column(QStringLiteral("BICn"), &R::BICn),
+                column(QStringLiteral("paySystem"), &R::PaySystem),
+                column(QStringLiteral("tax"), &R::tax),
+                column(QStringLiteral("workDate"), &R::workDate),
+                column(QStringLiteral("narMode"), &R::narMode),
+                column(QStringLiteral("polMode"), &R::polMode),
+                column(QStringLiteral("countryN"), &R::countryN),
+                column(QStringLiteral("countryP"), &R::countryP),
+                column(QStringLiteral("adressN"), &R::adressN),
+                column(QStringLiteral("adressP"), &R::adressP),
+                column(QStringLiteral("note"), &R::note),
+                column(QStringLiteral("BNBno"), &R::BNBno),
+            },
+        .keyColumn = QStringLiteral("kod"),
+        .key = &R::Kod,
+        .keyIndex = QStringLiteral("PlnIndex"),
+    };
+    return schema;
+}
+
+DocumentStore<PlnDocument>& PlnDocuments() {
+    static DocumentStore<PlnDocument> store(
+        PlnSchema(),
+        {QStringLiteral("PlnDateIndex"), {QStringLiteral("pDate"), QStringLiteral("kod")}},
+        ReportsFile::Main);
+    return store;
+}
+
+namespace {
+
+template <class F> bool shown(F&& f) {
+    try {
+        f();
+        return true;
+    } catch (const storage::StorageError& e) {
+        ui::showError(e);
+        return false;
+    }
+}
+
+} // namespace
+
+bool OpenPlnTable() {
+    return shown([] { PlnDocuments().main().open(); });
+}
+
+bool OpenSprPlnTable(std::int16_t) {
+    // Both index kinds need both indexes; the order is the caller's walk.
+    return shown([] { PlnDocuments().reports().open(); });
+}
+
+bool WritePlnRecord(const PlnDocument& record) {
+    return shown([&] { PlnDocuments().write(record); });
+}
+
+bool WriteSprPlnRecord(const PlnDocument& record) {
+    return shown([&] { PlnDocuments().writeSpr(record); });
+}
+
+QString ChoosePlnDocument() {
+    return find::ChooseFromFindList();
+}
+
+QString ChooseSprPlnDocument() {
+    return find::ChooseFromFindList();
+}
+
+void RebuildPlnIndex() {
+    PlnDocuments().rebuildIndex();
+}
+
+void RebuildSprPlnIndexes() {
+    PlnDocuments().rebuildSprIndexes();
+}
+
+} // namespace tandril::documents
