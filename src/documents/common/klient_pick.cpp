@@ -1,8 +1,6 @@
 #include "documents/common/klient_pick.h"
 
 #include "core/dialogs/search_state.h"
-#include "find/cls_find.h"
-#include "find/find_kind.h"
 #include "find/list_line.h"
 #include "platform/regional.h"
 #include "platform/ui/message_door.h"
@@ -20,8 +18,6 @@ std::optional<reference::KlientRow> PickKlient(const std::function<QString()>& p
         core::LastSearchText = answer;
     }
     core::SearchText = regional::upper(answer);
-    find::FindKind = find::kFindKlient;
-    find::SetFindCaption(QStringLiteral("Контрагенти"));
     const std::int32_t kod = find::LineKey(pick());
     core::SearchText.clear();
     if (kod == 0) {

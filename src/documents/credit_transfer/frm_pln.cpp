@@ -283,7 +283,8 @@ void frmPln::closeEvent(QCloseEvent* event) {
 }
 
 void frmPln::pickParty(bool payee) {
-    const auto klient = PickKlient();
+    const auto klient = PickKlient(
+        [this] { return pickDocument(find::kFindKlient, QStringLiteral("Контрагенти")); });
     if (!klient) {
         return;
     }
