@@ -4,9 +4,11 @@
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$root/build"}
-cmake --build "$build" --target core_tests find_tests
+cmake --build "$build" --target core_tests find_tests documents_tests
 mkdir -p "$root/docs/screens"
 QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 TZ=Europe/Sofia TANDRIL_SCREENS_DIR="$root/docs/screens" \
     "$build/tests/core_tests" --gtest_filter='Screens.*'
 QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 TZ=Europe/Sofia TANDRIL_SCREENS_DIR="$root/docs/screens" \
     "$build/tests/find_tests" --gtest_filter='FrmFindTest.Screenshot'
+QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 TZ=Europe/Sofia TANDRIL_SCREENS_DIR="$root/docs/screens" \
+    "$build/tests/documents_tests" --gtest_filter='FrmPlnTest.Screenshot'

@@ -40,8 +40,8 @@ FormSpec formSpec() {
         .captions =
             {
                 heading,
-                caption(QStringLiteral("Данни за наредителя"), tw(60, 480, 1500, 420), 8.25, true),
-                caption(QStringLiteral("Данни за получателя"), tw(4080, 480, 1500, 420), 8.25,
+                caption(QStringLiteral("Данни за\nнаредителя"), tw(60, 480, 1500, 420), 8.25, true),
+                caption(QStringLiteral("Данни за\nполучателя"), tw(4080, 480, 1500, 420), 8.25,
                         true),
                 caption(QStringLiteral("Държава на наредителя"), tw(60, 960, 3900, 200)),
                 caption(QStringLiteral("Държава на получателя"), tw(4080, 960, 3900, 200)),

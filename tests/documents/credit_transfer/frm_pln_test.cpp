@@ -1,0 +1,494 @@
+// The credit-transfer entry screen under the offscreen platform: the boxes and their rules,
+// the Enter order, the document commands with their dialogs answered in place, the pickers
+// and the part-two window.
+#include "support/scripted_door.h"
+#include "support/temp_folder.h"
+#include "support/widget_helpers.h"
+
+#include "app/kinds.h"
+#include "core/database.h"
+#include "core/dialogs/frm_save.h"
+#include "core/dialogs/search_state.h"
+#include "core/startup.h"
+#include "documents/credit_transfer/frm_pln.h"
+#include "documents/credit_transfer/frm_pln2.h"
+#include "find/find_kind.h"
+#include "find/list_line.h"
+#include "platform/ui/fonts.h"
+#include "reference/klient_table.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace tandril;
+using documents::frmPln;
+using documents::PlnDocument;
+using documents::PlnDocuments;
+using documents::PlnRecord;
+
+namespace {
+
+class FrmPlnTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        core::CreateMainDatabase();
+        RegisterKinds();
+        PlnRecord = PlnDocument{};
+        documents::PlnFromArchive = 0;
+        core::SearchText.clear();
+        core::LastSearchText.clear();
+        core::CalendarDate = QDate(2008, 3, 5);
+        open();
+    }
+    void TearDown() override {
+        if (screen) {
+            screen->close();
+        }
+        QApplication::processEvents();
+    }
+
+    void open() {
+        screen = new frmPln();
+        screen->runChoice = [this](core::frmSave& dialog) {
+            saveKey = dialog.Save()->isHidden() ? QString() : dialog.Save()->text();
+            saveAsKey = dialog.SaveAs()->text();
+            spr = !dialog.lblSpr()->isHidden();
+            return choice;
+        };
+        screen->runPick = [this](std::int16_t kind, const QString& caption) {
+            pickedKinds.push_back(kind);
+            pickCaption = caption;
+            return picked;
+        };
+        screen->runSearch = [] { return true; };
+        screen->show();
+        QApplication::setActiveWindow(screen);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    }
+
+    QWidget* box(const char* name) { return screen->box(QString::fromLatin1(name)); }
+    QString text(const char* name) { return screen->boxText(QString::fromLatin1(name)); }
+    void focus(const char* name) {
+        box(name)->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    // Types into a box and leaves it for the next one.
+    void type(const char* name, const QString& t) {
+        focus(name);
+        if (auto* line = qobject_cast<QLineEdit*>(box(name))) {
+            line->selectAll();
+        }
+        test::typeText(box(name), t);
+    }
+    void leave() {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    void click(const char* key) { screen->key(QString::fromLatin1(key))->click(); }
+    static PlnDocument order(std::int32_t kod) {
+        PlnDocument d;
+        d.Kod = kod;
+        d.Poluchatel = QStringLiteral("Получател %1").arg(kod);
+        d.countryP = QStringLiteral("Страна %1").arg(kod);
+        d.polMode = -1;
+        return d;
+    }
+    void store(std::initializer_list<std::int32_t> numbers) {
+        for (auto n : numbers) {
+            PlnDocuments().write(order(n));
+        }
+    }
+    std::vector<std::int32_t> keys() {
+        std::vector<std::int32_t> out;
+        PlnDocuments().main().walk([&](const PlnDocument& d) {
+            out.push_back(d.Kod);
+            return true;
+        });
+        return out;
+    }
+
+    test::TempProgramFolder folder;
+    test::ScriptedDoor door;
+    QPointer<frmPln> screen;
+    std::int16_t choice = 0;
+    QString saveKey;
+    QString saveAsKey;
+    bool spr = false;
+    QString picked;
+    QString pickCaption;
+    std::vector<std::int16_t> pickedKinds;
+};
+
+TEST_F(FrmPlnTest, OpensOnTheRecordWithTheCurrencyOnlyInABlankField) {
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("Преводно нареждане за кредитен превод No: 0"));
+    EXPECT_EQ(text("valuta"), QStringLiteral("BGL"));
+    EXPECT_EQ(text("suma"), QString());
+    EXPECT_EQ(text("tax"), QString());
+    EXPECT_EQ(text("workDate"), QStringLiteral(" "));
+    EXPECT_FALSE(screen->Check1()->isChecked());
+
+    screen->close();
+    PlnRecord.Valuta = QStringLiteral("EUR");
+    open();
+    EXPECT_EQ(text("valuta"), QStringLiteral("EUR"));
+    EXPECT_EQ(PlnRecord.Valuta.full(), QStringLiteral("EUR"));
+}
+
+TEST_F(FrmPlnTest, TypedTextIsNormalisedWhenTheBoxIsLeft) {
+    struct Case {
+        const char* box;
+        QString typed;
+        QString shown;
+        bool pasted = false; // put in whole, as a paste does
+    };
+    const std::vector<Case> cases{
+        {"DoBanka", QStringLiteral("  Банка ДСК"), QStringLiteral("Банка ДСК")},
+        {"DoBanka", QString(40, QChar(u'д')), QString(35, QChar(u'д'))},
+        {"Poluchatel", QStringLiteral("  Иван  "), QStringLiteral("  Иван")},
+        {"BICp", QStringLiteral("uncrbgsfxxx"), QStringLiteral("UNCRBGSFXXX")},
+        {"valuta", QStringLiteral("eur"), QStringLiteral("EUR")},
+        {"suma", QStringLiteral("1234,5"), QStringLiteral("1234,50")},
+        {"suma", QStringLiteral("1234.5"), QStringLiteral("1234,50")},
+        {"suma", QStringLiteral("abc"), QString()},
+        {"suma", QStringLiteral("-5"), QStringLiteral("-5,00")}, // never hidden
+        {"tax", QStringLiteral("2.5"), QStringLiteral("2")},
+        {"tax", QStringLiteral("3.5"), QStringLiteral("4")},
+        {"tax", QStringLiteral("2,7"), QStringLiteral("2")},
+        {"tax", QStringLiteral("70000"), QStringLiteral("2"), true}, // keeps the previous value
+        {"tax", QStringLiteral("x"), QString()},
+        {"workDate", QStringLiteral("5/8/2008"), QStringLiteral("05.08.2008")},
+        {"workDate", QStringLiteral("12.08"), QStringLiteral(" ")},
+        {"IBANp", QStringLiteral("bg80bnbg96611020345678"),
+         QStringLiteral("BG80BNBG96611020345678")},
+    };
+    for (const auto& c : cases) {
+        if (c.pasted) {
+            focus(c.box);
+            static_cast<QLineEdit*>(box(c.box))->setText(c.typed);
+        } else {
+            type(c.box, c.typed);
+        }
+        leave();
+        EXPECT_EQ(text(c.box), c.shown) << c.box << " " << c.typed.toStdString();
+    }
+    EXPECT_EQ(PlnRecord.suma, storage::Currency::fromUnits(-5));
+    EXPECT_EQ(PlnRecord.workDate, storage::zeroDate());
+    EXPECT_EQ(PlnRecord.BICp.full(), QStringLiteral("UNCRBGSFXXX"));
+    EXPECT_TRUE(door.messages().empty()); // a valid account gives no warning
+
+    type("IBANn", QStringLiteral("bg00"));
+    leave();
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_EQ(door.texts().front(), QStringLiteral("Невалиден IBAN номер: BG00"));
+    EXPECT_EQ(PlnRecord.IBANn.trimmed(), QStringLiteral("BG00"));
+}
+
+TEST_F(FrmPlnTest, TheFilingDateReachesTheRecordOnlyWhenItsBoxIsLeft) {
+    type("pDate", QStringLiteral("05.03"));
+    EXPECT_TRUE(PlnRecord.pDate.trimmed().isEmpty());
+    type("Grad", QStringLiteral("R1")); // leaving pDate copied it
+    EXPECT_EQ(PlnRecord.pDate.trimmed(), QStringLiteral("05.03"));
+    EXPECT_EQ(PlnRecord.Grad.trimmed(), QStringLiteral("R1")); // other boxes copy as typed
+}
+
+TEST_F(FrmPlnTest, EnterWalksTheBoxesAndWrapsFromTheLastToTheFirst) {
+    const std::vector<std::pair<const char*, const char*>> steps{
+        {"Grad", "pDate"}, {"pDate", "Poluchatel"}, {"workDate", "DoBanka"}, {"BICp", "Bankap"}};
+    for (const auto& [from, to] : steps) {
+        focus(from);
+        leave();
+        EXPECT_EQ(QApplication::focusWidget(), box(to)) << from;
+    }
+    EXPECT_EQ(screen->CurrentField, 8);
+    focus("suma");
+    const QPalette p = box("suma")->palette();
+    EXPECT_EQ(p.color(QPalette::Base), QColor(255, 255, 0));
+    leave();
+    EXPECT_EQ(box("suma")->palette().color(QPalette::Base), QColor(153, 255, 255));
+    EXPECT_EQ(box("DoBanka")->palette().color(QPalette::Base), QColor(255, 255, 255));
+}
+
+TEST_F(FrmPlnTest, SaveOffersTheChoicesOfItsMatrix) {
+    struct Case {
+        std::vector<std::int32_t> stored;
+        std::int32_t onScreen;
+        std::int16_t choice;
+        QString saveKey;   // "" hidden
+        QString saveAsKey; // "" no dialog
+        std::int32_t savedAs;
+        bool written;
+    };
+    const QString over = QStringLiteral("Презапис  No:   ");
+    const QString as = QStringLiteral("Нов запис No:   ");
+    const std::vector<Case> cases{
+        {{}, 0, 0, {}, {}, 1, true},
+        {{1, 2, 4}, 0, 2, {}, as + QStringLiteral("3"), 3, true},
+        {{1, 2, 4}, 2, 1, over + QStringLiteral("2"), as + QStringLiteral("3"), 2, true},
+        {{1, 2, 4}, 2, 2, over + QStringLiteral("2"), as + QStringLiteral("3"), 3, true},
+        {{1, 2, 4}, 3, 2, {}, as + QStringLiteral("3"), 3, true},
+        {{1, 2, 4}, 2, 0, over + QStringLiteral("2"), as + QStringLiteral("3"), 2, false},
+    };
+    for (const auto& c : cases) {
+        PlnDocuments().main().dropTable();
+        for (auto n : c.stored) {
+            PlnDocuments().write(order(n));
+        }
+        PlnRecord = order(c.onScreen);
+        PlnRecord.osnovanie = QStringLiteral("нов текст");
+        screen->showRecord();
+        saveKey.clear();
+        saveAsKey.clear();
+        choice = c.choice;
+        click("cmdSave");
+        EXPECT_EQ(saveKey, c.saveKey) << c.onScreen << " " << c.choice;
+        EXPECT_EQ(saveAsKey, c.saveAsKey) << c.onScreen << " " << c.choice;
+        const auto stored = PlnDocuments().read(c.savedAs);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->osnovanie.trimmed() == QStringLiteral("нов текст"), c.written)
+            << c.onScreen << " " << c.choice;
+        EXPECT_EQ(PlnRecord.Kod, c.written ? c.savedAs : c.onScreen);
+    }
+}
+
+TEST_F(FrmPlnTest, SaveRefusesAnOrderFromTheReportsSideAndAFailedNumberSearchWritesNothing) {
+    documents::PlnFromArchive = -1;
+    click("cmdSave");
+    EXPECT_EQ(door.texts(), QStringList{QStringLiteral("Този документ е от база справки.")});
+
+    documents::PlnFromArchive = 0;
+    door.clear();
+    // A table the number search cannot read (no number column).
+    core::mainDatabase().connection().exec(QStringLiteral("CREATE TABLE PlnTable (x)"));
+    core::CloseDatabases();
+    click("cmdSave");
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_EQ(PlnRecord.Kod, 0);
+    storage::Statement st =
+        core::mainDatabase().connection().prepare(QStringLiteral("SELECT count(*) FROM PlnTable"));
+    st.step();
+    EXPECT_EQ(st.int64(0), 0);
+}
+
+TEST_F(FrmPlnTest, DeleteKeepsTheOrderOnScreenSoThatSaveStoresItAgain) {
+    store({1, 2, 3});
+    picked = find::NumberField(2) + QStringLiteral(" | x");
+    core::SearchText = QStringLiteral("ИВАН");
+    door.answer({ui::Answer::Cancel});
+    click("cmdDel");
+    EXPECT_EQ(PlnRecord.Kod, 0); // Cancel: the screen and the record as they were
+    EXPECT_EQ(keys(), (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_TRUE(core::SearchText.isEmpty());
+
+    door.clear();
+    click("cmdDel");
+    EXPECT_EQ(pickCaption, QStringLiteral("Преводно нареждане за кредитен превод"));
+    EXPECT_EQ(pickedKinds.back(), find::kFindPln);
+    ASSERT_EQ(door.messages().size(), 2u);
+    EXPECT_EQ(door.texts()[0],
+              QStringLiteral("Изтрива: Преводно нареждане за кредитен превод No: 2"));
+    EXPECT_EQ(door.texts()[1],
+              QStringLiteral("Преводно нареждане за кредитен превод No: 2 е изтрито.\r\n"
+                             "Данните са на екрана.\r\nМожете да го запишете отново."));
+    EXPECT_EQ(keys(), (std::vector<std::int32_t>{1, 3}));
+    EXPECT_EQ(PlnRecord.Kod, 2);
+    EXPECT_EQ(text("Poluchatel"), QStringLiteral("Получател 2"));
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("Преводно нареждане за кредитен превод No: 2"));
+
+    click("cmdNext"); // a number no longer stored: nothing changes
+    EXPECT_EQ(PlnRecord.Kod, 2);
+    choice = 2; // 2 is the lowest free number: only "Нов запис"
+    click("cmdSave");
+    EXPECT_TRUE(saveKey.isEmpty());
+    EXPECT_EQ(keys(), (std::vector<std::int32_t>{1, 2, 3}));
+}
+
+TEST_F(FrmPlnTest, CopyForReportsTakesTheSharedFreeNumberAndLeavesTheScreenAlone) {
+    store({1, 2, 4});
+    PlnRecord = order(2);
+    screen->showRecord();
+    choice = 2;
+    click("cmdBase");
+    EXPECT_TRUE(spr);
+    EXPECT_TRUE(saveKey.isEmpty());
+    EXPECT_EQ(saveAsKey, QStringLiteral("Нов запис No:   3"));
+    const auto copy = PlnDocuments().readSpr(3);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Poluchatel.trimmed(), QStringLiteral("Получател 2"));
+    EXPECT_EQ(copy->pDate.trimmed(), QStringLiteral("05.03.2008")); // undated: the work date
+    EXPECT_EQ(PlnRecord.Kod, 2);
+    EXPECT_FALSE(PlnRecord.pDate.isAssigned() && !PlnRecord.pDate.trimmed().isEmpty());
+
+    type("pDate", QStringLiteral("01 април 2008 г."));
+    choice = 0;
+    click("cmdBase"); // cancelled: nothing written
+    EXPECT_EQ(keys(), (std::vector<std::int32_t>{1, 2, 3, 4}));
+    choice = 2;
+    click("cmdBase");
+    EXPECT_EQ(PlnDocuments().readSpr(5)->pDate.trimmed(), QStringLiteral("01 април 2008 г."));
+}
+
+TEST_F(FrmPlnTest, PreviousAndNextStepThroughTheOrdersAndReadClearsTheReportsFlag) {
+    store({2, 5, 7});
+    click("cmdPrevious"); // a new order: the first
+    EXPECT_EQ(PlnRecord.Kod, 2);
+    click("cmdPrevious"); // on the first: read again
+    EXPECT_EQ(PlnRecord.Kod, 2);
+    click("cmdNext");
+    click("cmdNext");
+    click("cmdNext");
+    EXPECT_EQ(PlnRecord.Kod, 7);
+    EXPECT_EQ(text("Poluchatel"), QStringLiteral("Получател 7"));
+
+    documents::PlnFromArchive = -1;
+    picked = find::NumberField(5) + QStringLiteral(" | x");
+    click("cmdRead");
+    EXPECT_EQ(PlnRecord.Kod, 5);
+    EXPECT_EQ(documents::PlnFromArchive, 0);
+    EXPECT_EQ(QApplication::focusWidget(), box("suma"));
+    EXPECT_TRUE(core::SearchText.isEmpty());
+
+    picked = find::NumberField(123456) + QStringLiteral(" | x"); // wider than five digits
+    PlnDocuments().write(order(123456));
+    click("cmdRead");
+    EXPECT_EQ(PlnRecord.Kod, 123456);
+}
+
+TEST_F(FrmPlnTest, PickersFillPayeeAndOrdererFromACounterparty) {
+    reference::KlientRow k;
+    k.Kod = 4;
+    k.KlIme = QStringLiteral("Агро Трейд ООД");
+    k.IBAN = QStringLiteral("BG80BNBG96611020345678");
+    k.BIC = QStringLiteral("BNBGBGSDXXX");
+    k.BankIme = QString(40, QChar(u'Б'));
+    k.bgrad = QStringLiteral("София");
+    k.bstreet = QStringLiteral("ул. Раковски 1");
+    reference::KlientTable().write(k);
+    picked = find::NumberField(4) + QStringLiteral(" | АГРО");
+
+    door.type({std::nullopt}); // Cancel in the prompt still lists every counterparty
+    click("cmdFindP");
+    EXPECT_EQ(pickedKinds.back(), find::kFindKlient);
+    EXPECT_EQ(pickCaption, QStringLiteral("Контрагенти"));
+    EXPECT_EQ(text("Poluchatel"), QStringLiteral("Агро Трейд ООД"));
+    EXPECT_EQ(text("IBANp"), QStringLiteral("BG80BNBG96611020345678"));
+    EXPECT_EQ(text("BICp"), QStringLiteral("BNBGBGSDXXX"));
+    EXPECT_EQ(text("Bankap"), QString(40, QChar(u'Б')));
+    EXPECT_TRUE(text("Nareditel").isEmpty());
+
+    door.type({QStringLiteral("агро")});
+    click("cmdFindN");
+    EXPECT_EQ(core::LastSearchText, QStringLiteral("агро"));
+    EXPECT_TRUE(core::SearchText.isEmpty());
+    EXPECT_EQ(text("Nareditel"), QStringLiteral("Агро Трейд ООД"));
+    EXPECT_EQ(text("DoBanka"), QString(35, QChar(u'Б')));
+    EXPECT_EQ(text("Clon"), QStringLiteral("София"));
+    EXPECT_EQ(text("Adress"), QStringLiteral("ул. Раковски 1"));
+    EXPECT_EQ(PlnRecord.BICn.full(), QStringLiteral("BNBGBGSDXXX"));
+}
+
+TEST_F(FrmPlnTest, DateKeysFillTheFilingAndExecutionDates) {
+    screen->runDate = [](QDate& d) {
+        d = QDate(2008, 3, 5);
+        return true;
+    };
+    click("cmdDat");
+    EXPECT_EQ(text("pDate"), QStringLiteral("05 март 2008 г."));
+    EXPECT_EQ(QApplication::focusWidget(), box("pDate"));
+    click("cmdM");
+    EXPECT_EQ(text("workDate"), QStringLiteral("05.03.2008"));
+    EXPECT_EQ(PlnRecord.workDate, QDate(2008, 3, 5));
+    screen->runDate = [](QDate&) { return false; };
+    click("cmdDat");
+    EXPECT_EQ(text("pDate"), QStringLiteral("05 март 2008 г."));
+}
+
+TEST_F(FrmPlnTest, PartTwoFollowsTheRecordAndWritesItsFields) {
+    store({1, 2});
+    PlnRecord = order(1);
+    PlnRecord.narMode = 1; // any non-zero value is a foreign person
+    documents::frmPln2* two = screen->showPartTwo();
+    EXPECT_TRUE(two->Checkn2()->isChecked());
+    EXPECT_EQ(PlnRecord.narMode, -1);
+    EXPECT_TRUE(two->Checkp2()->isChecked());
+    EXPECT_EQ(two->boxText(QStringLiteral("countryP")), QStringLiteral("Страна 1"));
+
+    two->Checkp1()->click();
+    EXPECT_EQ(PlnRecord.polMode, 0);
+
+    click("cmdNext"); // another order: part two shows it, not the last one's
+    EXPECT_EQ(two->boxText(QStringLiteral("countryP")), QStringLiteral("Страна 2"));
+    EXPECT_TRUE(two->Checkp2()->isChecked());
+
+    auto* note = static_cast<QPlainTextEdit*>(two->box(QStringLiteral("note")));
+    note->setFocus();
+    note->setPlainText(QStringLiteral("ab\ncd"));
+    two->copyToRecord(true);
+    EXPECT_EQ(PlnRecord.note.trimmedRight(), QStringLiteral("ab cd"));
+
+    door.answer({ui::Answer::Ok});
+    click("cmdNew");
+    EXPECT_EQ(two->boxText(QStringLiteral("countryP")), QString());
+    EXPECT_TRUE(two->Checkn1()->isChecked());
+    EXPECT_TRUE(two->Checkp1()->isChecked());
+    EXPECT_TRUE(text("valuta").isEmpty()); // New leaves the currency blank
+
+    QPointer<documents::frmPln2> alive(two);
+    QTest::keyClick(box("DoBanka"), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_TRUE(screen.isNull());
+}
+
+TEST_F(FrmPlnTest, Screenshot) {
+    const QString dir = qEnvironmentVariable("TANDRIL_SCREENS_DIR");
+    if (dir.isEmpty()) {
+        GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
+    }
+    ui::installFontSubstitutions();
+    PlnDocument& r = PlnRecord;
+    r.Kod = 12;
+    r.DoBanka = QStringLiteral("УниКредит Булбанк АД");
+    r.Clon = QStringLiteral("София - Център");
+    r.Adress = QStringLiteral("пл. Света Неделя 7");
+    r.Grad = QStringLiteral("0012-2008");
+    r.pDate = QStringLiteral("05 март 2008 г.");
+    r.Poluchatel = QStringLiteral("Агро Трейд ООД");
+    r.IBANp = QStringLiteral("BG80BNBG96611020345678");
+    r.BICp = QStringLiteral("BNBGBGSDXXX");
+    r.Bankap = QStringLiteral("Българска народна банка");
+    r.Valuta = QStringLiteral("BGN");
+    r.suma = storage::Currency::fromUnits(1234, 5000);
+    r.osnovanie = QStringLiteral("Фактура 125 от 01.03.2008");
+    r.poiasnenia = QStringLiteral("доставка на семена");
+    r.nareditel = QStringLiteral("Витоша Консулт ЕООД");
+    r.IBANn = QStringLiteral("BG66UNCR70001519562303");
+    r.BICn = QStringLiteral("UNCRBGSFXXX");
+    r.PaySystem = QStringLiteral("БИСЕРА");
+    r.tax = 2;
+    r.workDate = QDate(2008, 3, 5);
+    r.polMode = -1;
+    r.countryP = QStringLiteral("Германия");
+    r.adressP = QStringLiteral("Берлин, Фридрихщрасе 10");
+    r.countryN = QStringLiteral("България");
+    r.adressN = QStringLiteral("София, бул. Витоша 1");
+    r.note = QStringLiteral("Плащане по договор за доставка на семена");
+    r.BNBno = QStringLiteral("123456");
+    screen->showRecord();
+    QApplication::processEvents();
+    ASSERT_TRUE(screen->grab().save(QDir(dir).filePath(QStringLiteral("frmPln.png"))));
+    documents::frmPln2* two = screen->showPartTwo();
+    QApplication::processEvents();
+    ASSERT_TRUE(two->grab().save(QDir(dir).filePath(QStringLiteral("frmPln2.png"))));
+}
+
+} // namespace
