@@ -46,6 +46,7 @@ public:
     void Read() override {
         m_view.commitEdits();
         if (!m_view.askSearch()) {
+            core::SearchText.clear();
             return;
         }
         const std::int32_t kod = pick();
