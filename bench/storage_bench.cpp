@@ -141,7 +141,8 @@ void BM_OpenMainDatabaseOf13Tables(benchmark::State& state) {
             maker.open();
             c.exec(QStringLiteral("INSERT INTO %1 SELECT * FROM SampleTable").arg(schema.table));
         }
-        stores.push_back(std::make_unique<storage::TableStore<SampleDoc>>(core::mainDatabase(), schema));
+        stores.push_back(
+            std::make_unique<storage::TableStore<SampleDoc>>(core::mainDatabase(), schema));
     }
     for (auto _ : state) {
         core::CloseDatabases();
