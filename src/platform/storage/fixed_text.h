@@ -1,5 +1,5 @@
 // Fixed-width text field of a record: always n characters, padded with blanks or cut.
-// A field that was never assigned holds n NUL characters, so that the program's tests of
+// A field that was never assigned reads as n NUL characters, so that the program's tests of
 // "first character below the blank" see it as empty; it is stored as an empty string.
 #pragma once
 
@@ -13,7 +13,7 @@ template <int N> class FixedText {
 public:
     static constexpr int width = N;
 
-    FixedText() : m_text(N, QChar(u'\0')) {}
+    FixedText() = default;
     FixedText(const QString& s) { assign(s); }
     FixedText(const char16_t* s) { assign(QString::fromUtf16(s)); }
 
@@ -24,25 +24,31 @@ public:
 
     // Left-aligned, padded with blanks to the width or cut to it.
     void assign(const QString& s) {
-        m_text = s.left(N);
-        if (m_text.size() < N) {
-            m_text += QString(N - m_text.size(), QChar(u' '));
+        if (s.size() == N) {
+            m_text = s;
+            return;
         }
+        m_text = s.left(N);
+        m_text.resize(N, QChar(u' '));
     }
     // Back to the never-assigned state.
-    void clear() { m_text = QString(N, QChar(u'\0')); }
+    void clear() { m_text.clear(); }
 
-    bool isAssigned() const { return !(m_text.at(0) == QChar(u'\0')); }
+    // An empty m_text is the never-assigned state, so that a fresh record costs no allocation.
+    bool isAssigned() const { return !m_text.isEmpty(); }
     // True when the first character is below the blank: never filled.
-    bool startsBelowBlank() const { return m_text.at(0).unicode() < 32; }
+    bool startsBelowBlank() const { return m_text.isEmpty() || m_text.at(0).unicode() < 32; }
 
     // The full-width text, trailing blanks included (NULs when never assigned).
-    const QString& full() const { return m_text; }
+    const QString& full() const {
+        if (m_text.isEmpty()) {
+            static const QString nuls(N, QChar(u'\0'));
+            return nuls;
+        }
+        return m_text;
+    }
     // The text without trailing blanks; empty when never assigned.
     QString trimmedRight() const {
-        if (!isAssigned()) {
-            return {};
-        }
         qsizetype end = m_text.size();
         while (end > 0 &&
                (m_text.at(end - 1) == QChar(u' ') || m_text.at(end - 1).unicode() == 0)) {
@@ -51,10 +57,10 @@ public:
         return m_text.left(end);
     }
     // The text without leading and trailing blanks; empty when never assigned.
-    QString trimmed() const { return isAssigned() ? m_text.trimmed() : QString(); }
+    QString trimmed() const { return m_text.trimmed(); }
 
     // What the database holds: the full-width text, or "" for a never-assigned field.
-    QString stored() const { return isAssigned() ? m_text : QString(); }
+    const QString& stored() const { return m_text; }
     // Reads a stored value back: "" (or a Null column) is the never-assigned state.
     void load(const QString& s) {
         if (s.isEmpty()) {

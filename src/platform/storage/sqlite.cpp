@@ -56,9 +56,9 @@ void Connection::open(const QString& path, Mode mode) {
         // Reading the schema is the first thing that fails on a file that is not a database
         // or is cut short; it must fail here, before anything could write to the file.
         exec(QStringLiteral("PRAGMA synchronous=FULL"));
-        // Reading through a memory map instead of a copy per page: the find lists walk whole
-        // tables of a hundred thousand rows at every opening.
-        exec(QStringLiteral("PRAGMA mmap_size=268435456"));
+        // Reads straight from the mapped file rather than copying each page: walks over every
+        // row of a large table are the program's heaviest reads.
+        exec(QStringLiteral("PRAGMA mmap_size=1073741824"));
         Statement probe(*this, QStringLiteral("SELECT count(*) FROM sqlite_master"));
         probe.step();
     } catch (const StorageError& e) {

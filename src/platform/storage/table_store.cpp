@@ -259,20 +259,30 @@ bool TableStoreBase::remove(std::int32_t key) {
 std::int32_t TableStoreBase::lowestFreeNumber() {
     requireKey();
     open();
-    // No 1: 1. No gap (as many numbers from 1 up as the highest): the highest plus one, from
-    // the index alone. Otherwise the first number whose successor is missing, found by walking
-    // the key index in order and stopping at the gap.
+    // Binary search: numbers 1..lo-1 are all held and the lowest free one lies in [lo, hi].
+    // Each step counts the numbers held in [lo, mid] on the key index: when all are there the
+    // gap is above mid, else at or below it. lo and hi travel as one value (lo << 32 | hi),
+    // since a recursive step may run only one subquery per row. The search reads the index
+    // about twice and never a row. The common case, 1..n without a gap, is answered first by
+    // one count.
     const QString k = quotedKey();
     const QString t = quotedTable();
+    const QString lo = QStringLiteral("(p >> 32)");
+    const QString hi = QStringLiteral("(p & 4294967295)");
+    const QString mid = QStringLiteral("((p >> 32) + (p & 4294967295)) / 2");
     const QString sql =
-        QStringLiteral("SELECT CASE"
-                       " WHEN NOT EXISTS (SELECT 1 FROM %2 WHERE %1 = 1) THEN 1"
-                       " WHEN (SELECT count(*) FROM %2 WHERE %1 >= 1) = (SELECT max(%1) FROM %2)"
-                       "  THEN (SELECT max(%1) FROM %2) + 1"
-                       " ELSE (SELECT a.%1 + 1 FROM %2 AS a WHERE a.%1 >= 1 AND NOT EXISTS"
-                       "  (SELECT 1 FROM %2 AS b WHERE b.%1 = a.%1 + 1) ORDER BY a.%1 LIMIT 1)"
-                       " END")
-            .arg(k, t);
+        QStringLiteral(
+            "WITH RECURSIVE s(p) AS ("
+            " SELECT (1 << 32) | (coalesce((SELECT max(%1) FROM %2), 0) + 1)"
+            " UNION ALL"
+            " SELECT (SELECT CASE WHEN count(*) = %5 - %3 + 1"
+            "   THEN ((%5 + 1) << 32) | %4 ELSE (%3 << 32) | %5 END"
+            "  FROM %2 WHERE %1 BETWEEN %3 AND %5)"
+            " FROM s WHERE %3 < %4)"
+            " SELECT CASE WHEN (SELECT count(*) FROM %2 WHERE %1 >= 1) = (SELECT max(%1) FROM %2)"
+            "  THEN (SELECT max(%1) FROM %2) + 1"
+            "  ELSE (SELECT %3 FROM s WHERE %3 >= %4 LIMIT 1) END")
+            .arg(k, t, lo, hi, mid);
     Statement st = connection().prepare(sql);
     st.step();
     const std::int64_t n = st.int64(0);

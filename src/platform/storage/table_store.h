@@ -158,8 +158,9 @@ public:
         Statement st =
             connection().prepare(QStringLiteral("SELECT %1 FROM %2 %3")
                                      .arg(selectList(), quotedTable(), orderClause(order)));
+        const std::vector<bool> here = present();
         while (st.step()) {
-            if (!visit(rowFrom(st))) {
+            if (!visit(rowFrom(st, here))) {
                 break;
             }
         }
@@ -226,8 +227,9 @@ public:
             QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ?1 ORDER BY %3 LIMIT ?2")
                 .arg(selectList(), quotedTable(), quotedKey()));
         st.bind(1, std::int64_t(key)).bind(2, n);
+        const std::vector<bool> here = present();
         while (st.step()) {
-            rows.push_back(rowFrom(st));
+            rows.push_back(rowFrom(st, here));
         }
         if (rows.empty()) {
             if (auto lastRow = last()) {
@@ -270,14 +272,13 @@ private:
         if (!st.step()) {
             return std::nullopt;
         }
-        return rowFrom(st);
+        return rowFrom(st, present());
     }
 
     // A fresh record per row: a column that is Null, or missing from an old table, reads as
     // the field's empty value, never as what an earlier record held.
-    R rowFrom(const Statement& st) {
+    R rowFrom(const Statement& st, const std::vector<bool>& here) {
         R record{};
-        const auto& here = present();
         int at = 0;
         for (std::size_t i = 0; i < m_schema.columns.size(); ++i) {
             if (here[i]) {
