@@ -148,8 +148,8 @@ void drawAmountCells(QPainter& p, const Element& e) {
 
 } // namespace
 
-QFont printFont(const FontSpec& spec) {
-    QFont font = ui::windowsFont(spec.family, spec.points, spec.bold, spec.italic);
+QFont printFont(const FontSpec& face) {
+    QFont font = ui::windowsFont(face.family, face.points, face.bold, face.italic);
     font.setPixelSize(static_cast<int>(std::lround(spec.points * twipsPerPoint)));
     // Unhinted outlines measure the same on every device, so a text placed by its width
     // lands where it was measured.
