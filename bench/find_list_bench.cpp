@@ -1,6 +1,6 @@
 // How long the find list takes over 100 000 counterparties or documents: opening it (reading
 // the table, building the lines, showing the window) and filtering by a search text.
-#include "support/sample_table.h"
+#include "support/sample_find_list.h"
 
 #include "app/kinds.h"
 #include "core/database.h"
@@ -8,7 +8,6 @@
 #include "find/find_kind.h"
 #include "find/find_list.h"
 #include "find/frm_find.h"
-#include "find/list_row.h"
 #include "reference/klient_table.h"
 
 #include <QApplication>
@@ -22,14 +21,9 @@ namespace {
 constexpr int kRows = 100000;
 constexpr std::int16_t kDocs = find::kFindPln;
 
-storage::TableStore<test::SampleDoc>& docs() {
-    static storage::TableStore<test::SampleDoc> store(core::mainDatabase(), test::SampleSchema());
-    return store;
-}
-
 void fillTables() {
     reference::KlientTable().open();
-    docs().open();
+    test::SampleDocs().open();
     storage::Transaction t(core::mainDatabase().connection());
     for (int n = 1; n <= kRows; ++n) {
         reference::KlientRow k;
@@ -41,35 +35,9 @@ void fillTables() {
         reference::KlientTable().write(k);
     }
     for (int n = 1; n <= kRows; ++n) {
-        docs().write(test::SampleDocument(n));
+        test::SampleDocs().write(test::SampleDocument(n));
     }
     t.commit();
-}
-
-void registerDocs() {
-    using find::field;
-    using find::textColumn;
-    using test::SampleDoc;
-    find::RegisterFindList(find::MakeFindList(find::ListRow<SampleDoc>{
-        .findKind = kDocs,
-        .table = &docs,
-        .columns =
-            {
-                textColumn(QStringLiteral("DoBanka"), &SampleDoc::DoBanka, 15),
-                textColumn(QStringLiteral("poluchatel"), &SampleDoc::Poluchatel, 20),
-                textColumn(QStringLiteral("nareditel"), &SampleDoc::nareditel, 20),
-                textColumn(QStringLiteral("osnovanie"), &SampleDoc::osnovanie, 25),
-            },
-        .filter = find::ListFilter::Document,
-        .filterFields =
-            {
-                field(QStringLiteral("nareditel"), &SampleDoc::nareditel),
-                field(QStringLiteral("poluchatel"), &SampleDoc::Poluchatel),
-                field(QStringLiteral("DoBanka"), &SampleDoc::DoBanka),
-            },
-        .start = find::StartingLine::DocumentElseRemembered,
-        .documentKod = [] { return std::int32_t(0); },
-    }));
 }
 
 // One opening of the window: load (read, filter, build the lines) and show the first page.
@@ -133,7 +101,7 @@ int main(int argc, char** argv) {
     core::SetProgramFolder(dir.path());
     core::CreateMainDatabase();
     RegisterKinds();
-    registerDocs();
+    find::RegisterFindList(test::SampleDocList(kDocs, false));
     fillTables();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

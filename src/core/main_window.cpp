@@ -119,8 +119,8 @@ void Tandril::buildToolbar() {
     m_toolbar->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"
                                             "QToolButton { padding: 1px; margin: 0px; }"));
     m_toolbar->toggleViewAction()->setVisible(false);
-    for (const ToolKeySpec& spec : ToolbarSpec()) {
-        switch (spec.kind) {
+    for (const ToolKeySpec& entry : ToolbarSpec()) {
+        switch (entry.kind) {
         case ToolKeySpec::Kind::Separator:
             m_toolbar->addSeparator();
             break;
@@ -131,13 +131,13 @@ void Tandril::buildToolbar() {
             break;
         }
         case ToolKeySpec::Kind::Key: {
-            QAction* action = m_toolbar->addAction(ToolbarIcon(spec.key), spec.tooltip);
-            action->setObjectName(spec.key);
-            action->setToolTip(spec.tooltip);
+            QAction* action = m_toolbar->addAction(ToolbarIcon(entry.key), entry.tooltip);
+            action->setObjectName(entry.key);
+            action->setToolTip(entry.tooltip);
             connect(action, &QAction::triggered, this,
-                    [this, key = spec.key] { ButtonClick(key); });
-            m_keys.insert(spec.key, action);
-            m_keyItems.insert(spec.key, spec.item);
+                    [this, key = entry.key] { ButtonClick(key); });
+            m_keys.insert(entry.key, action);
+            m_keyItems.insert(entry.key, entry.item);
             break;
         }
         }

@@ -1,11 +1,11 @@
 #include "find/find_list.h"
 
 #include "core/dialogs/search_state.h"
+#include "core/storage_calls.h"
 #include "find/find_kind.h"
 #include "find/list_line.h"
 #include "find/load_frame.h"
 #include "platform/regional.h"
-#include "platform/storage/storage_error.h"
 #include "platform/ui/message_door.h"
 
 #include <algorithm>
@@ -103,12 +103,8 @@ void FindList::runLoader(const FindListKind* kind) {
     }
     setup.currentLine = FindWindow.CurrentLine;
     LoadFrame frame(std::move(setup));
-    try {
-        kind->load(frame);
-    } catch (const storage::StorageError& e) {
-        // The table could not be opened or read on: the list keeps the lines added so far.
-        ui::showError(e);
-    }
+    // A table that cannot be opened or read on leaves the lines added so far.
+    core::WithErrorBox([&] { kind->load(frame); });
     m_lines = frame.lines();
     FindWindow.LastLine = frame.lineCounter();
     FindWindow.CurrentLine = frame.currentLine();
@@ -173,11 +169,7 @@ QString FindList::DetailText() {
         if (kind->reloadBeforeDetail) {
             runLoader(kind);
         }
-        try {
-            texts = kind->detail(key);
-        } catch (const storage::StorageError& e) {
-            ui::showError(e);
-        }
+        core::WithErrorBox([&] { texts = kind->detail(key); });
     }
     return texts.first + QChar(u'\n') + texts.second;
 }

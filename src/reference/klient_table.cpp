@@ -1,8 +1,11 @@
 #include "reference/klient_table.h"
 
 #include "core/database.h"
+#include "core/storage_calls.h"
 #include "find/cls_find.h"
 #include "platform/ui/message_door.h"
+
+#include <algorithm>
 
 namespace tandril::reference {
 
@@ -42,38 +45,23 @@ storage::TableStore<KlientRow>& KlientTable() {
 }
 
 void RebuildKlientIndex() {
-    try {
-        KlientTable().rebuildKeyIndex();
-    } catch (const storage::StorageError&) {
-    }
+    core::SkippingErrors([] { KlientTable().rebuildKeyIndex(); });
 }
 
 bool OpenKlientTable() {
-    try {
-        KlientTable().open();
-        return true;
-    } catch (const storage::StorageError& e) {
-        ui::showError(e);
-        return false;
-    }
+    return core::WithErrorBox([] { KlientTable().open(); });
 }
 
 bool ReadKlientPage(std::int32_t fromKod) {
-    try {
-        const std::vector<KlientRow> rows = KlientTable().pageFrom(fromKod, kKlientPageRows);
-        if (rows.empty()) {
-            return false;
-        }
-        // Entry 22 is never filled; the read resets every entry it does not fill.
-        KlientPage.assign(kKlientPageRows + 2, KlientRow{});
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            KlientPage[i + 1] = rows[i];
-        }
-        return true;
-    } catch (const storage::StorageError& e) {
-        ui::showError(e);
+    std::vector<KlientRow> rows;
+    core::WithErrorBox([&] { rows = KlientTable().pageFrom(fromKod, kKlientPageRows); });
+    if (rows.empty()) {
         return false;
     }
+    // Entry 22 is never filled; the read resets every entry it does not fill.
+    KlientPage.assign(kKlientPageRows + 2, KlientRow{});
+    std::copy(rows.begin(), rows.end(), KlientPage.begin() + 1);
+    return true;
 }
 
 bool WriteKlientRow(int entry, int warn) {
@@ -87,13 +75,7 @@ bool WriteKlientRow(int entry, int warn) {
         }
         return false;
     }
-    try {
-        KlientTable().write(row);
-        return true;
-    } catch (const storage::StorageError& e) {
-        ui::showError(e);
-        return false;
-    }
+    return core::WithErrorBox([&] { KlientTable().write(row); });
 }
 
 QString ChooseKlient() {

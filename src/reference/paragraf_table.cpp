@@ -1,9 +1,11 @@
 #include "reference/paragraf_table.h"
 
 #include "core/database.h"
+#include "core/storage_calls.h"
 #include "find/cls_find.h"
 #include "find/list_line.h"
-#include "platform/ui/message_door.h"
+
+#include <algorithm>
 
 namespace tandril::reference {
 
@@ -33,34 +35,19 @@ storage::TableStore<ParagrafRow>& ParagrafTable() {
 }
 
 void RebuildParagrafIndex() {
-    try {
-        ParagrafTable().rebuildKeyIndex();
-    } catch (const storage::StorageError&) {
-    }
+    core::SkippingErrors([] { ParagrafTable().rebuildKeyIndex(); });
 }
 
 bool OpenParagrafTable() {
-    try {
-        ParagrafTable().open();
-        return true;
-    } catch (const storage::StorageError& e) {
-        ui::showError(e);
-        return false;
-    }
+    return core::WithErrorBox([] { ParagrafTable().open(); });
 }
 
 bool ReadParagrafPage(std::int32_t fromRow) {
     ParagrafPage.assign(kParagrafPageSize, ParagrafRow{});
-    try {
-        const std::vector<ParagrafRow> rows = ParagrafTable().pageFrom(fromRow, kParagrafPageRows);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            ParagrafPage[i + 1] = rows[i];
-        }
-        return !rows.empty();
-    } catch (const storage::StorageError& e) {
-        ui::showError(e);
-        return false;
-    }
+    std::vector<ParagrafRow> rows;
+    core::WithErrorBox([&] { rows = ParagrafTable().pageFrom(fromRow, kParagrafPageRows); });
+    std::copy(rows.begin(), rows.end(), ParagrafPage.begin() + 1);
+    return !rows.empty();
 }
 
 bool WriteParagrafRow(int entry) {
@@ -71,13 +58,7 @@ bool WriteParagrafRow(int entry) {
     if (row.row < 1) {
         return false;
     }
-    try {
-        ParagrafTable().write(row);
-        return true;
-    } catch (const storage::StorageError& e) {
-        ui::showError(e);
-        return false;
-    }
+    return core::WithErrorBox([&] { ParagrafTable().write(row); });
 }
 
 QString ChooseParagraf() {

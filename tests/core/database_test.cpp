@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 using namespace tandril;
@@ -86,16 +87,52 @@ TEST_F(DatabaseFilesTest, BadFilesAreReportedAndNeverOverwritten) {
     }
 }
 
+// A file the program may read but not write. Permissions stop an ordinary user; root needs the
+// immutable attribute, where the file system and the machine allow it.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const QString& path) : m_path(path) {
+        QFile::setPermissions(path, QFileDevice::ReadOwner);
+        if (QFileInfo(path).isWritable() || writableByRoot()) {
+            m_immutable =
+                QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0;
+        }
+    }
+    ~ReadOnlyFile() {
+        if (m_immutable) {
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
+        }
+        QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+    bool holds() const { return m_immutable || !writableByRoot(); }
+
+private:
+    bool writableByRoot() const {
+        QFile f(m_path);
+        return f.open(QIODevice::ReadWrite);
+    }
+    QString m_path;
+    bool m_immutable = false;
+};
+
 TEST_F(DatabaseFilesTest, ReadOnlyFileCanBeReadButAWriteFailsCleanly) {
     makeBothFiles();
-    QFile::setPermissions(core::MainDbPath, QFileDevice::ReadOwner);
-    if (QFileInfo(core::MainDbPath).isWritable()) {
-        GTEST_SKIP() << "running as a user who can write read-only files";
+    const QByteArray before = contents(core::MainDbPath);
+    ReadOnlyFile guard(core::MainDbPath);
+    if (!guard.holds()) {
+        GTEST_SKIP() << "no way to make a file read-only for this user here";
     }
     storage::TableStore<test::SampleDoc> store(core::mainDatabase(), test::SampleSchema());
     EXPECT_EQ(store.read(1)->Kod, 1);
-    EXPECT_THROW(store.write(test::SampleDocument(5)), StorageError);
+    try {
+        store.write(test::SampleDocument(5));
+        ADD_FAILURE() << "a write to a read-only file reported success";
+    } catch (const StorageError& e) {
+        EXPECT_FALSE(e.description().isEmpty());
+    }
     EXPECT_FALSE(store.read(5).has_value());
+    core::CloseDatabases();
+    EXPECT_EQ(contents(core::MainDbPath), before);
 }
 
 TEST_F(DatabaseFilesTest, PackAsksAndCancelChangesNothing) {

@@ -148,9 +148,9 @@ void drawAmountCells(QPainter& p, const Element& e) {
 
 } // namespace
 
-QFont printFont(const FontSpec& spec) {
-    QFont font = ui::windowsFont(spec.family, spec.points, spec.bold, spec.italic);
-    font.setPixelSize(static_cast<int>(std::lround(spec.points * twipsPerPoint)));
+QFont printFont(const FontSpec& face) {
+    QFont font = ui::windowsFont(face.family, face.points, face.bold, face.italic);
+    font.setPixelSize(static_cast<int>(std::lround(face.points * twipsPerPoint)));
     // Unhinted outlines measure the same on every device, so a text placed by its width
     // lands where it was measured.
     font.setHintingPreference(QFont::PreferNoHinting);

@@ -12,7 +12,7 @@ class QPainter;
 namespace tandril::print {
 
 // The font of an element, sized in twips (the unit the page is drawn in).
-QFont printFont(const FontSpec& spec);
+QFont printFont(const FontSpec& face);
 
 // Where a text element's text goes and in which font: auto-size labels take the size of their
 // text (keeping their left edge or their centre), and a text that must end before fitRight is
