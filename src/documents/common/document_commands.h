@@ -32,7 +32,11 @@ public:
     DocumentCommands(R& record, std::int16_t& fromArchive, DocumentStore<R>& store,
                      DocumentCommandSpec<R> spec, DocumentView& view)
         : m_record(record), m_fromArchive(fromArchive), m_store(store), m_spec(std::move(spec)),
-          m_view(view) {}
+          m_view(view),
+          m_renumberListener(m_store.addRenumberListener([this] { m_view.showNumber(); })) {}
+    ~DocumentCommands() override { m_store.removeRenumberListener(m_renumberListener); }
+    DocumentCommands(const DocumentCommands&) = delete;
+    DocumentCommands& operator=(const DocumentCommands&) = delete;
 
     void New() override {
         m_view.commitEdits();
@@ -179,6 +183,7 @@ private:
     DocumentStore<R>& m_store;
     DocumentCommandSpec<R> m_spec;
     DocumentView& m_view;
+    int m_renumberListener = 0;
 };
 
 } // namespace tandril::documents

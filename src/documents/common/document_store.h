@@ -9,8 +9,11 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace tandril::documents {
 
@@ -21,13 +24,17 @@ enum class ReportsFile { Main, Reports };
 // The store's reports side orders by number or by the date index.
 enum class SprOrder { Number, Date };
 
-// Tells the user that a repair gave the documents of `table` new numbers.
-void ShowRenumberedNotice(const QString& table);
+// Tells the user that a repair gave the documents of `table` new numbers; `screenCleared`
+// adds that the document on the entry screen has lost its number.
+void ShowRenumberedNotice(const QString& table, bool screenCleared);
 
 template <class R> class DocumentStore {
 public:
-    DocumentStore(storage::TableSchema<R> schema, storage::IndexSpec dateIndex, ReportsFile where)
-        : m_schema(std::move(schema)), m_dateIndex(std::move(dateIndex)), m_where(where) {
+    // `screenRecord` is the kind's one record of its entry screens (it outlives them).
+    DocumentStore(storage::TableSchema<R> schema, storage::IndexSpec dateIndex, ReportsFile where,
+                  R* screenRecord = nullptr)
+        : m_schema(std::move(schema)), m_dateIndex(std::move(dateIndex)), m_where(where),
+          m_screenRecord(screenRecord) {
         m_sprSchema = m_schema;
         m_sprSchema.indexes.push_back(m_dateIndex);
     }
@@ -52,12 +59,22 @@ public:
             m_spr = std::make_unique<storage::TableStore<R>>(
                 m_where == ReportsFile::Main ? core::mainDatabase() : core::sprDatabase(),
                 m_sprSchema);
-            noticeOn(*m_spr);
+            noticeOn(*m_spr, m_where == ReportsFile::Main);
         }
         return *m_spr;
     }
 
     std::int32_t keyOf(const R& record) const { return record.*(m_schema.key); }
+
+    // An open entry screen is told when a renumbering took its record's number away, so that
+    // its caption stops showing it. The returned id removes the listener.
+    int addRenumberListener(std::function<void()> listener) {
+        m_listeners.emplace_back(++m_lastListener, std::move(listener));
+        return m_lastListener;
+    }
+    void removeRenumberListener(int id) {
+        std::erase_if(m_listeners, [id](const auto& l) { return l.first == id; });
+    }
 
     std::optional<R> read(std::int32_t kod) { return main().read(kod); }
 
@@ -109,9 +126,25 @@ public:
     }
 
 private:
-    void noticeOn(storage::TableStore<R>& table) {
-        const QString name = m_schema.table;
-        table.setRenumberNotice([name] { ShowRenumberedNotice(name); });
+    // After a renumbering the number on the entry screen names another document (or none):
+    // Save must not offer to overwrite it, so the record keeps its data but not its number.
+    // A reports side in a file of its own holds other numbers than the screen's.
+    void noticeOn(storage::TableStore<R>& table, bool holdsScreenNumbers = true) {
+        table.setRenumberNotice([this, holdsScreenNumbers] {
+            bool cleared = false;
+            if (holdsScreenNumbers && m_screenRecord != nullptr && keyOf(*m_screenRecord) != 0) {
+                m_screenRecord->*(m_schema.key) = 0;
+                cleared = true;
+            }
+            ShowRenumberedNotice(m_schema.table, cleared);
+            if (cleared) {
+                // A listener may remove itself (its screen closing): walk a copy.
+                const auto listeners = m_listeners;
+                for (const auto& l : listeners) {
+                    l.second();
+                }
+            }
+        });
     }
 
     storage::TableSchema<R> m_schema;
@@ -120,6 +153,9 @@ private:
     ReportsFile m_where;
     std::unique_ptr<storage::TableStore<R>> m_main;
     std::unique_ptr<storage::TableStore<R>> m_spr;
+    R* m_screenRecord = nullptr;
+    std::vector<std::pair<int, std::function<void()>>> m_listeners;
+    int m_lastListener = 0;
 };
 
 } // namespace tandril::documents

@@ -16,6 +16,9 @@ public:
     virtual void commitEdits() = 0;
     // The record was replaced or changed: repaint the screen and its companion windows.
     virtual void showRecord() = 0;
+    // The record's number changed under the screen (a renumbering took it away): repaint what
+    // shows the number, leaving the boxes being typed in alone.
+    virtual void showNumber() = 0;
     // The save choice: 0 cancel, 1 overwrite `current`, 2 save as `freeNumber`.
     virtual std::int16_t askSaveChoice(std::int32_t current, std::int32_t freeNumber) = 0;
     // The copy for reports: 2 when the user takes `freeNumber`.

@@ -90,8 +90,12 @@ void EntryScreen::run(const std::function<void()>& action) {
     action();
 }
 
-void EntryScreen::showRecord() {
+void EntryScreen::showNumber() {
     setWindowTitle(core::WithNumber(m_spec.title + QStringLiteral(" No:"), m_currentKod()));
+}
+
+void EntryScreen::showRecord() {
+    showNumber();
     BoxForm::showRecord();
     if (m_companions) {
         m_companions();

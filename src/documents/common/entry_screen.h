@@ -56,6 +56,7 @@ public:
 
     // Repaints the boxes, the caption and the companion windows.
     void showRecord() override;
+    void showNumber() override;
     // F2 with this box number focused.
     void setFunctionKey2(std::function<void(int field)> f2) { m_f2 = std::move(f2); }
     void setCompanionRepaint(std::function<void()> repaint) { m_companions = std::move(repaint); }

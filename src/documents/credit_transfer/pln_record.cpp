@@ -56,7 +56,7 @@ DocumentStore<PlnDocument>& PlnDocuments() {
     static DocumentStore<PlnDocument> store(
         PlnSchema(),
         {QStringLiteral("PlnDateIndex"), {QStringLiteral("pDate"), QStringLiteral("kod")}},
-        ReportsFile::Main);
+        ReportsFile::Main, &PlnRecord);
     return store;
 }
 

@@ -279,6 +279,45 @@ TEST_F(FrmPlnTest, SaveRefusesAnOrderFromTheReportsSideAndAFailedNumberSearchWri
     EXPECT_EQ(st.int64(0), 0);
 }
 
+TEST_F(FrmPlnTest, ARenumberingTakesTheNumberAwaySoThatSaveCannotOverwriteAnotherOrder) {
+    store({1, 2, 3, 4});
+    PlnRecord = order(3);
+    PlnRecord.osnovanie = QStringLiteral("нов текст");
+    screen->showRecord();
+    // A damaged file: a repeated number, found when the table is next opened.
+    core::mainDatabase().connection().exec(QStringLiteral("DROP INDEX PlnIndex"));
+    core::mainDatabase().connection().exec(QStringLiteral("INSERT INTO PlnTable (kod) VALUES (2)"));
+    core::CloseDatabases();
+
+    choice = 0;
+    click("cmdSave");
+    EXPECT_TRUE(saveKey.isEmpty()); // no "Презапис  No:   3"
+    EXPECT_EQ(saveAsKey, QStringLiteral("Нов запис No:   6"));
+    EXPECT_EQ(PlnRecord.Kod, 0);
+    EXPECT_EQ(text("osnovanie"), QStringLiteral("нов текст"));
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("Преводно нареждане за кредитен превод No: 0"));
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_TRUE(door.texts().front().endsWith(
+        QStringLiteral("Документът на екрана вече няма номер: при запис ще получи нов.")));
+
+    choice = 2;
+    click("cmdSave");
+    EXPECT_EQ(PlnDocuments().read(4)->Poluchatel.trimmed(), QStringLiteral("Получател 3"));
+    EXPECT_EQ(PlnDocuments().read(4)->osnovanie.trimmed(), QString());
+    EXPECT_EQ(PlnDocuments().read(6)->osnovanie.trimmed(), QStringLiteral("нов текст"));
+    EXPECT_EQ(PlnRecord.Kod, 6);
+
+    // With nothing numbered on screen the notice says only what the repair did.
+    door.clear();
+    PlnRecord = PlnDocument{};
+    core::mainDatabase().connection().exec(QStringLiteral("DROP INDEX PlnIndex"));
+    core::mainDatabase().connection().exec(QStringLiteral("INSERT INTO PlnTable (kod) VALUES (2)"));
+    core::CloseDatabases();
+    click("cmdNext");
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_FALSE(door.texts().front().contains(QStringLiteral("екрана")));
+}
+
 TEST_F(FrmPlnTest, DeleteKeepsTheOrderOnScreenSoThatSaveStoresItAgain) {
     store({1, 2, 3});
     picked = find::NumberField(2) + QStringLiteral(" | x");
