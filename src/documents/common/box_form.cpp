@@ -172,15 +172,29 @@ void BoxForm::focusIn(int index) {
 }
 
 void BoxForm::focusOut(int index) {
-    Box& b = m_boxes[std::size_t(index)];
+    const Box& b = m_boxes[std::size_t(index)];
+    setColour(b, b.spec.shaded ? m_form.shade : kRestWhite);
+    leave(index);
+}
+
+void BoxForm::leave(int index) {
+    const Box& b = m_boxes[std::size_t(index)];
     if (b.spec.onLeave) {
         QString text = boxText(index);
         b.spec.onLeave(text);
         setBoxText(b.spec.name, text);
     }
-    setColour(b, b.spec.shaded ? m_form.shade : kRestWhite);
     copyToRecord(true);
     showRecord();
+}
+
+void BoxForm::leaveCurrentBox() {
+    const int current = CurrentField - m_firstNumber;
+    if (current >= 0 && current < boxCount()) {
+        leave(current);
+    } else {
+        copyToRecord(true);
+    }
 }
 
 void BoxForm::enter() {

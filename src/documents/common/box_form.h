@@ -38,6 +38,9 @@ public:
     // Copies every box into the record; `leaving` also copies the boxes that copy only when
     // left.
     void copyToRecord(bool leaving);
+    // What leaving the box being edited does (its leave rule, the copy into the record, the
+    // repaint), with the focus left where it is: a key that takes no focus commits this way.
+    void leaveCurrentBox();
     // Repaints every box from the record.
     virtual void showRecord();
 
@@ -61,6 +64,7 @@ private:
     void setColour(const Box& box, const QColor& colour);
     void focusIn(int index);
     void focusOut(int index);
+    void leave(int index);
     void edited(int index);
     void enter();
 

@@ -24,6 +24,7 @@ EntryScreen::EntryScreen(EntryScreenSpec spec, std::function<std::int32_t()> cur
     : BoxForm(spec.form, 0, parent), m_spec(std::move(spec)), m_currentKod(std::move(currentKod)) {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    // The document commands commit the box being edited themselves.
     auto command = [this](void (DocumentCommandSet::*what)()) {
         return [this, what] {
             if (m_commands != nullptr) {
@@ -47,12 +48,17 @@ EntryScreen::EntryScreen(EntryScreenSpec spec, std::function<std::int32_t()> cur
            command(&DocumentCommandSet::Delete));
     addKey(QStringLiteral("cmdPrint"), QStringLiteral("Печата документ"),
            QStyle::SP_FileDialogDetailedView, 7, [this] {
+               commitEdits();
                if (m_print) {
                    m_print();
                }
            });
+    // Leaving the window is not leaving the box: its text is kept without its leave rule.
     addKey(QStringLiteral("cmdExit"), QStringLiteral("Изход"), QStyle::SP_DialogCloseButton, 8,
-           [this] { close(); });
+           [this] {
+               copyToRecord(true);
+               close();
+           });
 }
 
 QToolButton* EntryScreen::addKey(const QString& name, const QString& tooltip, int icon, int index,
@@ -64,7 +70,7 @@ QToolButton* EntryScreen::addKey(const QString& name, const QString& tooltip, in
     key->setFocusPolicy(Qt::NoFocus);
     key->setGeometry(ui::twipsRect(m_spec.commandRow.x() + index * kKeySize, m_spec.commandRow.y(),
                                    kKeySize, kKeySize));
-    connect(key, &QToolButton::clicked, this, [this, action] { run(action); });
+    connect(key, &QToolButton::clicked, this, action);
     return key;
 }
 
@@ -109,7 +115,7 @@ void EntryScreen::functionKey2(int field) {
 }
 
 void EntryScreen::commitEdits() {
-    copyToRecord(true);
+    leaveCurrentBox();
 }
 
 std::int16_t EntryScreen::askSaveChoice(std::int32_t current, std::int32_t freeNumber) {

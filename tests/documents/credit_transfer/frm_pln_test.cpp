@@ -201,6 +201,30 @@ TEST_F(FrmPlnTest, TheFilingDateReachesTheRecordOnlyWhenItsBoxIsLeft) {
     EXPECT_EQ(PlnRecord.Grad.trimmed(), QStringLiteral("R1")); // other boxes copy as typed
 }
 
+TEST_F(FrmPlnTest, SaveAndPrintLeaveTheBoxBeingTypedInFirst) {
+    // The keys take no focus: the account is still being typed when they are clicked.
+    type("IBANp", QStringLiteral("bg80bnbg96611020345678"));
+    click("cmdSave"); // the first order: stored as 1 without asking
+    EXPECT_TRUE(door.messages().empty());
+    EXPECT_EQ(PlnDocuments().read(1)->IBANp.full(), QStringLiteral("BG80BNBG96611020345678"));
+    EXPECT_EQ(text("IBANp"), QStringLiteral("BG80BNBG96611020345678"));
+    EXPECT_EQ(QApplication::focusWidget(), box("IBANp"));
+
+    type("IBANp", QStringLiteral("bg00"));
+    choice = 1; // overwrite 1
+    click("cmdSave");
+    EXPECT_EQ(door.texts(), QStringList{QStringLiteral("Невалиден IBAN номер: BG00")});
+    EXPECT_EQ(PlnDocuments().read(1)->IBANp.trimmed(), QStringLiteral("BG00"));
+
+    door.clear();
+    type("IBANp", QStringLiteral("bg01"));
+    choice = 0; // no copies: nothing printed, after the print's own check of the account
+    click("cmdPrint");
+    EXPECT_EQ(door.texts(), (QStringList{QStringLiteral("Невалиден IBAN номер: BG01"),
+                                         QStringLiteral("Невалиден IBAN номер: BG01")}));
+    EXPECT_EQ(screen->printInput().IBANp, QStringLiteral("BG01"));
+}
+
 TEST_F(FrmPlnTest, EnterWalksTheBoxesAndWrapsFromTheLastToTheFirst) {
     const std::vector<std::pair<const char*, const char*>> steps{
         {"Grad", "pDate"}, {"pDate", "Poluchatel"}, {"workDate", "DoBanka"}, {"BICp", "Bankap"}};
