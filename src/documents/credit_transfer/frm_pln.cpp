@@ -218,10 +218,14 @@ frmPln::frmPln(QWidget* parent)
         if (field != 6 && field != 14) {
             return;
         }
-        OpenReplaceDialog(
-            {QStringLiteral("4"), field == 6 ? QStringLiteral("1") : QStringLiteral("2"),
-             boxText(name),
-             [this, name](const QString& text) { setBoxText(name, text.trimmed()); }});
+        OpenReplaceDialog({QStringLiteral("4"),
+                           field == 6 ? QStringLiteral("1") : QStringLiteral("2"), boxText(name),
+                           // The dialog is modeless and may answer after this window has closed.
+                           [self = QPointer<frmPln>(this), name](const QString& text) {
+                               if (self) {
+                                   self->setBoxText(name, text.trimmed());
+                               }
+                           }});
     });
 
     addSmallKey(QStringLiteral("cmdFindP"), tw(7700, 1830, 360, 285), QStringLiteral("…"),

@@ -10,6 +10,7 @@
 #include "core/dialogs/frm_save.h"
 #include "core/dialogs/search_state.h"
 #include "core/startup.h"
+#include "documents/common/replace_dialog.h"
 #include "documents/credit_transfer/frm_pln.h"
 #include "documents/credit_transfer/frm_pln2.h"
 #include "find/find_kind.h"
@@ -510,6 +511,30 @@ TEST_F(FrmPlnTest, PartTwoFollowsTheRecordAndWritesItsFields) {
     QApplication::processEvents();
     EXPECT_TRUE(alive.isNull());
     EXPECT_TRUE(screen.isNull());
+}
+
+TEST_F(FrmPlnTest, F2OpensTheReplaceDialogWhoseAnswerOutlivingTheScreenIsDropped) {
+    std::vector<documents::ReplaceRequest> requests;
+    documents::SetReplaceDialogOpener(
+        [&requests](const documents::ReplaceRequest& r) { requests.push_back(r); });
+    type("IBANn", QStringLiteral("BG00"));
+    QTest::keyClick(box("IBANn"), Qt::Key_F2);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].mode, QStringLiteral("4"));
+    EXPECT_EQ(requests[0].fieldCode, QStringLiteral("2"));
+    EXPECT_EQ(requests[0].oldText, QStringLiteral("BG00"));
+    requests[0].writeBack(QStringLiteral("BG80BNBG96611020345678  "));
+    EXPECT_EQ(text("IBANn"), QStringLiteral("BG80BNBG96611020345678"));
+    focus("Poluchatel");
+    QTest::keyClick(box("Poluchatel"), Qt::Key_F2); // not an account box
+    EXPECT_EQ(requests.size(), 1u);
+
+    // The dialog is modeless: the screen may be closed before it answers.
+    screen->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(screen.isNull());
+    requests[0].writeBack(QStringLiteral("BG66UNCR70001519562303"));
+    documents::SetReplaceDialogOpener({});
 }
 
 TEST_F(FrmPlnTest, Screenshot) {
