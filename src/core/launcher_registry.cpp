@@ -63,18 +63,24 @@ void UnregisterReindex(const QString& name) {
     reindexers().remove(name);
 }
 
-void RunAllReindex() {
+std::vector<storage::StorageError> RunAllReindex() {
+    std::vector<storage::StorageError> failures;
     for (const QString& name : ReindexOrder()) {
         const auto it = reindexers().constFind(name);
         if (it == reindexers().constEnd()) {
             continue;
         }
+        // Each table's indexes are rebuilt on their own: one that fails leaves the others to
+        // run, and the caller reports it.
         try {
             it.value()();
-        } catch (...) {
-            // Re-indexing reports nothing but its closing message.
+        } catch (const storage::StorageError& e) {
+            failures.push_back(e);
+        } catch (const std::exception& e) {
+            failures.emplace_back(0, QString::fromLocal8Bit(e.what()));
         }
     }
+    return failures;
 }
 
 void RegisterSortTables(std::function<void()> procedure) {

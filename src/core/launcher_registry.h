@@ -4,11 +4,14 @@
 // is not registered stays disabled.
 #pragma once
 
+#include "platform/storage/storage_error.h"
+
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -29,12 +32,12 @@ const WindowEntry* RegisteredWindow(const QString& item);
 
 // The re-index procedures in the order "Индексиране" runs them.
 const QStringList& ReindexOrder();
-// `name` is one of ReindexOrder(); a procedure skips its own errors.
+// `name` is one of ReindexOrder(); a procedure that fails throws its StorageError.
 void RegisterReindex(const QString& name, std::function<void()> procedure);
 void UnregisterReindex(const QString& name);
-// Runs every registered procedure in ReindexOrder(); an error that escapes one is dropped and
-// the next runs.
-void RunAllReindex();
+// Runs every registered procedure in ReindexOrder(); one that fails does not stop the next.
+// Returns the errors of those that failed, in the order they ran.
+std::vector<storage::StorageError> RunAllReindex();
 
 void RegisterSortTables(std::function<void()> procedure);
 // Empty until the sort procedure is registered.

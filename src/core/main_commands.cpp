@@ -29,8 +29,14 @@ void AskSortTables() {
 }
 
 void ReindexAllTables() {
-    RunAllReindex();
-    ui::message(QStringLiteral("Индексирането приключи."));
+    const auto failures = RunAllReindex();
+    for (const auto& e : failures) {
+        ui::showError(e);
+    }
+    // The closing message claims that every table was indexed.
+    if (failures.empty()) {
+        ui::message(QStringLiteral("Индексирането приключи."));
+    }
 }
 
 } // namespace tandril::core

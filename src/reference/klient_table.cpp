@@ -45,7 +45,7 @@ storage::TableStore<KlientRow>& KlientTable() {
 }
 
 void RebuildKlientIndex() {
-    core::SkippingErrors([] { KlientTable().rebuildKeyIndex(); });
+    KlientTable().rebuildKeyIndex();
 }
 
 bool OpenKlientTable() {

@@ -39,8 +39,8 @@ extern std::vector<KlientRow> KlientPage;
 const storage::TableSchema<KlientRow>& KlientSchema();
 storage::TableStore<KlientRow>& KlientTable();
 
-// Drops KlientIndex and builds it again (renumbering 1..n first when codes repeat). Errors
-// pass silently: the menu command reports when every table is done.
+// Drops KlientIndex and builds it again (renumbering 1..n first when codes repeat). A failure
+// throws its StorageError, which the re-index command reports.
 void RebuildKlientIndex();
 // Makes sure KlientTable and its unique KlientIndex are there, creating or repairing them.
 // False after the error box.

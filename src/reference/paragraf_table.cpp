@@ -35,7 +35,7 @@ storage::TableStore<ParagrafRow>& ParagrafTable() {
 }
 
 void RebuildParagrafIndex() {
-    core::SkippingErrors([] { ParagrafTable().rebuildKeyIndex(); });
+    ParagrafTable().rebuildKeyIndex();
 }
 
 bool OpenParagrafTable() {

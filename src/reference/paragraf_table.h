@@ -30,8 +30,8 @@ extern std::vector<ParagrafRow> ParagrafPage;
 const storage::TableSchema<ParagrafRow>& ParagrafSchema();
 storage::TableStore<ParagrafRow>& ParagrafTable();
 
-// Drops ParagrafIndex and builds it again (renumbering 1..n first when rows repeat). Errors
-// pass silently.
+// Drops ParagrafIndex and builds it again (renumbering 1..n first when rows repeat). A failure
+// throws its StorageError, which the re-index command reports.
 void RebuildParagrafIndex();
 // Makes sure ParagrafTable and its unique ParagrafIndex are there, creating or repairing
 // them. False after the error box.

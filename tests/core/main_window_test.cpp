@@ -287,19 +287,29 @@ TEST_F(MainWindow, ColourQuestionStoresTheChoiceForTheNextStart) {
     }
 }
 
-TEST_F(MainWindow, ReindexRunsEveryProcedureInOrderThenSaysSoOnce) {
+TEST_F(MainWindow, ReindexRunsEveryProcedureInOrderAndClaimsSuccessOnlyWhenAllWent) {
     QStringList ran;
+    bool fail = false;
     for (const char* name : {"RebuildSprRKOIndexes", "RebuildKlientIndex", "RebuildPlnBIndex"}) {
-        RegisterReindex(QString::fromLatin1(name), [&ran, name] {
+        RegisterReindex(QString::fromLatin1(name), [&ran, &fail, name] {
             ran << QString::fromLatin1(name);
-            if (QString::fromLatin1(name) == QStringLiteral("RebuildKlientIndex")) {
-                throw std::runtime_error("skipped");
+            if (fail && QString::fromLatin1(name) != QStringLiteral("RebuildPlnBIndex")) {
+                throw storage::StorageError(3022, QString::fromLatin1(name));
             }
         });
     }
     m_window->menuItem(QStringLiteral("mnuIndex"))->trigger();
     EXPECT_EQ(ran, (QStringList{"RebuildPlnBIndex", "RebuildKlientIndex", "RebuildSprRKOIndexes"}));
     EXPECT_EQ(m_door.texts(), QStringList{QStringLiteral("Индексирането приключи.")});
+
+    // A failed rebuild is shown, the next still runs, and success is not claimed.
+    ran.clear();
+    m_door.clear();
+    fail = true;
+    m_window->menuItem(QStringLiteral("mnuIndex"))->trigger();
+    EXPECT_EQ(ran.size(), 3);
+    EXPECT_EQ(m_door.texts(), (QStringList{QStringLiteral("3022: RebuildKlientIndex"),
+                                           QStringLiteral("3022: RebuildSprRKOIndexes")}));
     for (const QString& name : ran) {
         UnregisterReindex(name);
     }

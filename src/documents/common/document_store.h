@@ -111,19 +111,10 @@ public:
         reports().walk(visit, terms);
     }
 
-    // The re-index command's procedures; each skips its own errors.
-    void rebuildIndex() {
-        try {
-            main().rebuildKeyIndex();
-        } catch (const storage::StorageError&) {
-        }
-    }
-    void rebuildSprIndexes() {
-        try {
-            reports().rebuildIndexes();
-        } catch (const storage::StorageError&) {
-        }
-    }
+    // The re-index command's procedures; a failure throws its StorageError for the command to
+    // report.
+    void rebuildIndex() { main().rebuildKeyIndex(); }
+    void rebuildSprIndexes() { reports().rebuildIndexes(); }
 
 private:
     // After a renumbering the number on the entry screen names another document (or none):

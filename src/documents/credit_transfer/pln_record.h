@@ -72,6 +72,7 @@ bool WriteSprPlnRecord(const PlnDocument& record);
 // The line picked in the find list for the FindKind the caller set; "" when none.
 QString ChoosePlnDocument();
 QString ChooseSprPlnDocument();
+// The re-index procedures; a failure throws its StorageError for the re-index command.
 void RebuildPlnIndex();
 void RebuildSprPlnIndexes();
 

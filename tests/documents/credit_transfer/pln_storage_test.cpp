@@ -5,6 +5,7 @@
 
 #include "app/kinds.h"
 #include "core/database.h"
+#include "core/main_commands.h"
 #include "core/numbering.h"
 #include "documents/credit_transfer/pln_record.h"
 
@@ -178,6 +179,19 @@ TEST_F(PlnStorage, RebuildingTheReportsIndexesBringsBothBack) {
     EXPECT_TRUE(db().indexExists(QStringLiteral("PlnDateIndex")));
     EXPECT_EQ(keys(), (std::vector<std::int32_t>{3, 8}));
     EXPECT_TRUE(door.messages().empty());
+}
+
+TEST_F(PlnStorage, AFailedRebuildIsShownAndTheReindexCommandDoesNotClaimSuccess) {
+    // The key index's name is taken by a table: the index cannot be built.
+    db().exec(QStringLiteral("CREATE TABLE PlnIndex (x)"));
+    core::CloseDatabases();
+    EXPECT_THROW(documents::RebuildPlnIndex(), storage::StorageError);
+    door.clear();
+    core::ReindexAllTables();
+    ASSERT_EQ(door.messages().size(), 2u); // the main side and the reports side
+    for (const QString& text : door.texts()) {
+        EXPECT_NE(text, QStringLiteral("Индексирането приключи."));
+    }
 }
 
 } // namespace
