@@ -23,6 +23,11 @@ CaptionSpec caption(const QString& text, QRect twips, double points = 8.25, bool
             .family = QStringLiteral("Microsoft Sans Serif")};
 }
 
+CaptionSpec wrapped(CaptionSpec c) {
+    c.wrap = true;
+    return c;
+}
+
 FormSpec formSpec() {
     CaptionSpec heading = caption(
         QStringLiteral("Попълва се при преводи към чужбина и между местни и чуждестранни лица в "
@@ -40,9 +45,10 @@ FormSpec formSpec() {
         .captions =
             {
                 heading,
-                caption(QStringLiteral("Данни за\nнаредителя"), tw(60, 480, 1500, 420), 8.25, true),
-                caption(QStringLiteral("Данни за\nполучателя"), tw(4080, 480, 1500, 420), 8.25,
-                        true),
+                wrapped(caption(QStringLiteral("Данни за наредителя"), tw(60, 480, 1500, 420), 8.25,
+                                true)),
+                wrapped(caption(QStringLiteral("Данни за получателя"), tw(4080, 480, 1500, 420),
+                                8.25, true)),
                 caption(QStringLiteral("Държава на наредителя"), tw(60, 960, 3900, 200)),
                 caption(QStringLiteral("Държава на получателя"), tw(4080, 960, 3900, 200)),
                 caption(QStringLiteral("Адрес на наредителя"), tw(60, 1470, 3900, 200)),

@@ -486,6 +486,16 @@ TEST_F(FrmPlnTest, PartTwoFollowsTheRecordAndWritesItsFields) {
     EXPECT_TRUE(two->Checkp2()->isChecked());
     EXPECT_EQ(two->boxText(QStringLiteral("countryP")), QStringLiteral("Страна 1"));
 
+    QStringList parties; // one line each, wrapped by the caption's width
+    for (const auto* label : two->findChildren<QLabel*>()) {
+        if (label->text().startsWith(QStringLiteral("Данни за"))) {
+            parties << label->text();
+            EXPECT_TRUE(label->wordWrap());
+        }
+    }
+    EXPECT_EQ(parties, (QStringList{QStringLiteral("Данни за наредителя"),
+                                    QStringLiteral("Данни за получателя")}));
+
     two->Checkp1()->click();
     EXPECT_EQ(PlnRecord.polMode, 0);
 
