@@ -17,10 +17,6 @@ namespace {
 const QColor kFocusYellow(255, 255, 0);
 const QColor kRestWhite(255, 255, 255);
 
-QRect pixels(const QRect& twips) {
-    return ui::twipsRect(twips.x(), twips.y(), twips.width(), twips.height());
-}
-
 } // namespace
 
 BoxForm::BoxForm(const FormSpec& form, int firstNumber, QWidget* parent)
@@ -58,7 +54,7 @@ QWidget* BoxForm::makeCaption(const CaptionSpec& caption) {
     label->setFont(font);
     label->setAlignment(caption.align);
     label->setWordWrap(caption.wrap);
-    label->setGeometry(pixels(caption.twips));
+    label->setGeometry(ui::twipsRect(caption.twips));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
@@ -82,7 +78,7 @@ void BoxForm::setBoxes(std::vector<BoxSpec> boxes) {
             box.widget = edit;
         }
         box.widget->setObjectName(box.spec.name);
-        box.widget->setGeometry(pixels(box.spec.twips));
+        box.widget->setGeometry(ui::twipsRect(box.spec.twips));
         if (box.spec.pointSize > 0) {
             QFont font = this->font();
             font.setPointSize(box.spec.pointSize);
@@ -265,7 +261,7 @@ void BoxForm::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     QPainter p(this);
     for (const auto& shape : m_form.shapes) {
-        const QRect r = pixels(shape.twips);
+        const QRect r = ui::twipsRect(shape.twips);
         if (shape.fill.isValid()) {
             p.fillRect(r, shape.fill);
         }

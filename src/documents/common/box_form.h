@@ -34,6 +34,7 @@ public:
     QString boxText(const QString& name) const;
     void setBoxText(const QString& name, const QString& text);
     int indexOf(const QString& name) const;
+    const BoxSpec& boxSpec(int index) const { return m_boxes.at(std::size_t(index)).spec; }
 
     // Copies every box into the record; `leaving` also copies the boxes that copy only when
     // left.

@@ -1,5 +1,6 @@
 #include "documents/common/box_rules.h"
 
+#include "core/code_checks.h"
 #include "core/text_trim.h"
 
 #include <cmath>
@@ -62,6 +63,11 @@ QDate TypedDate(const QString& text) {
     QString copy = text;
     const QDate date = regional::parseDate(core::NormalizeDate(copy));
     return date.isValid() ? date : storage::zeroDate();
+}
+
+void AccountLeft(QString& text) {
+    text = regional::upper(text);
+    core::CheckIban(text);
 }
 
 } // namespace tandril::documents

@@ -30,6 +30,9 @@ QString AmountBoxText(storage::Currency amount);
 std::optional<std::int16_t> WholeNumberOf(const QString& text);
 // A typed date: the date NormalizeDate makes of it, or the zero date.
 QDate TypedDate(const QString& text);
+// The leave rule of an account box: upper case, and a warning for an invalid account (kept as
+// typed).
+void AccountLeft(QString& text);
 
 template <class R, int N>
 BoxRule textRule(R& record, storage::FixedText<N> R::*member, Stored stored = Stored::AsTyped,
@@ -60,6 +63,15 @@ template <class R> BoxRule wholeNumberRule(R& record, std::int16_t R::*member) {
             [&record, member] {
                 return record.*member == 0 ? QString() : QString::number(record.*member);
             }};
+}
+
+// What a date key writes when a date is taken: the long date as text, or the date itself.
+using DateSetter = std::function<void(const QDate&)>;
+template <int N> DateSetter longDateInto(storage::FixedText<N>& field) {
+    return [&field](const QDate& date) { field = regional::longDate(date).trimmed(); };
+}
+inline DateSetter dateInto(QDate& field) {
+    return [&field](const QDate& date) { field = date; };
 }
 
 template <class R> BoxRule dateRule(R& record, QDate R::*member) {

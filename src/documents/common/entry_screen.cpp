@@ -4,10 +4,14 @@
 #include "core/dialogs/frm_save.h"
 #include "core/dialogs/search_state.h"
 #include "core/startup.h"
+#include "documents/common/replace_dialog.h"
 #include "find/cls_find.h"
 #include "find/find_kind.h"
 #include "platform/ui/units.h"
 
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 
@@ -59,6 +63,30 @@ EntryScreen::EntryScreen(EntryScreenSpec spec, std::function<std::int32_t()> cur
                copyToRecord(true);
                close();
            });
+
+    setAttribute(Qt::WA_DeleteOnClose);
+    setBoxes(std::move(m_spec.boxes)); // the form keeps them from here
+    if (m_spec.partTwo.create) {
+        m_check1 = new QCheckBox(QStringLiteral("Печата част втора"), this);
+        m_check1->setObjectName(QStringLiteral("Check1"));
+        m_check1->setGeometry(ui::twipsRect(m_spec.partTwo.check1));
+        m_check1->setFocusPolicy(Qt::NoFocus);
+        m_command1 = new QPushButton(QStringLiteral("Част втора -->>>"), this);
+        m_command1->setObjectName(QStringLiteral("Command1"));
+        m_command1->setGeometry(ui::twipsRect(m_spec.partTwo.command1));
+        m_command1->setFocusPolicy(Qt::NoFocus);
+        connect(m_command1, &QPushButton::clicked, this, [this] {
+            commitEdits();
+            showPartTwo();
+        });
+    }
+    for (const auto& d : m_spec.openingDefaults) {
+        const int i = indexOf(d.box);
+        if (i >= 0 && boxSpec(i).rule.toScreen().trimmed().isEmpty()) {
+            boxSpec(i).rule.toRecord(d.text);
+        }
+    }
+    showRecord();
 }
 
 QToolButton* EntryScreen::addKey(const QString& name, const QString& tooltip, int icon, int index,
@@ -85,6 +113,35 @@ QToolButton* EntryScreen::addSmallKey(const QString& name, const QRect& twips, c
     return key;
 }
 
+QToolButton* EntryScreen::addDateKey(const QString& name, const QRect& twips, const QString& box,
+                                     const QPoint& pickerOffset, DateSetter set) {
+    return addSmallKey(name, twips, QStringLiteral("▦"), [this, box, pickerOffset, set] {
+        QDate date;
+        if (pickDate(pickerOffset, date)) {
+            set(date);
+            showRecord();
+        }
+        if (QWidget* w = this->box(box)) {
+            w->setFocus(Qt::OtherFocusReason);
+        }
+    });
+}
+
+QToolButton* EntryScreen::addPartyKey(const QString& name, const QRect& twips,
+                                      std::vector<PartyField> fields) {
+    return addSmallKey(name, twips, QStringLiteral("…"), [this, fields] {
+        const auto klient = PickKlient(
+            [this] { return pickDocument(find::kFindKlient, QStringLiteral("Контрагенти")); });
+        if (!klient) {
+            return;
+        }
+        for (const auto& copy : fields) {
+            copy(*klient);
+        }
+        showRecord();
+    });
+}
+
 QToolButton* EntryScreen::key(const QString& name) const {
     return findChild<QToolButton*>(name);
 }
@@ -103,15 +160,45 @@ void EntryScreen::showNumber() {
 void EntryScreen::showRecord() {
     showNumber();
     BoxForm::showRecord();
-    if (m_companions) {
-        m_companions();
+    if (m_partTwo) {
+        m_partTwo->showAll();
     }
 }
 
 void EntryScreen::functionKey2(int field) {
-    if (m_f2) {
-        m_f2(field);
+    if (field < 0 || field >= boxCount()) {
+        return;
     }
+    const QString name = box(field)->objectName();
+    for (const auto& account : m_spec.accountBoxes) {
+        if (account.box != name) {
+            continue;
+        }
+        OpenReplaceDialog({m_spec.replaceMode, account.fieldCode, boxText(name),
+                           // The dialog is modeless and may answer after this window closed.
+                           [self = QPointer<EntryScreen>(this), name](const QString& text) {
+                               if (self) {
+                                   self->setBoxText(name, text.trimmed());
+                               }
+                           }});
+        return;
+    }
+}
+
+PartTwoWindow* EntryScreen::showPartTwo() {
+    if (!m_partTwo) {
+        m_partTwo = new PartTwoWindow(m_spec.partTwo.create());
+    }
+    m_partTwo->show();
+    m_partTwo->raise();
+    return m_partTwo;
+}
+
+void EntryScreen::closeEvent(QCloseEvent* event) {
+    if (m_partTwo) {
+        m_partTwo->close();
+    }
+    BoxForm::closeEvent(event);
 }
 
 void EntryScreen::commitEdits() {

@@ -1,20 +1,26 @@
 // The base of the document entry screens: a box form with the row of command keys (Read,
 // Previous, Next, New, Save, copy for reports, Delete, Print, Exit), the caption "title No: n",
 // and the dialogs of the document protocol (save choice, copy for reports, search prompt,
-// find list) that the document commands ask for. The keys take no focus, and every command
-// first commits the box being edited. A kind adds its box table, its small keys and its
-// companion windows.
+// find list) that the document commands ask for; F2 in an account box, the date and
+// counterparty keys, the opening defaults and the part-two window with its keys. The keys take
+// no focus, and every command first commits the box being edited. A kind gives its tables.
 #pragma once
 
 #include "documents/common/box_form.h"
+#include "documents/common/box_rules.h"
 #include "documents/common/document_view.h"
+#include "documents/common/klient_pick.h"
+#include "documents/common/part_two_window.h"
 #include "platform/print/print_layout.h"
 
 #include <QDate>
 #include <QPoint>
+#include <QPointer>
 #include <functional>
 #include <optional>
 
+class QCheckBox;
+class QPushButton;
 class QToolButton;
 
 namespace tandril::core {
@@ -25,6 +31,8 @@ namespace tandril::documents {
 
 struct EntryScreenSpec {
     FormSpec form;
+    // The box table, in Enter order; its rules are bound to the kind's record.
+    std::vector<BoxSpec> boxes;
     // "Преводно нареждане за кредитен превод": the caption is this, " No:" and the number.
     QString title;
     // Top-left of the row of command keys, in twips.
@@ -34,6 +42,32 @@ struct EntryScreenSpec {
     // Where the save-choice dialog opens: left = right edge - x, top = top + y (twips).
     QPoint saveChoiceOffset{3550, 1650};
     QPoint reportsCopyOffset{3750, 1400};
+
+    // What opening the screen puts into a box of the record that is blank ("BGL" into the
+    // currency). Opening never changes a document: a filled box keeps its text.
+    struct OpeningDefault {
+        QString box;
+        QString text;
+    };
+    std::vector<OpeningDefault> openingDefaults = {};
+
+    // F2 in an account box opens the replace-in-all-documents dialog in the kind's mode
+    // ("4" credit-transfer orders) with the box's field code ("1", "2").
+    struct AccountBox {
+        QString box;
+        QString fieldCode;
+    };
+    QString replaceMode = {};
+    std::vector<AccountBox> accountBoxes = {};
+
+    // The part-two window, opened by Command1 ("Част втора -->>>"); Check1 ("Печата част
+    // втора") tells the print key to print it. No part two when `create` is empty.
+    struct PartTwo {
+        QRect check1;
+        QRect command1;
+        std::function<PartTwoSpec()> create;
+    };
+    PartTwo partTwo = {};
 };
 
 class EntryScreen : public BoxForm, public DocumentView {
@@ -53,13 +87,24 @@ public:
     // commits the box being edited before `action`.
     QToolButton* addSmallKey(const QString& name, const QRect& twips, const QString& glyph,
                              std::function<void()> action);
+    // A date key: the picker at `pickerOffset`; a date taken goes into the record through
+    // `set` and the screen is repainted; the focus goes to `box` either way.
+    QToolButton* addDateKey(const QString& name, const QRect& twips, const QString& box,
+                            const QPoint& pickerOffset, DateSetter set);
+    // A counterparty key: the name prompt and the counterparty list; the picked counterparty
+    // fills the record through `fields` and the screen is repainted.
+    QToolButton* addPartyKey(const QString& name, const QRect& twips,
+                             std::vector<PartyField> fields);
 
-    // Repaints the boxes, the caption and the companion windows.
+    // Repaints the boxes, the caption and the part-two window.
     void showRecord() override;
     void showNumber() override;
-    // F2 with this box number focused.
-    void setFunctionKey2(std::function<void(int field)> f2) { m_f2 = std::move(f2); }
-    void setCompanionRepaint(std::function<void()> repaint) { m_companions = std::move(repaint); }
+
+    QCheckBox* Check1() const { return m_check1; }
+    QPushButton* Command1() const { return m_command1; }
+    // The part-two window, shown (created when it is not open).
+    PartTwoWindow* showPartTwo();
+    PartTwoWindow* partTwo() const { return m_partTwo; }
 
     // DocumentView
     void commitEdits() override;
@@ -83,6 +128,7 @@ public:
 
 protected:
     void functionKey2(int field) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QToolButton* addKey(const QString& name, const QString& tooltip, int icon, int index,
@@ -93,8 +139,9 @@ private:
     std::function<std::int32_t()> m_currentKod;
     DocumentCommandSet* m_commands = nullptr;
     std::function<void()> m_print;
-    std::function<void()> m_companions;
-    std::function<void(int)> m_f2;
+    QCheckBox* m_check1 = nullptr;
+    QPushButton* m_command1 = nullptr;
+    QPointer<PartTwoWindow> m_partTwo;
 };
 
 } // namespace tandril::documents

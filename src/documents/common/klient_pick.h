@@ -4,6 +4,7 @@
 
 #include "reference/klient_table.h"
 
+#include <functional>
 #include <optional>
 
 namespace tandril::documents {
@@ -13,5 +14,15 @@ namespace tandril::documents {
 // SearchText is empty afterwards in every case.
 std::optional<reference::KlientRow>
 PickKlient(const std::function<QString()>& pick = reference::ChooseKlient);
+
+// One field a counterparty key copies: a counterparty field into a record field, cut or padded
+// to the record field's width. A key's table of these is what it fills.
+using PartyField = std::function<void(const reference::KlientRow&)>;
+
+template <class R, int N, int M>
+PartyField partyField(R& record, storage::FixedText<N> R::*to,
+                      storage::FixedText<M> reference::KlientRow::*from) {
+    return [&record, to, from](const reference::KlientRow& k) { record.*to = (k.*from).stored(); };
+}
 
 } // namespace tandril::documents

@@ -3,17 +3,12 @@
 #include "core/startup.h"
 #include "core/text_services.h"
 #include "documents/common/box_rules.h"
-#include "documents/common/klient_pick.h"
-#include "documents/common/replace_dialog.h"
 #include "documents/credit_transfer/frm_pln2.h"
 #include "find/find_kind.h"
 #include "platform/print/printer_choice.h"
 #include "platform/regional.h"
-#include "platform/ui/units.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
-#include <QPushButton>
 
 namespace tandril::documents {
 
@@ -28,6 +23,87 @@ const QColor kLightBlue(136, 238, 255);
 CaptionSpec caption(const QString& text, QRect twips, double points = 8.25,
                     const QString& family = QStringLiteral("Times New Roman")) {
     return {.text = text, .twips = twips, .pointSize = points, .family = family};
+}
+
+std::vector<BoxSpec> boxTable() {
+    R& r = PlnRecord;
+    const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignVCenter;
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    return {
+        {.name = QStringLiteral("DoBanka"),
+         .rule = textRule(r, &R::DoBanka),
+         .twips = tw(560, 60, 3420, 285)},
+        {.name = QStringLiteral("Clon"),
+         .rule = textRule(r, &R::Clon),
+         .twips = tw(560, 375, 3420, 285)},
+        {.name = QStringLiteral("Adress"),
+         .rule = textRule(r, &R::Adress),
+         .twips = tw(560, 690, 3420, 285)},
+        {.name = QStringLiteral("Grad"),
+         .rule = textRule(r, &R::Grad),
+         .twips = tw(4200, 60, 3900, 285)},
+        {.name = QStringLiteral("pDate"),
+         .rule = textRule(r, &R::pDate),
+         .twips = tw(4200, 560, 3500, 285),
+         .copyOnlyOnLeave = true,
+         .align = centre},
+        {.name = QStringLiteral("Poluchatel"),
+         .rule = textRule(r, &R::Poluchatel, Stored::AsTyped, Shown::TrimmedRight),
+         .twips = tw(60, 1830, 7600, 285)},
+        {.name = QStringLiteral("IBANp"),
+         .rule = textRule(r, &R::IBANp),
+         .twips = tw(120, 2350, 4200, 330),
+         .shaded = true,
+         .onLeave = AccountLeft,
+         .pointSize = 12},
+        {.name = QStringLiteral("BICp"),
+         .rule = textRule(r, &R::BICp, Stored::Upper),
+         .twips = tw(4500, 2350, 2000, 330),
+         .shaded = true,
+         .maxLength = 15},
+        {.name = QStringLiteral("Bankap"),
+         .rule = textRule(r, &R::Bankap, Stored::AsTyped, Shown::TrimmedRight),
+         .twips = tw(60, 2950, 7600, 285)},
+        {.name = QStringLiteral("valuta"),
+         .rule = textRule(r, &R::Valuta, Stored::Upper, Shown::Whole),
+         .twips = tw(3300, 3480, 900, 300),
+         .shaded = true},
+        {.name = QStringLiteral("suma"),
+         .rule = amountRule(r, &R::suma),
+         .twips = tw(4400, 3480, 3600, 300),
+         .shaded = true,
+         .align = right,
+         .pointSize = 12},
+        {.name = QStringLiteral("osnovanie"),
+         .rule = textRule(r, &R::osnovanie, Stored::AsTyped, Shown::TrimmedRight),
+         .twips = tw(60, 4040, 8040, 285)},
+        {.name = QStringLiteral("poiasnenia"),
+         .rule = textRule(r, &R::poiasnenia, Stored::AsTyped, Shown::TrimmedRight),
+         .twips = tw(60, 4540, 8040, 285)},
+        {.name = QStringLiteral("Nareditel"),
+         .rule = textRule(r, &R::nareditel, Stored::AsTyped, Shown::TrimmedRight),
+         .twips = tw(60, 5040, 7600, 285)},
+        {.name = QStringLiteral("IBANn"),
+         .rule = textRule(r, &R::IBANn),
+         .twips = tw(120, 5550, 4200, 330),
+         .shaded = true,
+         .onLeave = AccountLeft,
+         .pointSize = 12},
+        {.name = QStringLiteral("BICn"),
+         .rule = textRule(r, &R::BICn, Stored::Upper),
+         .twips = tw(4500, 5550, 2000, 330),
+         .shaded = true},
+        {.name = QStringLiteral("paySystem"),
+         .rule = textRule(r, &R::PaySystem),
+         .twips = tw(60, 6150, 3400, 285)},
+        {.name = QStringLiteral("tax"),
+         .rule = wholeNumberRule(r, &R::tax),
+         .twips = tw(3600, 6150, 800, 285),
+         .align = centre},
+        {.name = QStringLiteral("workDate"),
+         .rule = dateRule(r, &R::workDate),
+         .twips = tw(4600, 6150, 1600, 285)},
+    };
 }
 
 EntryScreenSpec screenSpec() {
@@ -90,96 +166,17 @@ EntryScreenSpec screenSpec() {
                         {.twips = tw(60, 5330, 8070, 580), .fill = kLightBlue},
                     },
             },
+        .boxes = boxTable(),
         .title = kTitle,
         .commandRow = {3780, 1090},
         .focusAfterRead = QStringLiteral("suma"),
-    };
-}
-
-// An account box left: upper case, and a warning for an invalid account (kept as typed).
-void accountLeft(QString& text) {
-    text = regional::upper(text);
-    core::CheckIban(text);
-}
-
-std::vector<BoxSpec> boxTable() {
-    R& r = PlnRecord;
-    const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignVCenter;
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
-    return {
-        {.name = QStringLiteral("DoBanka"),
-         .rule = textRule(r, &R::DoBanka),
-         .twips = tw(560, 60, 3420, 285)},
-        {.name = QStringLiteral("Clon"),
-         .rule = textRule(r, &R::Clon),
-         .twips = tw(560, 375, 3420, 285)},
-        {.name = QStringLiteral("Adress"),
-         .rule = textRule(r, &R::Adress),
-         .twips = tw(560, 690, 3420, 285)},
-        {.name = QStringLiteral("Grad"),
-         .rule = textRule(r, &R::Grad),
-         .twips = tw(4200, 60, 3900, 285)},
-        {.name = QStringLiteral("pDate"),
-         .rule = textRule(r, &R::pDate),
-         .twips = tw(4200, 560, 3500, 285),
-         .copyOnlyOnLeave = true,
-         .align = centre},
-        {.name = QStringLiteral("Poluchatel"),
-         .rule = textRule(r, &R::Poluchatel, Stored::AsTyped, Shown::TrimmedRight),
-         .twips = tw(60, 1830, 7600, 285)},
-        {.name = QStringLiteral("IBANp"),
-         .rule = textRule(r, &R::IBANp),
-         .twips = tw(120, 2350, 4200, 330),
-         .shaded = true,
-         .onLeave = accountLeft,
-         .pointSize = 12},
-        {.name = QStringLiteral("BICp"),
-         .rule = textRule(r, &R::BICp, Stored::Upper),
-         .twips = tw(4500, 2350, 2000, 330),
-         .shaded = true,
-         .maxLength = 15},
-        {.name = QStringLiteral("Bankap"),
-         .rule = textRule(r, &R::Bankap, Stored::AsTyped, Shown::TrimmedRight),
-         .twips = tw(60, 2950, 7600, 285)},
-        {.name = QStringLiteral("valuta"),
-         .rule = textRule(r, &R::Valuta, Stored::Upper, Shown::Whole),
-         .twips = tw(3300, 3480, 900, 300),
-         .shaded = true},
-        {.name = QStringLiteral("suma"),
-         .rule = amountRule(r, &R::suma),
-         .twips = tw(4400, 3480, 3600, 300),
-         .shaded = true,
-         .align = right,
-         .pointSize = 12},
-        {.name = QStringLiteral("osnovanie"),
-         .rule = textRule(r, &R::osnovanie, Stored::AsTyped, Shown::TrimmedRight),
-         .twips = tw(60, 4040, 8040, 285)},
-        {.name = QStringLiteral("poiasnenia"),
-         .rule = textRule(r, &R::poiasnenia, Stored::AsTyped, Shown::TrimmedRight),
-         .twips = tw(60, 4540, 8040, 285)},
-        {.name = QStringLiteral("Nareditel"),
-         .rule = textRule(r, &R::nareditel, Stored::AsTyped, Shown::TrimmedRight),
-         .twips = tw(60, 5040, 7600, 285)},
-        {.name = QStringLiteral("IBANn"),
-         .rule = textRule(r, &R::IBANn),
-         .twips = tw(120, 5550, 4200, 330),
-         .shaded = true,
-         .onLeave = accountLeft,
-         .pointSize = 12},
-        {.name = QStringLiteral("BICn"),
-         .rule = textRule(r, &R::BICn, Stored::Upper),
-         .twips = tw(4500, 5550, 2000, 330),
-         .shaded = true},
-        {.name = QStringLiteral("paySystem"),
-         .rule = textRule(r, &R::PaySystem),
-         .twips = tw(60, 6150, 3400, 285)},
-        {.name = QStringLiteral("tax"),
-         .rule = wholeNumberRule(r, &R::tax),
-         .twips = tw(3600, 6150, 800, 285),
-         .align = centre},
-        {.name = QStringLiteral("workDate"),
-         .rule = dateRule(r, &R::workDate),
-         .twips = tw(4600, 6150, 1600, 285)},
+        .openingDefaults = {{QStringLiteral("valuta"), QStringLiteral("BGL")}},
+        .replaceMode = QStringLiteral("4"),
+        .accountBoxes = {{QStringLiteral("IBANp"), QStringLiteral("1")},
+                         {QStringLiteral("IBANn"), QStringLiteral("2")}},
+        .partTwo = {.check1 = tw(60, 6760, 3000, 285),
+                    .command1 = tw(5200, 6720, 2900, 360),
+                    .create = frmPln2Spec},
     };
 }
 
@@ -204,109 +201,26 @@ frmPln::frmPln(QWidget* parent)
     : EntryScreen(
           screenSpec(), [] { return PlnRecord.Kod; }, parent),
       m_commands(PlnRecord, PlnFromArchive, PlnDocuments(), commandSpec(), *this) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setBoxes(boxTable());
     setCommands(&m_commands);
     setPrint([this] { print(); });
-    setCompanionRepaint([this] {
-        if (m_partTwo) {
-            m_partTwo->showAll();
-        }
-    });
-    setFunctionKey2([this](int field) {
-        const QString name = field == 6 ? QStringLiteral("IBANp") : QStringLiteral("IBANn");
-        if (field != 6 && field != 14) {
-            return;
-        }
-        OpenReplaceDialog({QStringLiteral("4"),
-                           field == 6 ? QStringLiteral("1") : QStringLiteral("2"), boxText(name),
-                           // The dialog is modeless and may answer after this window has closed.
-                           [self = QPointer<frmPln>(this), name](const QString& text) {
-                               if (self) {
-                                   self->setBoxText(name, text.trimmed());
-                               }
-                           }});
-    });
 
-    addSmallKey(QStringLiteral("cmdFindP"), tw(7700, 1830, 360, 285), QStringLiteral("…"),
-                [this] { pickParty(true); });
-    addSmallKey(QStringLiteral("cmdFindN"), tw(7700, 5040, 360, 285), QStringLiteral("…"),
-                [this] { pickParty(false); });
-    addSmallKey(QStringLiteral("cmdDat"), tw(7740, 560, 360, 285), QStringLiteral("▦"), [this] {
-        QDate date;
-        if (pickDate({5250, 1050}, date)) {
-            PlnRecord.pDate = regional::longDate(date).trimmed();
-            showRecord();
-        }
-        box(QStringLiteral("pDate"))->setFocus(Qt::OtherFocusReason);
-    });
-    addSmallKey(QStringLiteral("cmdM"), tw(6240, 6150, 360, 285), QStringLiteral("▦"), [this] {
-        QDate date;
-        if (pickDate({5180, 2850}, date)) {
-            PlnRecord.workDate = date;
-            showRecord();
-        }
-        box(QStringLiteral("workDate"))->setFocus(Qt::OtherFocusReason);
-    });
-
-    m_check1 = new QCheckBox(QStringLiteral("Печата част втора"), this);
-    m_check1->setObjectName(QStringLiteral("Check1"));
-    m_check1->setGeometry(ui::twipsRect(60, 6760, 3000, 285));
-    m_check1->setFocusPolicy(Qt::NoFocus);
-    m_command1 = new QPushButton(QStringLiteral("Част втора -->>>"), this);
-    m_command1->setObjectName(QStringLiteral("Command1"));
-    m_command1->setGeometry(ui::twipsRect(5200, 6720, 2900, 360));
-    m_command1->setFocusPolicy(Qt::NoFocus);
-    connect(m_command1, &QPushButton::clicked, this, [this] {
-        commitEdits();
-        showPartTwo();
-    });
-
-    // Opening the screen never changes the order it holds: the currency goes only into a
-    // blank field.
-    if (PlnRecord.Valuta.trimmed().isEmpty()) {
-        PlnRecord.Valuta = QStringLiteral("BGL");
-    }
-    showRecord();
-}
-
-frmPln2* frmPln::showPartTwo() {
-    if (!m_partTwo) {
-        m_partTwo = new frmPln2();
-    }
-    m_partTwo->show();
-    m_partTwo->raise();
-    return m_partTwo;
-}
-
-void frmPln::closeEvent(QCloseEvent* event) {
-    if (m_partTwo) {
-        m_partTwo->close();
-    }
-    EntryScreen::closeEvent(event);
-}
-
-void frmPln::pickParty(bool payee) {
-    const auto klient = PickKlient(
-        [this] { return pickDocument(find::kFindKlient, QStringLiteral("Контрагенти")); });
-    if (!klient) {
-        return;
-    }
+    using reference::KlientRow;
     R& r = PlnRecord;
-    if (payee) {
-        r.Poluchatel = klient->KlIme.stored();
-        r.IBANp = klient->IBAN.stored();
-        r.BICp = klient->BIC.stored();
-        r.Bankap = klient->BankIme.stored();
-    } else {
-        r.nareditel = klient->KlIme.stored();
-        r.DoBanka = klient->BankIme.stored();
-        r.Clon = klient->bgrad.stored();
-        r.Adress = klient->bstreet.stored();
-        r.IBANn = klient->IBAN.stored();
-        r.BICn = klient->BIC.stored();
-    }
-    showRecord();
+    addPartyKey(QStringLiteral("cmdFindP"), tw(7700, 1830, 360, 285),
+                {partyField(r, &R::Poluchatel, &KlientRow::KlIme),
+                 partyField(r, &R::IBANp, &KlientRow::IBAN),
+                 partyField(r, &R::BICp, &KlientRow::BIC),
+                 partyField(r, &R::Bankap, &KlientRow::BankIme)});
+    addPartyKey(
+        QStringLiteral("cmdFindN"), tw(7700, 5040, 360, 285),
+        {partyField(r, &R::nareditel, &KlientRow::KlIme),
+         partyField(r, &R::DoBanka, &KlientRow::BankIme),
+         partyField(r, &R::Clon, &KlientRow::bgrad), partyField(r, &R::Adress, &KlientRow::bstreet),
+         partyField(r, &R::IBANn, &KlientRow::IBAN), partyField(r, &R::BICn, &KlientRow::BIC)});
+    addDateKey(QStringLiteral("cmdDat"), tw(7740, 560, 360, 285), QStringLiteral("pDate"),
+               {5250, 1050}, longDateInto(r.pDate));
+    addDateKey(QStringLiteral("cmdM"), tw(6240, 6150, 360, 285), QStringLiteral("workDate"),
+               {5180, 2850}, dateInto(r.workDate));
 }
 
 PlnPrintInput frmPln::printInput() const {
@@ -344,7 +258,7 @@ PlnPrintInput frmPln::printInput() const {
 }
 
 void frmPln::print() {
-    PrintPlnOrder(printInput(), m_check1->isChecked(), core::ColorPrint, print::printerChoice(),
+    PrintPlnOrder(printInput(), Check1()->isChecked(), core::ColorPrint, print::printerChoice(),
                   [this] { return askPrintCopies(); });
 }
 

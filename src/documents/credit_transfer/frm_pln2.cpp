@@ -2,10 +2,6 @@
 
 #include "documents/common/box_rules.h"
 #include "documents/credit_transfer/pln_record.h"
-#include "platform/ui/units.h"
-
-#include <QButtonGroup>
-#include <QRadioButton>
 
 namespace tandril::documents {
 
@@ -92,43 +88,23 @@ std::vector<BoxSpec> boxTable() {
     };
 }
 
-// A local/foreign pair: the first button is "местно лице" (0), the second the foreign one
-// (-1); a click writes the field at once.
-void optionPair(QWidget& form, QRadioButton*& local, QRadioButton*& foreign, const QString& names,
-                int left, std::int16_t R::*field) {
-    auto* group = new QButtonGroup(&form);
-    local = new QRadioButton(QStringLiteral("местно лице"), &form);
-    foreign = new QRadioButton(QStringLiteral("чуждестранно лице"), &form);
-    local->setObjectName(names + QStringLiteral("1"));
-    foreign->setObjectName(names + QStringLiteral("2"));
-    local->setGeometry(ui::twipsRect(left, 480, 2300, 220));
-    foreign->setGeometry(ui::twipsRect(left, 700, 2300, 220));
-    group->addButton(local);
-    group->addButton(foreign);
-    QObject::connect(local, &QRadioButton::toggled, &form,
-                     [field, local] { PlnRecord.*field = local->isChecked() ? 0 : -1; });
-}
-
 } // namespace
 
-frmPln2::frmPln2(QWidget* parent) : BoxForm(formSpec(), 1, parent) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    ui::placeWindowTwips(*this, 2955, 4245);
-    optionPair(*this, m_n1, m_n2, QStringLiteral("Checkn"), 1600, &R::narMode);
-    optionPair(*this, m_p1, m_p2, QStringLiteral("Checkp"), 5620, &R::polMode);
-    setBoxes(boxTable());
-    showAll();
-}
-
-void frmPln2::showAll() {
-    // Selecting writes the field back as exactly 0 or -1.
-    (PlnRecord.narMode == 0 ? m_n1 : m_n2)->setChecked(true);
-    PlnRecord.narMode = m_n1->isChecked() ? 0 : -1;
-    (PlnRecord.polMode == 0 ? m_p1 : m_p2)->setChecked(true);
-    PlnRecord.polMode = m_p1->isChecked() ? 0 : -1;
-    showRecord();
+PartTwoSpec frmPln2Spec() {
+    R& r = PlnRecord;
+    auto pair = [](const QString& names, int left, std::int16_t* field) {
+        return PersonModeSpec{.names = names,
+                              .localTwips = tw(left, 480, 2300, 220),
+                              .foreignTwips = tw(left, 700, 2300, 220),
+                              .field = field};
+    };
+    return {
+        .form = formSpec(),
+        .placeTwips = {2955, 4245},
+        .boxes = boxTable(),
+        .modes = {pair(QStringLiteral("Checkn"), 1600, &r.narMode),
+                  pair(QStringLiteral("Checkp"), 5620, &r.polMode)},
+    };
 }
 
 } // namespace tandril::documents

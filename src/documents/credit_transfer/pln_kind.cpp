@@ -3,7 +3,6 @@
 #include "core/launcher_registry.h"
 #include "core/numbering.h"
 #include "documents/credit_transfer/frm_pln.h"
-#include "documents/credit_transfer/frm_pln2.h"
 #include "documents/credit_transfer/pln_lists.h"
 #include "documents/credit_transfer/pln_record.h"
 #include "find/find_list_kind.h"

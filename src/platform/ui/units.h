@@ -26,6 +26,9 @@ inline QSize twipsSize(int w, int h) {
 inline QRect twipsRect(int x, int y, int w, int h) {
     return {twips(x), twips(y), twips(w), twips(h)};
 }
+inline QRect twipsRect(const QRect& r) {
+    return twipsRect(r.x(), r.y(), r.width(), r.height());
+}
 
 // A window's designed size counts its border and caption; the widgets here are sized by their
 // client area, so these are taken off (a fixed dialog frame at 96 dpi).

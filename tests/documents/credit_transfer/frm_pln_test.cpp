@@ -10,9 +10,9 @@
 #include "core/dialogs/frm_save.h"
 #include "core/dialogs/search_state.h"
 #include "core/startup.h"
+#include "documents/common/part_two_window.h"
 #include "documents/common/replace_dialog.h"
 #include "documents/credit_transfer/frm_pln.h"
-#include "documents/credit_transfer/frm_pln2.h"
 #include "find/find_kind.h"
 #include "find/list_line.h"
 #include "platform/ui/fonts.h"
@@ -480,10 +480,10 @@ TEST_F(FrmPlnTest, PartTwoFollowsTheRecordAndWritesItsFields) {
     store({1, 2});
     PlnRecord = order(1);
     PlnRecord.narMode = 1; // any non-zero value is a foreign person
-    documents::frmPln2* two = screen->showPartTwo();
-    EXPECT_TRUE(two->Checkn2()->isChecked());
+    documents::PartTwoWindow* two = screen->showPartTwo();
+    EXPECT_TRUE(two->option(QStringLiteral("Checkn2"))->isChecked());
     EXPECT_EQ(PlnRecord.narMode, -1);
-    EXPECT_TRUE(two->Checkp2()->isChecked());
+    EXPECT_TRUE(two->option(QStringLiteral("Checkp2"))->isChecked());
     EXPECT_EQ(two->boxText(QStringLiteral("countryP")), QStringLiteral("Страна 1"));
 
     QStringList parties; // one line each, wrapped by the caption's width
@@ -496,12 +496,12 @@ TEST_F(FrmPlnTest, PartTwoFollowsTheRecordAndWritesItsFields) {
     EXPECT_EQ(parties, (QStringList{QStringLiteral("Данни за наредителя"),
                                     QStringLiteral("Данни за получателя")}));
 
-    two->Checkp1()->click();
+    two->option(QStringLiteral("Checkp1"))->click();
     EXPECT_EQ(PlnRecord.polMode, 0);
 
     click("cmdNext"); // another order: part two shows it, not the last one's
     EXPECT_EQ(two->boxText(QStringLiteral("countryP")), QStringLiteral("Страна 2"));
-    EXPECT_TRUE(two->Checkp2()->isChecked());
+    EXPECT_TRUE(two->option(QStringLiteral("Checkp2"))->isChecked());
 
     auto* note = static_cast<QPlainTextEdit*>(two->box(QStringLiteral("note")));
     note->setFocus();
@@ -512,11 +512,11 @@ TEST_F(FrmPlnTest, PartTwoFollowsTheRecordAndWritesItsFields) {
     door.answer({ui::Answer::Ok});
     click("cmdNew");
     EXPECT_EQ(two->boxText(QStringLiteral("countryP")), QString());
-    EXPECT_TRUE(two->Checkn1()->isChecked());
-    EXPECT_TRUE(two->Checkp1()->isChecked());
+    EXPECT_TRUE(two->option(QStringLiteral("Checkn1"))->isChecked());
+    EXPECT_TRUE(two->option(QStringLiteral("Checkp1"))->isChecked());
     EXPECT_TRUE(text("valuta").isEmpty()); // New leaves the currency blank
 
-    QPointer<documents::frmPln2> alive(two);
+    QPointer<documents::PartTwoWindow> alive(two);
     QTest::keyClick(box("DoBanka"), Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_TRUE(alive.isNull());
@@ -584,7 +584,7 @@ TEST_F(FrmPlnTest, Screenshot) {
     screen->showRecord();
     QApplication::processEvents();
     ASSERT_TRUE(screen->grab().save(QDir(dir).filePath(QStringLiteral("frmPln.png"))));
-    documents::frmPln2* two = screen->showPartTwo();
+    documents::PartTwoWindow* two = screen->showPartTwo();
     QApplication::processEvents();
     ASSERT_TRUE(two->grab().save(QDir(dir).filePath(QStringLiteral("frmPln2.png"))));
 }
