@@ -1,7 +1,7 @@
 #include "documents/credit_transfer/pln_record.h"
 
+#include "core/storage_calls.h"
 #include "find/cls_find.h"
-#include "platform/ui/message_door.h"
 
 namespace tandril::documents {
 
@@ -60,35 +60,21 @@ DocumentStore<PlnDocument>& PlnDocuments() {
     return store;
 }
 
-namespace {
-
-template <class F> bool shown(F&& f) {
-    try {
-        f();
-        return true;
-    } catch (const storage::StorageError& e) {
-        ui::showError(e);
-        return false;
-    }
-}
-
-} // namespace
-
 bool OpenPlnTable() {
-    return shown([] { PlnDocuments().main().open(); });
+    return core::WithErrorBox([] { PlnDocuments().main().open(); });
 }
 
 bool OpenSprPlnTable(std::int16_t) {
     // Both index kinds need both indexes; the order is the caller's walk.
-    return shown([] { PlnDocuments().reports().open(); });
+    return core::WithErrorBox([] { PlnDocuments().reports().open(); });
 }
 
 bool WritePlnRecord(const PlnDocument& record) {
-    return shown([&] { PlnDocuments().write(record); });
+    return core::WithErrorBox([&] { PlnDocuments().write(record); });
 }
 
 bool WriteSprPlnRecord(const PlnDocument& record) {
-    return shown([&] { PlnDocuments().writeSpr(record); });
+    return core::WithErrorBox([&] { PlnDocuments().writeSpr(record); });
 }
 
 QString ChoosePlnDocument() {
