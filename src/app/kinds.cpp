@@ -4,6 +4,7 @@
 #include "core/numbering.h"
 #include "find/find_list_kind.h"
 #include "reference/directory_lists.h"
+#include "reference/frm_klients.h"
 #include "reference/klient_table.h"
 #include "reference/paragraf_table.h"
 
@@ -18,6 +19,11 @@ void RegisterKinds() {
     core::RegisterReindex(QStringLiteral("RebuildParagrafIndex"), &reference::RebuildParagrafIndex);
     find::RegisterFindList(reference::KlientFindList());
     find::RegisterFindList(reference::ParagrafFindList());
+    const auto modeless = [](const char* item, std::function<QWidget*()> create) {
+        core::RegisterWindow(QString::fromLatin1(item),
+                             {.create = std::move(create), .modal = false, .offsetTwips = {}});
+    };
+    modeless("mnuKlient", [] { return new reference::frmKlients; });
 }
 
 } // namespace tandril

@@ -165,8 +165,7 @@ TEST_F(MainWindow, ToolbarKeysAndTooltips) {
 }
 
 TEST_F(MainWindow, ItemsOfWindowsNotYetBuiltStayDisabled) {
-    for (const char* name :
-         {"mnuPln", "mnuKlient", "mnuTransfer", "mnuSpravki", "mnuDnevnik", "mnuSorting"}) {
+    for (const char* name : {"mnuPln", "mnuTransfer", "mnuSpravki", "mnuDnevnik", "mnuSorting"}) {
         EXPECT_FALSE(m_window->menuItem(QString::fromLatin1(name))->isEnabled()) << name;
     }
     EXPECT_FALSE(m_window->toolKey(QStringLiteral("PLN"))->isEnabled());
