@@ -17,8 +17,8 @@ inline constexpr int kParagrafPageStep = 14;
 
 // The moves, by the codes the screen's keys use.
 enum class ParagrafMove {
-    Stay = -1,      // read again from the row on line 0
-    FromLine1 = 0,  // read again from the row on line 1 (line 0 was deleted)
+    Stay = -1,     // read again from the row on line 0
+    FromLine1 = 0, // read again from the row on line 1 (line 0 was deleted)
     First = 1,
     Previous = 2,
     Next = 3,
