@@ -5,6 +5,7 @@
 #include "find/find_list_kind.h"
 #include "reference/directory_lists.h"
 #include "reference/frm_klients.h"
+#include "reference/frm_paragraf.h"
 #include "reference/klient_table.h"
 #include "reference/paragraf_table.h"
 
@@ -24,6 +25,7 @@ void RegisterKinds() {
                              {.create = std::move(create), .modal = false, .offsetTwips = {}});
     };
     modeless("mnuKlient", [] { return new reference::frmKlients; });
+    modeless("mnuParagraf", [] { return new reference::frmParagraf; });
 }
 
 } // namespace tandril
