@@ -4,8 +4,10 @@
 #include "core/numbering.h"
 #include "find/find_list_kind.h"
 #include "reference/directory_lists.h"
+#include "reference/frm_firma_data.h"
 #include "reference/frm_klients.h"
 #include "reference/frm_paragraf.h"
+#include "reference/frm_podpisi.h"
 #include "reference/klient_table.h"
 #include "reference/paragraf_table.h"
 
@@ -26,6 +28,8 @@ void RegisterKinds() {
     };
     modeless("mnuKlient", [] { return new reference::frmKlients; });
     modeless("mnuParagraf", [] { return new reference::frmParagraf; });
+    modeless("frmFirma", [] { return new reference::frmFirmaData; });
+    modeless("mnuLastText", [] { return new reference::frmPodpisi; });
 }
 
 } // namespace tandril
