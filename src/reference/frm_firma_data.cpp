@@ -29,7 +29,7 @@ int rowTop(int b) {
 
 } // namespace
 
-frmFirmaData::frmFirmaData(QWidget* parent) : QWidget(parent) {
+frmFirmaData::frmFirmaData(QWidget* parent) : DirectoryWindow(parent) {
     styleFixedWindow(*this, QStringLiteral("frmFirmaData"), QStringLiteral("Данни за фирмата"),
                      kBackground, ui::windowsFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     for (int b = 0; b < kFirmaBoxCount; ++b) {
@@ -93,9 +93,7 @@ void frmFirmaData::commit(int b, bool enter) {
     if (m_busy || !FirmaChanged(b, m_boxes[std::size_t(b)]->text())) {
         return;
     }
-    m_busy = true;
-    CommitFirmaBox(b, m_boxes[std::size_t(b)]->text(), enter);
-    m_busy = false;
+    whileBusy([&] { CommitFirmaBox(b, m_boxes[std::size_t(b)]->text(), enter); });
     // After a refusal the box shows the stored value again; after a commit, the text cut to
     // its field.
     MakeScreen();
@@ -104,7 +102,7 @@ void frmFirmaData::commit(int b, bool enter) {
 bool frmFirmaData::eventFilter(QObject* watched, QEvent* event) {
     const auto it = std::find(m_boxes.begin(), m_boxes.end(), watched);
     if (it == m_boxes.end()) {
-        return QWidget::eventFilter(watched, event);
+        return DirectoryWindow::eventFilter(watched, event);
     }
     const int b = int(it - m_boxes.begin());
     QLineEdit* box = *it;
@@ -120,9 +118,7 @@ bool frmFirmaData::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Escape) {
-            m_closing = true;
-            close();
+        if (handleKey(key)) {
             return true;
         }
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -136,22 +132,15 @@ bool frmFirmaData::eventFilter(QObject* watched, QEvent* event) {
     default:
         break;
     }
-    return QWidget::eventFilter(watched, event);
+    return DirectoryWindow::eventFilter(watched, event);
 }
 
-void frmFirmaData::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape) {
-        m_closing = true;
-        close();
-        return;
+bool frmFirmaData::handleKey(int key) {
+    if (key == Qt::Key_Escape) {
+        cancel();
+        return true;
     }
-    QWidget::keyPressEvent(event);
-}
-
-void frmFirmaData::closeEvent(QCloseEvent* event) {
-    // The key takes the focus first, which commits the box; Esc and the close box do not.
-    m_closing = true;
-    QWidget::closeEvent(event);
+    return false;
 }
 
 } // namespace tandril::reference

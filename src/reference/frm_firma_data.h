@@ -4,7 +4,8 @@
 
 #include "reference/firma_data.h"
 
-#include <QWidget>
+#include "reference/directory_window.h"
+
 #include <array>
 
 class QLineEdit;
@@ -12,7 +13,7 @@ class QPushButton;
 
 namespace tandril::reference {
 
-class frmFirmaData : public QWidget {
+class frmFirmaData : public DirectoryWindow {
     Q_OBJECT
 public:
     explicit frmFirmaData(QWidget* parent = nullptr);
@@ -25,16 +26,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    bool handleKey(int key) override;
+    void reload() override { MakeScreen(); }
 
 private:
     void commit(int b, bool enter);
 
     std::array<QLineEdit*, kFirmaBoxCount> m_boxes{};
     QPushButton* m_exit = nullptr;
-    bool m_busy = false;
-    bool m_closing = false;
 };
 
 } // namespace tandril::reference

@@ -70,7 +70,7 @@ QLabel* titleLabel(QWidget& parent, const QString& name, const QString& caption,
 
 } // namespace
 
-frmKlients::frmKlients(QWidget* parent) : QWidget(parent) {
+frmKlients::frmKlients(QWidget* parent) : DirectoryWindow(parent) {
     styleFixedWindow(*this, QStringLiteral("frmKlients"), QStringLiteral("Контрагенти"),
                      kBackground,
                      ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
@@ -216,17 +216,11 @@ QLineEdit* frmKlients::fieldBox(int field) const {
     return m_details[std::size_t(field)];
 }
 
-QPushButton* frmKlients::key(const QString& name) const {
-    return findChild<QPushButton*>(name);
-}
-
 void frmKlients::Reload() {
     if (m_busy) {
         return;
     }
-    m_busy = true;
-    m_dir.reload();
-    m_busy = false;
+    whileBusy([&] { m_dir.reload(); });
     ShowKlientPage();
 }
 
@@ -279,9 +273,8 @@ bool frmKlients::commitBoxes() {
     if (!m_dir.changed(b)) {
         return true;
     }
-    m_busy = true;
-    const bool ok = m_dir.commit(b);
-    m_busy = false;
+    bool ok = false;
+    whileBusy([&] { ok = m_dir.commit(b); });
     // A refused row shows its stored values again; a stored one shows what was stored (cut,
     // upper case).
     ShowKlientPage();
@@ -289,9 +282,7 @@ bool frmKlients::commitBoxes() {
 }
 
 void frmKlients::NavigateKlients(KlientMove move) {
-    m_busy = true;
-    m_dir.navigate(move);
-    m_busy = false;
+    whileBusy([&] { m_dir.navigate(move); });
     ShowKlientPage();
     FocusKlientField();
 }
@@ -299,9 +290,7 @@ void frmKlients::NavigateKlients(KlientMove move) {
 bool frmKlients::handleKey(int key) {
     switch (key) {
     case Qt::Key_Escape:
-        // Esc cancels: what was typed and not committed goes with the window.
-        m_closing = true;
-        close();
+        cancel();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -341,7 +330,7 @@ bool frmKlients::handleKey(int key) {
 bool frmKlients::eventFilter(QObject* watched, QEvent* event) {
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box == nullptr) {
-        return QWidget::eventFilter(watched, event);
+        return DirectoryWindow::eventFilter(watched, event);
     }
     switch (event->type()) {
     case QEvent::KeyPress: {
@@ -373,33 +362,12 @@ bool frmKlients::eventFilter(QObject* watched, QEvent* event) {
     default:
         break;
     }
-    return QWidget::eventFilter(watched, event);
-}
-
-void frmKlients::keyPressEvent(QKeyEvent* event) {
-    if (!handleKey(event->key())) {
-        QWidget::keyPressEvent(event);
-    }
-}
-
-void frmKlients::changeEvent(QEvent* event) {
-    // Coming back to the window shows what other windows changed meanwhile.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_closing) {
-        Reload();
-    }
-    QWidget::changeEvent(event);
-}
-
-void frmKlients::closeEvent(QCloseEvent* event) {
-    m_closing = true;
-    QWidget::closeEvent(event);
+    return DirectoryWindow::eventFilter(watched, event);
 }
 
 void frmKlients::command(void (frmKlients::*run)()) {
     if (commitBoxes()) {
-        m_busy = true;
-        (this->*run)();
-        m_busy = false;
+        whileBusy([&] { (this->*run)(); });
         ShowKlientPage();
         FocusKlientField();
     }

@@ -5,7 +5,8 @@
 
 #include "reference/klient_directory.h"
 
-#include <QWidget>
+#include "reference/directory_window.h"
+
 #include <array>
 
 class QLabel;
@@ -14,7 +15,7 @@ class QPushButton;
 
 namespace tandril::reference {
 
-class frmKlients : public QWidget {
+class frmKlients : public DirectoryWindow {
     Q_OBJECT
 public:
     explicit frmKlients(QWidget* parent = nullptr);
@@ -26,16 +27,14 @@ public:
     // The box of a field (1 to 10), or the current row's name box for 0.
     QLineEdit* fieldBox(int field) const;
     QLabel* lblNo() const { return m_lblNo; }
-    QPushButton* key(const QString& name) const;
 
     // Reads the page again from its top counterparty and repaints.
     void Reload();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    bool handleKey(int key) override;
+    void reload() override { Reload(); }
 
 private:
     void buildTopStrip();
@@ -46,8 +45,6 @@ private:
     // stored values are shown again. False when the row was refused.
     bool commitBoxes();
     KlientBoxes boxes() const;
-    // Handles a key the window sees before its box; true when it was used.
-    bool handleKey(int key);
     void NavigateKlients(KlientMove move);
     void cmdNew_Click();
     void cmdCopy_Click();
@@ -61,8 +58,6 @@ private:
     std::array<QLineEdit*, kKlientRowsShown> m_names{};
     std::array<QLineEdit*, kKlientFieldCount> m_details{}; // [0] unused
     QLabel* m_lblNo = nullptr;
-    bool m_busy = false;
-    bool m_closing = false;
 };
 
 } // namespace tandril::reference

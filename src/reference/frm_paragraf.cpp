@@ -36,7 +36,7 @@ constexpr int kLineHeight = 255;
 
 } // namespace
 
-frmParagraf::frmParagraf(QWidget* parent) : QWidget(parent) {
+frmParagraf::frmParagraf(QWidget* parent) : DirectoryWindow(parent) {
     styleFixedWindow(*this, QStringLiteral("frmParagraf"), QStringLiteral("Списък на параграфите"),
                      kBackground,
                      ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
@@ -138,17 +138,11 @@ void frmParagraf::buildTopStrip() {
     }
 }
 
-QPushButton* frmParagraf::key(const QString& name) const {
-    return findChild<QPushButton*>(name);
-}
-
 void frmParagraf::load() {
     if (m_busy) {
         return;
     }
-    m_busy = true;
-    m_dir.reload();
-    m_busy = false;
+    whileBusy([&] { m_dir.reload(); });
     MakeScreen();
     int column = 0;
     const int line = lineOf(focusWidget(), &column);
@@ -212,17 +206,14 @@ bool frmParagraf::storeLine(int line) {
     if (!m_dir.changed(line, code, text)) {
         return false;
     }
-    m_busy = true;
-    const bool stored = m_dir.storeLine(line, code, text);
-    m_busy = false;
+    bool stored = false;
+    whileBusy([&] { stored = m_dir.storeLine(line, code, text); });
     m_nZapis->setText(m_dir.countText());
     return stored;
 }
 
 void frmParagraf::NavigateParagrafs(ParagrafMove move) {
-    m_busy = true;
-    m_dir.navigate(move);
-    m_busy = false;
+    whileBusy([&] { m_dir.navigate(move); });
     if (move == ParagrafMove::First || move == ParagrafMove::Last) {
         CurrentLine = 0;
     }
@@ -248,8 +239,7 @@ void frmParagraf::enter() {
 bool frmParagraf::handleKey(int key) {
     switch (key) {
     case Qt::Key_Escape:
-        m_closing = true;
-        close();
+        cancel();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -286,7 +276,7 @@ bool frmParagraf::eventFilter(QObject* watched, QEvent* event) {
     int column = 0;
     const int line = lineOf(watched, &column);
     if (line < 0) {
-        return QWidget::eventFilter(watched, event);
+        return DirectoryWindow::eventFilter(watched, event);
     }
     auto* box = static_cast<QLineEdit*>(watched);
     switch (event->type()) {
@@ -318,25 +308,7 @@ bool frmParagraf::eventFilter(QObject* watched, QEvent* event) {
     default:
         break;
     }
-    return QWidget::eventFilter(watched, event);
-}
-
-void frmParagraf::keyPressEvent(QKeyEvent* event) {
-    if (!handleKey(event->key())) {
-        QWidget::keyPressEvent(event);
-    }
-}
-
-void frmParagraf::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_closing) {
-        load();
-    }
-    QWidget::changeEvent(event);
-}
-
-void frmParagraf::closeEvent(QCloseEvent* event) {
-    m_closing = true;
-    QWidget::closeEvent(event);
+    return DirectoryWindow::eventFilter(watched, event);
 }
 
 void frmParagraf::cmdDel_Click() {
@@ -348,9 +320,7 @@ void frmParagraf::cmdDel_Click() {
                                           ui::Buttons::OkCancel);
     paintLine(line, kWhite, kBlack, kBlack);
     if (answer == ui::Answer::Ok) {
-        m_busy = true;
-        m_dir.removeLine(line);
-        m_busy = false;
+        whileBusy([&] { m_dir.removeLine(line); });
         MakeScreen();
     }
     FocusParagrafCell();

@@ -4,7 +4,8 @@
 
 #include "reference/paragraf_directory.h"
 
-#include <QWidget>
+#include "reference/directory_window.h"
+
 #include <array>
 
 class QLineEdit;
@@ -12,7 +13,7 @@ class QPushButton;
 
 namespace tandril::reference {
 
-class frmParagraf : public QWidget {
+class frmParagraf : public DirectoryWindow {
     Q_OBJECT
 public:
     explicit frmParagraf(QWidget* parent = nullptr);
@@ -24,16 +25,14 @@ public:
     QLineEdit* Kod(int line) const { return m_kod[std::size_t(line)]; }
     QLineEdit* Text(int line) const { return m_text[std::size_t(line)]; }
     QLineEdit* nZapis() const { return m_nZapis; }
-    QPushButton* key(const QString& name) const;
 
     // Repaints the 15 lines from the page.
     void MakeScreen();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    bool handleKey(int key) override;
+    void reload() override { load(); }
 
 private:
     void buildTopStrip();
@@ -41,7 +40,6 @@ private:
     void FocusParagrafCell();
     // Stores the line when its boxes changed; false when nothing was stored.
     bool storeLine(int line);
-    bool handleKey(int key);
     void NavigateParagrafs(ParagrafMove move);
     void enter();
     void cmdDel_Click();
@@ -56,8 +54,6 @@ private:
     std::array<QLineEdit*, kParagrafLines> m_kod{};
     std::array<QLineEdit*, kParagrafLines> m_text{};
     QLineEdit* m_nZapis = nullptr;
-    bool m_busy = false;
-    bool m_closing = false;
 };
 
 } // namespace tandril::reference

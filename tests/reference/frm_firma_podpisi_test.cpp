@@ -3,6 +3,7 @@
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 #include "support/widget_helpers.h"
+#include "window_fixture.h"
 
 #include "core/database.h"
 #include "core/firma.h"
@@ -32,21 +33,9 @@ protected:
         core::StartUp(folder.path());
         door.clear();
     }
-    template <class W> W& open(std::unique_ptr<W>& window) {
-        window = std::make_unique<W>();
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        QApplication::setActiveWindow(window.get());
-        QApplication::processEvents();
-        return *window;
-    }
-    void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
-    void type(const QString& text) {
-        auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        ASSERT_NE(box, nullptr);
-        box->selectAll();
-        test::typeText(box, text);
-    }
+    template <class W> W& open(std::unique_ptr<W>& window) { return test::openActive(window); }
+    void press(Qt::Key key) { test::pressInFocus(key); }
+    void type(const QString& text) { test::typeOverFocus(text); }
     // The firm record as stored.
     core::FirmaData stored() {
         const core::FirmaData now = FirmaRecord;

@@ -2,6 +2,7 @@
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 #include "support/widget_helpers.h"
+#include "window_fixture.h"
 
 #include "app/kinds.h"
 #include "core/database.h"
@@ -40,21 +41,9 @@ protected:
             KlientTable().write(r);
         }
     }
-    frmKlients& open() {
-        m_window = std::make_unique<frmKlients>();
-        m_window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
-        QApplication::setActiveWindow(m_window.get());
-        QApplication::processEvents();
-        return *m_window;
-    }
-    void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
-    void type(const QString& text) {
-        QLineEdit* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        ASSERT_NE(box, nullptr);
-        box->selectAll();
-        test::typeText(box, text);
-    }
+    frmKlients& open() { return test::openActive(m_window); }
+    void press(Qt::Key key) { test::pressInFocus(key); }
+    void type(const QString& text) { test::typeOverFocus(text); }
     std::int32_t top() const { return KlientPage[1].Kod; }
 
     test::TempProgramFolder folder;
