@@ -1,10 +1,11 @@
 #!/bin/sh
 # Renders the screenshots under docs/screens/ offscreen. Run it after changing the main
-# window, the date picker, the save choice or the find list: scripts/screens.sh [build-folder]
+# window, the date picker, the save choice, the find list or a reference data window:
+# scripts/screens.sh [build-folder]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$root/build"}
-cmake --build "$build" --target core_tests find_tests documents_tests
+cmake --build "$build" --target core_tests find_tests documents_tests reference_tests
 mkdir -p "$root/docs/screens"
 QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 TZ=Europe/Sofia TANDRIL_SCREENS_DIR="$root/docs/screens" \
     "$build/tests/core_tests" --gtest_filter='Screens.*'
@@ -12,3 +13,5 @@ QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 TZ=Europe/Sofia TANDRIL_SCREENS_DIR="$roo
     "$build/tests/find_tests" --gtest_filter='FrmFindTest.Screenshot'
 QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 TZ=Europe/Sofia TANDRIL_SCREENS_DIR="$root/docs/screens" \
     "$build/tests/documents_tests" --gtest_filter='FrmPlnTest.Screenshot'
+QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 TZ=Europe/Sofia TANDRIL_SCREENS_DIR="$root/docs/screens" \
+    "$build/tests/reference_tests" --gtest_filter='ReferenceScreenshots.*'

@@ -194,6 +194,14 @@ void Tandril::refreshCaption() {
     setWindowTitle(MainCaption());
 }
 
+void RefreshMainCaption() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* main = qobject_cast<Tandril*>(w)) {
+            main->refreshCaption();
+        }
+    }
+}
+
 void Tandril::ButtonClick(const QString& key) {
     const auto it = m_keyItems.constFind(key);
     if (it != m_keyItems.constEnd()) {

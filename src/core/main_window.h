@@ -59,4 +59,8 @@ private:
     QLabel* m_version = nullptr;
 };
 
+// Sets the open main window's caption from the firm record again; nothing when none is open.
+// Screens that change the firm's name or town call it.
+void RefreshMainCaption();
+
 } // namespace tandril::core

@@ -165,13 +165,12 @@ TEST_F(MainWindow, ToolbarKeysAndTooltips) {
 }
 
 TEST_F(MainWindow, ItemsOfWindowsNotYetBuiltStayDisabled) {
-    for (const char* name :
-         {"mnuKlient", "mnuTransfer", "mnuSpravki", "mnuDnevnik", "mnuSorting"}) {
+    for (const char* name : {"mnuTransfer", "mnuSpravki", "mnuDnevnik", "mnuSorting"}) {
         EXPECT_FALSE(m_window->menuItem(QString::fromLatin1(name))->isEnabled()) << name;
     }
     EXPECT_TRUE(m_window->toolKey(QStringLiteral("PLN"))->isEnabled());
-    for (const char* name : {"mnuPln", "mnuColors", "mnuIndex", "mnuPrinter", "mnuExit", "mnuHelp",
-                             "mnuOrder", "mnuPacking", "mnuRemont"}) {
+    for (const char* name : {"mnuPln", "mnuKlient", "mnuColors", "mnuIndex", "mnuPrinter",
+                             "mnuExit", "mnuHelp", "mnuOrder", "mnuPacking", "mnuRemont"}) {
         EXPECT_TRUE(m_window->menuItem(QString::fromLatin1(name))->isEnabled()) << name;
     }
     EXPECT_TRUE(m_window->toolKey(QStringLiteral("Help"))->isEnabled());

@@ -143,6 +143,26 @@ TEST_F(TableStoreTest, MovesOnAnEmptyTableFindNothing) {
     EXPECT_FALSE(store.previous(1));
 }
 
+TEST_F(TableStoreTest, KeyStepsStopAtTheEnds) {
+    EXPECT_FALSE(store.keyStepsFrom(1, 3).has_value());
+    fill({2, 4, 6, 8, 10});
+    struct Case {
+        std::int32_t from;
+        int steps;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {4, 2, 8},   {4, 3, 10}, {4, 9, 10}, // forward, to the last, past it
+        {8, -2, 4},  {8, -3, 2}, {8, -9, 2}, // back, to the first, past it
+        {5, 1, 6},   {5, -1, 4}, {5, 0, 6},  // from a number the table lacks
+        {11, -1, 10}, {11, 0, 10}, {0, 1, 2}, {0, -1, 2},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(store.keyStepsFrom(c.from, c.steps), c.expected)
+            << c.from << " by " << c.steps;
+    }
+}
+
 TEST_F(TableStoreTest, MissingKeyIndexIsRebuiltWithoutRenumbering) {
     fill({3, 7, 8});
     db().exec(QStringLiteral("DROP INDEX SampleIndex"));

@@ -98,9 +98,15 @@ bool AskNameSearch() {
     const auto answer = ui::inputBox(QStringLiteral("\n\nПосочете име за търсене."),
                                      QStringLiteral("Търси фирма по име"), LastSearchText);
     if (!answer) {
+        SearchText.clear();
         return false;
     }
-    SearchText = regional::upper(*answer);
+    // An answer of exactly "false" is what a cancelled box once gave: it counts as empty.
+    const QString text = *answer == QStringLiteral("false") ? QString() : *answer;
+    if (!text.isEmpty()) {
+        LastSearchText = text;
+    }
+    SearchText = regional::upper(text);
     return true;
 }
 

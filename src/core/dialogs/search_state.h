@@ -23,7 +23,8 @@ extern std::int16_t SearchField;
 bool AskDocumentSearch(QWidget* parent);
 
 // The counterparties' and the cash orders' question for a firm name: an input box offering
-// LastSearchText. False when cancelled; otherwise SearchText holds the answer upper-cased.
+// LastSearchText. False when cancelled (SearchText then empty); otherwise a non-empty answer
+// has become LastSearchText and SearchText holds it upper-cased ("false" counts as empty).
 bool AskNameSearch();
 
 } // namespace tandril::core

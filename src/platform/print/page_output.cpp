@@ -86,18 +86,29 @@ double PrintJob::twipsPerPixel() const {
 }
 
 bool PrintJob::print(const PrintPage& page) {
-    if (!m_printer) {
+    return print(std::vector<PrintPage>{page});
+}
+
+bool PrintJob::print(const std::vector<PrintPage>& pages) {
+    if (!m_printer || pages.empty()) {
         return false;
     }
     m_printer->setFullPage(false);
-    m_printer->setPageOrientation(orientationOf(page, m_printer->pageLayout().orientation()));
+    m_printer->setPageOrientation(
+        orientationOf(pages.front(), m_printer->pageLayout().orientation()));
     QPainter painter;
     if (!painter.begin(m_printer.get())) {
         tellJobFailed(m_printerName);
         return false;
     }
-    drawPage(painter, page, m_printer->resolution(), m_printer->resolution());
-    const bool ended = painter.end();
+    bool fed = true;
+    for (std::size_t i = 0; i < pages.size() && fed; ++i) {
+        if (i > 0) {
+            fed = m_printer->newPage();
+        }
+        drawPage(painter, pages[i], m_printer->resolution(), m_printer->resolution());
+    }
+    const bool ended = painter.end() && fed;
     if (!ended || m_printer->printerState() == QPrinter::Error ||
         m_printer->printerState() == QPrinter::Aborted) {
         tellJobFailed(m_printerName);

@@ -8,6 +8,7 @@
 #include <QPageLayout>
 #include <QString>
 #include <memory>
+#include <vector>
 
 class QPrinter;
 
@@ -37,6 +38,8 @@ public:
     // Prints the page from the top-left corner of the printable area and ends the job; a job
     // that fails is reported to the user. Returns whether the page went out.
     bool print(const PrintPage& page);
+    // As print(), for pages of one job, each on a sheet of its own.
+    bool print(const std::vector<PrintPage>& pages);
 
 private:
     std::unique_ptr<QPrinter> m_printer;

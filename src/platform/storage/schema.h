@@ -64,7 +64,8 @@ ColumnSpec<R> column(const QString& name, FixedText<N> R::*member, int width = N
     c.type = ColumnType::Text;
     c.width = width;
     c.load = [member](R& r, const Statement& st, int i) {
-        (r.*member).load(st.isNull(i) ? QString() : st.text(i));
+        // a Null column gives a null QString, the never-assigned state
+        (r.*member).load(st.text(i));
     };
     c.bind = [member](const R& r, Statement& st, int p) { st.bind(p, (r.*member).stored()); };
     c.text = [member](const R& r) { return (r.*member).stored(); };

@@ -251,6 +251,34 @@ bool TableStoreBase::contains(std::int32_t key) {
     return st.step();
 }
 
+std::optional<std::int32_t> TableStoreBase::keyStepsFrom(std::int32_t key, int steps) {
+    requireKey();
+    open();
+    const QString k = quotedKey();
+    const QString t = quotedTable();
+    const auto one = [this](const QString& sql, std::int64_t a, std::int64_t b) {
+        Statement st = connection().prepare(sql);
+        st.bind(1, a).bind(2, b);
+        return st.step() ? std::optional<std::int32_t>(std::int32_t(st.int64(0))) : std::nullopt;
+    };
+    const QString forward =
+        QStringLiteral("SELECT %1 FROM %2 WHERE %1 %3 ?1 ORDER BY %1 LIMIT 1 OFFSET ?2");
+    const QString back =
+        QStringLiteral("SELECT %1 FROM %2 WHERE %1 < ?1 ORDER BY %1 DESC LIMIT 1 OFFSET ?2");
+    const QString end = QStringLiteral("SELECT %1 FROM %2 ORDER BY %1 %3 LIMIT 1 OFFSET ?2 - ?1");
+    std::optional<std::int32_t> found;
+    if (steps < 0) {
+        found = one(back.arg(k, t), key, -std::int64_t(steps) - 1);
+    } else {
+        const QString op = steps == 0 ? QStringLiteral(">=") : QStringLiteral(">");
+        found = one(forward.arg(k, t, op), key, steps == 0 ? 0 : std::int64_t(steps) - 1);
+    }
+    if (found) {
+        return found;
+    }
+    return one(end.arg(k, t, steps < 0 ? QStringLiteral("ASC") : QStringLiteral("DESC")), 0, 0);
+}
+
 bool TableStoreBase::remove(std::int32_t key) {
     requireKey();
     open();

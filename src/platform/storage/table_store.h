@@ -50,6 +50,10 @@ public:
     // Deletes the row with this key; false when there was none.
     bool remove(std::int32_t key);
     bool contains(std::int32_t key);
+    // The key `steps` rows after `key` in key order (before it when negative), stopping at the
+    // last or the first row; a key the table lacks counts from where it would stand. Nothing
+    // on an empty table.
+    std::optional<std::int32_t> keyStepsFrom(std::int32_t key, int steps);
     // The lowest number from 1 upwards that no row holds (one query).
     std::int32_t lowestFreeNumber();
     // Gives the rows the numbers 1..n in the given order (then the old key order), in one

@@ -1,0 +1,79 @@
+#include "reference/box_look.h"
+
+#include "core/dialogs/dialog_style.h"
+#include "platform/ui/units.h"
+#include "platform/ui/vb_color.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tandril::reference {
+
+namespace {
+
+std::uint32_t toBgr(const QColor& c) {
+    return std::uint32_t(c.red()) | (std::uint32_t(c.green()) << 8) |
+           (std::uint32_t(c.blue()) << 16);
+}
+
+} // namespace
+
+void styleFixedWindow(QWidget& window, const QString& objectName, const QString& caption,
+                      std::uint32_t background, const QFont& font) {
+    window.setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint);
+    window.setObjectName(objectName);
+    window.setWindowTitle(caption);
+    window.setFont(font);
+    core::setBackground(window, background);
+}
+
+void paintBox(QLineEdit& box, std::uint32_t back, std::uint32_t text) {
+    QPalette p = box.palette();
+    p.setColor(QPalette::Base, ui::vbColor(back));
+    p.setColor(QPalette::Text, ui::vbColor(text));
+    box.setPalette(p);
+}
+
+std::uint32_t boxBack(const QLineEdit& box) {
+    return toBgr(box.palette().color(QPalette::Base));
+}
+
+std::uint32_t boxText(const QLineEdit& box) {
+    return toBgr(box.palette().color(QPalette::Text));
+}
+
+QLineEdit* makeBox(QWidget& parent, const QString& objectName, int left, int top, int width,
+                   int height, int maxLength) {
+    auto* box = new QLineEdit(&parent);
+    box->setObjectName(objectName);
+    box->setGeometry(ui::twipsRect(left, top, width, height));
+    if (maxLength > 0) {
+        box->setMaxLength(maxLength);
+    }
+    paintBox(*box, kWhite);
+    return box;
+}
+
+QLabel* makeLabel(QWidget& parent, const QString& objectName, const QString& caption, int left,
+                  int top, int width, int height) {
+    auto* label = new QLabel(caption, &parent);
+    label->setObjectName(objectName);
+    label->setGeometry(ui::twipsRect(left, top, width, height));
+    return label;
+}
+
+QPushButton* pictureKey(QWidget& parent, const QString& objectName, QStyle::StandardPixmap picture,
+                        int left, int top, int width, int height, const QString& tip) {
+    QPushButton* key = core::makeKey(parent, objectName, QString(), left, top, width, height);
+    key->setIcon(parent.style()->standardIcon(picture));
+    key->setFocusPolicy(Qt::NoFocus);
+    if (!tip.isEmpty()) {
+        key->setToolTip(tip);
+    }
+    return key;
+}
+
+} // namespace tandril::reference

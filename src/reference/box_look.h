@@ -1,0 +1,39 @@
+// What the directory and data screens share in their look: boxes coloured as the focus moves,
+// labels placed in twips, picture keys, and the fixed modeless window they live in.
+#pragma once
+
+#include <QString>
+#include <QStyle>
+#include <cstdint>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace tandril::reference {
+
+// Colours given as &H00BBGGRR.
+inline constexpr std::uint32_t kWhite = 0x00FFFFFF;
+inline constexpr std::uint32_t kBlack = 0x00000000;
+inline constexpr std::uint32_t kYellow = 0x0000FFFF;
+inline constexpr std::uint32_t kGreen = 0x0000FF00;
+inline constexpr std::uint32_t kRed = 0x000000FF;
+
+// A fixed, modeless top-level window with the form's caption, background and font.
+void styleFixedWindow(QWidget& window, const QString& objectName, const QString& caption,
+                      std::uint32_t background, const QFont& font);
+// The background and text colour of a box.
+void paintBox(QLineEdit& box, std::uint32_t back, std::uint32_t text = kBlack);
+std::uint32_t boxBack(const QLineEdit& box);
+std::uint32_t boxText(const QLineEdit& box);
+QLineEdit* makeBox(QWidget& parent, const QString& objectName, int left, int top, int width,
+                   int height, int maxLength = 0);
+QLabel* makeLabel(QWidget& parent, const QString& objectName, const QString& caption, int left,
+                  int top, int width, int height);
+// A key showing a picture of the style's own instead of a caption; it takes no focus, so the
+// box being edited keeps it while the key's command runs.
+QPushButton* pictureKey(QWidget& parent, const QString& objectName, QStyle::StandardPixmap picture,
+                        int left, int top, int width, int height, const QString& tip = {});
+
+} // namespace tandril::reference

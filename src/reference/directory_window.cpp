@@ -1,0 +1,37 @@
+#include "reference/directory_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+
+namespace tandril::reference {
+
+QPushButton* DirectoryWindow::key(const QString& name) const {
+    return findChild<QPushButton*>(name);
+}
+
+void DirectoryWindow::cancel() {
+    m_closing = true;
+    close();
+}
+
+void DirectoryWindow::keyPressEvent(QKeyEvent* event) {
+    if (!handleKey(event->key())) {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void DirectoryWindow::changeEvent(QEvent* event) {
+    // Coming back to the window shows what other windows changed meanwhile.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_closing && !m_busy) {
+        reload();
+    }
+    QWidget::changeEvent(event);
+}
+
+void DirectoryWindow::closeEvent(QCloseEvent* event) {
+    m_closing = true;
+    QWidget::closeEvent(event);
+}
+
+} // namespace tandril::reference

@@ -1,0 +1,46 @@
+// What the directory and data windows share in their behaviour: a fixed modeless window that
+// sees every key before its boxes, reads its data again whenever it becomes active, and does
+// not commit the box being edited while it closes (Esc and the close box cancel).
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+
+namespace tandril::reference {
+
+class DirectoryWindow : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+    // A key of the window by its name ("cmdDel").
+    QPushButton* key(const QString& name) const;
+
+protected:
+    // A key the window handles itself; true when it was used.
+    virtual bool handleKey(int key) = 0;
+    // Reads the window's data again (the window has just become active).
+    virtual void reload() = 0;
+
+    // Esc: closes without committing what was typed.
+    void cancel();
+
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+    // Runs a step that moves the focus itself or reads the data, with m_busy set.
+    template <class Step> void whileBusy(Step step) {
+        m_busy = true;
+        step();
+        m_busy = false;
+    }
+
+    // Set while a command runs, so that the focus moves it makes commit nothing of their own.
+    bool m_busy = false;
+    // Set once the window closes: leaving a box then commits nothing.
+    bool m_closing = false;
+};
+
+} // namespace tandril::reference

@@ -1,0 +1,103 @@
+#include "reference/firma_data.h"
+
+#include "core/code_checks.h"
+#include "core/firma.h"
+#include "core/main_window.h"
+#include "core/text_trim.h"
+
+#include <array>
+
+namespace tandril::reference {
+
+namespace {
+
+using core::FirmaRecord;
+
+const std::array<FirmaBoxSpec, kFirmaBoxCount> kBoxes{{
+    {"ime", "Титуляр", 30},
+    {"Grad", "Селище", 30},
+    {"Obstina", "Община", 30},
+    {"Oblast", "Област", 30},
+    {"street", "Улица", 0},
+    {"Bulstat", "Булстат", 0},
+    {"DanSub", "Дан.подраздел.", 30},
+    {"DanDir", "Дан. дирекция", 30},
+    {"email", "e-mail", 30},
+    {"Phone", "Телефон ", 30},
+    {"Upravitel", "Управител", 30},
+    {"Schetovod", "Счетоводител", 30},
+    {"Kasier", "Касиер", 30},
+}};
+
+// The field of a box; the BULSTAT is the one of another width and is handled apart.
+core::FixedText<30>* textField(int box) {
+    switch (box) {
+    case kFirmaIme:
+        return &FirmaRecord.ime;
+    case kFirmaGrad:
+        return &FirmaRecord.Grad;
+    case kFirmaObstina:
+        return &FirmaRecord.Obstina;
+    case kFirmaOblast:
+        return &FirmaRecord.Oblast;
+    case kFirmaStreet:
+        return &FirmaRecord.street;
+    case kFirmaDanSub:
+        return &FirmaRecord.Dzveno;
+    case kFirmaDanDir:
+        return &FirmaRecord.TRD;
+    case kFirmaEmail:
+        return &FirmaRecord.email;
+    case kFirmaPhone:
+        return &FirmaRecord.Phone;
+    case kFirmaUpravitel:
+        return &FirmaRecord.Upravitel;
+    case kFirmaSchetovod:
+        return &FirmaRecord.Schetovod;
+    case kFirmaKasier:
+        return &FirmaRecord.Kasier;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+const FirmaBoxSpec& FirmaBoxOf(int box) {
+    return kBoxes[std::size_t(box)];
+}
+
+QString FirmaShown(int box) {
+    if (box == kFirmaBulstat) {
+        return FirmaRecord.Bulstat.trimmedRight();
+    }
+    return textField(box)->trimmedRight();
+}
+
+bool FirmaChanged(int box, const QString& text) {
+    return core::trimBlanksRight(text) != FirmaShown(box);
+}
+
+bool CommitFirmaBox(int box, const QString& text, bool enter) {
+    const core::FirmaData before = FirmaRecord;
+    if (box == kFirmaBulstat) {
+        QString tested = text;
+        if (!core::CheckBulstat(tested, 1)) {
+            return false;
+        }
+        FirmaRecord.Bulstat = enter ? core::trimBlanks(text) : text;
+    } else {
+        *textField(box) = text;
+    }
+    if (!core::SaveFirma()) {
+        // The table keeps the old row; so does the record, so that both tell the same.
+        FirmaRecord = before;
+        return false;
+    }
+    if (box == kFirmaIme || box == kFirmaGrad) {
+        core::RefreshMainCaption();
+    }
+    return true;
+}
+
+} // namespace tandril::reference

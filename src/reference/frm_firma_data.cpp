@@ -1,0 +1,146 @@
+#include "reference/frm_firma_data.h"
+
+#include "core/dialogs/dialog_style.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/units.h"
+#include "reference/box_look.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tandril::reference {
+
+namespace {
+
+constexpr std::uint32_t kBackground = 0x0030B0B0;
+constexpr std::uint32_t kFocusBack = 0x0010E6E6;
+constexpr std::uint32_t kBarBack = 0x00008080;
+constexpr int kRowHeight = 285;
+constexpr int kRowStep = 300;
+
+int rowTop(int b) {
+    // The three persons stand under the line at 3120.
+    return b < kFirmaUpravitel ? 60 + b * kRowStep : 3240 + (b - kFirmaUpravitel) * kRowStep;
+}
+
+} // namespace
+
+frmFirmaData::frmFirmaData(QWidget* parent) : DirectoryWindow(parent) {
+    styleFixedWindow(*this, QStringLiteral("frmFirmaData"), QStringLiteral("Данни за фирмата"),
+                     kBackground, ui::windowsFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    for (int b = 0; b < kFirmaBoxCount; ++b) {
+        const FirmaBoxSpec& spec = FirmaBoxOf(b);
+        const bool wide = b <= kFirmaBulstat;
+        makeLabel(*this, QStringLiteral("Label%1").arg(b + 1), QString::fromUtf8(spec.label), 120,
+                  rowTop(b) + 30, wide ? 1050 : 1410, 255);
+        QLineEdit* box =
+            makeBox(*this, QString::fromLatin1(spec.name), wide ? 1200 : 1560, rowTop(b),
+                    b == kFirmaBulstat ? 1575 : (wide ? 4095 : 3735), kRowHeight, spec.maxLength);
+        box->installEventFilter(this);
+        m_boxes[std::size_t(b)] = box;
+    }
+    auto* rule = new QFrame(this);
+    rule->setObjectName(QStringLiteral("Line1"));
+    rule->setFrameShape(QFrame::HLine);
+    rule->setGeometry(ui::twipsRect(0, 3105, 5415, 30));
+
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("Bar"));
+    bar->setGeometry(ui::twipsRect(0, 4170, 5415, 420));
+    core::setBackground(*bar, kBarBack);
+    m_exit = core::makeKey(*bar, QStringLiteral("cmdExit"), QStringLiteral("Изход"), 4080, 60, 1095,
+                           300);
+    connect(m_exit, &QPushButton::clicked, this, [this] {
+        // The key commits the box it takes the focus from, also when pressed by its shortcut.
+        const auto it = std::find(m_boxes.begin(), m_boxes.end(), focusWidget());
+        if (it != m_boxes.end()) {
+            commit(int(it - m_boxes.begin()), false);
+        }
+        close();
+    });
+
+    // Tab follows the boxes, with the street last, after the key.
+    QWidget* previous = nullptr;
+    for (int b = 0; b < kFirmaBoxCount; ++b) {
+        if (b == kFirmaStreet) {
+            continue;
+        }
+        if (previous != nullptr) {
+            setTabOrder(previous, m_boxes[std::size_t(b)]);
+        }
+        previous = m_boxes[std::size_t(b)];
+    }
+    setTabOrder(previous, m_exit);
+    setTabOrder(m_exit, m_boxes[kFirmaStreet]);
+
+    ui::setDesignSize(*this, 5415, 4785);
+    MakeScreen();
+    m_boxes[kFirmaIme]->setFocus();
+}
+
+void frmFirmaData::MakeScreen() {
+    for (int b = 0; b < kFirmaBoxCount; ++b) {
+        m_boxes[std::size_t(b)]->setText(FirmaShown(b));
+        m_boxes[std::size_t(b)]->setCursorPosition(0);
+    }
+}
+
+void frmFirmaData::commit(int b, bool enter) {
+    if (m_busy || !FirmaChanged(b, m_boxes[std::size_t(b)]->text())) {
+        return;
+    }
+    whileBusy([&] { CommitFirmaBox(b, m_boxes[std::size_t(b)]->text(), enter); });
+    // After a refusal the box shows the stored value again; after a commit, the text cut to
+    // its field.
+    MakeScreen();
+}
+
+bool frmFirmaData::eventFilter(QObject* watched, QEvent* event) {
+    const auto it = std::find(m_boxes.begin(), m_boxes.end(), watched);
+    if (it == m_boxes.end()) {
+        return DirectoryWindow::eventFilter(watched, event);
+    }
+    const int b = int(it - m_boxes.begin());
+    QLineEdit* box = *it;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        paintBox(*box, kFocusBack);
+        break;
+    case QEvent::FocusOut:
+        paintBox(*box, kWhite);
+        if (!m_closing) {
+            commit(b, false);
+        }
+        break;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (handleKey(key)) {
+            return true;
+        }
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            commit(b, true);
+            box->setCursorPosition(0);
+            m_boxes[std::size_t((b + 1) % kFirmaBoxCount)]->setFocus();
+            return true;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return DirectoryWindow::eventFilter(watched, event);
+}
+
+bool frmFirmaData::handleKey(int key) {
+    if (key == Qt::Key_Escape) {
+        cancel();
+        return true;
+    }
+    return false;
+}
+
+} // namespace tandril::reference

@@ -1,0 +1,427 @@
+#include "reference/frm_klients.h"
+
+#include "core/dialogs/dialog_style.h"
+#include "core/dialogs/search_state.h"
+#include "find/cls_find.h"
+#include "find/find_kind.h"
+#include "find/list_line.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/message_door.h"
+#include "platform/ui/units.h"
+#include "platform/ui/vb_color.h"
+#include "reference/box_look.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tandril::reference {
+
+namespace {
+
+constexpr std::uint32_t kBackground = 0x00B0B0B0;
+constexpr std::uint32_t kTitleBack = 0x00FFFFC0;
+constexpr std::uint32_t kFrameCaption = 0x00FF0000;
+
+constexpr int kNameLeft = 120;
+constexpr int kNameWidth = 4095;
+constexpr int kNameTop = 870;
+constexpr int kNameHeight = 265;
+constexpr int kFrameLeft = 4350;
+constexpr int kFrameWidth = 6435;
+constexpr int kLineHeight = 555; // a label and its box
+constexpr int kBoxHeight = 345;
+
+struct DetailSpec {
+    KlientField field;
+    const char* name;
+    const char* label;
+    int width; // in the frame
+    int maxLength;
+};
+
+// The detail boxes in the Enter order; Frame1 holds the first four.
+const DetailSpec kDetails[] = {
+    {kGrad, "grad", "Седалище", 6195, decltype(KlientRow::Grad)::width},
+    {kStreet, "street", "Адрес", 6195, decltype(KlientRow::street)::width},
+    {kBulstat, "Bulstat", "Булстат", 2400, decltype(KlientRow::Bulstat)::width},
+    {kMol, "MOL", "Мат. отг. лице", 6195, decltype(KlientRow::MOL)::width},
+    {kBankIme, "BankIme", "Име", 6195, decltype(KlientRow::BankIme)::width},
+    {kBgrad, "bgrad", "Селище", 6195, decltype(KlientRow::bgrad)::width},
+    {kBstreet, "bstreet", "Адрес", 6195, decltype(KlientRow::bstreet)::width},
+    {kIban, "IBAN", "IBAN", 3900, decltype(KlientRow::IBAN)::width},
+    {kBic, "BIC", "SWIFT BIC", 2175, decltype(KlientRow::BIC)::width},
+    {kPhone, "phone", "Коментар", 6195, decltype(KlientRow::Phone)::width},
+};
+
+QLabel* titleLabel(QWidget& parent, const QString& name, const QString& caption, int left, int top,
+                   int width, int height, bool bordered) {
+    QLabel* l = makeLabel(parent, name, caption, left, top, width, height);
+    l->setAlignment(Qt::AlignCenter);
+    core::setBackground(*l, kTitleBack);
+    if (bordered) {
+        l->setFrameShape(QFrame::Box);
+    }
+    return l;
+}
+
+} // namespace
+
+frmKlients::frmKlients(QWidget* parent) : DirectoryWindow(parent) {
+    styleFixedWindow(*this, QStringLiteral("frmKlients"), QStringLiteral("Контрагенти"),
+                     kBackground,
+                     ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
+    buildTopStrip();
+    titleLabel(*this, QStringLiteral("Label13"), QStringLiteral("Контрагенти"), kNameLeft, 600,
+               kNameWidth, 255, true);
+    for (int r = 0; r < kKlientRowsShown; ++r) {
+        QLineEdit* box =
+            makeBox(*this, QStringLiteral("Ime%1").arg(r), kNameLeft, kNameTop + r * kNameHeight,
+                    kNameWidth, kNameHeight, decltype(KlientRow::KlIme)::width);
+        box->installEventFilter(this);
+        m_names[std::size_t(r)] = box;
+    }
+    buildDetails();
+    for (int r = 0; r + 1 < kKlientRowsShown; ++r) {
+        setTabOrder(m_names[std::size_t(r)], m_names[std::size_t(r) + 1]);
+    }
+    setTabOrder(m_names.back(), m_details[1]);
+    for (int f = 1; f + 1 < kKlientFieldCount; ++f) {
+        setTabOrder(m_details[std::size_t(f)], m_details[std::size_t(f) + 1]);
+    }
+    ui::setDesignSize(*this, 10935, 6660);
+
+    Reload();
+    CurrentField = 0;
+    m_dir.CurrentRow = 0;
+    ShowKlientPage();
+    m_names[0]->setFocus();
+}
+
+void frmKlients::buildTopStrip() {
+    m_lblNo = makeLabel(*this, QStringLiteral("lblNo"), QString(), 120, 105, 735, 285);
+    m_lblNo->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_lblNo->setFrameShape(QFrame::Box);
+    core::setBackground(*m_lblNo, kTitleBack);
+    makeLabel(*this, QStringLiteral("Label1"), QStringLiteral("фирми"), 900, 120, 600, 255);
+
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Frame3"));
+    frame->setGeometry(ui::twipsRect(1560, 30, 4560, 450));
+    frame->setFrameShape(QFrame::StyledPanel);
+    struct Nav {
+        const char* name;
+        QStyle::StandardPixmap picture;
+        int left;
+        KlientMove move;
+    };
+    const Nav navs[] = {
+        {"cmdFirst", QStyle::SP_MediaSkipBackward, 60, KlientMove::First},
+        {"cmdFPrevious", QStyle::SP_MediaSeekBackward, 480, KlientMove::PagePrevious},
+        {"cmdPrevious", QStyle::SP_ArrowLeft, 900, KlientMove::Previous},
+        {"cmdNext", QStyle::SP_ArrowRight, 3240, KlientMove::Next},
+        {"cmdFNext", QStyle::SP_MediaSeekForward, 3660, KlientMove::PageNext},
+        {"cmdLast", QStyle::SP_MediaSkipForward, 4080, KlientMove::Last},
+    };
+    for (const Nav& n : navs) {
+        QPushButton* b =
+            pictureKey(*frame, QString::fromLatin1(n.name), n.picture, n.left, 37, 420, 375);
+        connect(b, &QPushButton::clicked, this, [this, move = n.move] {
+            if (commitBoxes()) {
+                NavigateKlients(move);
+            }
+        });
+    }
+    titleLabel(*frame, QStringLiteral("lblTitle"), QStringLiteral("Контрагенти"), 1350, 90, 1860,
+               270, false);
+
+    struct Command {
+        const char* name;
+        QStyle::StandardPixmap picture;
+        int left;
+        const char* tip;
+        void (frmKlients::*run)();
+    };
+    const Command commands[] = {
+        {"cmdFind", QStyle::SP_FileDialogContentsView, 6300, "Търси по име",
+         &frmKlients::cmdFind_Click},
+        {"cmdDel", QStyle::SP_DialogDiscardButton, 6780, "Изтрива запис",
+         &frmKlients::cmdDel_Click},
+        {"cmdNew", QStyle::SP_FileIcon, 7260, "Добавя нов", &frmKlients::cmdNew_Click},
+        {"cmdCopy", QStyle::SP_FileDialogDetailedView, 7740, "Копира от друг запис",
+         &frmKlients::cmdCopy_Click},
+        {"cmdSort", QStyle::SP_ArrowDown, 8220, "Подрежда по азбучен ред",
+         &frmKlients::cmdSort_Click},
+    };
+    for (const Command& c : commands) {
+        QPushButton* b = pictureKey(*this, QString::fromLatin1(c.name), c.picture, c.left, 60, 465,
+                                    405, QString::fromUtf8(c.tip));
+        connect(b, &QPushButton::clicked, this, [this, run = c.run] { command(run); });
+    }
+    QPushButton* exit = pictureKey(*this, QStringLiteral("cmdExit"), QStyle::SP_DialogCloseButton,
+                                   10260, 60, 465, 405, QStringLiteral("Изход"));
+    connect(exit, &QPushButton::clicked, this, [this] {
+        if (commitBoxes()) {
+            close();
+        }
+    });
+}
+
+void frmKlients::buildDetails() {
+    const QFont frameFont = ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 12, true);
+    const QFont labelFont = font();
+    auto makeFrame = [&](const char* name, const QString& caption, int top, int lines) {
+        auto* g = new QGroupBox(caption, this);
+        g->setObjectName(QString::fromLatin1(name));
+        g->setGeometry(ui::twipsRect(kFrameLeft, top, kFrameWidth, 270 + lines * kLineHeight + 45));
+        g->setFont(frameFont);
+        QPalette p = g->palette();
+        p.setColor(QPalette::WindowText, ui::vbColor(kFrameCaption));
+        g->setPalette(p);
+        return g;
+    };
+    QGroupBox* frame1 = makeFrame("Frame1", QStringLiteral("Фирма "), 540, 4);
+    QGroupBox* frame2 = makeFrame("Frame2", QStringLiteral("Банка"), 3105, 5);
+    int line = 0;
+    for (const DetailSpec& d : kDetails) {
+        QGroupBox* frame = d.field <= kMol ? frame1 : frame2;
+        if (d.field == kBankIme) {
+            line = 0;
+        }
+        const int left = d.field == kBic ? 4140 : 120;
+        const int top = 270 + line * kLineHeight;
+        QLabel* label = makeLabel(*frame, QStringLiteral("lbl") + QString::fromLatin1(d.name),
+                                  QString::fromUtf8(d.label), left, top, d.width, 210);
+        label->setFont(labelFont);
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(p);
+        QLineEdit* box = makeBox(*frame, QString::fromLatin1(d.name), left, top + 210, d.width,
+                                 kBoxHeight, d.maxLength);
+        box->installEventFilter(this);
+        m_details[std::size_t(d.field)] = box;
+        if (d.field != kIban) {
+            ++line;
+        }
+    }
+}
+
+QLineEdit* frmKlients::fieldBox(int field) const {
+    if (field <= 0 || field >= kKlientFieldCount) {
+        return m_names[std::size_t(m_dir.CurrentRow)];
+    }
+    return m_details[std::size_t(field)];
+}
+
+void frmKlients::Reload() {
+    if (m_busy) {
+        return;
+    }
+    whileBusy([&] { m_dir.reload(); });
+    ShowKlientPage();
+}
+
+void frmKlients::ShowKlientPage() {
+    for (int r = 0; r < kKlientRowsShown; ++r) {
+        QLineEdit* box = m_names[std::size_t(r)];
+        box->setText(KlientDirectory::shown(r)[kIme]);
+        box->setCursorPosition(0);
+        paintBox(*box, kWhite);
+    }
+    if (CurrentField > 0) {
+        paintBox(*m_names[std::size_t(m_dir.CurrentRow)], kGreen);
+    }
+    const KlientBoxes shown = KlientDirectory::shown(m_dir.CurrentRow);
+    for (int f = 1; f < kKlientFieldCount; ++f) {
+        QLineEdit* box = m_details[std::size_t(f)];
+        box->setText(shown[std::size_t(f)]);
+        box->setCursorPosition(0);
+        paintBox(*box, kWhite);
+    }
+    if (auto* focused = qobject_cast<QLineEdit*>(focusWidget()); focused != nullptr) {
+        paintBox(*focused, kYellow);
+    }
+    m_lblNo->setText(QString::number(m_dir.count()));
+    setWindowTitle(QStringLiteral("Контрагент No: %1").arg(m_dir.current().Kod));
+}
+
+void frmKlients::FocusKlientField() {
+    QLineEdit* box = fieldBox(CurrentField);
+    if (box->isEnabled()) {
+        box->setFocus();
+        paintBox(*box, kYellow);
+    }
+}
+
+KlientBoxes frmKlients::boxes() const {
+    KlientBoxes b;
+    b[kIme] = m_names[std::size_t(m_dir.CurrentRow)]->text();
+    for (int f = 1; f < kKlientFieldCount; ++f) {
+        b[std::size_t(f)] = m_details[std::size_t(f)]->text();
+    }
+    return b;
+}
+
+bool frmKlients::commitBoxes() {
+    if (m_busy) {
+        return true;
+    }
+    const KlientBoxes b = boxes();
+    if (!m_dir.changed(b)) {
+        return true;
+    }
+    bool ok = false;
+    whileBusy([&] { ok = m_dir.commit(b); });
+    // A refused row shows its stored values again; a stored one shows what was stored (cut,
+    // upper case).
+    ShowKlientPage();
+    return ok;
+}
+
+void frmKlients::NavigateKlients(KlientMove move) {
+    whileBusy([&] { m_dir.navigate(move); });
+    ShowKlientPage();
+    FocusKlientField();
+}
+
+bool frmKlients::handleKey(int key) {
+    switch (key) {
+    case Qt::Key_Escape:
+        cancel();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        commitBoxes();
+        CurrentField = (CurrentField + 1) % kKlientFieldCount;
+        FocusKlientField();
+        ShowKlientPage();
+        FocusKlientField();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        if (!commitBoxes()) {
+            return true;
+        }
+        const bool up = key == Qt::Key_Up;
+        if (up ? m_dir.CurrentRow == 0 : m_dir.CurrentRow == kKlientRowsShown - 1) {
+            NavigateKlients(up ? KlientMove::Previous : KlientMove::Next);
+            return true;
+        }
+        m_dir.CurrentRow += up ? -1 : 1;
+        ShowKlientPage();
+        FocusKlientField();
+        return true;
+    }
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (commitBoxes()) {
+            NavigateKlients(key == Qt::Key_PageUp ? KlientMove::PagePrevious
+                                                  : KlientMove::PageNext);
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool frmKlients::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box == nullptr) {
+        return DirectoryWindow::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if (k->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+            break;
+        }
+        return handleKey(k->key());
+    }
+    case QEvent::FocusIn: {
+        const auto row = std::find(m_names.begin(), m_names.end(), box);
+        if (row != m_names.end()) {
+            CurrentField = 0;
+            m_dir.CurrentRow = int(row - m_names.begin());
+        } else {
+            CurrentField =
+                int(std::find(m_details.begin(), m_details.end(), box) - m_details.begin());
+        }
+        ShowKlientPage();
+        paintBox(*box, kYellow);
+        break;
+    }
+    case QEvent::FocusOut:
+        paintBox(*box, kWhite);
+        if (!m_closing) {
+            commitBoxes();
+        }
+        break;
+    default:
+        break;
+    }
+    return DirectoryWindow::eventFilter(watched, event);
+}
+
+void frmKlients::command(void (frmKlients::*run)()) {
+    if (commitBoxes()) {
+        whileBusy([&] { (this->*run)(); });
+        ShowKlientPage();
+        FocusKlientField();
+    }
+}
+
+void frmKlients::cmdNew_Click() {
+    m_dir.newRow();
+    CurrentField = 0;
+}
+
+namespace {
+
+// The name prompt and the pick of the counterparty list; the picked number, 0 for none.
+std::int32_t pickKlient(const QString& caption) {
+    core::AskNameSearch();
+    find::FindKind = find::kFindKlient;
+    find::SetFindCaption(caption);
+    const QString line = ChooseKlient();
+    core::SearchText.clear();
+    return find::LineKey(line);
+}
+
+} // namespace
+
+void frmKlients::cmdCopy_Click() {
+    if (m_dir.currentTaken()) {
+        ui::message(QStringLiteral("В полето има записан клиент."));
+        return;
+    }
+    if (const std::int32_t kod = pickKlient(QStringLiteral("Копира данните от фирма:")); kod > 0) {
+        m_dir.copyFrom(kod);
+    }
+}
+
+void frmKlients::cmdFind_Click() {
+    if (const std::int32_t kod = pickKlient(QStringLiteral("Контрагенти")); kod > 0) {
+        m_dir.showFrom(kod);
+    }
+}
+
+void frmKlients::cmdDel_Click() {
+    paintBox(*m_names[std::size_t(m_dir.CurrentRow)], kRed);
+    const QString name = KlientDirectory::shown(m_dir.CurrentRow)[kIme];
+    if (ui::message(QStringLiteral("Изтрива: ") + name, ui::Buttons::OkCancel) == ui::Answer::Ok) {
+        m_dir.removeCurrent();
+    }
+}
+
+void frmKlients::cmdSort_Click() {
+    if (ui::message(QStringLiteral("Подрежда контрагентите по азбучен ред"), ui::Buttons::OkCancel,
+                    ui::Icon::None, QStringLiteral("Подреждане")) != ui::Answer::Ok) {
+        return;
+    }
+    m_dir.sortByName();
+}
+
+} // namespace tandril::reference

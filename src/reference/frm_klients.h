@@ -1,0 +1,63 @@
+// frmKlients: the counterparty directory window. It binds a page of 20 name boxes and the
+// current row's detail boxes to KlientDirectory; leaving a box, Enter, the arrow and page keys
+// and every command first commit what was typed.
+#pragma once
+
+#include "reference/klient_directory.h"
+
+#include "reference/directory_window.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tandril::reference {
+
+class frmKlients : public DirectoryWindow {
+    Q_OBJECT
+public:
+    explicit frmKlients(QWidget* parent = nullptr);
+
+    KlientDirectory& directory() { return m_dir; }
+    int CurrentField = 0;
+
+    QLineEdit* Ime(int row) const { return m_names[std::size_t(row)]; }
+    // The box of a field (1 to 10), or the current row's name box for 0.
+    QLineEdit* fieldBox(int field) const;
+    QLabel* lblNo() const { return m_lblNo; }
+
+    // Reads the page again from its top counterparty and repaints.
+    void Reload();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool handleKey(int key) override;
+    void reload() override { Reload(); }
+
+private:
+    void buildTopStrip();
+    void buildDetails();
+    void ShowKlientPage();
+    void FocusKlientField();
+    // Commits the boxes when they differ from the current row; after a refusal the row's
+    // stored values are shown again. False when the row was refused.
+    bool commitBoxes();
+    KlientBoxes boxes() const;
+    void NavigateKlients(KlientMove move);
+    void cmdNew_Click();
+    void cmdCopy_Click();
+    void cmdFind_Click();
+    void cmdDel_Click();
+    void cmdSort_Click();
+    // Runs a command after committing the box being edited; nothing runs after a refusal.
+    void command(void (frmKlients::*run)());
+
+    KlientDirectory m_dir;
+    std::array<QLineEdit*, kKlientRowsShown> m_names{};
+    std::array<QLineEdit*, kKlientFieldCount> m_details{}; // [0] unused
+    QLabel* m_lblNo = nullptr;
+};
+
+} // namespace tandril::reference

@@ -1,0 +1,356 @@
+#include "reference/frm_paragraf.h"
+
+#include "core/dialogs/dialog_style.h"
+#include "core/dialogs/search_state.h"
+#include "find/cls_find.h"
+#include "find/find_kind.h"
+#include "find/list_line.h"
+#include "platform/regional.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/message_door.h"
+#include "platform/ui/units.h"
+#include "reference/box_look.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tandril::reference {
+
+namespace {
+
+constexpr std::uint32_t kBackground = 0x00C0C0C0;
+constexpr std::uint32_t kFocusBack = 0x0010E6E6;   // 230, 230, 16
+constexpr std::uint32_t kHeadingBack = 0x00FF5555; // 85, 85, 255
+constexpr std::uint32_t kCyan = 0x00FFFF00;        // 0, 255, 255
+constexpr std::uint32_t kTitleBack = 0x00FFFFC0;
+
+constexpr int kCodeLeft = 120;
+constexpr int kCodeWidth = 1575;
+constexpr int kTextLeft = 1740;
+constexpr int kTextWidth = 8655;
+constexpr int kLineTop = 840;
+constexpr int kLineHeight = 255;
+
+} // namespace
+
+frmParagraf::frmParagraf(QWidget* parent) : DirectoryWindow(parent) {
+    styleFixedWindow(*this, QStringLiteral("frmParagraf"), QStringLiteral("Списък на параграфите"),
+                     kBackground,
+                     ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
+    buildTopStrip();
+    makeLabel(*this, QStringLiteral("Label1"), QStringLiteral("Параграфи"), kCodeLeft, 585,
+              kCodeWidth, 240);
+    makeLabel(*this, QStringLiteral("Label2"), QStringLiteral("Обяснителен текст"), kTextLeft, 585,
+              kTextWidth, 240);
+    for (int i = 0; i < kParagrafLines; ++i) {
+        const int top = kLineTop + i * kLineHeight;
+        m_kod[std::size_t(i)] = makeBox(*this, QStringLiteral("Kod%1").arg(i), kCodeLeft, top,
+                                        kCodeWidth, kLineHeight, decltype(ParagrafRow::kod)::width);
+        m_text[std::size_t(i)] =
+            makeBox(*this, QStringLiteral("Text%1").arg(i), kTextLeft, top, kTextWidth, kLineHeight,
+                    decltype(ParagrafRow::ime)::width);
+        m_kod[std::size_t(i)]->installEventFilter(this);
+        m_text[std::size_t(i)]->installEventFilter(this);
+    }
+    QWidget* previous = nullptr;
+    for (int i = 0; i < kParagrafLines; ++i) {
+        if (previous != nullptr) {
+            setTabOrder(previous, m_kod[std::size_t(i)]);
+        }
+        setTabOrder(m_kod[std::size_t(i)], m_text[std::size_t(i)]);
+        previous = m_text[std::size_t(i)];
+    }
+    for (const char* name : {"cmdFind", "cmdDel", "cmdPrint", "cmdExit"}) {
+        QWidget* next = key(QString::fromLatin1(name));
+        setTabOrder(previous, next);
+        previous = next;
+    }
+    ui::setDesignSize(*this, 10635, 5040);
+    load();
+    m_kod[0]->setFocus();
+}
+
+void frmParagraf::buildTopStrip() {
+    m_nZapis = makeBox(*this, QStringLiteral("nZapis"), 120, 105, 855, 285);
+    m_nZapis->setAlignment(Qt::AlignRight);
+    m_nZapis->setReadOnly(true);
+    m_nZapis->setFocusPolicy(Qt::NoFocus);
+    makeLabel(*this, QStringLiteral("Label3"), QStringLiteral("записа"), 1020, 120, 700, 255);
+
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Frame2"));
+    frame->setGeometry(ui::twipsRect(1740, 30, 4560, 450));
+    frame->setFrameShape(QFrame::StyledPanel);
+    struct Nav {
+        const char* name;
+        QStyle::StandardPixmap picture;
+        int left;
+        const char* tip;
+        ParagrafMove move;
+    };
+    const Nav navs[] = {
+        {"cmdFirst", QStyle::SP_MediaSkipBackward, 60, "В началото на списъка",
+         ParagrafMove::First},
+        {"cmdFPrevious", QStyle::SP_MediaSeekBackward, 480, "Страница назад",
+         ParagrafMove::PagePrevious},
+        {"cmdPrevious", QStyle::SP_ArrowLeft, 900, "Една позиция назад", ParagrafMove::Previous},
+        {"cmdNext", QStyle::SP_ArrowRight, 3240, "Една позиция напред", ParagrafMove::Next},
+        {"cmdFNext", QStyle::SP_MediaSeekForward, 3660, "Страница напред", ParagrafMove::PageNext},
+        {"cmdLast", QStyle::SP_MediaSkipForward, 4080, "В края на списъка", ParagrafMove::Last},
+    };
+    for (const Nav& n : navs) {
+        QPushButton* b = pictureKey(*frame, QString::fromLatin1(n.name), n.picture, n.left, 37, 420,
+                                    375, QString::fromUtf8(n.tip));
+        connect(b, &QPushButton::clicked, this, [this, move = n.move] {
+            storeLine(CurrentLine);
+            NavigateParagrafs(move);
+        });
+    }
+    QLabel* title = makeLabel(*frame, QStringLiteral("lblTitle"), QStringLiteral("Параграфи"), 1350,
+                              90, 1860, 270);
+    title->setAlignment(Qt::AlignCenter);
+    core::setBackground(*title, kTitleBack);
+
+    struct Command {
+        const char* name;
+        const char* caption;
+        int left;
+        const char* tip;
+        void (frmParagraf::*run)();
+    };
+    const Command commands[] = {
+        {"cmdFind", "Търси", 6480, "Търси по текст", &frmParagraf::cmdFind_Click},
+        {"cmdDel", "Трие", 7500, "Изтрива ред", &frmParagraf::cmdDel_Click},
+        {"cmdPrint", "Печат", 8520, "Печата списък", &frmParagraf::cmdPrint_Click},
+        {"cmdExit", "Изход", 9540, "Изход", &frmParagraf::cmdExit_Click},
+    };
+    for (const Command& c : commands) {
+        QPushButton* b = core::makeKey(*this, QString::fromLatin1(c.name),
+                                       QString::fromUtf8(c.caption), c.left, 60, 960, 405);
+        b->setToolTip(QString::fromUtf8(c.tip));
+        connect(b, &QPushButton::clicked, this, [this, run = c.run] {
+            storeLine(CurrentLine);
+            (this->*run)();
+        });
+    }
+}
+
+void frmParagraf::load() {
+    if (m_busy) {
+        return;
+    }
+    whileBusy([&] { m_dir.reload(); });
+    MakeScreen();
+    int column = 0;
+    const int line = lineOf(focusWidget(), &column);
+    CurrentLine = line < 0 ? 0 : line;
+    CurrentColumn = line < 0 ? 0 : column;
+}
+
+void frmParagraf::paintLine(int line, std::uint32_t back, std::uint32_t codeText,
+                            std::uint32_t text) {
+    paintBox(*m_kod[std::size_t(line)], back, codeText);
+    paintBox(*m_text[std::size_t(line)], back, text);
+}
+
+void frmParagraf::MakeScreen() {
+    for (int i = 0; i < kParagrafLines; ++i) {
+        QLineEdit* kod = m_kod[std::size_t(i)];
+        QLineEdit* text = m_text[std::size_t(i)];
+        kod->setText(ParagrafDirectory::shownCode(i));
+        text->setText(ParagrafDirectory::shownText(i));
+        kod->setCursorPosition(0);
+        text->setCursorPosition(0);
+        if (IsParagrafHeading(kod->text())) {
+            paintLine(i, kHeadingBack, kYellow, kYellow);
+        } else {
+            paintLine(i, kWhite, kBlack, kBlack);
+        }
+    }
+    if (auto* focused = qobject_cast<QLineEdit*>(focusWidget());
+        focused != nullptr && lineOf(focused, nullptr) >= 0) {
+        paintBox(*focused, kFocusBack, kBlack);
+    }
+    m_nZapis->setText(m_dir.countText());
+}
+
+int frmParagraf::lineOf(QObject* box, int* column) const {
+    for (int i = 0; i < kParagrafLines; ++i) {
+        if (box == m_kod[std::size_t(i)] || box == m_text[std::size_t(i)]) {
+            if (column != nullptr) {
+                *column = box == m_kod[std::size_t(i)] ? 0 : 1;
+            }
+            return i;
+        }
+    }
+    return -1;
+}
+
+void frmParagraf::FocusParagrafCell() {
+    if (CurrentColumn == 0) {
+        m_kod[std::size_t(CurrentLine)]->setFocus();
+    } else if (CurrentColumn == 1) {
+        m_text[std::size_t(CurrentLine)]->setFocus();
+    }
+}
+
+bool frmParagraf::storeLine(int line) {
+    if (m_busy || line < 0 || line >= kParagrafLines) {
+        return false;
+    }
+    const QString code = m_kod[std::size_t(line)]->text();
+    const QString text = m_text[std::size_t(line)]->text();
+    if (!m_dir.changed(line, code, text)) {
+        return false;
+    }
+    bool stored = false;
+    whileBusy([&] { stored = m_dir.storeLine(line, code, text); });
+    m_nZapis->setText(m_dir.countText());
+    return stored;
+}
+
+void frmParagraf::NavigateParagrafs(ParagrafMove move) {
+    whileBusy([&] { m_dir.navigate(move); });
+    if (move == ParagrafMove::First || move == ParagrafMove::Last) {
+        CurrentLine = 0;
+    }
+    MakeScreen();
+    FocusParagrafCell();
+}
+
+void frmParagraf::enter() {
+    const int line = CurrentLine;
+    storeLine(line);
+    if (CurrentColumn == 0) {
+        m_text[std::size_t(line)]->setFocus();
+    } else if (line < kParagrafLines - 1) {
+        m_kod[std::size_t(line) + 1]->setFocus();
+    } else {
+        if (ParagrafCodeValue(ParagrafPage[std::size_t(line) + 1].kod.trimmed()) > 0) {
+            NavigateParagrafs(ParagrafMove::Next);
+        }
+        m_kod[std::size_t(line)]->setFocus();
+    }
+}
+
+bool frmParagraf::handleKey(int key) {
+    switch (key) {
+    case Qt::Key_Escape:
+        cancel();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        enter();
+        return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        storeLine(CurrentLine);
+        NavigateParagrafs(key == Qt::Key_PageUp ? ParagrafMove::PagePrevious
+                                                : ParagrafMove::PageNext);
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        storeLine(CurrentLine);
+        const bool up = key == Qt::Key_Up;
+        if (up ? CurrentLine == 0 : CurrentLine == kParagrafLines - 1) {
+            NavigateParagrafs(up ? ParagrafMove::Previous : ParagrafMove::Next);
+        } else {
+            CurrentLine += up ? -1 : 1;
+            FocusParagrafCell();
+        }
+        return true;
+    }
+    case Qt::Key_F8:
+        storeLine(CurrentLine);
+        cmdDel_Click();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool frmParagraf::eventFilter(QObject* watched, QEvent* event) {
+    int column = 0;
+    const int line = lineOf(watched, &column);
+    if (line < 0) {
+        return DirectoryWindow::eventFilter(watched, event);
+    }
+    auto* box = static_cast<QLineEdit*>(watched);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if (k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) {
+            break;
+        }
+        return handleKey(k->key());
+    }
+    case QEvent::FocusIn:
+        paintBox(*box, kFocusBack, kBlack);
+        CurrentLine = line;
+        CurrentColumn = column;
+        break;
+    case QEvent::FocusOut: {
+        // Only a code of exactly "000000" keeps the heading colours on leaving; the next
+        // repaint colours by the code's value again.
+        if (m_kod[std::size_t(line)]->text() == QStringLiteral("000000")) {
+            paintLine(line, kHeadingBack, column == 1 ? kCyan : kYellow, kYellow);
+        } else {
+            paintLine(line, kWhite, kBlack, kBlack);
+        }
+        if (!m_closing) {
+            storeLine(line);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return DirectoryWindow::eventFilter(watched, event);
+}
+
+void frmParagraf::cmdDel_Click() {
+    const int line = CurrentLine;
+    paintLine(line, kRed, boxText(*m_kod[std::size_t(line)]), boxText(*m_text[std::size_t(line)]));
+    const ParagrafRow& e = ParagrafPage[std::size_t(line) + 1];
+    const ui::Answer answer = ui::message(QStringLiteral("Изтрива: ") + e.kod.trimmed() +
+                                              QStringLiteral("-") + e.ime.trimmed(),
+                                          ui::Buttons::OkCancel);
+    paintLine(line, kWhite, kBlack, kBlack);
+    if (answer == ui::Answer::Ok) {
+        whileBusy([&] { m_dir.removeLine(line); });
+        MakeScreen();
+    }
+    FocusParagrafCell();
+}
+
+void frmParagraf::cmdFind_Click() {
+    FocusParagrafCell();
+    core::SearchText.clear();
+    const auto answer = ui::inputBox(QStringLiteral("Посочете текст за търсене."),
+                                     QStringLiteral("Търси Параграф по име"));
+    if (answer && !answer->isEmpty()) {
+        core::SearchText = regional::upper(*answer);
+        find::FindKind = find::kFindParagraf;
+        find::SetFindCaption(QStringLiteral("Параграфи"));
+        const QString line = ChooseParagraf();
+        core::SearchText.clear();
+        if (m_dir.showFrom(find::LineKey(line))) {
+            MakeScreen();
+        }
+    }
+    core::SearchText.clear();
+}
+
+void frmParagraf::cmdExit_Click() {
+    close();
+}
+
+void frmParagraf::cmdPrint_Click() {
+    FocusParagrafCell();
+    PrintParagrafList();
+}
+
+} // namespace tandril::reference

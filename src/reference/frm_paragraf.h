@@ -1,0 +1,59 @@
+// frmParagraf: the paragraph directory window. It binds 15 lines of code and text boxes to
+// ParagrafDirectory; leaving a box, Enter and every move store the line being edited first.
+#pragma once
+
+#include "reference/paragraf_directory.h"
+
+#include "reference/directory_window.h"
+
+#include <array>
+
+class QLineEdit;
+class QPushButton;
+
+namespace tandril::reference {
+
+class frmParagraf : public DirectoryWindow {
+    Q_OBJECT
+public:
+    explicit frmParagraf(QWidget* parent = nullptr);
+
+    ParagrafDirectory& directory() { return m_dir; }
+    int CurrentLine = 0;
+    int CurrentColumn = 0;
+
+    QLineEdit* Kod(int line) const { return m_kod[std::size_t(line)]; }
+    QLineEdit* Text(int line) const { return m_text[std::size_t(line)]; }
+    QLineEdit* nZapis() const { return m_nZapis; }
+
+    // Repaints the 15 lines from the page.
+    void MakeScreen();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool handleKey(int key) override;
+    void reload() override { load(); }
+
+private:
+    void buildTopStrip();
+    void load();
+    void FocusParagrafCell();
+    // Stores the line when its boxes changed; false when nothing was stored.
+    bool storeLine(int line);
+    void NavigateParagrafs(ParagrafMove move);
+    void enter();
+    void cmdDel_Click();
+    void cmdFind_Click();
+    void cmdPrint_Click();
+    void cmdExit_Click();
+    void paintLine(int line, std::uint32_t back, std::uint32_t codeText, std::uint32_t text);
+    // The line and column of one of the boxes, or -1.
+    int lineOf(QObject* box, int* column) const;
+
+    ParagrafDirectory m_dir;
+    std::array<QLineEdit*, kParagrafLines> m_kod{};
+    std::array<QLineEdit*, kParagrafLines> m_text{};
+    QLineEdit* m_nZapis = nullptr;
+};
+
+} // namespace tandril::reference

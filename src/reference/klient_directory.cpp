@@ -1,0 +1,207 @@
+#include "reference/klient_directory.h"
+
+#include "core/code_checks.h"
+#include "core/numbering.h"
+#include "core/storage_calls.h"
+#include "core/text_trim.h"
+#include "platform/regional.h"
+
+#include <limits>
+#include <optional>
+
+namespace tandril::reference {
+
+namespace {
+
+void clearPage() {
+    KlientPage.assign(kKlientPageRows + 1, KlientRow{});
+}
+
+} // namespace
+
+KlientBoxes KlientDirectory::shown(int row) {
+    const KlientRow& e = KlientPage[std::size_t(row) + 1];
+    return {e.KlIme.trimmed(),
+            e.Grad.trimmed(),
+            e.street.trimmed(),
+            e.Bulstat.trimmed(),
+            e.MOL.trimmed(),
+            e.BankIme.trimmed(),
+            e.bgrad.trimmed(),
+            e.bstreet.trimmed(),
+            regional::upper(e.IBAN.trimmed()),
+            regional::upper(e.BIC.trimmed()),
+            e.Phone.trimmed()};
+}
+
+bool KlientDirectory::changed(const KlientBoxes& boxes) const {
+    const KlientBoxes now = shown(CurrentRow);
+    for (int f = 0; f < kKlientFieldCount; ++f) {
+        if (core::trimBlanks(boxes[std::size_t(f)]) != now[std::size_t(f)]) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool KlientDirectory::commit(const KlientBoxes& boxes) {
+    const auto box = [&boxes](KlientField f) { return core::trimBlanks(boxes[std::size_t(f)]); };
+    QString bulstat = box(kBulstat);
+    if (!core::CheckBulstat(bulstat, 1)) {
+        return false;
+    }
+    const QString iban = regional::upper(box(kIban));
+    if (!core::CheckIban(iban)) {
+        return false;
+    }
+    KlientRow& e = current();
+    e.KlIme = box(kIme);
+    e.Grad = box(kGrad);
+    e.street = box(kStreet);
+    e.Bulstat = box(kBulstat);
+    e.MOL = box(kMol);
+    e.BankIme = box(kBankIme);
+    e.bgrad = box(kBgrad);
+    e.bstreet = box(kBstreet);
+    e.IBAN = iban;
+    e.BIC = regional::upper(box(kBic));
+    e.Phone = box(kPhone);
+    return store();
+}
+
+bool KlientDirectory::store() {
+    KlientRow& e = current();
+    const QString name = e.KlIme.trimmed();
+    if (name.isEmpty() || name.at(0).unicode() < 32) {
+        return true;
+    }
+    const bool numbered =
+        e.Kod != 0 || core::WithErrorBox([&e] { e.Kod = core::FindFreeNumber(core::kKlient); });
+    if (!numbered || !WriteKlientRow(CurrentRow + 1, 1)) {
+        return false;
+    }
+    recount();
+    return true;
+}
+
+void KlientDirectory::recount() {
+    core::SkippingErrors([this] { m_count = KlientTable().count(); });
+}
+
+void KlientDirectory::readFrom(std::int32_t kod) {
+    if (!ReadKlientPage(kod)) {
+        // Nothing was read: the table is empty, and no row of the old page exists any more.
+        clearPage();
+    }
+}
+
+std::int32_t KlientDirectory::topIfThere() const {
+    const std::int32_t top = KlientPage[1].Kod;
+    bool there = false;
+    core::SkippingErrors([&] { there = top != 0 && KlientTable().contains(top); });
+    return there ? top : 0;
+}
+
+void KlientDirectory::reload() {
+    if (!OpenKlientTable()) {
+        return;
+    }
+    recount();
+    readFrom(topIfThere());
+}
+
+void KlientDirectory::navigate(KlientMove move) {
+    if (!OpenKlientTable()) {
+        return;
+    }
+    recount();
+    const std::int32_t top = KlientPage[1].Kod;
+    std::optional<std::int32_t> from;
+    core::SkippingErrors([&] {
+        auto& t = KlientTable();
+        const bool there = top != 0 && t.contains(top);
+        switch (move) {
+        case KlientMove::First:
+            from = t.keyStepsFrom(0, 0);
+            break;
+        case KlientMove::Last:
+            from = t.keyStepsFrom(std::numeric_limits<std::int32_t>::max(), 0);
+            break;
+        case KlientMove::Previous:
+        case KlientMove::Next:
+        case KlientMove::PagePrevious:
+        case KlientMove::PageNext: {
+            const int steps = move == KlientMove::Previous       ? -1
+                              : move == KlientMove::Next         ? 1
+                              : move == KlientMove::PagePrevious ? -kKlientRowsShown
+                                                                 : kKlientRowsShown;
+            // A top row that is gone gives no place to step from: start again at the first.
+            from = there ? t.keyStepsFrom(top, steps) : t.keyStepsFrom(0, 0);
+            break;
+        }
+        }
+    });
+    readFrom(from.value_or(0));
+    CurrentRow = move == KlientMove::Next ? kKlientRowsShown - 1 : 0;
+}
+
+void KlientDirectory::newRow() {
+    std::optional<KlientRow> last;
+    if (!core::WithErrorBox([&last] { last = KlientTable().last(); })) {
+        return;
+    }
+    readFrom(last ? last->Kod : 0);
+    KlientPage[2] = KlientRow{};
+    KlientPage[2].Kod = last ? last->Kod + 1 : 1;
+    CurrentRow = 1;
+}
+
+bool KlientDirectory::currentTaken() const {
+    const KlientRow& e = KlientPage[std::size_t(CurrentRow) + 1];
+    return e.KlIme.full().at(0).unicode() > 32;
+}
+
+bool KlientDirectory::copyFrom(std::int32_t kod) {
+    std::optional<KlientRow> source;
+    if (!core::WithErrorBox([&] { source = KlientTable().read(kod); }) || !source) {
+        return false;
+    }
+    current() = *source;
+    current().Kod = 0;
+    return store();
+}
+
+bool KlientDirectory::showFrom(std::int32_t kod) {
+    bool there = false;
+    if (!core::WithErrorBox([&] { there = KlientTable().contains(kod); }) || !there) {
+        return false;
+    }
+    readFrom(kod);
+    return true;
+}
+
+bool KlientDirectory::removeCurrent() {
+    const std::int32_t kod = current().Kod;
+    bool removed = false;
+    if (kod == 0 || !core::WithErrorBox([&] { removed = KlientTable().remove(kod); }) || !removed) {
+        return false;
+    }
+    recount();
+    // From row 0 the page starts at the counterparty after the deleted one (the last one
+    // when it was the highest); otherwise it keeps its top and the rows move up.
+    std::int32_t from = topIfThere();
+    if (CurrentRow == 0) {
+        core::SkippingErrors([&] { from = KlientTable().keyStepsFrom(kod, 0).value_or(0); });
+    }
+    readFrom(from);
+    return true;
+}
+
+void KlientDirectory::sortByName() {
+    core::WithErrorBox(
+        [] { KlientTable().renumber({{.column = QStringLiteral("KlIme"), .byName = true}}); });
+    KlientPage[1].Kod = 0;
+    reload();
+}
+
+} // namespace tandril::reference

@@ -1,0 +1,89 @@
+// The counterparty directory's rules, free of widgets: the page of 20 rows it shows (entries 1
+// to 20 of KlientPage), the current row, committing a row's boxes, the moves, New, Copy,
+// Find, Delete and the renumbering by name.
+#pragma once
+
+#include "reference/klient_table.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace tandril::reference {
+
+inline constexpr int kKlientRowsShown = 20;
+
+// The boxes of a row, numbered as the Enter key walks them (CurrentField).
+enum KlientField {
+    kIme = 0,
+    kGrad,
+    kStreet,
+    kBulstat,
+    kMol,
+    kBankIme,
+    kBgrad,
+    kBstreet,
+    kIban,
+    kBic,
+    kPhone,
+    kKlientFieldCount
+};
+using KlientBoxes = std::array<QString, kKlientFieldCount>;
+
+enum class KlientMove { First = 1, Previous, Next, Last, PagePrevious, PageNext };
+
+class KlientDirectory {
+public:
+    // 0 to 19: the row whose details are shown and on which the commands act.
+    int CurrentRow = 0;
+
+    KlientRow& current() { return KlientPage[std::size_t(CurrentRow) + 1]; }
+    // The boxes of a shown row (0 to 19) as the screen shows them: trimmed, IBAN and BIC in
+    // upper case.
+    static KlientBoxes shown(int row);
+    // The number of counterparties as last counted.
+    std::int64_t count() const { return m_count; }
+
+    // Whether the boxes differ from what the current row shows: only then is there anything
+    // to commit, so one action never validates or stores twice.
+    bool changed(const KlientBoxes& boxes) const;
+    // Tests the BULSTAT, then the IBAN (telling the user about the first that fails), then
+    // copies the boxes into the current row and stores it. False when a test failed: nothing
+    // was copied or stored.
+    bool commit(const KlientBoxes& boxes);
+    // Stores the current row when it has a name, giving a row without a number the lowest
+    // free one. False when a storage error was shown.
+    bool store();
+
+    // Reads the page again from its top counterparty; from the first when that one is gone,
+    // and an empty page when the table is empty.
+    void reload();
+    void navigate(KlientMove move);
+    // Opens the line under the last counterparty with the number after the highest; the
+    // current row becomes that line (row 1).
+    void newRow();
+    // Whether the current row holds a counterparty, as Copy sees it (its stored name begins
+    // with a character above the blank).
+    bool currentTaken() const;
+    // Copies counterparty `kod` into the current row as a new counterparty and stores it.
+    // False when `kod` is not in the table.
+    bool copyFrom(std::int32_t kod);
+    // Reads the page from counterparty `kod`. False when it is not in the table.
+    bool showFrom(std::int32_t kod);
+    // Deletes the current row's counterparty and reads the page again: the rows under it
+    // move up. False when there was nothing to delete.
+    bool removeCurrent();
+    // Numbers every counterparty 1, 2, 3 ... in name order (one transaction) and shows the
+    // first page.
+    void sortByName();
+
+private:
+    void readFrom(std::int32_t kod);
+    // The top counterparty's number, or 0 when it is no longer in the table.
+    std::int32_t topIfThere() const;
+    void recount();
+
+    std::int64_t m_count = 0;
+};
+
+} // namespace tandril::reference

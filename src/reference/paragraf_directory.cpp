@@ -1,0 +1,178 @@
+#include "reference/paragraf_directory.h"
+
+#include "core/leading_number.h"
+#include "core/numbering.h"
+#include "core/print_text.h"
+#include "core/storage_calls.h"
+#include "core/text_trim.h"
+#include "platform/print/printer_choice.h"
+#include "platform/print/text_lines.h"
+
+#include <limits>
+#include <optional>
+
+namespace tandril::reference {
+
+namespace {
+
+const ParagrafRow& entryOf(int line) {
+    return ParagrafPage[std::size_t(line) + 1];
+}
+
+QString trimBlanksLeft(const QString& text) {
+    qsizetype begin = 0;
+    while (begin < text.size() && text.at(begin) == QChar(u' ')) {
+        ++begin;
+    }
+    return text.mid(begin);
+}
+
+} // namespace
+
+double ParagrafCodeValue(const QString& code) {
+    return core::leadingNumberValue(code);
+}
+
+bool IsParagrafHeading(const QString& code) {
+    return ParagrafCodeValue(code) == 0;
+}
+
+QString ParagrafDirectory::shownCode(int line) {
+    const ParagrafRow& e = entryOf(line);
+    return e.row > 0 ? e.kod.trimmed() : QStringLiteral(" ");
+}
+
+QString ParagrafDirectory::shownText(int line) {
+    const ParagrafRow& e = entryOf(line);
+    return e.row > 0 ? e.ime.trimmed() : QStringLiteral(" ");
+}
+
+void ParagrafDirectory::recount() {
+    core::SkippingErrors(
+        [this] { m_countText = QStringLiteral(" %1").arg(ParagrafTable().count()); });
+}
+
+std::int32_t ParagrafDirectory::topIfThere() const {
+    const std::int32_t top = entryOf(0).row;
+    bool there = false;
+    core::SkippingErrors([&] { there = top > 0 && ParagrafTable().contains(top); });
+    return there ? top : 0;
+}
+
+void ParagrafDirectory::reload() {
+    if (!OpenParagrafTable()) {
+        return;
+    }
+    recount();
+    ReadParagrafPage(topIfThere());
+}
+
+void ParagrafDirectory::navigate(ParagrafMove move) {
+    if (!OpenParagrafTable()) {
+        return;
+    }
+    recount();
+    const std::int32_t top = topIfThere();
+    std::optional<std::int32_t> from;
+    core::SkippingErrors([&] {
+        auto& t = ParagrafTable();
+        switch (move) {
+        case ParagrafMove::Stay:
+            from = top;
+            break;
+        case ParagrafMove::FromLine1:
+            // The row on line 0 is gone: the next one on, or the last when none follows.
+            from = t.keyStepsFrom(entryOf(0).row, 0);
+            break;
+        case ParagrafMove::First:
+            from = t.keyStepsFrom(0, 0);
+            break;
+        case ParagrafMove::Last:
+            from = t.keyStepsFrom(std::numeric_limits<std::int32_t>::max(), 0);
+            break;
+        case ParagrafMove::Previous:
+        case ParagrafMove::Next:
+        case ParagrafMove::PagePrevious:
+        case ParagrafMove::PageNext: {
+            const int steps = move == ParagrafMove::Previous       ? -1
+                              : move == ParagrafMove::Next         ? 1
+                              : move == ParagrafMove::PagePrevious ? -kParagrafPageStep
+                                                                   : kParagrafPageStep;
+            // A top row that is gone gives no place to step from: start again at the first.
+            from = top > 0 ? t.keyStepsFrom(top, steps) : t.keyStepsFrom(0, 0);
+            break;
+        }
+        }
+    });
+    ReadParagrafPage(from.value_or(0));
+}
+
+bool ParagrafDirectory::changed(int line, const QString& code, const QString& text) const {
+    const ParagrafRow& e = entryOf(line);
+    return core::trimBlanks(code) != e.kod.trimmed() || core::trimBlanks(text) != e.ime.trimmed();
+}
+
+bool ParagrafDirectory::storeLine(int line, const QString& code, const QString& text) {
+    ParagrafRow& e = ParagrafPage[std::size_t(line) + 1];
+    const QString kod = core::trimBlanks(code);
+    const QString ime = trimBlanksLeft(text);
+    if (e.row <= 0 && kod.isEmpty() && core::trimBlanks(ime).isEmpty()) {
+        return false;
+    }
+    ParagrafRow stored = e;
+    if (stored.row <= 0 &&
+        !core::WithErrorBox([&] { stored.row = core::FindFreeNumber(core::kParagraf); })) {
+        return false;
+    }
+    stored.kod = kod;
+    stored.ime = ime;
+    const ParagrafRow before = e;
+    e = stored;
+    if (!WriteParagrafRow(line + 1)) {
+        e = before;
+        return false;
+    }
+    m_countText = QStringLiteral(" %1").arg(e.row);
+    return true;
+}
+
+bool ParagrafDirectory::removeLine(int line) {
+    const std::int32_t row = entryOf(line).row;
+    bool removed = false;
+    if (row <= 0 || !core::WithErrorBox([&] { removed = ParagrafTable().remove(row); }) ||
+        !removed) {
+        return false;
+    }
+    navigate(line != 0 ? ParagrafMove::Stay : ParagrafMove::FromLine1);
+    return true;
+}
+
+bool ParagrafDirectory::showFrom(std::int32_t row) {
+    bool there = false;
+    if (row <= 0 || !core::WithErrorBox([&] { there = ParagrafTable().contains(row); }) || !there) {
+        return false;
+    }
+    ReadParagrafPage(row);
+    return true;
+}
+
+QStringList ParagrafListLines() {
+    const QString margin(10, QChar(u' '));
+    QStringList lines{margin + QStringLiteral("        СПИСЪК параграфи"), QString()};
+    core::SkippingErrors([&] {
+        ParagrafTable().walk([&](const ParagrafRow& r) {
+            QString line = margin + r.kod.full() + QStringLiteral(" ") + r.ime.full();
+            // A field never filled holds NULs, which a printer must not get.
+            core::BlankControlChars(line);
+            lines << line;
+            return true;
+        });
+    });
+    return lines;
+}
+
+void PrintParagrafList() {
+    print::printTextLines(ParagrafListLines(), print::printerChoice());
+}
+
+} // namespace tandril::reference

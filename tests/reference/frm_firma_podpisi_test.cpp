@@ -1,0 +1,190 @@
+// The firm data and report signature windows: commits, the main window's caption, the
+// BULSTAT message, saving the signature lines.
+#include "support/scripted_door.h"
+#include "support/temp_folder.h"
+#include "support/widget_helpers.h"
+#include "window_fixture.h"
+
+#include "core/database.h"
+#include "core/firma.h"
+#include "core/main_window.h"
+#include "core/params.h"
+#include "core/single_windows.h"
+#include "core/startup.h"
+#include "reference/frm_firma_data.h"
+#include "reference/frm_podpisi.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace tandril;
+using core::FirmaRecord;
+using core::ParamRecord;
+
+namespace {
+
+class ReferenceScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        core::StartUp(folder.path());
+        door.clear();
+    }
+    template <class W> W& open(std::unique_ptr<W>& window) { return test::openActive(window); }
+    void press(Qt::Key key) { test::pressInFocus(key); }
+    void type(const QString& text) { test::typeOverFocus(text); }
+    // The firm record as stored.
+    core::FirmaData stored() {
+        const core::FirmaData now = FirmaRecord;
+        core::ReadFirma();
+        const core::FirmaData read = FirmaRecord;
+        FirmaRecord = now;
+        return read;
+    }
+
+    test::TempProgramFolder folder;
+    test::ScriptedDoor door;
+};
+
+TEST_F(ReferenceScreensTest, FirmDataCommitsEachBoxAndTheCaptionFollows) {
+    FirmaRecord.OsigNo = QStringLiteral("1234567890");
+    ASSERT_TRUE(core::SaveFirma());
+    core::Tandril main;
+    std::unique_ptr<reference::frmFirmaData> window;
+    reference::frmFirmaData& w = open(window);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Данни за фирмата"));
+    EXPECT_EQ(QApplication::focusWidget(), w.box(reference::kFirmaIme));
+
+    type(QStringLiteral("Тандрил ООД   "));
+    press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w.box(reference::kFirmaGrad));
+    EXPECT_EQ(stored().ime.trimmed(), QStringLiteral("Тандрил ООД"));
+    EXPECT_EQ(w.box(reference::kFirmaIme)->text(), QStringLiteral("Тандрил ООД"));
+    type(QStringLiteral("София"));
+    w.box(reference::kFirmaObstina)->setFocus(); // leaving by a click commits too
+    EXPECT_EQ(stored().Grad.trimmed(), QStringLiteral("София"));
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Тандрил ООД - София"));
+    EXPECT_EQ(stored().OsigNo.trimmed(), QStringLiteral("1234567890"));
+
+    // Leading blanks stay; trailing ones leave the box.
+    type(QStringLiteral("  Лозенец  "));
+    press(Qt::Key_Return);
+    EXPECT_EQ(stored().Obstina.full().left(9), QStringLiteral("  Лозенец"));
+    EXPECT_EQ(w.box(reference::kFirmaObstina)->text(), QStringLiteral("  Лозенец"));
+
+    // A text longer than its field is cut, and the box shows the cut text at once.
+    w.box(reference::kFirmaStreet)->setFocus();
+    type(QString(40, QChar(u'у')));
+    press(Qt::Key_Return);
+    EXPECT_EQ(w.box(reference::kFirmaStreet)->text(), QString(30, QChar(u'у')));
+
+    w.box(reference::kFirmaKasier)->setFocus();
+    press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w.box(reference::kFirmaIme));
+}
+
+TEST_F(ReferenceScreensTest, FirmBulstatIsTestedOncePerAction) {
+    std::unique_ptr<reference::frmFirmaData> window;
+    reference::frmFirmaData& w = open(window);
+    w.box(reference::kFirmaBulstat)->setFocus();
+    type(QStringLiteral(" 831642181 "));
+    press(Qt::Key_Return);
+    EXPECT_EQ(stored().Bulstat.trimmedRight(), QStringLiteral("831642181"));
+    EXPECT_TRUE(door.messages().empty());
+
+    w.box(reference::kFirmaBulstat)->setFocus();
+    type(QStringLiteral("123"));
+    press(Qt::Key_Return);
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_EQ(door.messages()[0].text, QStringLiteral("Невалиден булстат!"));
+    EXPECT_EQ(door.messages()[0].icon, ui::Icon::Critical);
+    EXPECT_EQ(QApplication::focusWidget(), w.box(reference::kFirmaDanSub));
+    EXPECT_EQ(w.box(reference::kFirmaBulstat)->text(), QStringLiteral("831642181"));
+
+    // An emptied box passes and clears the stored one.
+    w.box(reference::kFirmaBulstat)->setFocus();
+    w.box(reference::kFirmaBulstat)->clear();
+    w.box(reference::kFirmaIme)->setFocus();
+    EXPECT_TRUE(stored().Bulstat.trimmed().isEmpty());
+    EXPECT_EQ(door.messages().size(), 1u);
+}
+
+TEST_F(ReferenceScreensTest, EscClosesTheFirmScreenWithoutCommitting) {
+    std::unique_ptr<reference::frmFirmaData> window;
+    reference::frmFirmaData& w = open(window);
+    type(QStringLiteral("Друга"));
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(stored().ime.trimmed() == QStringLiteral("Друга"));
+}
+
+TEST_F(ReferenceScreensTest, SignatureLinesAreShownTrimmedAndSaved) {
+    std::unique_ptr<reference::frmPodpisi> window;
+    reference::frmPodpisi& w = open(window);
+    EXPECT_EQ(w.Text(1)->text(), core::kSignatureLong);
+    EXPECT_EQ(w.Text(8)->text(), core::kSignatureShort);
+    EXPECT_EQ(w.Text(1)->maxLength(), 85);
+    ParamRecord.podpis10 = QStringLiteral("десети");
+    ParamRecord.textraz = QStringLiteral("заплати");
+
+    w.Text(3)->setText(QStringLiteral("Кредитен"));
+    w.Text(5)->clear();
+    w.Text(9)->setText(QStringLiteral("Девети"));
+    w.cmdSave()->click();
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_EQ(door.messages()[0].text, QStringLiteral("Параметрите са записани."));
+
+    ParamRecord = {};
+    core::ReadParams();
+    EXPECT_EQ(ParamRecord.podpis3.trimmedRight(), QStringLiteral("Кредитен"));
+    EXPECT_EQ(ParamRecord.podpis5.full(), QString(85, QChar(u' '))); // no default comes back
+    EXPECT_EQ(ParamRecord.podpis9.trimmedRight(), QStringLiteral("Девети"));
+    EXPECT_EQ(ParamRecord.podpis10.trimmedRight(), QStringLiteral("десети"));
+    EXPECT_EQ(ParamRecord.textraz.trimmedRight(), QStringLiteral("заплати"));
+
+    // Esc after an edit keeps the record as it was.
+    w.Text(3)->setText(QStringLiteral("Друго"));
+    QTest::keyClick(w.Text(3), Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(ParamRecord.podpis3.trimmedRight(), QStringLiteral("Кредитен"));
+}
+
+TEST_F(ReferenceScreensTest, SignaturesTellSavedOnlyWhenTheyWere) {
+    EXPECT_TRUE(reference::SavePodpisi({QString(90, QChar(u'ж'))}));
+    EXPECT_EQ(ParamRecord.podpis1.full(), QString(85, QChar(u'ж')));
+    core::mainDatabase().connection().exec(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON ParamTable "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    door.clear();
+    EXPECT_FALSE(reference::SavePodpisi({QStringLiteral("нов")}));
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_TRUE(door.messages()[0].text.contains(QStringLiteral("refused")));
+    EXPECT_EQ(ParamRecord.podpis1.full(), QString(85, QChar(u'ж')));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ReferenceScreensTest, TheMainWindowOpensTheFourScreens) {
+    core::Tandril main;
+    const std::pair<const char*, const char*> items[] = {{"mnuKlient", "frmKlients"},
+                                                         {"mnuParagraf", "frmParagraf"},
+                                                         {"frmFirma", "frmFirmaData"},
+                                                         {"mnuLastText", "frmPodpisi"}};
+    for (const auto& [item, form] : items) {
+        QAction* action = main.menuItem(QString::fromLatin1(item));
+        ASSERT_TRUE(action->isEnabled()) << item;
+        action->trigger();
+        QWidget* window = core::OpenSingle(QString::fromLatin1(item));
+        ASSERT_NE(window, nullptr) << item;
+        EXPECT_EQ(window->objectName(), QString::fromLatin1(form));
+        delete window;
+    }
+    EXPECT_TRUE(main.toolKey(QStringLiteral("Klients"))->isEnabled());
+}
+
+} // namespace

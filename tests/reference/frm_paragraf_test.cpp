@@ -1,0 +1,166 @@
+// The paragraph directory window: storing by Enter and by leaving, the last line, deletion
+// with F8, heading colours and the search.
+#include "support/scripted_door.h"
+#include "support/temp_folder.h"
+#include "support/widget_helpers.h"
+#include "window_fixture.h"
+
+#include "app/kinds.h"
+#include "core/database.h"
+#include "core/dialogs/search_state.h"
+#include "find/frm_find.h"
+#include "reference/box_look.h"
+#include "reference/frm_paragraf.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace tandril;
+using reference::frmParagraf;
+using reference::ParagrafPage;
+using reference::ParagrafRow;
+using reference::ParagrafTable;
+
+namespace {
+
+constexpr std::uint32_t kHeadingBack = 0x00FF5555;
+
+class FrmParagrafTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterKinds();
+        core::CreateMainDatabase();
+        ParagrafPage.assign(reference::kParagrafPageSize, ParagrafRow{});
+    }
+    void fill(int n) {
+        for (int k = 1; k <= n; ++k) {
+            ParagrafRow r;
+            r.row = k;
+            r.kod = QStringLiteral("%1").arg(k * 100);
+            r.ime = QStringLiteral("Текст %1").arg(k);
+            ParagrafTable().write(r);
+        }
+    }
+    frmParagraf& open() { return test::openActive(m_window); }
+    void press(Qt::Key key) { test::pressInFocus(key); }
+    void type(const QString& text) { test::typeOverFocus(text); }
+
+    test::TempProgramFolder folder;
+    test::ScriptedDoor door;
+    std::unique_ptr<frmParagraf> m_window;
+};
+
+TEST_F(FrmParagrafTest, EmptyTableShowsBlankHeadingLines) {
+    frmParagraf& w = open();
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Списък на параграфите"));
+    EXPECT_EQ(w.Kod(3)->text(), QStringLiteral(" "));
+    EXPECT_EQ(reference::boxBack(*w.Text(3)), kHeadingBack);
+    EXPECT_EQ(reference::boxText(*w.Text(3)), reference::kYellow);
+    EXPECT_EQ(QApplication::focusWidget(), w.Kod(0));
+    EXPECT_EQ(reference::boxBack(*w.Kod(0)), 0x0010E6E6u);
+}
+
+TEST_F(FrmParagrafTest, EnterStoresTheLineAndMovesOn) {
+    frmParagraf& w = open();
+    type(QStringLiteral("10-00"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(ParagrafTable().read(1)->kod.trimmed(), QStringLiteral("10-00"));
+    EXPECT_EQ(w.nZapis()->text(), QStringLiteral(" 1"));
+    EXPECT_EQ(QApplication::focusWidget(), w.Text(0));
+    type(QStringLiteral("Данък върху доходите"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(ParagrafTable().read(1)->ime.trimmed(), QStringLiteral("Данък върху доходите"));
+    EXPECT_EQ(QApplication::focusWidget(), w.Kod(1));
+
+    // A blank new line left by Enter is not stored; a heading is, by leaving its box.
+    press(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), w.Text(1));
+    EXPECT_EQ(ParagrafTable().count(), 1);
+    type(QStringLiteral("Приходи"));
+    w.Kod(0)->setFocus();
+    EXPECT_EQ(ParagrafTable().count(), 2);
+    EXPECT_EQ(ParagrafTable().read(2)->ime.trimmed(), QStringLiteral("Приходи"));
+}
+
+TEST_F(FrmParagrafTest, EnterAtTheEndOfTheLastLineMovesThePageByOne) {
+    fill(20);
+    frmParagraf& w = open();
+    w.Text(14)->setFocus();
+    press(Qt::Key_Return); // code 1500: the page moves
+    EXPECT_EQ(ParagrafPage[1].row, 2);
+    EXPECT_EQ(QApplication::focusWidget(), w.Kod(14));
+    EXPECT_EQ(w.Kod(14)->text(), QStringLiteral("1600"));
+
+    type(QStringLiteral("0000"));
+    w.Text(14)->setFocus();
+    press(Qt::Key_Return); // a heading code: the page stays
+    EXPECT_EQ(ParagrafPage[1].row, 2);
+    EXPECT_EQ(ParagrafTable().read(16)->kod.trimmed(), QStringLiteral("0000"));
+}
+
+TEST_F(FrmParagrafTest, ArrowsAndPagesStoreTheLineFirst) {
+    fill(30);
+    frmParagraf& w = open();
+    w.Text(2)->setFocus();
+    type(QStringLiteral("Поправен"));
+    press(Qt::Key_Down);
+    EXPECT_EQ(ParagrafTable().read(3)->ime.trimmed(), QStringLiteral("Поправен"));
+    EXPECT_EQ(QApplication::focusWidget(), w.Text(3));
+    type(QStringLiteral("Пак"));
+    press(Qt::Key_PageDown);
+    EXPECT_EQ(ParagrafTable().read(4)->ime.trimmed(), QStringLiteral("Пак"));
+    EXPECT_EQ(ParagrafPage[1].row, 15);
+}
+
+TEST_F(FrmParagrafTest, ALineOfSixZerosKeepsHeadingColoursOnLeaving) {
+    fill(3);
+    frmParagraf& w = open();
+    w.Kod(1)->setFocus();
+    type(QStringLiteral("000000"));
+    w.Text(1)->setFocus();
+    EXPECT_EQ(reference::boxBack(*w.Kod(1)), kHeadingBack);
+    w.Kod(2)->setFocus();
+    EXPECT_EQ(reference::boxText(*w.Kod(1)), 0x00FFFF00u); // cyan code after the text box
+    w.Kod(0)->setFocus();
+    type(QStringLiteral("0"));
+    w.Kod(2)->setFocus();
+    EXPECT_EQ(reference::boxBack(*w.Kod(0)), reference::kWhite);
+}
+
+TEST_F(FrmParagrafTest, F8DeletesAfterTheQuestion) {
+    fill(5);
+    frmParagraf& w = open();
+    w.Kod(1)->setFocus();
+    door.answer({ui::Answer::Cancel, ui::Answer::Ok});
+    press(Qt::Key_F8);
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_EQ(door.messages()[0].text, QStringLiteral("Изтрива: 200-Текст 2"));
+    EXPECT_TRUE(ParagrafTable().contains(2));
+    EXPECT_EQ(QApplication::focusWidget(), w.Kod(1));
+    QTest::mouseClick(w.key(QStringLiteral("cmdDel")), Qt::LeftButton);
+    EXPECT_FALSE(ParagrafTable().contains(2));
+    EXPECT_EQ(w.Kod(1)->text(), QStringLiteral("300"));
+    EXPECT_EQ(w.nZapis()->text(), QStringLiteral(" 4"));
+}
+
+TEST_F(FrmParagrafTest, SearchShowsThePickedRowOnLineZero) {
+    fill(30);
+    frmParagraf& w = open();
+    door.type({QStringLiteral("текст 17")});
+    test::whenModal([](QWidget* modal) {
+        auto* list = qobject_cast<find::frmFind*>(modal);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->windowTitle(), QStringLiteral("Параграфи"));
+        list->cmdOK()->click();
+    });
+    QTest::mouseClick(w.key(QStringLiteral("cmdFind")), Qt::LeftButton);
+    ASSERT_EQ(door.requests().size(), 1u);
+    EXPECT_EQ(door.requests()[0].title, QStringLiteral("Търси Параграф по име"));
+    EXPECT_EQ(w.Text(0)->text(), QStringLiteral("Текст 17"));
+    EXPECT_TRUE(core::SearchText.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,290 @@
+// The counterparty directory's rules without a window: commits, moves, New, Copy, Find,
+// Delete and the renumbering by name.
+#include "support/scripted_door.h"
+#include "support/temp_folder.h"
+
+#include "app/kinds.h"
+#include "core/database.h"
+#include "reference/klient_directory.h"
+
+#include <gtest/gtest.h>
+
+using namespace tandril;
+using reference::KlientBoxes;
+using reference::KlientDirectory;
+using reference::KlientMove;
+using reference::KlientPage;
+using reference::KlientRow;
+using reference::KlientTable;
+
+namespace {
+
+const QString kGoodIban = QStringLiteral("BG80BNBG96611020345678");
+
+KlientRow Klient(std::int32_t kod, const QString& name = {}) {
+    KlientRow r;
+    r.Kod = kod;
+    r.KlIme = name.isEmpty() ? QStringLiteral("Фирма %1").arg(kod) : name;
+    r.Bulstat = QStringLiteral("bad");
+    r.BAE = QStringLiteral("BAE%1").arg(kod);
+    return r;
+}
+
+class KlientDirectoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterKinds();
+        core::CreateMainDatabase();
+        KlientPage.assign(reference::kKlientPageRows + 1, KlientRow{});
+    }
+    void fill(int n) {
+        for (int k = 1; k <= n; ++k) {
+            KlientTable().write(Klient(k));
+        }
+    }
+    // The numbers shown in rows 0 to 19.
+    std::vector<std::int32_t> shownCodes() const {
+        std::vector<std::int32_t> out;
+        for (int r = 1; r <= reference::kKlientRowsShown; ++r) {
+            out.push_back(KlientPage[std::size_t(r)].Kod);
+        }
+        return out;
+    }
+    static std::vector<std::int32_t> codes(std::int32_t from, int n) {
+        std::vector<std::int32_t> out(reference::kKlientRowsShown, 0);
+        for (int i = 0; i < n; ++i) {
+            out[std::size_t(i)] = from + i;
+        }
+        return out;
+    }
+    KlientBoxes boxes(const QString& name) {
+        KlientBoxes b;
+        b[reference::kIme] = name;
+        return b;
+    }
+
+    test::TempProgramFolder folder;
+    test::ScriptedDoor door;
+    KlientDirectory dir;
+};
+
+TEST_F(KlientDirectoryTest, MovesStopAtTheEndsOfTheTable) {
+    fill(45);
+    dir.reload();
+    EXPECT_EQ(dir.count(), 45);
+    struct Step {
+        KlientMove move;
+        std::int32_t top; // first number shown afterwards
+        int shownRows;
+        int currentRow;
+    };
+    const Step steps[] = {
+        {KlientMove::Next, 2, 20, 19},         // Down in row 19
+        {KlientMove::PageNext, 22, 20, 0},     // PgDn
+        {KlientMove::PageNext, 42, 4, 0},      // four rows left
+        {KlientMove::PageNext, 45, 1, 0},      // fewer than twenty follow: the last alone
+        {KlientMove::PagePrevious, 25, 20, 0}, // PgUp
+        {KlientMove::PagePrevious, 5, 20, 0},
+        {KlientMove::PagePrevious, 1, 20, 0}, // fewer than twenty before: the first page
+        {KlientMove::Previous, 1, 20, 0},     // Up in row 0 at the first: unchanged
+        {KlientMove::Last, 45, 1, 0},
+        {KlientMove::Next, 45, 1, 19}, // beyond the end: still the last alone
+        {KlientMove::First, 1, 20, 0},
+    };
+    for (const Step& s : steps) {
+        dir.CurrentRow = 7;
+        dir.navigate(s.move);
+        EXPECT_EQ(shownCodes(), codes(s.top, s.shownRows)) << int(s.move) << " to " << s.top;
+        EXPECT_EQ(dir.CurrentRow, s.currentRow);
+    }
+    EXPECT_TRUE(door.messages().empty());
+}
+
+TEST_F(KlientDirectoryTest, AGoneTopRowStartsAgainAtTheFirst) {
+    fill(30);
+    dir.navigate(KlientMove::Last);
+    KlientTable().remove(30);
+    dir.navigate(KlientMove::Previous);
+    EXPECT_EQ(shownCodes(), codes(1, 20));
+
+    dir.navigate(KlientMove::Last);
+    KlientTable().dropTable();
+    dir.reload(); // the table comes back empty: no row of the old page is shown
+    EXPECT_EQ(shownCodes(), codes(0, 0));
+    EXPECT_EQ(dir.count(), 0);
+}
+
+TEST_F(KlientDirectoryTest, CommitTestsBulstatThenIbanAndStoresNothingOnFailure) {
+    fill(2);
+    dir.reload();
+    dir.CurrentRow = 1;
+    struct Case {
+        QString bulstat;
+        QString iban;
+        bool stored;
+        QString message; // "" for none
+    };
+    const Case cases[] = {
+        {QStringLiteral("123"), QStringLiteral("BG00XXXX"), false,
+         QStringLiteral("Невалиден булстат!")}, // both wrong: one message, the first test's
+        {QStringLiteral("831642181"), QStringLiteral("bg80bnbg9661102034567"), false,
+         QStringLiteral("Невалиден IBAN номер: BG80BNBG9661102034567")},
+        {QStringLiteral(" 831642181 "), QStringLiteral("bg80bnbg96611020345678"), true, {}},
+        {QString(), QString(), true, {}}, // empty codes pass
+    };
+    for (const Case& c : cases) {
+        door.clear();
+        KlientBoxes b = KlientDirectory::shown(1);
+        b[reference::kGrad] = QStringLiteral("Пловдив");
+        b[reference::kBulstat] = c.bulstat;
+        b[reference::kIban] = c.iban;
+        b[reference::kBic] = QStringLiteral("bnbgbgsd");
+        EXPECT_EQ(dir.commit(b), c.stored) << c.bulstat.toStdString();
+        ASSERT_EQ(door.messages().size(), c.message.isEmpty() ? 0u : 1u) << c.bulstat.toStdString();
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(door.messages()[0].text, c.message);
+        }
+        const KlientRow row = *KlientTable().read(2);
+        EXPECT_EQ(row.Grad.trimmed(), c.stored ? QStringLiteral("Пловдив") : QString());
+        if (c.stored) {
+            EXPECT_EQ(row.Bulstat.trimmed(), c.bulstat.trimmed());
+            EXPECT_EQ(row.IBAN.trimmed(), c.iban.toUpper());
+            EXPECT_EQ(row.BIC.trimmed(), QStringLiteral("BNBGBGSD"));
+            EXPECT_EQ(row.BAE.trimmed(), QStringLiteral("BAE2")); // kept as read
+        }
+    }
+}
+
+TEST_F(KlientDirectoryTest, NumbersOfNewRows) {
+    fill(5);
+    KlientTable().remove(2);
+    KlientTable().write(Klient(57));
+    dir.reload();
+    EXPECT_FALSE(dir.changed(KlientDirectory::shown(0)));
+
+    // A name typed into an empty line takes the lowest free number.
+    dir.CurrentRow = 10;
+    ASSERT_TRUE(dir.changed(boxes(QStringLiteral("Нова"))));
+    ASSERT_TRUE(dir.commit(boxes(QStringLiteral("Нова"))));
+    EXPECT_EQ(KlientTable().read(2)->KlIme.trimmed(), QStringLiteral("Нова"));
+
+    // New: the last counterparty alone, the line under it numbered after the highest.
+    dir.newRow();
+    EXPECT_EQ(dir.CurrentRow, 1);
+    EXPECT_EQ(shownCodes(), (std::vector<std::int32_t>{57, 58, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                       0,  0,  0, 0, 0, 0, 0, 0, 0, 0}));
+    ASSERT_TRUE(dir.commit(boxes(QStringLiteral("Петдесет и осма"))));
+    EXPECT_TRUE(KlientTable().contains(58));
+
+    // Details without a name live in the page only.
+    dir.CurrentRow = 5;
+    KlientBoxes b;
+    b[reference::kGrad] = QStringLiteral("Варна");
+    ASSERT_TRUE(dir.commit(b));
+    EXPECT_EQ(KlientTable().count(), 7);
+    EXPECT_EQ(KlientPage[6].Grad.trimmed(), QStringLiteral("Варна"));
+    EXPECT_EQ(KlientPage[6].Kod, 0);
+}
+
+TEST_F(KlientDirectoryTest, NewOnAnEmptyTableOffersNumberOne) {
+    dir.newRow();
+    EXPECT_EQ(KlientPage[2].Kod, 1);
+    EXPECT_EQ(KlientPage[1].Kod, 0);
+}
+
+TEST_F(KlientDirectoryTest, CopyStoresEveryFieldUntestedUnderTheLowestFreeNumber) {
+    fill(4);
+    KlientTable().remove(3);
+    dir.reload();
+    dir.CurrentRow = 0;
+    EXPECT_TRUE(dir.currentTaken());
+    dir.CurrentRow = 6;
+    EXPECT_FALSE(dir.currentTaken());
+    EXPECT_FALSE(dir.copyFrom(99));
+    ASSERT_TRUE(dir.copyFrom(4));
+    const KlientRow copy = *KlientTable().read(3);
+    EXPECT_EQ(copy.KlIme.trimmed(), QStringLiteral("Фирма 4"));
+    EXPECT_EQ(copy.Bulstat.trimmed(), QStringLiteral("bad")); // not tested
+    EXPECT_EQ(copy.BAE.trimmed(), QStringLiteral("BAE4"));
+    EXPECT_TRUE(door.messages().empty());
+}
+
+TEST_F(KlientDirectoryTest, FindPutsThePickedCounterpartyOnTop) {
+    fill(30);
+    dir.reload();
+    dir.CurrentRow = 4;
+    EXPECT_FALSE(dir.showFrom(99));
+    EXPECT_EQ(KlientPage[1].Kod, 1);
+    ASSERT_TRUE(dir.showFrom(17));
+    EXPECT_EQ(KlientPage[1].Kod, 17);
+    EXPECT_EQ(dir.CurrentRow, 4);
+}
+
+TEST_F(KlientDirectoryTest, DeleteMovesTheRowsUp) {
+    struct Case {
+        int currentRow;
+        std::int32_t deleted; // the number in that row
+        std::vector<std::int32_t> firstShown;
+    };
+    const Case cases[] = {
+        {0, 1, {2, 3, 4}}, // row 0: the page starts at the next one
+        {2, 3, {1, 2, 4}}, // another row: the top stays, the rest moves up
+        {0, 0, {1, 2, 3}}, // an empty row: nothing deleted
+    };
+    for (const Case& c : cases) {
+        KlientTable().dropTable();
+        fill(5);
+        dir.navigate(KlientMove::First);
+        if (c.deleted == 0) {
+            dir.newRow();
+            dir.navigate(KlientMove::First);
+            dir.CurrentRow = 7;
+        } else {
+            dir.CurrentRow = c.currentRow;
+        }
+        EXPECT_EQ(dir.removeCurrent(), c.deleted != 0);
+        const std::vector<std::int32_t> shown = shownCodes();
+        EXPECT_EQ(std::vector<std::int32_t>(shown.begin(), shown.begin() + 3), c.firstShown);
+        EXPECT_EQ(dir.count(), c.deleted != 0 ? 4 : 5);
+    }
+}
+
+TEST_F(KlientDirectoryTest, DeletingTheHighestFromRowZeroShowsTheNewHighestAlone) {
+    fill(5);
+    dir.navigate(KlientMove::Last);
+    ASSERT_TRUE(dir.removeCurrent());
+    EXPECT_EQ(shownCodes(), codes(4, 1));
+
+    // From another row the top stays and that row is left empty.
+    dir.navigate(KlientMove::First);
+    dir.CurrentRow = 3;
+    ASSERT_TRUE(dir.removeCurrent());
+    EXPECT_EQ(shownCodes(), codes(1, 3));
+}
+
+TEST_F(KlientDirectoryTest, SortNumbersByNameInTheBulgarianAlphabet) {
+    const QString names[] = {QStringLiteral("Юг"),   QStringLiteral("ябълка"),
+                             QStringLiteral("Щит"),  QStringLiteral("бор"),
+                             QStringLiteral("Ъгъл"), QStringLiteral("Айва"),
+                             QStringLiteral("ьо"),   QStringLiteral("Вежди")};
+    std::int32_t kod = 3;
+    for (const QString& n : names) {
+        KlientTable().write(Klient(kod, n));
+        kod += 4;
+    }
+    dir.navigate(KlientMove::Last);
+    dir.sortByName();
+    std::vector<QString> sorted;
+    std::vector<std::int32_t> numbers;
+    KlientTable().walk([&](const KlientRow& r) {
+        sorted.push_back(r.KlIme.trimmed());
+        numbers.push_back(r.Kod);
+        return true;
+    });
+    EXPECT_EQ(sorted,
+              (std::vector<QString>{"Айва", "бор", "Вежди", "Щит", "Ъгъл", "ьо", "Юг", "ябълка"}));
+    EXPECT_EQ(numbers, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(shownCodes(), codes(1, 8)); // the first page
+}
+
+} // namespace
