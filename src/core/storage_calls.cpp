@@ -15,4 +15,13 @@ bool WithErrorBox(const std::function<void()>& step) {
     }
 }
 
+bool SkippingErrors(const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const storage::StorageError&) {
+        return false;
+    }
+}
+
 } // namespace tandril::core

@@ -1,5 +1,5 @@
-// How the program's storage procedures meet a storage error: they show it in the error box and
-// report the step as failed.
+// How the program's storage procedures meet a storage error: most show it in the error box
+// and report the step as failed; a few pass it over where nothing depends on the step.
 #pragma once
 
 #include <functional>
@@ -8,5 +8,7 @@ namespace tandril::core {
 
 // Runs `step`; a StorageError is shown ("N: description") and gives false.
 bool WithErrorBox(const std::function<void()>& step);
+// Runs `step`; a StorageError is passed over and gives false.
+bool SkippingErrors(const std::function<void()>& step);
 
 } // namespace tandril::core
