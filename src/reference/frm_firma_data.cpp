@@ -33,13 +33,13 @@ frmFirmaData::frmFirmaData(QWidget* parent) : DirectoryWindow(parent) {
     styleFixedWindow(*this, QStringLiteral("frmFirmaData"), QStringLiteral("Данни за фирмата"),
                      kBackground, ui::windowsFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     for (int b = 0; b < kFirmaBoxCount; ++b) {
-        const FirmaBoxSpec& spec = FirmaBoxOf(b);
+        const FirmaBoxSpec& def = FirmaBoxOf(b);
         const bool wide = b <= kFirmaBulstat;
-        makeLabel(*this, QStringLiteral("Label%1").arg(b + 1), QString::fromUtf8(spec.label), 120,
+        makeLabel(*this, QStringLiteral("Label%1").arg(b + 1), QString::fromUtf8(def.label), 120,
                   rowTop(b) + 30, wide ? 1050 : 1410, 255);
         QLineEdit* box =
-            makeBox(*this, QString::fromLatin1(spec.name), wide ? 1200 : 1560, rowTop(b),
-                    b == kFirmaBulstat ? 1575 : (wide ? 4095 : 3735), kRowHeight, spec.maxLength);
+            makeBox(*this, QString::fromLatin1(def.name), wide ? 1200 : 1560, rowTop(b),
+                    b == kFirmaBulstat ? 1575 : (wide ? 4095 : 3735), kRowHeight, def.maxLength);
         box->installEventFilter(this);
         m_boxes[std::size_t(b)] = box;
     }

@@ -60,33 +60,33 @@ QWidget* BoxForm::makeCaption(const CaptionSpec& caption) {
 }
 
 void BoxForm::setBoxes(std::vector<BoxSpec> boxes) {
-    for (auto& spec : boxes) {
-        Box box{std::move(spec), nullptr};
+    for (auto& def : boxes) {
+        Box box{std::move(def), nullptr};
         const int index = int(m_boxes.size());
-        if (box.spec.multiLine) {
+        if (box.def.multiLine) {
             auto* edit = new QPlainTextEdit(this);
             edit->setTabChangesFocus(true);
             connect(edit, &QPlainTextEdit::textChanged, this, [this, index] { edited(index); });
             box.widget = edit;
         } else {
             auto* edit = new QLineEdit(this);
-            edit->setAlignment(box.spec.align);
-            if (box.spec.maxLength > 0) {
-                edit->setMaxLength(box.spec.maxLength);
+            edit->setAlignment(box.def.align);
+            if (box.def.maxLength > 0) {
+                edit->setMaxLength(box.def.maxLength);
             }
             connect(edit, &QLineEdit::textEdited, this, [this, index] { edited(index); });
             box.widget = edit;
         }
-        box.widget->setObjectName(box.spec.name);
-        box.widget->setGeometry(ui::twipsRect(box.spec.twips));
-        if (box.spec.pointSize > 0) {
+        box.widget->setObjectName(box.def.name);
+        box.widget->setGeometry(ui::twipsRect(box.def.twips));
+        if (box.def.pointSize > 0) {
             QFont font = this->font();
-            font.setPointSize(box.spec.pointSize);
+            font.setPointSize(box.def.pointSize);
             box.widget->setFont(font);
         }
         box.widget->installEventFilter(this);
         m_boxes.push_back(std::move(box));
-        setColour(m_boxes.back(), m_boxes.back().spec.shaded ? m_form.shade : kRestWhite);
+        setColour(m_boxes.back(), m_boxes.back().def.shaded ? m_form.shade : kRestWhite);
     }
 }
 
@@ -97,7 +97,7 @@ QWidget* BoxForm::box(const QString& name) const {
 
 int BoxForm::indexOf(const QString& name) const {
     for (std::size_t i = 0; i < m_boxes.size(); ++i) {
-        if (m_boxes[i].spec.name == name) {
+        if (m_boxes[i].def.name == name) {
             return int(i);
         }
     }
@@ -142,17 +142,17 @@ void BoxForm::copyToRecord(bool leaving) {
     const int current = CurrentField - m_firstNumber;
     // While a box that copies only when left is being typed in, no box is copied.
     if (!leaving && current >= 0 && current < boxCount() &&
-        m_boxes[std::size_t(current)].spec.copyOnlyOnLeave) {
+        m_boxes[std::size_t(current)].def.copyOnlyOnLeave) {
         return;
     }
     for (int i = 0; i < boxCount(); ++i) {
-        m_boxes[std::size_t(i)].spec.rule.toRecord(boxText(i));
+        m_boxes[std::size_t(i)].def.rule.toRecord(boxText(i));
     }
 }
 
 void BoxForm::showRecord() {
     for (const auto& b : m_boxes) {
-        setBoxText(b.spec.name, b.spec.rule.toScreen());
+        setBoxText(b.def.name, b.def.rule.toScreen());
     }
 }
 
@@ -169,16 +169,16 @@ void BoxForm::focusIn(int index) {
 
 void BoxForm::focusOut(int index) {
     const Box& b = m_boxes[std::size_t(index)];
-    setColour(b, b.spec.shaded ? m_form.shade : kRestWhite);
+    setColour(b, b.def.shaded ? m_form.shade : kRestWhite);
     leave(index);
 }
 
 void BoxForm::leave(int index) {
     const Box& b = m_boxes[std::size_t(index)];
-    if (b.spec.onLeave) {
+    if (b.def.onLeave) {
         QString text = boxText(index);
-        b.spec.onLeave(text);
-        setBoxText(b.spec.name, text);
+        b.def.onLeave(text);
+        setBoxText(b.def.name, text);
     }
     copyToRecord(true);
     showRecord();

@@ -34,7 +34,7 @@ public:
     QString boxText(const QString& name) const;
     void setBoxText(const QString& name, const QString& text);
     int indexOf(const QString& name) const;
-    const BoxSpec& boxSpec(int index) const { return m_boxes.at(std::size_t(index)).spec; }
+    const BoxSpec& boxSpec(int index) const { return m_boxes.at(std::size_t(index)).def; }
 
     // Copies every box into the record; `leaving` also copies the boxes that copy only when
     // left.
@@ -58,7 +58,7 @@ protected:
 
 private:
     struct Box {
-        BoxSpec spec;
+        BoxSpec def;
         QWidget* widget = nullptr;
     };
 

@@ -30,8 +30,8 @@ template <class R> struct DocumentCommandSpec {
 template <class R> class DocumentCommands final : public DocumentCommandSet {
 public:
     DocumentCommands(R& record, std::int16_t& fromArchive, DocumentStore<R>& store,
-                     DocumentCommandSpec<R> spec, DocumentView& view)
-        : m_record(record), m_fromArchive(fromArchive), m_store(store), m_spec(std::move(spec)),
+                     DocumentCommandSpec<R> def, DocumentView& view)
+        : m_record(record), m_fromArchive(fromArchive), m_store(store), m_spec(std::move(def)),
           m_view(view),
           m_renumberListener(m_store.addRenumberListener([this] { m_view.showNumber(); })) {}
     ~DocumentCommands() override { m_store.removeRenumberListener(m_renumberListener); }

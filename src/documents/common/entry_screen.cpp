@@ -23,9 +23,9 @@ constexpr int kKeySize = 480; // twips, a square key of the command row
 
 } // namespace
 
-EntryScreen::EntryScreen(EntryScreenSpec spec, std::function<std::int32_t()> currentKod,
+EntryScreen::EntryScreen(EntryScreenSpec def, std::function<std::int32_t()> currentKod,
                          QWidget* parent)
-    : BoxForm(spec.form, 0, parent), m_spec(std::move(spec)), m_currentKod(std::move(currentKod)) {
+    : BoxForm(def.form, 0, parent), m_spec(std::move(def)), m_currentKod(std::move(currentKod)) {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     // The document commands commit the box being edited themselves.

@@ -73,7 +73,7 @@ struct EntryScreenSpec {
 class EntryScreen : public BoxForm, public DocumentView {
     Q_OBJECT
 public:
-    EntryScreen(EntryScreenSpec spec, std::function<std::int32_t()> currentKod,
+    EntryScreen(EntryScreenSpec def, std::function<std::int32_t()> currentKod,
                 QWidget* parent = nullptr);
 
     void setCommands(DocumentCommandSet* commands) { m_commands = commands; }
@@ -124,7 +124,7 @@ public:
     // The find-list pick (tests answer it without showing the list).
     std::function<QString(std::int16_t findKind, const QString& caption)> runPick;
 
-    const EntryScreenSpec& spec() const { return m_spec; }
+    const EntryScreenSpec& def() const { return m_spec; }
 
 protected:
     void functionKey2(int field) override;

@@ -7,13 +7,13 @@
 
 namespace tandril::documents {
 
-PartTwoWindow::PartTwoWindow(const PartTwoSpec& spec, QWidget* parent)
-    : BoxForm(spec.form, 1, parent) {
+PartTwoWindow::PartTwoWindow(const PartTwoSpec& def, QWidget* parent)
+    : BoxForm(def.form, 1, parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    ui::placeWindowTwips(*this, spec.placeTwips.x(), spec.placeTwips.y());
-    for (const auto& mode : spec.modes) {
+    ui::placeWindowTwips(*this, def.placeTwips.x(), def.placeTwips.y());
+    for (const auto& mode : def.modes) {
         auto* group = new QButtonGroup(this);
         auto* local = new QRadioButton(QStringLiteral("местно лице"), this);
         auto* foreign = new QRadioButton(QStringLiteral("чуждестранно лице"), this);
@@ -28,7 +28,7 @@ PartTwoWindow::PartTwoWindow(const PartTwoSpec& spec, QWidget* parent)
                 [field, local] { *field = local->isChecked() ? 0 : -1; });
         m_pairs.push_back({local, foreign, field});
     }
-    setBoxes(spec.boxes);
+    setBoxes(def.boxes);
     showAll();
 }
 

@@ -34,7 +34,7 @@ struct PartTwoSpec {
 class PartTwoWindow final : public BoxForm {
     Q_OBJECT
 public:
-    explicit PartTwoWindow(const PartTwoSpec& spec, QWidget* parent = nullptr);
+    explicit PartTwoWindow(const PartTwoSpec& def, QWidget* parent = nullptr);
 
     // An option button by its name ("Checkp2").
     QRadioButton* option(const QString& name) const;

@@ -52,6 +52,9 @@ void Connection::open(const QString& path, Mode mode) {
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, 2000);
     sqlite3_create_collation(m_db, "BGTEXT", SQLITE_UTF8, nullptr, &compareNames);
+    // A double-quoted name that matches no column must be an error, not a text literal.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     try {
         // Reading the schema is the first thing that fails on a file that is not a database
         // or is cut short; it must fail here, before anything could write to the file.
