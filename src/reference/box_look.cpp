@@ -76,4 +76,29 @@ QPushButton* pictureKey(QWidget& parent, const QString& objectName, QStyle::Stan
     return key;
 }
 
+void addNavigationKeys(QWidget& frame, const QStringList& tips,
+                       const std::function<void(NavigationKey)>& clicked) {
+    struct Key {
+        const char* name;
+        QStyle::StandardPixmap picture;
+        int left;
+        NavigationKey key;
+    };
+    static const Key keys[] = {
+        {"cmdFirst", QStyle::SP_MediaSkipBackward, 60, NavigationKey::First},
+        {"cmdFPrevious", QStyle::SP_MediaSeekBackward, 480, NavigationKey::PagePrevious},
+        {"cmdPrevious", QStyle::SP_ArrowLeft, 900, NavigationKey::Previous},
+        {"cmdNext", QStyle::SP_ArrowRight, 3240, NavigationKey::Next},
+        {"cmdFNext", QStyle::SP_MediaSeekForward, 3660, NavigationKey::PageNext},
+        {"cmdLast", QStyle::SP_MediaSkipForward, 4080, NavigationKey::Last},
+    };
+    int i = 0;
+    for (const Key& k : keys) {
+        QPushButton* b = pictureKey(frame, QString::fromLatin1(k.name), k.picture, k.left, 37, 420,
+                                    375, tips.value(i++));
+        QObject::connect(b, &QPushButton::clicked, &frame,
+                         [clicked, key = k.key] { clicked(key); });
+    }
+}
+
 } // namespace tandril::reference

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStyle>
 #include <cstdint>
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -35,5 +37,12 @@ QLabel* makeLabel(QWidget& parent, const QString& objectName, const QString& cap
 // box being edited keeps it while the key's command runs.
 QPushButton* pictureKey(QWidget& parent, const QString& objectName, QStyle::StandardPixmap picture,
                         int left, int top, int width, int height, const QString& tip = {});
+
+// The six moving keys of a directory's navigation frame, left to right: first, page back, one
+// back, one forward, page forward, last. `clicked` receives the key's place in that order;
+// `tips` are the keys' tooltips in the same order, or empty for none.
+enum class NavigationKey { First, PagePrevious, Previous, Next, PageNext, Last };
+void addNavigationKeys(QWidget& frame, const QStringList& tips,
+                       const std::function<void(NavigationKey)>& clicked);
 
 } // namespace tandril::reference

@@ -112,29 +112,14 @@ void frmKlients::buildTopStrip() {
     frame->setObjectName(QStringLiteral("Frame3"));
     frame->setGeometry(ui::twipsRect(1560, 30, 4560, 450));
     frame->setFrameShape(QFrame::StyledPanel);
-    struct Nav {
-        const char* name;
-        QStyle::StandardPixmap picture;
-        int left;
-        KlientMove move;
-    };
-    const Nav navs[] = {
-        {"cmdFirst", QStyle::SP_MediaSkipBackward, 60, KlientMove::First},
-        {"cmdFPrevious", QStyle::SP_MediaSeekBackward, 480, KlientMove::PagePrevious},
-        {"cmdPrevious", QStyle::SP_ArrowLeft, 900, KlientMove::Previous},
-        {"cmdNext", QStyle::SP_ArrowRight, 3240, KlientMove::Next},
-        {"cmdFNext", QStyle::SP_MediaSeekForward, 3660, KlientMove::PageNext},
-        {"cmdLast", QStyle::SP_MediaSkipForward, 4080, KlientMove::Last},
-    };
-    for (const Nav& n : navs) {
-        QPushButton* b =
-            pictureKey(*frame, QString::fromLatin1(n.name), n.picture, n.left, 37, 420, 375);
-        connect(b, &QPushButton::clicked, this, [this, move = n.move] {
-            if (commitBoxes()) {
-                NavigateKlients(move);
-            }
-        });
-    }
+    addNavigationKeys(*frame, {}, [this](NavigationKey key) {
+        static constexpr KlientMove moves[] = {KlientMove::First,    KlientMove::PagePrevious,
+                                               KlientMove::Previous, KlientMove::Next,
+                                               KlientMove::PageNext, KlientMove::Last};
+        if (commitBoxes()) {
+            NavigateKlients(moves[int(key)]);
+        }
+    });
     titleLabel(*frame, QStringLiteral("lblTitle"), QStringLiteral("Контрагенти"), 1350, 90, 1860,
                270, false);
 

@@ -84,31 +84,17 @@ void frmParagraf::buildTopStrip() {
     frame->setObjectName(QStringLiteral("Frame2"));
     frame->setGeometry(ui::twipsRect(1740, 30, 4560, 450));
     frame->setFrameShape(QFrame::StyledPanel);
-    struct Nav {
-        const char* name;
-        QStyle::StandardPixmap picture;
-        int left;
-        const char* tip;
-        ParagrafMove move;
-    };
-    const Nav navs[] = {
-        {"cmdFirst", QStyle::SP_MediaSkipBackward, 60, "В началото на списъка",
-         ParagrafMove::First},
-        {"cmdFPrevious", QStyle::SP_MediaSeekBackward, 480, "Страница назад",
-         ParagrafMove::PagePrevious},
-        {"cmdPrevious", QStyle::SP_ArrowLeft, 900, "Една позиция назад", ParagrafMove::Previous},
-        {"cmdNext", QStyle::SP_ArrowRight, 3240, "Една позиция напред", ParagrafMove::Next},
-        {"cmdFNext", QStyle::SP_MediaSeekForward, 3660, "Страница напред", ParagrafMove::PageNext},
-        {"cmdLast", QStyle::SP_MediaSkipForward, 4080, "В края на списъка", ParagrafMove::Last},
-    };
-    for (const Nav& n : navs) {
-        QPushButton* b = pictureKey(*frame, QString::fromLatin1(n.name), n.picture, n.left, 37, 420,
-                                    375, QString::fromUtf8(n.tip));
-        connect(b, &QPushButton::clicked, this, [this, move = n.move] {
-            storeLine(CurrentLine);
-            NavigateParagrafs(move);
-        });
-    }
+    const QStringList tips{
+        QStringLiteral("В началото на списъка"), QStringLiteral("Страница назад"),
+        QStringLiteral("Една позиция назад"),    QStringLiteral("Една позиция напред"),
+        QStringLiteral("Страница напред"),       QStringLiteral("В края на списъка")};
+    addNavigationKeys(*frame, tips, [this](NavigationKey key) {
+        static constexpr ParagrafMove moves[] = {ParagrafMove::First,    ParagrafMove::PagePrevious,
+                                                 ParagrafMove::Previous, ParagrafMove::Next,
+                                                 ParagrafMove::PageNext, ParagrafMove::Last};
+        storeLine(CurrentLine);
+        NavigateParagrafs(moves[int(key)]);
+    });
     QLabel* title = makeLabel(*frame, QStringLiteral("lblTitle"), QStringLiteral("Параграфи"), 1350,
                               90, 1860, 270);
     title->setAlignment(Qt::AlignCenter);
