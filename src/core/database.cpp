@@ -152,9 +152,22 @@ void reindex(const QString& path) {
 // Copies whatever can still be read of a damaged file into a new one: each table with its
 // rows (row by row where a bulk copy fails), then the indexes that can be built. A unique key
 // index that no longer builds is left to the table's next open, which renumbers.
+void copyReadable(const QString& path, const QString& target);
+
 QString salvage(const QString& path) {
     const QString target = path + QStringLiteral(".repair");
     QFile::remove(target);
+    try {
+        copyReadable(path, target);
+    } catch (...) {
+        // A half-made copy is of no use to anyone.
+        QFile::remove(target);
+        throw;
+    }
+    return target;
+}
+
+void copyReadable(const QString& path, const QString& target) {
     Connection out;
     out.open(target, Connection::Mode::CreateIfMissing);
     Statement attach = out.prepare(QStringLiteral("ATTACH DATABASE ?1 AS damaged"));
@@ -228,7 +241,6 @@ QString salvage(const QString& path) {
     out.exec(QStringLiteral("PRAGMA synchronous=FULL"));
     out.exec(QStringLiteral("VACUUM"));
     out.close();
-    return target;
 }
 
 } // namespace
@@ -284,6 +296,8 @@ void RepairDatabases() {
         ui::message(QStringLiteral("Ремонтът не е завършен!\nГрешка No: ") +
                     QString::number(number) + QChar(u'\n') + description);
     };
+    // Both files are checked whatever became of the first; the boxes come at the end.
+    std::vector<StorageError> failures;
     for (const QString& path : {MainDbPath, SprDbPath}) {
         try {
             if (!QFileInfo::exists(path)) {
@@ -294,6 +308,11 @@ void RepairDatabases() {
             try {
                 problem = integrityProblem(path);
             } catch (const StorageError& e) {
+                // Only a file the engine finds damaged is rebuilt; one it cannot open for any
+                // other reason (held by another program, no rights) is left as it is.
+                if (e.number() != storage::kNotADatabase) {
+                    throw;
+                }
                 problem = e.description();
             }
             if (problem.isEmpty()) {
@@ -306,18 +325,22 @@ void RepairDatabases() {
                 path, QStringLiteral("DAMAGED-") +
                           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
             swapIn(path, rebuilt, kept);
-            failed(
+            failures.emplace_back(
                 storage::kNotADatabase,
                 QStringLiteral("Файлът „%1“ беше повреден (%2). Възстановено е каквото можа да се "
                                "прочете; повреденото копие е запазено като „%3“.")
                     .arg(path, problem, kept));
-            return;
         } catch (const StorageError& e) {
-            failed(e.number(), e.description());
-            return;
+            failures.push_back(e);
         }
     }
-    ui::message(QStringLiteral("Ремонтът завърши успешно!"));
+    if (failures.empty()) {
+        ui::message(QStringLiteral("Ремонтът завърши успешно!"));
+        return;
+    }
+    for (const StorageError& e : failures) {
+        failed(e.number(), e.description());
+    }
 }
 
 } // namespace tandril::core

@@ -40,6 +40,24 @@ protected:
         core::CloseDatabases();
     }
 
+    // Fills the main file with 300 documents and damages the index pages near its end; the
+    // table's own pages survive.
+    void damageMainFile() {
+        {
+            storage::TableStore<test::SampleDoc> main(core::mainDatabase(), test::SampleSchema());
+            for (int n = 2; n <= 300; ++n) {
+                main.write(test::SampleDocument(n));
+            }
+            core::CloseDatabases();
+        }
+        QByteArray bytes = contents(core::MainDbPath);
+        const qsizetype page = 4096;
+        for (qsizetype i = bytes.size() - 3 * page + 100; i < bytes.size() - page; ++i) {
+            bytes[i] = char(0x5A);
+        }
+        writeFile(core::MainDbPath, bytes);
+    }
+
     test::TempProgramFolder folder;
     test::ScriptedDoor door;
 };
@@ -231,28 +249,36 @@ TEST_F(DatabaseFilesTest, RepairWithoutReportsFileFailsWithoutSuccessMessage) {
 
 TEST_F(DatabaseFilesTest, RepairOfADamagedFileKeepsItAndRecoversWhatCanBeRead) {
     makeBothFiles();
-    {
-        storage::TableStore<test::SampleDoc> main(core::mainDatabase(), test::SampleSchema());
-        for (int n = 2; n <= 300; ++n) {
-            main.write(test::SampleDocument(n));
-        }
-        core::CloseDatabases();
-    }
-    // Damage the index pages near the end of the file; the table's own pages survive.
-    QByteArray bytes = contents(core::MainDbPath);
-    const qsizetype page = 4096;
-    for (qsizetype i = bytes.size() - 3 * page + 100; i < bytes.size() - page; ++i) {
-        bytes[i] = char(0x5A);
-    }
-    writeFile(core::MainDbPath, bytes);
+    damageMainFile();
     core::RepairDatabases();
     ASSERT_EQ(door.messages().size(), 2u);
     EXPECT_TRUE(door.messages()[1].text.startsWith(QStringLiteral("Ремонтът не е завършен!")));
     QDir dir(folder.path());
-    EXPECT_EQ(dir.entryList({QStringLiteral("Tandril.DAMAGED-*")}).size(), 1)
-        << door.texts().join(QChar(u'|')).replace(QChar(u'\n'), QChar(u'~')).toStdString();
+    EXPECT_EQ(dir.entryList({QStringLiteral("Tandril.DAMAGED-*")}).size(), 1);
+    EXPECT_TRUE(dir.entryList({QStringLiteral("*.repair")}).isEmpty());
     storage::TableStore<test::SampleDoc> main(core::mainDatabase(), test::SampleSchema());
     EXPECT_GT(main.count(), 0);
+}
+
+TEST_F(DatabaseFilesTest, RepairChecksTheReportsFileAfterRebuildingTheMainFile) {
+    makeBothFiles();
+    damageMainFile();
+    QFile::remove(core::SprDbPath);
+    core::RepairDatabases();
+    ASSERT_EQ(door.messages().size(), 3u);
+    EXPECT_TRUE(door.messages()[1].text.contains(QStringLiteral("Tandril.DAMAGED-")));
+    EXPECT_TRUE(door.messages()[2].text.contains(QStringLiteral("Lumbrat.MDB")));
+}
+
+TEST_F(DatabaseFilesTest, RepairLeavesAFileThatIsNotADatabaseAndCleansUp) {
+    makeBothFiles();
+    const QByteArray garbage = QByteArray("не е база данни ").repeated(500);
+    writeFile(core::MainDbPath, garbage);
+    core::RepairDatabases();
+    ASSERT_EQ(door.messages().size(), 2u);
+    EXPECT_TRUE(door.messages()[1].text.startsWith(QStringLiteral("Ремонтът не е завършен!")));
+    EXPECT_EQ(contents(core::MainDbPath), garbage);
+    EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.repair")}).isEmpty());
 }
 
 } // namespace
