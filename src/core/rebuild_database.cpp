@@ -20,6 +20,34 @@ void tellFailure(const QString& why) {
                 ui::Buttons::Ok, ui::Icon::Critical);
 }
 
+bool sameContents(const QString& a, const QString& b) {
+    QFile fa(a);
+    QFile fb(b);
+    if (fa.size() != fb.size() || !fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    constexpr qint64 chunk = 1 << 20;
+    while (!fa.atEnd()) {
+        if (fa.read(chunk) != fb.read(chunk)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// An earlier backup that already holds the file as it is now: an upgrade that failed at an
+// earlier start must not leave a new copy at every start.
+QString identicalBackup(const QString& folder) {
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(
+             {QStringLiteral("Tandril.bak"), QStringLiteral("Tandril-*.bak")}, QDir::Files)) {
+        if (sameContents(MainDbPath, dir.filePath(name))) {
+            return dir.filePath(name);
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 QString RebuildBackupPath(const QString& folder, const QDateTime& now) {
@@ -40,7 +68,7 @@ bool RebuildDatabase() {
     // The file is copied closed, so that the copy holds everything written so far.
     CloseDatabases();
     const QString backup = RebuildBackupPath(ProgramFolder, QDateTime::currentDateTime());
-    if (!QFile::copy(MainDbPath, backup)) {
+    if (identicalBackup(ProgramFolder).isEmpty() && !QFile::copy(MainDbPath, backup)) {
         tellFailure(QStringLiteral("архивното копие ") + backup +
                     QStringLiteral(" не можа да бъде създадено."));
         return false;

@@ -134,6 +134,16 @@ TEST_F(OutdatedMainFile, AFailedUpgradeLeavesTheFileAsItWasAndSaysSo) {
     EXPECT_TRUE(m_door.messages()[0].text.contains(QStringLiteral("непроменен")));
     EXPECT_EQ(bytesOf(MainDbPath), before);
     EXPECT_FALSE(columnsOf(MainDbPath, QStringLiteral("Firma")).contains(QStringLiteral("OsigNo")));
+
+    // The next try (the next start) finds its copy already made: no second backup.
+    other.open(MainDbPath, Connection::Mode::OpenExisting);
+    other.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    EXPECT_FALSE(RebuildDatabase());
+    other.exec(QStringLiteral("ROLLBACK"));
+    other.close();
+    CloseDatabases();
+    EXPECT_EQ(QDir(m_folder.path()).entryList(QDir::Files).filter(QStringLiteral(".bak")).size(),
+              1);
 }
 
 TEST(RebuildBackupPath, TakesTheFirstFreeName) {
