@@ -63,7 +63,13 @@ void ParagrafDirectory::reload() {
     if (!OpenParagrafTable()) {
         return;
     }
-    recount();
+    // An empty table with no row on the page gives nothing to count from: the count box keeps
+    // its last text, so it stays empty when the window first shows.
+    bool empty = false;
+    core::SkippingErrors([&] { empty = ParagrafTable().count() == 0; });
+    if (!empty || entryOf(0).row > 0) {
+        recount();
+    }
     ReadParagrafPage(topIfThere());
 }
 

@@ -44,7 +44,8 @@ public:
     static QString shownCode(int line);
     static QString shownText(int line);
     // What the count box shows: " " and the row count after a read or move, " " and the row
-    // number after a store.
+    // number after a store. A read of an empty table with no row on the page keeps the last
+    // text (none at first).
     const QString& countText() const { return m_countText; }
 
     // Reads the page again from the row on line 0 (from the first when that row is gone).

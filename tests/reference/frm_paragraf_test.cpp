@@ -56,6 +56,7 @@ protected:
 TEST_F(FrmParagrafTest, EmptyTableShowsBlankHeadingLines) {
     frmParagraf& w = open();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Списък на параграфите"));
+    EXPECT_TRUE(w.nZapis()->text().isEmpty());
     EXPECT_EQ(w.Kod(3)->text(), QStringLiteral(" "));
     EXPECT_EQ(reference::boxBack(*w.Text(3)), kHeadingBack);
     EXPECT_EQ(reference::boxText(*w.Text(3)), reference::kYellow);

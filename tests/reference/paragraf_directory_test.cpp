@@ -68,8 +68,9 @@ TEST_F(ParagrafDirectoryTest, CodeValuesTellHeadingLines) {
 }
 
 TEST_F(ParagrafDirectoryTest, StoringLines) {
+    // An empty table first shown gives no row to count from: the count box stays empty.
     dir.reload();
-    EXPECT_EQ(dir.countText(), QStringLiteral(" 0"));
+    EXPECT_EQ(dir.countText(), QString());
     EXPECT_EQ(ParagrafDirectory::shownCode(0), QStringLiteral(" "));
 
     // A code typed into line 0 of an empty table is row 1, with an empty text.
