@@ -2,7 +2,9 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 namespace tandril::reference {
 
@@ -13,6 +15,22 @@ QPushButton* DirectoryWindow::key(const QString& name) const {
 void DirectoryWindow::cancel() {
     m_closing = true;
     close();
+}
+
+void DirectoryWindow::returnFocusLater(std::function<void()> back) {
+    if (m_returning) {
+        return;
+    }
+    m_returning = true;
+    QTimer::singleShot(0, this, [window = QPointer<DirectoryWindow>(this), back = std::move(back)] {
+        if (window.isNull()) {
+            return;
+        }
+        window->m_returning = false;
+        if (!window->m_closing) {
+            window->whileBusy(back);
+        }
+    });
 }
 
 void DirectoryWindow::keyPressEvent(QKeyEvent* event) {

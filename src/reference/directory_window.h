@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
 class QPushButton;
 
@@ -30,6 +31,11 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+    // After a commit refused on leaving a box: once the event that took the focus away is
+    // done, `back` (run with m_busy set) puts the focus on the refused box again. Until then
+    // m_returning is set, so that the click that took the focus runs no command of its own.
+    void returnFocusLater(std::function<void()> back);
+
     // Runs a step that moves the focus itself or reads the data, with m_busy set.
     template <class Step> void whileBusy(Step step) {
         m_busy = true;
@@ -41,6 +47,8 @@ protected:
     bool m_busy = false;
     // Set once the window closes: leaving a box then commits nothing.
     bool m_closing = false;
+    // Set from a refused commit on leaving a box until the focus is back on it.
+    bool m_returning = false;
 };
 
 } // namespace tandril::reference

@@ -254,6 +254,10 @@ bool frmKlients::commitBoxes() {
     if (m_busy) {
         return true;
     }
+    if (m_returning) {
+        // Refused on leaving a box a moment ago, and told: the focus is on its way back.
+        return false;
+    }
     const KlientBoxes b = boxes();
     if (!m_dir.changed(b)) {
         return true;
@@ -340,8 +344,15 @@ bool frmKlients::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::FocusOut:
         paintBox(*box, kWhite);
-        if (!m_closing) {
-            commitBoxes();
+        if (!m_closing && !commitBoxes()) {
+            // The mouse took the focus to another box, maybe of another row: the refused
+            // row gets it back.
+            returnFocusLater([this, row = m_dir.CurrentRow, field = CurrentField] {
+                m_dir.CurrentRow = row;
+                CurrentField = field;
+                ShowKlientPage();
+                FocusKlientField();
+            });
         }
         break;
     default:

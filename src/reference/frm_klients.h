@@ -42,7 +42,8 @@ private:
     void ShowKlientPage();
     void FocusKlientField();
     // Commits the boxes when they differ from the current row; after a refusal the row's
-    // stored values are shown again. False when the row was refused.
+    // stored values are shown again. False when the row was refused, or was refused on
+    // leaving a box and the focus is not back yet.
     bool commitBoxes();
     KlientBoxes boxes() const;
     void NavigateKlients(KlientMove move);

@@ -92,8 +92,9 @@ void frmParagraf::buildTopStrip() {
         static constexpr ParagrafMove moves[] = {ParagrafMove::First,    ParagrafMove::PagePrevious,
                                                  ParagrafMove::Previous, ParagrafMove::Next,
                                                  ParagrafMove::PageNext, ParagrafMove::Last};
-        storeLine(CurrentLine);
-        NavigateParagrafs(moves[int(key)]);
+        if (commitLine()) {
+            NavigateParagrafs(moves[int(key)]);
+        }
     });
     QLabel* title = makeLabel(*frame, QStringLiteral("lblTitle"), QStringLiteral("Параграфи"), 1350,
                               90, 1860, 270);
@@ -118,8 +119,9 @@ void frmParagraf::buildTopStrip() {
                                        QString::fromUtf8(c.caption), c.left, 60, 960, 405);
         b->setToolTip(QString::fromUtf8(c.tip));
         connect(b, &QPushButton::clicked, this, [this, run = c.run] {
-            storeLine(CurrentLine);
-            (this->*run)();
+            if (commitLine()) {
+                (this->*run)();
+            }
         });
     }
 }
@@ -183,19 +185,24 @@ void frmParagraf::FocusParagrafCell() {
     }
 }
 
-bool frmParagraf::storeLine(int line) {
+LineStore frmParagraf::storeLine(int line) {
     if (m_busy || line < 0 || line >= kParagrafLines) {
-        return false;
+        return LineStore::Nothing;
     }
     const QString code = m_kod[std::size_t(line)]->text();
     const QString text = m_text[std::size_t(line)]->text();
     if (!m_dir.changed(line, code, text)) {
-        return false;
+        return LineStore::Nothing;
     }
-    bool stored = false;
+    LineStore stored = LineStore::Nothing;
     whileBusy([&] { stored = m_dir.storeLine(line, code, text); });
     m_nZapis->setText(m_dir.countText());
     return stored;
+}
+
+bool frmParagraf::commitLine() {
+    // A store refused on leaving by mouse has been told already; the focus is on its way back.
+    return !m_returning && storeLine(CurrentLine) != LineStore::Refused;
 }
 
 void frmParagraf::NavigateParagrafs(ParagrafMove move) {
@@ -209,7 +216,9 @@ void frmParagraf::NavigateParagrafs(ParagrafMove move) {
 
 void frmParagraf::enter() {
     const int line = CurrentLine;
-    storeLine(line);
+    if (!commitLine()) {
+        return;
+    }
     if (CurrentColumn == 0) {
         m_text[std::size_t(line)]->setFocus();
     } else if (line < kParagrafLines - 1) {
@@ -233,13 +242,16 @@ bool frmParagraf::handleKey(int key) {
         return true;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-        storeLine(CurrentLine);
-        NavigateParagrafs(key == Qt::Key_PageUp ? ParagrafMove::PagePrevious
-                                                : ParagrafMove::PageNext);
+        if (commitLine()) {
+            NavigateParagrafs(key == Qt::Key_PageUp ? ParagrafMove::PagePrevious
+                                                    : ParagrafMove::PageNext);
+        }
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down: {
-        storeLine(CurrentLine);
+        if (!commitLine()) {
+            return true;
+        }
         const bool up = key == Qt::Key_Up;
         if (up ? CurrentLine == 0 : CurrentLine == kParagrafLines - 1) {
             NavigateParagrafs(up ? ParagrafMove::Previous : ParagrafMove::Next);
@@ -250,8 +262,9 @@ bool frmParagraf::handleKey(int key) {
         return true;
     }
     case Qt::Key_F8:
-        storeLine(CurrentLine);
-        cmdDel_Click();
+        if (commitLine()) {
+            cmdDel_Click();
+        }
         return true;
     default:
         return false;
@@ -286,8 +299,9 @@ bool frmParagraf::eventFilter(QObject* watched, QEvent* event) {
         } else {
             paintLine(line, kWhite, kBlack, kBlack);
         }
-        if (!m_closing) {
-            storeLine(line);
+        if (!m_closing && storeLine(line) == LineStore::Refused) {
+            // What was typed stays in the line, and so does the focus.
+            returnFocusLater([box] { box->setFocus(); });
         }
         break;
     }

@@ -38,8 +38,11 @@ private:
     void buildTopStrip();
     void load();
     void FocusParagrafCell();
-    // Stores the line when its boxes changed; false when nothing was stored.
-    bool storeLine(int line);
+    // Stores the line when its boxes changed.
+    LineStore storeLine(int line);
+    // Stores the current line before a move or a command; false when its store was refused,
+    // and then nothing may move: the focus and the typed text stay on the line.
+    bool commitLine();
     void NavigateParagrafs(ParagrafMove move);
     void enter();
     void cmdDel_Click();

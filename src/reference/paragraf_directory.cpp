@@ -63,7 +63,13 @@ void ParagrafDirectory::reload() {
     if (!OpenParagrafTable()) {
         return;
     }
-    recount();
+    // An empty table with no row on the page gives nothing to count from: the count box keeps
+    // its last text, so it stays empty when the window first shows.
+    bool empty = false;
+    core::SkippingErrors([&] { empty = ParagrafTable().count() == 0; });
+    if (!empty || entryOf(0).row > 0) {
+        recount();
+    }
     ReadParagrafPage(topIfThere());
 }
 
@@ -112,17 +118,17 @@ bool ParagrafDirectory::changed(int line, const QString& code, const QString& te
     return core::trimBlanks(code) != e.kod.trimmed() || core::trimBlanks(text) != e.ime.trimmed();
 }
 
-bool ParagrafDirectory::storeLine(int line, const QString& code, const QString& text) {
+LineStore ParagrafDirectory::storeLine(int line, const QString& code, const QString& text) {
     ParagrafRow& e = ParagrafPage[std::size_t(line) + 1];
     const QString kod = core::trimBlanks(code);
     const QString ime = trimBlanksLeft(text);
     if (e.row <= 0 && kod.isEmpty() && core::trimBlanks(ime).isEmpty()) {
-        return false;
+        return LineStore::Nothing;
     }
     ParagrafRow stored = e;
     if (stored.row <= 0 &&
         !core::WithErrorBox([&] { stored.row = core::FindFreeNumber(core::kParagraf); })) {
-        return false;
+        return LineStore::Refused;
     }
     stored.kod = kod;
     stored.ime = ime;
@@ -130,10 +136,10 @@ bool ParagrafDirectory::storeLine(int line, const QString& code, const QString& 
     e = stored;
     if (!WriteParagrafRow(line + 1)) {
         e = before;
-        return false;
+        return LineStore::Refused;
     }
     m_countText = QStringLiteral(" %1").arg(e.row);
-    return true;
+    return LineStore::Stored;
 }
 
 bool ParagrafDirectory::removeLine(int line) {

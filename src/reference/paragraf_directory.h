@@ -27,6 +27,10 @@ enum class ParagrafMove {
     PageNext = 6,
 };
 
+// What became of a line's boxes on storing: nothing to store, stored, or changed but not
+// stored (the error was shown), in which case what was typed must stay on the screen.
+enum class LineStore { Nothing, Stored, Refused };
+
 // The number a code begins with, 0 when it begins with none ("10-00" is 10; "00-00", "0000",
 // a blank code and letters are 0).
 double ParagrafCodeValue(const QString& code);
@@ -40,7 +44,8 @@ public:
     static QString shownCode(int line);
     static QString shownText(int line);
     // What the count box shows: " " and the row count after a read or move, " " and the row
-    // number after a store.
+    // number after a store. A read of an empty table with no row on the page keeps the last
+    // text (none at first).
     const QString& countText() const { return m_countText; }
 
     // Reads the page again from the row on line 0 (from the first when that row is gone).
@@ -49,8 +54,8 @@ public:
     // Whether the boxes of a line differ from what it shows.
     bool changed(int line, const QString& code, const QString& text) const;
     // Stores a line: a line without a row takes the lowest free row number. A new line with
-    // code and text both blank is not stored. False when nothing was stored.
-    bool storeLine(int line, const QString& code, const QString& text);
+    // code and text both blank is not stored.
+    LineStore storeLine(int line, const QString& code, const QString& text);
     // Deletes the row of a line and reads the page again. False when the line has no row in
     // the table.
     bool removeLine(int line);

@@ -120,6 +120,30 @@ TEST_F(FrmKlientsTest, NavigationKeysCommitTheBoxFirst) {
     EXPECT_TRUE(KlientTable().read(21)->Bulstat.trimmed().isEmpty());
 }
 
+TEST_F(FrmKlientsTest, ARefusedRowTakesTheFocusBackFromAMouseClick) {
+    fill(10);
+    frmKlients& w = open();
+    w.Ime(3)->setFocus();
+    w.fieldBox(reference::kBulstat)->setFocus();
+    type(QStringLiteral("123"));
+    door.clear();
+    QTest::mouseClick(w.Ime(7), Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_EQ(door.messages()[0].text, QStringLiteral("Невалиден булстат!"));
+    EXPECT_EQ(QApplication::focusWidget(), w.fieldBox(reference::kBulstat));
+    EXPECT_EQ(w.directory().CurrentRow, 3);
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Контрагент No: 4"));
+
+    // The row shows its stored values again, so the next click moves freely.
+    door.clear();
+    QTest::mouseClick(w.Ime(8), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(door.messages().empty());
+    EXPECT_EQ(QApplication::focusWidget(), w.Ime(8));
+    EXPECT_EQ(w.directory().CurrentRow, 8);
+}
+
 TEST_F(FrmKlientsTest, EnterWalksTheBoxesOfOneRowAndValidatesOnce) {
     fill(2);
     frmKlients& w = open();

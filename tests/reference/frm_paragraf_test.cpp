@@ -56,6 +56,7 @@ protected:
 TEST_F(FrmParagrafTest, EmptyTableShowsBlankHeadingLines) {
     frmParagraf& w = open();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Списък на параграфите"));
+    EXPECT_TRUE(w.nZapis()->text().isEmpty());
     EXPECT_EQ(w.Kod(3)->text(), QStringLiteral(" "));
     EXPECT_EQ(reference::boxBack(*w.Text(3)), kHeadingBack);
     EXPECT_EQ(reference::boxText(*w.Text(3)), reference::kYellow);
@@ -113,6 +114,75 @@ TEST_F(FrmParagrafTest, ArrowsAndPagesStoreTheLineFirst) {
     press(Qt::Key_PageDown);
     EXPECT_EQ(ParagrafTable().read(4)->ime.trimmed(), QStringLiteral("Пак"));
     EXPECT_EQ(ParagrafPage[1].row, 15);
+}
+
+TEST_F(FrmParagrafTest, ARefusedStoreKeepsTheTypedTextAndTheLine) {
+    // Every move that stores the line first: the key pressed in a line's box, or the
+    // navigation key clicked.
+    struct Case {
+        int line;
+        int column;
+        Qt::Key key;
+        const char* button;
+    };
+    const Case cases[] = {{2, 1, Qt::Key_PageDown, nullptr}, {2, 1, Qt::Key_PageUp, nullptr},
+                          {2, 1, Qt::Key_Down, nullptr},     {2, 1, Qt::Key_Up, nullptr},
+                          {0, 0, Qt::Key_Up, nullptr},       {14, 1, Qt::Key_Return, nullptr},
+                          {2, 0, Qt::Key_Return, nullptr},   {2, 1, Qt::Key_unknown, "cmdNext"},
+                          {2, 1, Qt::Key_unknown, "cmdLast"}};
+    fill(40);
+    core::mainDatabase().connection().exec(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON ParagrafTable "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    frmParagraf& w = open();
+    w.directory().showFrom(10);
+    w.MakeScreen();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button != nullptr ? QString::fromLatin1(c.button).toStdString()
+                                         : std::to_string(int(c.key)));
+        QLineEdit* box = c.column == 0 ? w.Kod(c.line) : w.Text(c.line);
+        box->setFocus();
+        type(QStringLiteral("Нов текст"));
+        door.clear();
+        if (c.button != nullptr) {
+            QTest::mouseClick(w.key(QString::fromLatin1(c.button)), Qt::LeftButton);
+        } else {
+            press(c.key);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(door.messages().size(), 1u);
+        EXPECT_EQ(ParagrafPage[1].row, 10);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->text(), QStringLiteral("Нов текст"));
+        EXPECT_EQ(ParagrafTable().read(10 + c.line)->ime.trimmed(),
+                  QStringLiteral("Текст %1").arg(10 + c.line));
+        w.MakeScreen();
+    }
+}
+
+TEST_F(FrmParagrafTest, ARefusedStoreOnLeavingByMouseTakesTheFocusBack) {
+    fill(5);
+    core::mainDatabase().connection().exec(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON ParagrafTable "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    frmParagraf& w = open();
+    w.Text(1)->setFocus();
+    type(QStringLiteral("Нов текст"));
+    door.clear();
+    QTest::mouseClick(w.Kod(3), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(door.messages().size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), w.Text(1));
+    EXPECT_EQ(w.Text(1)->text(), QStringLiteral("Нов текст"));
+
+    // A command key takes the focus from the line as well: the store is refused once and
+    // the command does not run.
+    door.clear();
+    QTest::mouseClick(w.key(QStringLiteral("cmdDel")), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(door.messages().size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), w.Text(1));
+    EXPECT_TRUE(ParagrafTable().contains(2));
 }
 
 TEST_F(FrmParagrafTest, ALineOfSixZerosKeepsHeadingColoursOnLeaving) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace tandril;
+using reference::LineStore;
 using reference::ParagrafDirectory;
 using reference::ParagrafMove;
 using reference::ParagrafPage;
@@ -67,26 +68,35 @@ TEST_F(ParagrafDirectoryTest, CodeValuesTellHeadingLines) {
 }
 
 TEST_F(ParagrafDirectoryTest, StoringLines) {
+    // An empty table first shown gives no row to count from: the count box stays empty.
     dir.reload();
-    EXPECT_EQ(dir.countText(), QStringLiteral(" 0"));
+    EXPECT_EQ(dir.countText(), QString());
     EXPECT_EQ(ParagrafDirectory::shownCode(0), QStringLiteral(" "));
 
     // A code typed into line 0 of an empty table is row 1, with an empty text.
-    ASSERT_TRUE(dir.storeLine(0, QStringLiteral(" 10-00 "), QStringLiteral(" ")));
+    ASSERT_EQ(dir.storeLine(0, QStringLiteral(" 10-00 "), QStringLiteral(" ")), LineStore::Stored);
     EXPECT_EQ(dir.countText(), QStringLiteral(" 1"));
     EXPECT_EQ(ParagrafTable().read(1)->kod.trimmed(), QStringLiteral("10-00"));
 
     // A blank new line is not stored; a heading (text, no code) is.
-    EXPECT_FALSE(dir.storeLine(1, QStringLiteral(" "), QStringLiteral("   ")));
+    EXPECT_EQ(dir.storeLine(1, QStringLiteral(" "), QStringLiteral("   ")), LineStore::Nothing);
     EXPECT_EQ(ParagrafTable().count(), 1);
-    ASSERT_TRUE(dir.storeLine(1, QString(), QStringLiteral("  Приходи")));
+    ASSERT_EQ(dir.storeLine(1, QString(), QStringLiteral("  Приходи")), LineStore::Stored);
     EXPECT_EQ(ParagrafTable().read(2)->ime.full().left(9), QStringLiteral("Приходи  "));
 
     // An existing row is rewritten under its own number.
     EXPECT_FALSE(dir.changed(0, QStringLiteral("10-00"), QString()));
     ASSERT_TRUE(dir.changed(0, QStringLiteral("10-01"), QString()));
-    ASSERT_TRUE(dir.storeLine(0, QStringLiteral("10-01"), QString()));
+    ASSERT_EQ(dir.storeLine(0, QStringLiteral("10-01"), QString()), LineStore::Stored);
     EXPECT_EQ(ParagrafTable().count(), 2);
+    EXPECT_EQ(ParagrafTable().read(1)->kod.trimmed(), QStringLiteral("10-01"));
+
+    // A write the table refuses is told apart from nothing to store; the line keeps its row.
+    core::mainDatabase().connection().exec(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON ParagrafTable "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_EQ(dir.storeLine(0, QStringLiteral("10-02"), QString()), LineStore::Refused);
+    EXPECT_EQ(ParagrafDirectory::shownCode(0), QStringLiteral("10-01"));
     EXPECT_EQ(ParagrafTable().read(1)->kod.trimmed(), QStringLiteral("10-01"));
 }
 
@@ -94,7 +104,7 @@ TEST_F(ParagrafDirectoryTest, ANewLineTakesTheRowThatDeletionFreed) {
     fill(10);
     ParagrafTable().remove(5);
     dir.navigate(ParagrafMove::First);
-    ASSERT_TRUE(dir.storeLine(9, QStringLiteral("9999"), QStringLiteral("Нов")));
+    ASSERT_EQ(dir.storeLine(9, QStringLiteral("9999"), QStringLiteral("Нов")), LineStore::Stored);
     EXPECT_EQ(ParagrafPage[10].row, 5);
     EXPECT_EQ(ParagrafTable().read(10)->ime.trimmed(), QStringLiteral("Текст 10"));
     dir.reload();
