@@ -41,7 +41,8 @@ void DirectoryWindow::keyPressEvent(QKeyEvent* event) {
 
 void DirectoryWindow::changeEvent(QEvent* event) {
     // Coming back to the window shows what other windows changed meanwhile.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_closing && !m_busy) {
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_closing && !m_busy &&
+        !holdsUnstoredEdit()) {
         reload();
     }
     QWidget::changeEvent(event);

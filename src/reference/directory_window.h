@@ -23,6 +23,10 @@ protected:
     virtual bool handleKey(int key) = 0;
     // Reads the window's data again (the window has just become active).
     virtual void reload() = 0;
+    // True while a box holds typed text that is not stored (refused, or not yet committed):
+    // coming back to the window then keeps it instead of reading the stored data over it. The
+    // window also becomes active again when its own message box closes.
+    virtual bool holdsUnstoredEdit() const { return false; }
 
     // Esc: closes without committing what was typed.
     void cancel();

@@ -250,6 +250,10 @@ KlientBoxes frmKlients::boxes() const {
     return b;
 }
 
+bool frmKlients::holdsUnstoredEdit() const {
+    return m_dir.changed(boxes());
+}
+
 bool frmKlients::commitBoxes() {
     if (m_busy) {
         return true;

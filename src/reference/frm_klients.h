@@ -35,6 +35,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool handleKey(int key) override;
     void reload() override { Reload(); }
+    bool holdsUnstoredEdit() const override;
 
 private:
     void buildTopStrip();

@@ -200,6 +200,14 @@ LineStore frmParagraf::storeLine(int line) {
     return stored;
 }
 
+bool frmParagraf::holdsUnstoredEdit() const {
+    if (CurrentLine < 0 || CurrentLine >= kParagrafLines) {
+        return false;
+    }
+    return m_dir.changed(CurrentLine, m_kod[std::size_t(CurrentLine)]->text(),
+                         m_text[std::size_t(CurrentLine)]->text());
+}
+
 bool frmParagraf::commitLine() {
     // A store refused on leaving by mouse has been told already; the focus is on its way back.
     return !m_returning && storeLine(CurrentLine) != LineStore::Refused;

@@ -33,6 +33,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool handleKey(int key) override;
     void reload() override { load(); }
+    bool holdsUnstoredEdit() const override;
 
 private:
     void buildTopStrip();

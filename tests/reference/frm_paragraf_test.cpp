@@ -185,6 +185,31 @@ TEST_F(FrmParagrafTest, ARefusedStoreOnLeavingByMouseTakesTheFocusBack) {
     EXPECT_TRUE(ParagrafTable().contains(2));
 }
 
+TEST_F(FrmParagrafTest, ComingBackToTheWindowKeepsTextThatIsNotStored) {
+    fill(5);
+    core::mainDatabase().connection().exec(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON ParagrafTable "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    frmParagraf& w = open();
+    w.Text(1)->setFocus();
+    type(QStringLiteral("Нов текст"));
+    press(Qt::Key_Down); // refused: the message box takes the window's activation away
+    ASSERT_EQ(door.messages().size(), 1u);
+    // ... and gives it back when it closes.
+    QEvent activation(QEvent::ActivationChange);
+    QApplication::sendEvent(&w, &activation);
+    ASSERT_TRUE(w.isActiveWindow());
+    EXPECT_EQ(w.Text(1)->text(), QStringLiteral("Нов текст"));
+
+    // With nothing unstored, coming back shows what changed meanwhile.
+    core::mainDatabase().connection().exec(QStringLiteral("DROP TRIGGER refuse"));
+    w.Text(1)->setText(ParagrafTable().read(2)->ime.trimmedRight());
+    core::mainDatabase().connection().exec(
+        QStringLiteral("UPDATE ParagrafTable SET ime = 'Другаде' WHERE row = 3"));
+    QApplication::sendEvent(&w, &activation);
+    EXPECT_EQ(w.Text(2)->text().trimmed(), QStringLiteral("Другаде"));
+}
+
 TEST_F(FrmParagrafTest, ALineOfSixZerosKeepsHeadingColoursOnLeaving) {
     fill(3);
     frmParagraf& w = open();
