@@ -343,6 +343,30 @@ TEST_F(FrmPlnTest, ARenumberingTakesTheNumberAwaySoThatSaveCannotOverwriteAnothe
     EXPECT_FALSE(door.texts().front().contains(QStringLiteral("екрана")));
 }
 
+TEST_F(FrmPlnTest, NewAsksFirstAndCancelKeepsTheOrder) {
+    store({4});
+    PlnRecord = order(4);
+    documents::PlnFromArchive = -1;
+    screen->showRecord();
+    door.answer({ui::Answer::Cancel});
+    click("cmdNew");
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_EQ(door.messages()[0].text, QStringLiteral("Изчиства текущия документ?"));
+    EXPECT_EQ(door.messages()[0].buttons, ui::Buttons::OkCancel);
+    EXPECT_EQ(door.messages()[0].defaultButton, ui::Answer::Cancel);
+    EXPECT_EQ(PlnRecord.Kod, 4);
+    EXPECT_EQ(text("Poluchatel"), QStringLiteral("Получател 4"));
+    EXPECT_EQ(documents::PlnFromArchive, -1);
+
+    door.answer({ui::Answer::Ok});
+    click("cmdNew");
+    EXPECT_EQ(PlnRecord.Kod, 0);
+    EXPECT_TRUE(text("Poluchatel").isEmpty());
+    EXPECT_EQ(documents::PlnFromArchive, 0);
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("Преводно нареждане за кредитен превод No: 0"));
+    EXPECT_EQ(keys(), (std::vector<std::int32_t>{4})); // nothing stored or deleted
+}
+
 TEST_F(FrmPlnTest, DeleteKeepsTheOrderOnScreenSoThatSaveStoresItAgain) {
     store({1, 2, 3});
     picked = find::NumberField(2) + QStringLiteral(" | x");
