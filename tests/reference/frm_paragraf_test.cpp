@@ -1,5 +1,6 @@
 // The paragraph directory window: storing by Enter and by leaving, the last line, deletion
 // with F8, heading colours and the search.
+#include "paragraf_fixture.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 #include "support/widget_helpers.h"
@@ -28,28 +29,12 @@ namespace {
 
 constexpr std::uint32_t kHeadingBack = 0x00FF5555;
 
-class FrmParagrafTest : public ::testing::Test {
+class FrmParagrafTest : public test::ParagrafFixture {
 protected:
-    void SetUp() override {
-        RegisterKinds();
-        core::CreateMainDatabase();
-        ParagrafPage.assign(reference::kParagrafPageSize, ParagrafRow{});
-    }
-    void fill(int n) {
-        for (int k = 1; k <= n; ++k) {
-            ParagrafRow r;
-            r.row = k;
-            r.kod = QStringLiteral("%1").arg(k * 100);
-            r.ime = QStringLiteral("Текст %1").arg(k);
-            ParagrafTable().write(r);
-        }
-    }
     frmParagraf& open() { return test::openActive(m_window); }
     void press(Qt::Key key) { test::pressInFocus(key); }
     void type(const QString& text) { test::typeOverFocus(text); }
 
-    test::TempProgramFolder folder;
-    test::ScriptedDoor door;
     std::unique_ptr<frmParagraf> m_window;
 };
 

@@ -1,5 +1,6 @@
 // The paragraph directory's rules without a window: storing lines, moves, deletion and the
 // printed list.
+#include "paragraf_fixture.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
@@ -19,22 +20,8 @@ using reference::ParagrafTable;
 
 namespace {
 
-class ParagrafDirectoryTest : public ::testing::Test {
+class ParagrafDirectoryTest : public test::ParagrafFixture {
 protected:
-    void SetUp() override {
-        RegisterKinds();
-        core::CreateMainDatabase();
-        ParagrafPage.assign(reference::kParagrafPageSize, ParagrafRow{});
-    }
-    void fill(int n) {
-        for (int k = 1; k <= n; ++k) {
-            ParagrafRow r;
-            r.row = k;
-            r.kod = QStringLiteral("%1").arg(k * 100);
-            r.ime = QStringLiteral("Текст %1").arg(k);
-            ParagrafTable().write(r);
-        }
-    }
     std::vector<std::int32_t> shownRows() const {
         std::vector<std::int32_t> out;
         for (int e = 1; e <= reference::kParagrafLines; ++e) {
@@ -50,8 +37,6 @@ protected:
         return out;
     }
 
-    test::TempProgramFolder folder;
-    test::ScriptedDoor door;
     ParagrafDirectory dir;
 };
 
