@@ -9,6 +9,7 @@
 #include "core/rebuild_database.h"
 #include "platform/storage/storage_error.h"
 #include "platform/ui/fonts.h"
+#include "platform/ui/qt_translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,6 +61,7 @@ void StartUp(const QString& folder) {
 int runProgram(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Тандрил"));
     ui::installFontSubstitutions();
+    ui::installQtTranslations(app);
     StartUp(QDir::currentPath());
     Tandril window;
     window.show();
