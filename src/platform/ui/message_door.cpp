@@ -3,6 +3,7 @@
 #include "platform/storage/storage_error.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -96,6 +97,15 @@ public:
         }
         return text;
     }
+
+    std::optional<QString> saveFileName(const FileRequest& r) override {
+        const QString name = QFileDialog::getSaveFileName(QApplication::activeWindow(), r.title,
+                                                          r.suggestedPath, r.filter);
+        if (name.isEmpty()) {
+            return std::nullopt;
+        }
+        return name;
+    }
 };
 
 Door* g_installed = nullptr;
@@ -119,6 +129,11 @@ Answer message(const QString& text, Buttons buttons, Icon icon, const QString& t
 std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                 const QString& defaultText) {
     return door().input(InputRequest{prompt, title, defaultText});
+}
+
+std::optional<QString> saveFileName(const QString& title, const QString& suggestedPath,
+                                    const QString& filter) {
+    return door().saveFileName(FileRequest{title, suggestedPath, filter});
 }
 
 void showError(const storage::StorageError& error) {
