@@ -71,8 +71,17 @@ void BoxForm::setBoxes(std::vector<BoxSpec> boxes) {
         } else {
             auto* edit = new QLineEdit(this);
             edit->setAlignment(box.def.align);
-            if (box.def.maxLength > 0) {
-                edit->setMaxLength(box.def.maxLength);
+            // The box holds no more than its field: what is typed is then stored whole, never
+            // cut on leaving.
+            const int limits[] = {box.def.maxLength, box.def.rule.width};
+            int limit = 0;
+            for (const int l : limits) {
+                if (l > 0 && (limit == 0 || l < limit)) {
+                    limit = l;
+                }
+            }
+            if (limit > 0) {
+                edit->setMaxLength(limit);
             }
             connect(edit, &QLineEdit::textEdited, this, [this, index] { edited(index); });
             box.widget = edit;

@@ -18,6 +18,8 @@ struct BoxRule {
     std::function<void(const QString& text)> toRecord;
     // The record field as the box shows it.
     std::function<QString()> toScreen;
+    // The width of a text field: the box takes no more than the field holds. 0: no limit.
+    int width = 0;
 };
 
 struct BoxSpec {
