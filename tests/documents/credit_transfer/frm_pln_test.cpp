@@ -1,6 +1,7 @@
 // The credit-transfer entry screen under the offscreen platform: the boxes and their rules,
 // the Enter order, the document commands with their dialogs answered in place, the pickers
 // and the part-two window.
+#include "support/captions.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 #include "support/widget_helpers.h"
@@ -608,12 +609,26 @@ TEST_F(FrmPlnTest, F2OpensTheReplaceDialogWhoseAnswerOutlivingTheScreenIsDropped
     documents::SetReplaceDialogOpener({});
 }
 
+TEST_F(FrmPlnTest, NoCaptionOfTheScreenOrItsPartTwoIsClipped) {
+    ui::installFontSubstitutions();
+    screen->close();
+    open();
+    QStringList clipped = test::clippedCaptions(*screen);
+    documents::PartTwoWindow* two = screen->showPartTwo();
+    QApplication::processEvents();
+    clipped << test::clippedCaptions(*two);
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
+}
+
 TEST_F(FrmPlnTest, Screenshot) {
     const QString dir = qEnvironmentVariable("TANDRIL_SCREENS_DIR");
     if (dir.isEmpty()) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
+    // The screen is made anew once the fonts are mapped, as the program maps them first.
     ui::installFontSubstitutions();
+    screen->close();
+    open();
     PlnDocument& r = PlnRecord;
     r.Kod = 12;
     r.DoBanka = QStringLiteral("УниКредит Булбанк АД");
