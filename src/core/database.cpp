@@ -295,7 +295,13 @@ QStringList TracesOf(const QString& path) {
         info.dir().entryInfoList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& entry : entries) {
         const QString other = entry.fileName();
-        if (other.size() > base.size() && other.startsWith(base, Qt::CaseInsensitive) &&
+        const QString lower = other.toLower();
+        const bool copyOfData =
+            lower.endsWith(QStringLiteral(".bak")) || lower.endsWith(QStringLiteral(".pack")) ||
+            lower.endsWith(QStringLiteral(".repair")) || lower.endsWith(QStringLiteral(".part")) ||
+            lower.contains(QStringLiteral(".damaged-"));
+        if (copyOfData && other.size() > base.size() &&
+            other.startsWith(base, Qt::CaseInsensitive) &&
             (other.at(base.size()) == QChar(u'.') || other.at(base.size()) == QChar(u'-'))) {
             traces << entry.filePath();
         }

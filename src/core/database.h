@@ -48,9 +48,10 @@ void RepairDatabases();
 // "Tandril.MDB" -> "Tandril.BAK", from the file name only, beside the file.
 QString BackupPath(const QString& path);
 
-// What lies beside a missing database file and may hold its data: every file whose name is
-// the file's name up to its first "." followed by "." or "-" (backups, copies an interrupted
-// pack or repair left, damaged copies a repair kept). Empty when the file is there.
+// What lies beside a missing database file and may hold its data: the files named after it
+// (its name up to the first ".", then "." or "-") that are backups (".BAK", the upgrade's
+// ".bak"), copies an interrupted pack, repair or backup left (".pack", ".repair", ".part") or
+// damaged copies a repair kept (".DAMAGED-..."). Empty when the file is there.
 QStringList TracesOf(const QString& path);
 // The message for a missing file that has such traces: what was found, with times and sizes,
 // and how to get the data back. The creators refuse to make an empty file in its place.

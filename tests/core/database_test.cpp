@@ -460,6 +460,17 @@ TEST_F(InterruptedMaintenanceTest, AMissingFileBesideItsDataIsReportedNeverRepla
         EXPECT_TRUE(documentIn(folder.file(name), 1).has_value()) << name.toStdString();
         QFile::remove(folder.file(name));
     }
+    // Files that merely share the name are no sign of lost data: the first start makes the file.
+    QFile::remove(core::SprDbPath);
+    writeFile(folder.file(QStringLiteral("Tandril-бележки.txt")), "бележки");
+    writeFile(folder.file(QStringLiteral("Tandril.MDB-journal")), "");
+    door.clear();
+    EXPECT_TRUE(core::CheckMainFileAtStart());
+    core::CreateMainDatabase();
+    EXPECT_TRUE(QFileInfo::exists(core::MainDbPath));
+    EXPECT_TRUE(door.messages().empty());
+    QFile::remove(folder.file(QStringLiteral("Tandril.MDB-journal")));
+
     // A reports file is watched the same way.
     makeBothFiles();
     ASSERT_TRUE(QFile::rename(core::SprDbPath, core::BackupPath(core::SprDbPath)));
