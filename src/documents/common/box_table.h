@@ -26,7 +26,7 @@ enum class BoxType {
 // One option button of an Options box.
 struct OptionSpec {
     QString name; // the control's name ("Checkn1")
-    QString caption;
+    QString caption = {};
     QRect twips;
 };
 
@@ -64,7 +64,7 @@ struct BoxSpec {
 };
 
 struct CaptionSpec {
-    QString text;
+    QString text = {};
     QRect twips;
     double pointSize = 8.25;
     bool bold = false;
@@ -82,12 +82,12 @@ struct ShapeSpec {
 
 // The window: its designed size, background and default font.
 struct FormSpec {
-    QString objectName;
-    QString caption;
+    QString objectName = {};
+    QString caption = {};
     int widthTwips = 0;
     int heightTwips = 0;
-    QColor background;
-    QColor shade;
+    QColor background = {};
+    QColor shade = {};
     double pointSize = 8.25;
     std::vector<CaptionSpec> captions = {};
     std::vector<ShapeSpec> shapes = {};

@@ -23,9 +23,10 @@ template <class R> struct DocumentCommandSpec {
     // The main-side list; 0: the kind's.
     std::int16_t findKind = 0;
     QString newQuestion = QStringLiteral("Изчиства текущия документ?");
-    // New: unset, the question above and an empty record. Set, New asks nothing and makes
-    // the new document itself (the cash orders keep their number, firm and date).
-    std::function<void(R& record)> newDocument = {};
+    // New: unset, the question above and an empty record. Set, New asks nothing and the new
+    // document is what it makes of the one on screen (the cash orders keep their number and
+    // firm).
+    std::function<R(const R& current)> newDocument = {};
     // What a copy for reports carries besides the record (a date for an undated document).
     std::function<void(R& copy)> settleReportsCopy = {};
     // The copy-for-reports key of a kind without a reports side shows this; empty: nothing.
@@ -57,9 +58,7 @@ public:
     void New() override {
         m_view.commitEdits();
         if (m_spec.newDocument) {
-            R fresh = m_record;
-            m_spec.newDocument(fresh);
-            replace(fresh);
+            replace(m_spec.newDocument(m_record));
             return;
         }
         if (ui::message(m_spec.newQuestion, ui::Buttons::OkCancel, ui::Icon::None, {},

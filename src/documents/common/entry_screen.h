@@ -29,13 +29,13 @@ class frmSave;
 namespace tandril::documents {
 
 struct EntryScreenSpec {
-    FormSpec form;
+    FormSpec form = {};
     // The box table, in Enter order; its rules are bound to the kind's record.
-    std::vector<BoxSpec> boxes;
+    std::vector<BoxSpec> boxes = {};
     // Top-left of the row of command keys, in twips.
-    QPoint commandRow;
+    QPoint commandRow = {};
     // The box Read leaves the focus in.
-    QString focusAfterRead;
+    QString focusAfterRead = {};
     // Where the save-choice dialog opens: left = right edge - x, top = top + y (twips).
     QPoint saveChoiceOffset{3550, 1650};
     QPoint reportsCopyOffset{3750, 1400};

@@ -7,6 +7,16 @@
 #include <QPainterPath>
 #include <cmath>
 
+// The pictures of the forms live in the library's resources; a static library's resources
+// are registered by name before first use.
+static void initPrintImages() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(print_images);
+        return true;
+    }();
+    (void)done;
+}
+
 namespace tandril::print {
 
 namespace {
@@ -178,6 +188,14 @@ TextPlacement placeText(const Element& e) {
     return t;
 }
 
+void drawImage(QPainter& painter, const Element& e) {
+    initPrintImages();
+    const QImage picture(e.image);
+    if (!picture.isNull()) {
+        painter.drawImage(QRectF(e.rect), picture);
+    }
+}
+
 void drawPage(QPainter& painter, const PrintPage& page, double dpiX, double dpiY) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -211,6 +229,9 @@ void drawPage(QPainter& painter, const PrintPage& page, double dpiX, double dpiY
             break;
         case ElementKind::AmountCells:
             drawAmountCells(painter, e);
+            break;
+        case ElementKind::Image:
+            drawImage(painter, e);
             break;
         }
     }
