@@ -1,9 +1,9 @@
 #include "find/frm_find.h"
 
-#include "core/dialogs/dialog_style.h"
+#include "core/gui/dialog_style.h"
 #include "find/find_kind.h"
-#include "platform/ui/fonts.h"
-#include "platform/ui/units.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/units.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

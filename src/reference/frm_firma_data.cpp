@@ -1,9 +1,9 @@
 #include "reference/frm_firma_data.h"
 
-#include "core/dialogs/dialog_style.h"
-#include "platform/ui/fonts.h"
-#include "platform/ui/units.h"
-#include "reference/box_look.h"
+#include "core/gui/dialog_style.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/units.h"
+#include "reference/gui/box_look.h"
 
 #include <QCloseEvent>
 #include <QFrame>

@@ -1,15 +1,15 @@
 #include "reference/frm_klients.h"
 
-#include "core/dialogs/dialog_style.h"
 #include "core/dialogs/search_state.h"
+#include "core/gui/dialog_style.h"
 #include "find/cls_find.h"
 #include "find/find_kind.h"
 #include "find/list_line.h"
-#include "platform/ui/fonts.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/units.h"
 #include "platform/ui/message_door.h"
-#include "platform/ui/units.h"
-#include "platform/ui/vb_color.h"
-#include "reference/box_look.h"
+#include "reference/gui/box_look.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -164,7 +164,7 @@ void frmKlients::buildDetails() {
         g->setGeometry(ui::twipsRect(kFrameLeft, top, kFrameWidth, 270 + lines * kLineHeight + 45));
         g->setFont(frameFont);
         QPalette p = g->palette();
-        p.setColor(QPalette::WindowText, ui::vbColor(kFrameCaption));
+        p.setColor(QPalette::WindowText, ui::bgrColor(kFrameCaption));
         g->setPalette(p);
         return g;
     };

@@ -1,9 +1,9 @@
 #include "core/dialogs/frm_get_print.h"
 
-#include "core/dialogs/dialog_style.h"
-#include "platform/ui/fonts.h"
-#include "platform/ui/units.h"
-#include "platform/ui/vb_color.h"
+#include "core/gui/dialog_style.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/units.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -27,7 +27,7 @@ frmGetPrint::frmGetPrint(QWidget* parent) : QDialog(parent) {
     heading->setFont(ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 12, true));
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPalette p = heading->palette();
-    p.setColor(QPalette::WindowText, ui::vbColor(0x00C00000));
+    p.setColor(QPalette::WindowText, ui::bgrColor(0x00C00000));
     heading->setPalette(p);
     heading->setGeometry(ui::twipsRect(645, 90, kDesignWidth - 2 * 645, 400));
 

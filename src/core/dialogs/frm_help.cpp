@@ -1,10 +1,10 @@
 #include "core/dialogs/frm_help.h"
 
-#include "core/dialogs/dialog_style.h"
 #include "core/dialogs/help_text.h"
-#include "core/single_windows.h"
-#include "platform/ui/fonts.h"
-#include "platform/ui/units.h"
+#include "core/gui/dialog_style.h"
+#include "core/gui/single_windows.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/units.h"
 
 #include <QKeyEvent>
 #include <QTextEdit>

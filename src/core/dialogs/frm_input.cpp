@@ -1,8 +1,8 @@
 #include "core/dialogs/frm_input.h"
 
-#include "core/dialogs/dialog_style.h"
-#include "platform/ui/fonts.h"
-#include "platform/ui/units.h"
+#include "core/gui/dialog_style.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/units.h"
 
 #include <QKeyEvent>
 #include <QLabel>

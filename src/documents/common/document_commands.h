@@ -5,7 +5,7 @@
 // reports settles.
 #pragma once
 
-#include "core/dialogs/frm_save.h"
+#include "core/dialogs/save_choice.h"
 #include "core/dialogs/search_state.h"
 #include "documents/common/document_store.h"
 #include "documents/common/document_view.h"

@@ -1,5 +1,6 @@
 #include "documents/credit_transfer/frm_pln.h"
 
+#include "core/launcher_registry.h"
 #include "core/startup.h"
 #include "core/text_services.h"
 #include "documents/common/box_rules.h"
@@ -260,6 +261,11 @@ PlnPrintInput frmPln::printInput() const {
 void frmPln::print() {
     PrintPlnOrder(printInput(), Check1()->isChecked(), core::ColorPrint, print::printerChoice(),
                   [this] { return askPrintCopies(); });
+}
+
+void RegisterPlnWindow() {
+    core::RegisterWindow(QStringLiteral("mnuPln"), {.create = [] { return new frmPln(); },
+                                                    .offsetTwips = QPoint(2250, 1755)});
 }
 
 } // namespace tandril::documents

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "documents/common/document_commands.h"
-#include "documents/common/entry_screen.h"
+#include "documents/common/gui/entry_screen.h"
 #include "documents/credit_transfer/pln_print.h"
 #include "documents/credit_transfer/pln_record.h"
 
@@ -25,5 +25,8 @@ private:
 
     DocumentCommands<PlnDocument> m_commands;
 };
+
+// The main menu's "mnuPln" opens the window.
+void RegisterPlnWindow();
 
 } // namespace tandril::documents

@@ -2,7 +2,6 @@
 
 #include "core/launcher_registry.h"
 #include "core/numbering.h"
-#include "documents/credit_transfer/frm_pln.h"
 #include "documents/credit_transfer/pln_lists.h"
 #include "documents/credit_transfer/pln_record.h"
 #include "find/find_list_kind.h"
@@ -17,8 +16,6 @@ void RegisterPlnKind() {
     core::RegisterReindex(QStringLiteral("RebuildSprPlnIndexes"), &RebuildSprPlnIndexes);
     find::RegisterFindList(PlnFindList());
     find::RegisterFindList(SprPlnFindList());
-    core::RegisterWindow(QStringLiteral("mnuPln"), {.create = [] { return new frmPln(); },
-                                                    .offsetTwips = QPoint(2250, 1755)});
 }
 
 } // namespace tandril::documents

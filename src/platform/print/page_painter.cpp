@@ -1,6 +1,6 @@
 #include "platform/print/page_painter.h"
 
-#include "platform/ui/fonts.h"
+#include "platform/gui/fonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

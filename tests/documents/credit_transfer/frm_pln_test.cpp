@@ -1,21 +1,21 @@
 // The credit-transfer entry screen under the offscreen platform: the boxes and their rules,
 // the Enter order, the document commands with their dialogs answered in place, the pickers
 // and the part-two window.
+#include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
-#include "support/widget_helpers.h"
 
 #include "app/kinds.h"
 #include "core/database.h"
 #include "core/dialogs/frm_save.h"
 #include "core/dialogs/search_state.h"
 #include "core/startup.h"
-#include "documents/common/part_two_window.h"
+#include "documents/common/gui/part_two_window.h"
 #include "documents/common/replace_dialog.h"
 #include "documents/credit_transfer/frm_pln.h"
 #include "find/find_kind.h"
 #include "find/list_line.h"
-#include "platform/ui/fonts.h"
+#include "platform/gui/fonts.h"
 #include "reference/klient_table.h"
 
 #include <QApplication>
