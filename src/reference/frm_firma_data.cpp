@@ -31,7 +31,7 @@ int rowTop(int b) {
 
 frmFirmaData::frmFirmaData(QWidget* parent) : DirectoryWindow(parent) {
     styleFixedWindow(*this, QStringLiteral("frmFirmaData"), QStringLiteral("Данни за фирмата"),
-                     kBackground, ui::windowsFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+                     kBackground, ui::formFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     for (int b = 0; b < kFirmaBoxCount; ++b) {
         const FirmaBoxSpec& def = FirmaBoxOf(b);
         const bool wide = b <= kFirmaBulstat;

@@ -72,8 +72,7 @@ QLabel* titleLabel(QWidget& parent, const QString& name, const QString& caption,
 
 frmKlients::frmKlients(QWidget* parent) : DirectoryWindow(parent) {
     styleFixedWindow(*this, QStringLiteral("frmKlients"), QStringLiteral("Контрагенти"),
-                     kBackground,
-                     ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
+                     kBackground, ui::formFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
     buildTopStrip();
     titleLabel(*this, QStringLiteral("Label13"), QStringLiteral("Контрагенти"), kNameLeft, 600,
                kNameWidth, 255, true);
@@ -156,7 +155,7 @@ void frmKlients::buildTopStrip() {
 }
 
 void frmKlients::buildDetails() {
-    const QFont frameFont = ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 12, true);
+    const QFont frameFont = ui::formFont(QStringLiteral("Microsoft Sans Serif"), 12, true);
     const QFont labelFont = font();
     auto makeFrame = [&](const char* name, const QString& caption, int top, int lines) {
         auto* g = new QGroupBox(caption, this);

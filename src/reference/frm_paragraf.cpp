@@ -39,8 +39,7 @@ constexpr int kLineHeight = 255;
 
 frmParagraf::frmParagraf(QWidget* parent) : DirectoryWindow(parent) {
     styleFixedWindow(*this, QStringLiteral("frmParagraf"), QStringLiteral("Списък на параграфите"),
-                     kBackground,
-                     ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
+                     kBackground, ui::formFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
     buildTopStrip();
     makeLabel(*this, QStringLiteral("Label1"), QStringLiteral("Параграфи"), kCodeLeft, 585,
               kCodeWidth, 240);

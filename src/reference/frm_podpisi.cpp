@@ -24,7 +24,7 @@ constexpr int kLabelHeight = 225;
 } // namespace
 
 frmPodpisi::frmPodpisi(QWidget* parent) : QWidget(parent) {
-    QFont font = ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true);
+    QFont font = ui::formFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true);
     styleFixedWindow(*this, QStringLiteral("frmPodpisi"),
                      QStringLiteral("Подписи в края на справките"), kBackground, font);
     int top = kTop;

@@ -35,11 +35,11 @@ QLabel* blueLabel(QWidget& parent, const QString& name, const QFont& font, int t
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     styleFixedDialog(*this, QStringLiteral("frmAbout"), QStringLiteral("За програмата"), 0x0080FF80,
-                     ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
+                     ui::formFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
     m_heading = blueLabel(*this, QStringLiteral("lblHeading"),
-                          ui::windowsFont(QStringLiteral("Times New Roman"), 15.75, true), 240);
+                          ui::formFont(QStringLiteral("Times New Roman"), 15.75, true), 240);
     m_version = blueLabel(*this, QStringLiteral("lblVersion"),
-                          ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true), 720);
+                          ui::formFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true), 720);
     auto* line = new QFrame(this);
     line->setGeometry(ui::twips(390), ui::twips(1080), ui::twips(4740 - 390), 1);
     setBackground(*line, 0x00000000);

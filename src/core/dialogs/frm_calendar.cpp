@@ -28,8 +28,7 @@ constexpr std::uint32_t kGridBack = 0x00FFFFC0;
 frmCalendar::frmCalendar(QWidget* parent)
     : QDialog(parent), m_state(CalendarDate.isValid() ? CalendarDate : clock::today()) {
     styleFixedDialog(*this, QStringLiteral("frmCalendar"), QStringLiteral("Избери дата"),
-                     0x00C0C0C0,
-                     ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
+                     0x00C0C0C0, ui::formFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
     ui::placeWindowTwips(*this, 5145, 3810);
 
     // The grid comes first in the tab order, so that it has the focus on opening.
@@ -46,7 +45,7 @@ frmCalendar::frmCalendar(QWidget* parent)
     for (int i = 0; i < 7; ++i) {
         auto* label = new QLabel(initials.mid(i, 1), header);
         label->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        label->setFont(ui::windowsFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+        label->setFont(ui::formFont(QStringLiteral("MS Sans Serif"), 8.25, true));
         label->move(twips(lefts[i]), twips(60) - 3);
     }
 

@@ -19,12 +19,12 @@ constexpr int kDesignHeight = 2925;
 
 frmGetPrint::frmGetPrint(QWidget* parent) : QDialog(parent) {
     styleFixedDialog(*this, QStringLiteral("frmGetPrint"), QStringLiteral("Печат"), 0x00E0E0E0,
-                     ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
+                     ui::formFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
     ui::placeWindowTwips(*this, 4305, 2280);
 
     auto* heading = new QLabel(QStringLiteral("Печат на документ ?"), this);
     heading->setObjectName(QStringLiteral("Label1"));
-    heading->setFont(ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 12, true));
+    heading->setFont(ui::formFont(QStringLiteral("Microsoft Sans Serif"), 12, true));
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPalette p = heading->palette();
     p.setColor(QPalette::WindowText, ui::bgrColor(0x00C00000));
@@ -33,7 +33,7 @@ frmGetPrint::frmGetPrint(QWidget* parent) : QDialog(parent) {
 
     m_cancel =
         makeKey(*this, QStringLiteral("cmdCancel"), QStringLiteral("Отказ"), 360, 540, 3315, 495);
-    m_cancel->setFont(ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 12, true));
+    m_cancel->setFont(ui::formFont(QStringLiteral("Microsoft Sans Serif"), 12, true));
     m_print1 = makeKey(*this, QStringLiteral("cmdPrint1"), QStringLiteral("Печата текуща страница"),
                        360, 1080, 3315, 495);
     m_printAll = makeKey(*this, QStringLiteral("cmdPrintAll"), QStringLiteral("Печата всичко"), 360,

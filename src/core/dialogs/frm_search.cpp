@@ -16,7 +16,7 @@ namespace tandril::core {
 
 frmSearch::frmSearch(QWidget* parent) : QDialog(parent) {
     styleFixedDialog(*this, QStringLiteral("frmSearch"), QStringLiteral("Търси документ"),
-                     0x00E0E0E0, ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 9.75));
+                     0x00E0E0E0, ui::formFont(QStringLiteral("Microsoft Sans Serif"), 9.75));
     ui::placeWindowTwips(*this, 3555, 3795);
 
     auto* label = new QLabel(QStringLiteral("Текст за търсене:"), this);

@@ -173,13 +173,13 @@ void Tandril::buildBanner() {
 
     QLabel* title =
         bannerLabel(*banner, QStringLiteral("ТАНДРИЛ"),
-                    ui::windowsFont(QStringLiteral("Times New Roman"), 24, true, true), 0x0000FFFF);
+                    ui::formFont(QStringLiteral("Times New Roman"), 24, true, true), 0x0000FFFF);
     title->setObjectName(QStringLiteral("Label1"));
     title->move((designedSize().width() - title->width()) / 2, ui::twips(540));
     // The version text is shown from its fifth character on: "Ver 3.4.0" gives "3.4.0".
     m_version =
         bannerLabel(*banner, kVersionText.mid(4).trimmed(),
-                    ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 9, true), 0x00E0E0E0);
+                    ui::formFont(QStringLiteral("Microsoft Sans Serif"), 9, true), 0x00E0E0E0);
     m_version->setObjectName(QStringLiteral("lblVersion"));
     m_version->move(ui::twips(5700, 1590));
 }

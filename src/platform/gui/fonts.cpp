@@ -8,7 +8,7 @@ namespace tandril::ui {
 namespace {
 
 struct Substitution {
-    const char* windows;
+    const char* named;
     const char* liberation;
     bool bold;
 };
@@ -25,7 +25,7 @@ constexpr std::array<Substitution, 7> substitutions{{
 
 const Substitution* find(const QString& family) {
     for (const auto& s : substitutions) {
-        if (family.compare(QLatin1String(s.windows), Qt::CaseInsensitive) == 0) {
+        if (family.compare(QLatin1String(s.named), Qt::CaseInsensitive) == 0) {
             return &s;
         }
     }
@@ -39,7 +39,7 @@ QString substituteFamily(const QString& family) {
     return s ? QString::fromLatin1(s->liberation) : family;
 }
 
-QFont windowsFont(const QString& family, double points, bool bold, bool italic) {
+QFont formFont(const QString& family, double points, bool bold, bool italic) {
     const Substitution* s = find(family);
     QFont font(s ? QString::fromLatin1(s->liberation) : family);
     font.setPointSizeF(points);
@@ -50,10 +50,10 @@ QFont windowsFont(const QString& family, double points, bool bold, bool italic) 
 
 void installFontSubstitutions() {
     for (const auto& s : substitutions) {
-        const QString windows = QString::fromLatin1(s.windows);
+        const QString named = QString::fromLatin1(s.named);
         const QString liberation = QString::fromLatin1(s.liberation);
-        if (!QFont::substitutes(windows).contains(liberation)) {
-            QFont::insertSubstitution(windows, liberation);
+        if (!QFont::substitutes(named).contains(liberation)) {
+            QFont::insertSubstitution(named, liberation);
         }
     }
 }

@@ -149,7 +149,7 @@ void drawAmountCells(QPainter& p, const Element& e) {
 } // namespace
 
 QFont printFont(const FontSpec& face) {
-    QFont font = ui::windowsFont(face.family, face.points, face.bold, face.italic);
+    QFont font = ui::formFont(face.family, face.points, face.bold, face.italic);
     font.setPixelSize(static_cast<int>(std::lround(face.points * twipsPerPoint)));
     // Unhinted outlines measure the same on every device, so a text placed by its width
     // lands where it was measured.

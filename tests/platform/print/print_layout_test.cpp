@@ -1,5 +1,5 @@
 // The print layer's page model: copies and their placement, the colour rule, text geometry
-// and the font stand-ins.
+// and the font substitutions.
 #include "platform/gui/fonts.h"
 #include "platform/print/page_painter.h"
 #include "platform/print/print_layout.h"
@@ -141,9 +141,9 @@ TEST(PlaceText, ATextTooWideForItsLimitIsSetSmaller) {
     EXPECT_DOUBLE_EQ(placeText(e).points, 9.75); // a text that fits keeps its size
 }
 
-TEST(Fonts, WindowsFamiliesMapToTheLiberationFonts) {
+TEST(Fonts, NamedFamiliesMapToTheLiberationFonts) {
     const struct {
-        const char* windows;
+        const char* named;
         const char* liberation;
     } cases[] = {{"Microsoft Sans Serif", "Liberation Sans"},
                  {"MS Sans Serif", "Liberation Sans"},
@@ -154,10 +154,10 @@ TEST(Fonts, WindowsFamiliesMapToTheLiberationFonts) {
                  {"Arial Black", "Liberation Sans"},
                  {"DejaVu Sans", "DejaVu Sans"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(ui::substituteFamily(c.windows), c.liberation) << c.windows;
+        EXPECT_EQ(ui::substituteFamily(c.named), c.liberation) << c.named;
     }
-    EXPECT_TRUE(ui::windowsFont("Arial Black", 9).bold());
-    EXPECT_FALSE(ui::windowsFont("Arial", 9).bold());
+    EXPECT_TRUE(ui::formFont("Arial Black", 9).bold());
+    EXPECT_FALSE(ui::formFont("Arial", 9).bold());
 
     const QFont printed = printFont(fontOf("Arial Black", 9.75, false));
     EXPECT_EQ(printed.family(), "Liberation Sans");
