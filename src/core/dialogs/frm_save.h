@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/dialogs/save_choice.h"
+#include "core/number_text.h"
 
 #include <QDialog>
 #include <cstdint>

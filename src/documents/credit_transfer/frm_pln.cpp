@@ -183,8 +183,6 @@ EntryScreenSpec screenSpec() {
 
 DocumentCommandSpec<R> commandSpec() {
     return {
-        .title = kTitle,
-        .findKind = find::kFindPln,
         // An undated order's copy for reports carries the work date.
         .settleReportsCopy =
             [](R& copy) {
@@ -201,7 +199,7 @@ DocumentCommandSpec<R> commandSpec() {
 frmPln::frmPln(QWidget* parent)
     : EntryScreen(
           screenSpec(), [] { return PlnRecord.Kod; }, parent),
-      m_commands(PlnRecord, PlnFromArchive, PlnDocuments(), commandSpec(), *this) {
+      m_commands(PlnKind(), commandSpec(), *this) {
     setCommands(&m_commands);
     setPrint([this] { print(); });
 
