@@ -4,7 +4,6 @@
 #pragma once
 
 #include "core/text_services.h"
-#include "documents/common/box_table.h"
 #include "platform/regional.h"
 #include "platform/storage/currency.h"
 #include "platform/storage/dates.h"
@@ -12,9 +11,18 @@
 
 #include <QDate>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace tandril::documents {
+
+// How one box and its record field meet.
+struct BoxRule {
+    // The box's text into the record field; a text that does not convert leaves the field.
+    std::function<void(const QString& text)> toRecord;
+    // The record field as the box shows it.
+    std::function<QString()> toScreen;
+};
 
 // How a text field shows in its box.
 enum class Shown { Trimmed, TrimmedRight, Whole };

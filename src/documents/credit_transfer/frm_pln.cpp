@@ -1,5 +1,6 @@
 #include "documents/credit_transfer/frm_pln.h"
 
+#include "core/launcher_registry.h"
 #include "core/startup.h"
 #include "core/text_services.h"
 #include "documents/common/box_rules.h"
@@ -213,5 +214,10 @@ DocumentCommandSpec<R> commandSpec() {
 } // namespace
 
 frmPln::frmPln(QWidget* parent) : DocumentScreen(PlnKind(), screenSpec(), commandSpec(), parent) {}
+
+void RegisterPlnWindow() {
+    core::RegisterWindow(QStringLiteral("mnuPln"), {.create = [] { return new frmPln(); },
+                                                    .offsetTwips = QPoint(2250, 1755)});
+}
 
 } // namespace tandril::documents

@@ -3,7 +3,7 @@
 // document screen.
 #pragma once
 
-#include "documents/common/document_screen.h"
+#include "documents/common/gui/document_screen.h"
 #include "documents/credit_transfer/pln_record.h"
 
 namespace tandril::documents {
@@ -12,5 +12,8 @@ class frmPln final : public DocumentScreen<PlnDocument> {
 public:
     explicit frmPln(QWidget* parent = nullptr);
 };
+
+// The menu item mnuPln opens frmPln.
+void RegisterPlnWindow();
 
 } // namespace tandril::documents

@@ -3,7 +3,7 @@
 // the transfer and the national bank's number, edited straight in PlnRecord.
 #pragma once
 
-#include "documents/common/companion_window.h"
+#include "documents/common/gui/companion_window.h"
 
 namespace tandril::documents {
 

@@ -3,7 +3,7 @@
 // screen's boxes show them typed, the part-two fields from the record.
 #pragma once
 
-#include "documents/common/print_fill.h"
+#include "documents/common/gui/document_print.h"
 
 namespace tandril::documents {
 

@@ -1,6 +1,6 @@
 #include "platform/print/page_painter.h"
 
-#include "platform/ui/fonts.h"
+#include "platform/gui/fonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -159,7 +159,7 @@ void drawAmountCells(QPainter& p, const Element& e) {
 } // namespace
 
 QFont printFont(const FontSpec& face) {
-    QFont font = ui::windowsFont(face.family, face.points, face.bold, face.italic);
+    QFont font = ui::formFont(face.family, face.points, face.bold, face.italic);
     font.setPixelSize(static_cast<int>(std::lround(face.points * twipsPerPoint)));
     // Unhinted outlines measure the same on every device, so a text placed by its width
     // lands where it was measured.

@@ -3,19 +3,19 @@
 // and the part-two window.
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
-#include "support/widget_helpers.h"
+#include "support/gui/widget_helpers.h"
 
 #include "app/kinds.h"
 #include "core/database.h"
 #include "core/dialogs/frm_save.h"
 #include "core/dialogs/search_state.h"
 #include "core/startup.h"
-#include "documents/common/companion_window.h"
+#include "documents/common/gui/companion_window.h"
 #include "documents/common/replace_dialog.h"
 #include "documents/credit_transfer/frm_pln.h"
 #include "find/find_kind.h"
 #include "find/list_line.h"
-#include "platform/ui/fonts.h"
+#include "platform/gui/fonts.h"
 #include "reference/klient_table.h"
 
 #include <QApplication>
