@@ -36,9 +36,7 @@ const storage::TableSchema<SDDDocument>& SDDSchema() {
 }
 
 DocumentStore<SDDDocument>& SDDDocuments() {
-    // The store wants a date index and a place for a reports side; the consent has neither,
-    // and nothing opens its reports side.
-    static DocumentStore<SDDDocument> store(SDDSchema(), {}, ReportsFile::Main, &SDDRecord);
+    static DocumentStore<SDDDocument> store(SDDSchema(), {}, ReportsFile::None, &SDDRecord);
     return store;
 }
 

@@ -35,7 +35,7 @@ struct SDDDocument {
 extern SDDDocument SDDRecord;
 
 const storage::TableSchema<SDDDocument>& SDDSchema();
-// The consent's store; only its main side is used.
+// The consent's store: a main side only.
 DocumentStore<SDDDocument>& SDDDocuments();
 
 // Make sure SDDTable and its index are there (creating and repairing); false after the error

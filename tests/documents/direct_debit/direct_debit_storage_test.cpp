@@ -292,6 +292,8 @@ TEST_F(SDDStorage, TheAmountIsStoredAsTheTextTheScreenWrote) {
     EXPECT_EQ(st.text(0), QStringLiteral("text"));
     EXPECT_EQ(st.int64(1), 85);
     // The consent keeps nothing for reports, in either file.
+    EXPECT_FALSE(SDDDocuments().hasReportsSide());
+    EXPECT_THROW(SDDDocuments().reports(), storage::StorageError);
     EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("Lumbrat.MDB"))));
 }
 
