@@ -298,19 +298,15 @@ TEST(IskPrintLayout, ColourRuleWhitensTheLilacShadingOfBothCopies) {
     const char* shadingList[] = {"Shape3", "Shape4", "Shape7", "Shape8", "Shape9", "IBANp",
                                  "BICp",   "valuta", "suma",   "IBANn",  "BICn",   "SumNul"};
     const QColor lilac = ui::vbColor(0x00F0B0D0);
-    const struct {
-        bool colorPrint;
-        double dpi;
-        bool shaded;
-    } cases[] = {{true, 600, true}, {true, 288, true}, {true, 200, false}, {false, 600, false}};
-    for (const auto& c : cases) {
+    // Where the rule's threshold lies is the print layer's; here: which rows, which colour.
+    for (bool colour : {true, false}) {
         for (const PrintLayout& layout : {PrintIsk(), PrintIsk2()}) {
             PrintPage page = filled(layout, widestOrder);
-            print::applyColourRule(page, c.colorPrint, 1440.0 / c.dpi);
+            print::applyColourRule(page, colour, 1440.0 / 600);
             for (const char* name : shadingList) {
                 for (int copy : {0, 1}) {
-                    EXPECT_EQ(at(page, name, copy).backColor, c.shaded ? lilac : QColor(Qt::white))
-                        << name << " at " << c.dpi << " dpi";
+                    EXPECT_EQ(at(page, name, copy).backColor, colour ? lilac : QColor(Qt::white))
+                        << name << " colour " << colour;
                 }
             }
             EXPECT_FALSE(at(page, "Shape2").opaque);
