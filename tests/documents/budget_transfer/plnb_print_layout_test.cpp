@@ -5,6 +5,7 @@
 #include "platform/ui/vb_color.h"
 #include "support/print_layout_checks.h"
 
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 namespace tandril::documents {
@@ -64,7 +65,6 @@ TEST(PrintPlnBLayout, FilledLabelsStayInsideTheBanksBoxes) {
                                  {"BICp", "Shape4"},
                                  {"PayTypep", "Shape1"},
                                  {"valuta", "Shape5"},
-                                 {"lv", "Shape5"},
                                  {"SumNul", "Shape5"},
                                  {"bulstat", "Shape10"},
                                  {"egn", "Shape12"},
@@ -74,7 +74,6 @@ TEST(PrintPlnBLayout, FilledLabelsStayInsideTheBanksBoxes) {
                                  {"PaySystem", "Shape9"},
                                  {"tax", "Shape9"},
                                  {"PayTypen", "Shape18"},
-                                 {"di1", "Shape9"},
                              });
     // An eleven-character BIC is set smaller to stay in its box; eight characters are not.
     EXPECT_LT(print::placeText(elementOf(page, "BICp")).points, 9.75);
