@@ -37,6 +37,26 @@ inline void fillBoth(print::PrintPage& page,
     }
 }
 
+// A filled label of a fixed box: where it stands, its bold font's size and its alignment.
+struct FixedLabelRow {
+    const char* name;
+    QRect rect;
+    double points;
+    print::Align align = print::Align::Left;
+};
+
+inline void expectFixedLabels(const print::PrintPage& page,
+                              const std::vector<FixedLabelRow>& rows) {
+    for (const auto& r : rows) {
+        const print::Element& e = elementOf(page, r.name);
+        EXPECT_EQ(e.rect, r.rect) << r.name;
+        EXPECT_DOUBLE_EQ(e.font.points, r.points) << r.name;
+        EXPECT_TRUE(e.font.bold) << r.name;
+        EXPECT_EQ(e.align, r.align) << r.name;
+        EXPECT_EQ(e.autoSize, print::AutoSize::Off) << r.name;
+    }
+}
+
 // The text of each label, as drawn, lies within the box named beside it, in both copies.
 inline void expectInside(const print::PrintPage& page,
                          const std::vector<std::pair<QString, QString>>& labelInBox) {

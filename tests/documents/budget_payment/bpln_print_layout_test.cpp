@@ -66,28 +66,16 @@ TEST(PrintBplnLayout, DigitsStandBetweenTheTicksOfTheirCells) {
 
 TEST(PrintBplnLayout, FixedLabelsOfTheUpperCopyAreWhereTheFormHasThem) {
     const PrintPage page = filledPage();
-    const struct {
-        const char* name;
-        QRect rect;
-        double points;
-        print::Align align;
-    } rows[] = {
-        {"DoBanka", {2490, 900, 3465, 225}, 9, print::Align::Left},
-        {"Grad", {6240, 1140, 2205, 225}, 8.25, print::Align::Left},
-        {"pDate", {8520, 1140, 1095, 225}, 9, print::Align::Left},
-        {"lv", {6270, 3870, 3225, 255}, 11.25, print::Align::Right},
-        {"paragraf", {5910, 4440, 3645, 255}, 9.75, print::Align::Right},
-        {"DocNum", {4350, 5100, 3825, 195}, 8.25, print::Align::Left},
-        {"nareditel", {1980, 5610, 6585, 255}, 8.25, print::Align::Left},
-    };
-    for (const auto& r : rows) {
-        const Element& e = elementOf(page, r.name);
-        EXPECT_EQ(e.rect, r.rect) << r.name;
-        EXPECT_DOUBLE_EQ(e.font.points, r.points) << r.name;
-        EXPECT_TRUE(e.font.bold) << r.name;
-        EXPECT_EQ(e.align, r.align) << r.name;
-        EXPECT_EQ(e.autoSize, print::AutoSize::Off) << r.name;
-    }
+    test::expectFixedLabels(page,
+                            {
+                                {"DoBanka", {2490, 900, 3465, 225}, 9},
+                                {"Grad", {6240, 1140, 2205, 225}, 8.25},
+                                {"pDate", {8520, 1140, 1095, 225}, 9},
+                                {"lv", {6270, 3870, 3225, 255}, 11.25, print::Align::Right},
+                                {"paragraf", {5910, 4440, 3645, 255}, 9.75, print::Align::Right},
+                                {"DocNum", {4350, 5100, 3825, 195}, 8.25},
+                                {"nareditel", {1980, 5610, 6585, 255}, 8.25},
+                            });
     // Only the date of submission is painted white under its text.
     for (const Element& e : page.elements) {
         if (e.kind == print::ElementKind::Label) {

@@ -1,6 +1,7 @@
 // BPlnTable in the main file and in the reports file: the columns as created, a whole order
 // stored and read back, Null columns, and the reports copies with their own numbering and
 // their date index in calendar order.
+#include "support/document_store_checks.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
@@ -60,13 +61,8 @@ protected:
         return d;
     }
 
-    std::vector<std::int32_t> sprKeys(documents::SprOrder order) {
-        std::vector<std::int32_t> out;
-        BPlnDocuments().walkSpr(order, [&](const BPlnDocument& d) {
-            out.push_back(d.Kod);
-            return true;
-        });
-        return out;
+    static std::vector<std::int32_t> sprKeys(documents::SprOrder order) {
+        return test::SprKeys(BPlnDocuments(), order);
     }
 
     test::TempProgramFolder folder;
@@ -77,12 +73,7 @@ TEST_F(BPlnStorage, BothFilesHoldThe24ColumnsInOrderAndTheDateIndexOnlyTheReport
     ASSERT_TRUE(documents::OpenBPlnTable());
     ASSERT_TRUE(documents::OpenSprBPlnTable(documents::kBplnDateIndexKind));
     for (storage::Connection* db : {&mainDb(), &sprDb()}) {
-        QStringList names;
-        storage::Statement st = db->prepare(QStringLiteral("PRAGMA table_info(BPlnTable)"));
-        while (st.step()) {
-            names << st.text(1);
-        }
-        EXPECT_EQ(names.join(QChar(u',')),
+        EXPECT_EQ(test::ColumnsOf(*db, QStringLiteral("BPlnTable")).join(QChar(u',')),
                   QStringLiteral("kod,DoBanka,clon,adress,grad,pdate,poluchatel,IBANp,Bankap,"
                                  "PayType,valuta,suma,osnovanie,paragraf,period1,period2,VidDoc,"
                                  "DocNum,DocDate,nareditel,WorkKod,WorkDate,budjetKod,SEBRA"));
@@ -99,9 +90,7 @@ TEST_F(BPlnStorage, AWholeOrderComesBackFieldForFieldOnBothSides) {
     ASSERT_TRUE(documents::WriteSprBPlnRecord(d));
     for (const auto& back : {BPlnDocuments().read(7), BPlnDocuments().readSpr(7)}) {
         ASSERT_TRUE(back);
-        for (const auto& c : documents::BPlnSchema().columns) {
-            EXPECT_EQ(c.text(*back), c.text(d)) << c.name.toStdString();
-        }
+        test::expectSameFields(documents::BPlnSchema(), *back, d);
         EXPECT_EQ(back->pDate, QDate(2008, 2, 1));
         EXPECT_EQ(back->suma, -storage::Currency::fromUnits(12, 5000));
         EXPECT_EQ(back->Poluchatel.full(), QString(85, QChar(u'П')));
@@ -122,11 +111,7 @@ TEST_F(BPlnStorage, NullColumnsReadAsEmptyNotAsThePreviousOrder) {
     const auto bare = BPlnDocuments().step(7, true);
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->Kod, 8);
-    for (const auto& c : documents::BPlnSchema().columns) {
-        if (c.name != QStringLiteral("kod")) {
-            EXPECT_EQ(c.text(*bare), c.text(BPlnDocument{})) << c.name.toStdString();
-        }
-    }
+    test::expectSameFields(documents::BPlnSchema(), *bare, BPlnDocument{}, false);
     EXPECT_EQ(bare->pDate, storage::zeroDate());
 }
 

@@ -96,29 +96,16 @@ TEST(PrintPlnBLayout, DigitsOfTheDatesStandBetweenTheTicksOfTheirCells) {
 
 TEST(PrintPlnBLayout, FixedBoxesOfTheUpperCopyAreWhereTheFormHasThem) {
     const PrintPage page = filledPage();
-    const struct {
-        const char* name;
-        QRect rect;
-        double points;
-        print::Align align;
-    } rows[] = {
-        {"DoBanka", {2700, 60, 3465, 225}, 9, print::Align::Left},
-        {"RegNo", {6360, 60, 3375, 225}, 9, print::Align::Left},
-        {"Poluchatel", {2130, 1320, 6255, 195}, 9, print::Align::Left},
-        {"lv", {7320, 2580, 2265, 345}, 12, print::Align::Right},
-        {"dumi", {3090, 2940, 6585, 495}, 8.25, print::Align::Left},
-        {"DocNum", {2460, 4560, 5235, 255}, 8.25, print::Align::Left},
-        {"uridic", {2130, 5460, 6045, 255}, 8.25, print::Align::Left},
-        {"Nareditel", {2130, 6330, 7515, 195}, 8.25, print::Align::Left},
-    };
-    for (const auto& r : rows) {
-        const Element& e = elementOf(page, r.name);
-        EXPECT_EQ(e.rect, r.rect) << r.name;
-        EXPECT_DOUBLE_EQ(e.font.points, r.points) << r.name;
-        EXPECT_TRUE(e.font.bold) << r.name;
-        EXPECT_EQ(e.align, r.align) << r.name;
-        EXPECT_EQ(e.autoSize, print::AutoSize::Off) << r.name;
-    }
+    test::expectFixedLabels(page, {
+                                      {"DoBanka", {2700, 60, 3465, 225}, 9},
+                                      {"RegNo", {6360, 60, 3375, 225}, 9},
+                                      {"Poluchatel", {2130, 1320, 6255, 195}, 9},
+                                      {"lv", {7320, 2580, 2265, 345}, 12, print::Align::Right},
+                                      {"dumi", {3090, 2940, 6585, 495}, 8.25},
+                                      {"DocNum", {2460, 4560, 5235, 255}, 8.25},
+                                      {"uridic", {2130, 5460, 6045, 255}, 8.25},
+                                      {"Nareditel", {2130, 6330, 7515, 195}, 8.25},
+                                  });
     // The amount in words has room for its two lines.
     const QFontMetricsF fm(print::printFont(elementOf(page, "dumi").font));
     EXPECT_GE(elementOf(page, "dumi").rect.height(), 2 * fm.height());

@@ -1,6 +1,7 @@
 // PlnBTable in the main file and in the reports file: the columns as created, a whole order
 // stored and read back, Null columns, and the reports copies with their own numbering and
 // their date index in the order of the date text.
+#include "support/document_store_checks.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
@@ -22,15 +23,6 @@ protected:
 
     storage::Connection& mainDb() { return core::mainDatabase().connection(); }
     storage::Connection& sprDb() { return core::sprDatabase().connection(); }
-
-    static QStringList columnsOf(storage::Connection& db, const QString& table) {
-        QStringList names;
-        storage::Statement st = db.prepare(QStringLiteral("PRAGMA table_info(%1)").arg(table));
-        while (st.step()) {
-            names << st.text(1);
-        }
-        return names;
-    }
 
     static PlnBDocument order(std::int32_t kod, const QString& date = {}) {
         PlnBDocument d;
@@ -78,19 +70,8 @@ protected:
         return d;
     }
 
-    static void expectSame(const PlnBDocument& got, const PlnBDocument& want) {
-        for (const auto& c : documents::PlnBSchema().columns) {
-            EXPECT_EQ(c.text(got), c.text(want)) << c.name.toStdString();
-        }
-    }
-
-    std::vector<std::int32_t> sprKeys(documents::SprOrder order) {
-        std::vector<std::int32_t> out;
-        PlnBDocuments().walkSpr(order, [&](const PlnBDocument& d) {
-            out.push_back(d.Kod);
-            return true;
-        });
-        return out;
+    static std::vector<std::int32_t> sprKeys(documents::SprOrder order) {
+        return test::SprKeys(PlnBDocuments(), order);
     }
 
     test::TempProgramFolder folder;
@@ -99,7 +80,7 @@ protected:
 
 TEST_F(PlnBStorage, MainTableHasThe31ColumnsInOrderAndOnlyTheKeyIndex) {
     ASSERT_TRUE(documents::OpenPlnBTable());
-    EXPECT_EQ(columnsOf(mainDb(), QStringLiteral("PlnBTable")).join(QChar(u',')),
+    EXPECT_EQ(test::ColumnsOf(mainDb(), QStringLiteral("PlnBTable")).join(QChar(u',')),
               QStringLiteral("kod,DoBanka,clon,adress,RegNo,pdate,poluchatel,IBANp,BICp,Bankap,"
                              "PayTypep,valuta,suma,osnovanie,poiasnenia,VidDoc,DocNum,DocDate,"
                              "period1,period2,uridic,bulstat,egn,LNC,nareditel,IBANn,BICn,"
@@ -114,8 +95,8 @@ TEST_F(PlnBStorage, ReportsSideIsCreatedOnFirstUseInTheReportsFile) {
     ASSERT_TRUE(documents::OpenSprPlnBTable(documents::kPlnBDateIndexKind));
     EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("Lumbrat.MDB"))));
     ASSERT_TRUE(documents::OpenPlnBTable());
-    EXPECT_EQ(columnsOf(sprDb(), QStringLiteral("PlnBTable")),
-              columnsOf(mainDb(), QStringLiteral("PlnBTable")));
+    EXPECT_EQ(test::ColumnsOf(sprDb(), QStringLiteral("PlnBTable")),
+              test::ColumnsOf(mainDb(), QStringLiteral("PlnBTable")));
     EXPECT_TRUE(sprDb().indexExists(QStringLiteral("PlnBIndex")));
     EXPECT_TRUE(sprDb().indexExists(QStringLiteral("PlnBDateIndex")));
     EXPECT_FALSE(mainDb().indexExists(QStringLiteral("PlnBDateIndex")));
@@ -128,8 +109,8 @@ TEST_F(PlnBStorage, AWholeOrderComesBackFieldForFieldOnBothSides) {
     const auto main = PlnBDocuments().read(12);
     const auto spr = PlnBDocuments().readSpr(12);
     ASSERT_TRUE(main && spr);
-    expectSame(*main, d);
-    expectSame(*spr, d);
+    test::expectSameFields(documents::PlnBSchema(), *main, d);
+    test::expectSameFields(documents::PlnBSchema(), *spr, d);
     EXPECT_EQ(main->RegNo.full(), QString(35, QChar(u'R')));
     EXPECT_EQ(main->BICp.full(), QStringLiteral("BNBGBGSFXXX    "));
     EXPECT_EQ(main->Poluchatel.trimmedRight(), QStringLiteral("  НАП - ТД София"));
@@ -154,11 +135,7 @@ TEST_F(PlnBStorage, NullColumnsReadAsEmptyNotAsThePreviousOrder) {
     const auto bare = PlnBDocuments().step(12, true);
     ASSERT_TRUE(bare);
     EXPECT_EQ(bare->Kod, 13);
-    for (const auto& c : documents::PlnBSchema().columns) {
-        if (c.name != QStringLiteral("kod")) {
-            EXPECT_EQ(c.text(*bare), c.text(PlnBDocument{})) << c.name.toStdString();
-        }
-    }
+    test::expectSameFields(documents::PlnBSchema(), *bare, PlnBDocument{}, false);
     EXPECT_FALSE(bare->uridic.isAssigned());
     EXPECT_EQ(bare->DocDate, storage::zeroDate());
     EXPECT_EQ(bare->VidDoc, 0);
