@@ -2,6 +2,7 @@
 
 #include "core/storage_calls.h"
 #include "find/cls_find.h"
+#include "find/find_kind.h"
 
 namespace tandril::documents {
 
@@ -55,6 +56,25 @@ DocumentStore<BPlnDocument>& BPlnDocuments() {
         {QStringLiteral("BplnDateIndex"), {QStringLiteral("pDate"), QStringLiteral("kod")}},
         ReportsFile::Reports, &BPlnRecord);
     return store;
+}
+
+Kind<BPlnDocument>& BPlnKind() {
+    static Kind<BPlnDocument> kind(
+        {
+            .tag = QStringLiteral("BPln"),
+            .title = QStringLiteral("Бюджетно платежно нареждане"),
+            .tableKind = core::kBPln,
+            .findKind = find::kFindBPln,
+            .sprFindKind = find::kFindSprBPln,
+            .dateRule = DateRule::Date,
+            .ordererColumn = QStringLiteral("nareditel"),
+            .transferFile = QStringLiteral("BPLN.TXT"),
+            .replaceMode = QStringLiteral("3"),
+            .replaceFields = {{QStringLiteral("1"), QStringLiteral("IBANp")},
+                              {QStringLiteral("2"), QStringLiteral("budjetKod")}},
+        },
+        BPlnDocuments(), BPlnRecord, &BPlnFromArchive);
+    return kind;
 }
 
 bool OpenBPlnTable() {

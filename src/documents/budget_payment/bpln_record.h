@@ -5,7 +5,7 @@
 // document store.
 #pragma once
 
-#include "documents/common/document_store.h"
+#include "documents/common/document_kind.h"
 #include "platform/storage/currency.h"
 #include "platform/storage/fixed_text.h"
 
@@ -52,6 +52,9 @@ extern std::int16_t BPlnFromArchive;
 
 const storage::TableSchema<BPlnDocument>& BPlnSchema();
 DocumentStore<BPlnDocument>& BPlnDocuments();
+// The kind's descriptor: its store, BPlnRecord and BPlnFromArchive. Its find lists join it with the
+// entry screen.
+Kind<BPlnDocument>& BPlnKind();
 
 // Index kinds of the reports-side open: by number, or by date then number.
 inline constexpr std::int16_t kBPlnIndexKind = 0;

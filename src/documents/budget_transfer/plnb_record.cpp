@@ -2,6 +2,7 @@
 
 #include "core/storage_calls.h"
 #include "find/cls_find.h"
+#include "find/find_kind.h"
 
 namespace tandril::documents {
 
@@ -62,6 +63,29 @@ DocumentStore<PlnBDocument>& PlnBDocuments() {
         {QStringLiteral("PlnBDateIndex"), {QStringLiteral("pDate"), QStringLiteral("kod")}},
         ReportsFile::Reports, &PlnBRecord);
     return store;
+}
+
+Kind<PlnBDocument>& PlnBKind() {
+    static Kind<PlnBDocument> kind(
+        {
+            .tag = QStringLiteral("PlnB"),
+            .title = QStringLiteral("Преводно нареждане за плащане от/към бюджета"),
+            .tableKind = core::kPlnB,
+            .findKind = find::kFindPlnB,
+            .sprFindKind = find::kFindSprPlnB,
+            .dateRule = DateRule::LongDateText,
+            .ordererColumn = QStringLiteral("nareditel"),
+            .transferFile = QStringLiteral("PLNB.TXT"),
+            .replaceMode = QStringLiteral("1"),
+            .replaceFields = {{QStringLiteral("1"), QStringLiteral("IBANp")},
+                              {QStringLiteral("2"), QStringLiteral("IBANn")},
+                              {QStringLiteral("3"), QStringLiteral("Poluchatel")},
+                              {QStringLiteral("4"), QStringLiteral("BICp")},
+                              {QStringLiteral("5"), QStringLiteral("Bankap")},
+                              {QStringLiteral("6"), QStringLiteral("pDate")}},
+        },
+        PlnBDocuments(), PlnBRecord, &PlnBFromArchive);
+    return kind;
 }
 
 bool OpenPlnBTable() {

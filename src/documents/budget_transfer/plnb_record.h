@@ -4,7 +4,7 @@
 // procedures of the kind, all calls of the generic document store.
 #pragma once
 
-#include "documents/common/document_store.h"
+#include "documents/common/document_kind.h"
 #include "platform/storage/currency.h"
 #include "platform/storage/fixed_text.h"
 
@@ -58,6 +58,9 @@ extern std::int16_t PlnBFromArchive;
 
 const storage::TableSchema<PlnBDocument>& PlnBSchema();
 DocumentStore<PlnBDocument>& PlnBDocuments();
+// The kind's descriptor: its store, PlnBRecord and PlnBFromArchive. Its find lists join it with the
+// entry screen.
+Kind<PlnBDocument>& PlnBKind();
 
 // Index kinds of the reports-side open: by number, or by the date text then number.
 inline constexpr std::int16_t kPlnBIndexKind = 0;

@@ -199,4 +199,21 @@ TEST_F(PlnBStorage, AReportsFileThatCannotBeOpenedStoresNothingAnywhere) {
     EXPECT_FALSE(documents::OpenSprPlnBTable(documents::kPlnBIndexKind));
 }
 
+TEST_F(PlnBStorage, TakingACopyFromTheReportsFileLeavesTheOrdersAlone) {
+    ASSERT_TRUE(documents::WritePlnBRecord(order(1)));
+    PlnBDocument copy = order(1);
+    copy.Poluchatel = QStringLiteral("копие");
+    ASSERT_TRUE(documents::WriteSprPlnBRecord(copy));
+    documents::PlnBRecord = PlnBDocument{};
+    documents::PlnBFromArchive = 0;
+
+    ASSERT_TRUE(documents::PlnBKind().takeFromReports(1));
+    EXPECT_EQ(documents::PlnBRecord.Poluchatel.trimmed(), QStringLiteral("копие"));
+    EXPECT_EQ(documents::PlnBFromArchive, -1);
+    EXPECT_FALSE(PlnBDocuments().readSpr(1));
+    EXPECT_EQ(PlnBDocuments().read(1)->Poluchatel.trimmed(), QStringLiteral("Получател 1"));
+    EXPECT_FALSE(documents::PlnBKind().takeFromReports(1));
+    documents::PlnBFromArchive = 0;
+}
+
 } // namespace
