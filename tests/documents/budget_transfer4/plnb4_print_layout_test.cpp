@@ -3,8 +3,8 @@
 #include "documents/budget_transfer4/plnb4_print_layout.h"
 #include "platform/print/page_output.h"
 #include "platform/print/page_painter.h"
+#include "support/pdf_text.h"
 
-#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -17,6 +17,7 @@ namespace {
 using print::Element;
 using print::ElementKind;
 using print::PrintPage;
+using test::pdfText;
 
 const Element& at(const PrintPage& page, const QString& name) {
     const Element* e = page.find(name, 0);
@@ -207,15 +208,6 @@ TEST(PlnB4Layout, ColourRuleTurnsTheGreenShadingWhite) {
         }
         EXPECT_FALSE(at(page, PlnB4Element("Shape1", 0)).opaque);
     }
-}
-
-QString pdfText(const QString& path) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", path, "-"});
-    if (!p.waitForFinished(20000)) {
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 TEST(PlnB4Render, AFilledPageGoesToPdfWithItsTextsAndToPng) {
