@@ -24,10 +24,6 @@ bool SaveNeedsChoice(std::int32_t current, std::int32_t freeNumber) {
     return !(current == 0 && freeNumber == 1);
 }
 
-QString WithNumber(const QString& text, std::int32_t number) {
-    return text + QChar(u' ') + QString::number(number);
-}
-
 frmSave::frmSave(QWidget* parent) : QDialog(parent) {
     styleFixedDialog(*this, QStringLiteral("frmSave"), QStringLiteral("Записва документ"),
                      0x00C0C0C0, ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
