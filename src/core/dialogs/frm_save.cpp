@@ -26,7 +26,8 @@ bool SaveNeedsChoice(std::int32_t current, std::int32_t freeNumber) {
 
 frmSave::frmSave(QWidget* parent) : QDialog(parent) {
     styleFixedDialog(*this, QStringLiteral("frmSave"), QStringLiteral("Записва документ"),
-                     0x00C0C0C0, ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
+                     0x00C0C0C0,
+                     ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
     ui::placeWindowTwips(*this, 4500, 3450);
 
     m_lblSpr = new QLabel(QStringLiteral("За СПРАВКИ"), this);

@@ -58,11 +58,10 @@ void RegisterDocumentKind(DocumentKind& kind) {
     }
     core::RegisterTableKind(
         kind.info().tableKind, [&kind]() -> storage::TableStoreBase& { return kind.mainTable(); },
-        kind.hasReportsSide()
-            ? core::StoreAccess([&kind]() -> storage::TableStoreBase& {
-                  return kind.reportsTable();
-              })
-            : core::StoreAccess());
+        kind.hasReportsSide() ? core::StoreAccess([&kind]() -> storage::TableStoreBase& {
+            return kind.reportsTable();
+        })
+                              : core::StoreAccess());
     if (core::ReindexOrder().contains(mainReindexName(kind))) {
         core::RegisterReindex(mainReindexName(kind), [&kind] { kind.rebuildIndex(); });
     }
