@@ -4,9 +4,9 @@
 #include "documents/credit_transfer/pln_print_layout.h"
 #include "documents/credit_transfer/pln_record.h"
 #include "platform/print/page_painter.h"
+#include "support/pdf_text.h"
 #include "support/scripted_door.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@ namespace {
 using print::Copies;
 using print::Element;
 using print::PrintPage;
+using test::pdfText;
 
 // What the screen hands the print: the order's boxes as typed, part two from the record.
 struct PlnPrintInput {
@@ -383,15 +384,6 @@ TEST(PlnPrintFill, AnElevenCharacterBicStaysInsideItsBox) {
     }
     // An eight-character BIC keeps the layout's size.
     EXPECT_DOUBLE_EQ(print::placeText(at(filled(sampleOrder()), "BICp")).points, 9.75);
-}
-
-QString pdfText(const QString& path) {
-    QProcess p;
-    p.start("pdftotext", {path, "-"});
-    if (!p.waitForFinished(20000)) {
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 TEST(PlnPrintRender, FilledOrderGoesToPdfWithItsTextsAndToPng) {

@@ -2,15 +2,17 @@
 // no printer or fails.
 #include "platform/print/page_output.h"
 #include "platform/print/print_layout.h"
+#include "support/pdf_text.h"
 #include "support/scripted_door.h"
 
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace tandril::print {
 namespace {
+
+using test::pdfText;
 
 constexpr int dpi = 144; // 10 twips a pixel
 
@@ -60,15 +62,6 @@ TEST(RenderImage, HiddenElementsAreNotDrawn) {
     PrintPage page = samplePage();
     page.setVisible("Shape3", 0, false);
     EXPECT_EQ(renderImage(page, dpi).pixelColor(px(4000, 1650)), QColor(Qt::white));
-}
-
-QString pdfText(const QString& path) {
-    QProcess p;
-    p.start("pdftotext", {"-layout", path, "-"});
-    if (!p.waitForFinished(20000)) {
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 TEST(RenderPdf, KeepsTheTextsAsText) {
