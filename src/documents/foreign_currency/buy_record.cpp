@@ -1,0 +1,141 @@
+#include "documents/foreign_currency/buy_record.h"
+
+#include "core/storage_calls.h"
+#include "find/cls_find.h"
+
+#include <cmath>
+
+namespace tandril::documents {
+
+using storage::column;
+using storage::ColumnSpec;
+using R = BuyValutaDocument;
+
+BuyValutaDocument BuyValutaRecord;
+std::int16_t BuyValutaFromArchive = 0;
+
+namespace {
+
+// A one-value holder, so that the ordinary column builders (the member's type decides the
+// column's type, its Null value and its text) serve one element of a page field as well.
+template <class T> struct Cell {
+    T value{};
+};
+
+// The column of one page's element of a field, kept as `Stored` in the table.
+template <class T, class Stored, class ToStored, class FromStored>
+ColumnSpec<R> pageColumn(ColumnSpec<Cell<Stored>> cell, R::Pages<T> R::*field, int page,
+                         ToStored toStored, FromStored fromStored) {
+    ColumnSpec<R> c;
+    c.name = cell.name;
+    c.type = cell.type;
+    c.width = cell.width;
+    c.load = [load = cell.load, field, page, fromStored](R& r, const storage::Statement& st,
+                                                          int i) {
+        Cell<Stored> read;
+        load(read, st, i);
+        (r.*field)[page] = fromStored(read.value);
+    };
+    c.bind = [bind = cell.bind, field, page, toStored](const R& r, storage::Statement& st,
+                                                        int p) {
+        bind(Cell<Stored>{toStored((r.*field)[page])}, st, p);
+    };
+    c.text = [text = cell.text, field, page, toStored](const R& r) {
+        return text(Cell<Stored>{toStored((r.*field)[page])});
+    };
+    return c;
+}
+
+template <class T> ColumnSpec<R> pageColumn(const QString& name, R::Pages<T> R::*field, int page) {
+    const auto same = [](const T& v) { return v; };
+    return pageColumn<T, T>(column(name, &Cell<T>::value), field, page, same, same);
+}
+
+// The amounts sit in floating-point columns; the record keeps them exact. Read back to the
+// nearest ten-thousandth, every amount the screen can hold comes back as it was written; a
+// value no amount can hold (written by another program) reads as none.
+storage::Currency amountFromDouble(double stored) {
+    const double raw = std::round(stored * double(storage::Currency::scale));
+    if (!std::isfinite(raw) || std::fabs(raw) >= 9.2e18) {
+        return {};
+    }
+    return storage::Currency::fromRaw(static_cast<std::int64_t>(raw));
+}
+
+double amountToDouble(storage::Currency amount) {
+    return double(amount.raw()) / double(storage::Currency::scale);
+}
+
+ColumnSpec<R> amountColumn(const QString& name, int page) {
+    return pageColumn<storage::Currency, double>(column(name, &Cell<double>::value), &R::suma,
+                                                 page, amountToDouble, amountFromDouble);
+}
+
+} // namespace
+
+const storage::TableSchema<BuyValutaDocument>& BuySchema() {
+    static const storage::TableSchema<R> schema{
+        .table = QStringLiteral("BuyTable"),
+        .columns =
+            {
+                column(QStringLiteral("kod"), &R::Kod),
+                column(QStringLiteral("DoBanka"), &R::DoBanka),
+                column(QStringLiteral("Centre"), &R::Centre),
+                column(QStringLiteral("Address"), &R::Address),
+                column(QStringLiteral("Titul"), &R::Titul),
+                column(QStringLiteral("IDnomer"), &R::IDnomer),
+                column(QStringLiteral("RegNo"), &R::RegNo),
+                pageColumn(QStringLiteral("valuta0"), &R::Valuta, kBuyPage),
+                pageColumn(QStringLiteral("valuta20"), &R::Valuta2, kBuyPage),
+                pageColumn(QStringLiteral("IBAN10"), &R::IBAN1, kBuyPage),
+                amountColumn(QStringLiteral("suma0"), kBuyPage),
+                pageColumn(QStringLiteral("slovom0"), &R::slovom, kBuyPage),
+                pageColumn(QStringLiteral("BankName"), &R::BankName, kBuyPage),
+                pageColumn(QStringLiteral("BankNameL"), &R::BankNameL, kBuyPage),
+                pageColumn(QStringLiteral("kurs0"), &R::kurs, kBuyPage),
+                pageColumn(QStringLiteral("VidValuta0"), &R::VidValuta, kBuyPage),
+                pageColumn(QStringLiteral("Check10"), &R::Check1, kBuyPage),
+                pageColumn(QStringLiteral("Check20"), &R::Check2, kBuyPage),
+                pageColumn(QStringLiteral("IBAN20"), &R::IBAN2, kBuyPage),
+                pageColumn(QStringLiteral("Mesto0"), &R::Mesto, kBuyPage),
+                pageColumn(QStringLiteral("workDate0"), &R::workDate, kBuyPage),
+                pageColumn(QStringLiteral("valuta1"), &R::Valuta, kSellPage),
+                pageColumn(QStringLiteral("valuta21"), &R::Valuta2, kSellPage),
+                pageColumn(QStringLiteral("IBAN11"), &R::IBAN1, kSellPage),
+                amountColumn(QStringLiteral("suma1"), kSellPage),
+                pageColumn(QStringLiteral("slovom1"), &R::slovom, kSellPage),
+                pageColumn(QStringLiteral("kurs1"), &R::kurs, kSellPage),
+                pageColumn(QStringLiteral("VidValuta1"), &R::VidValuta, kSellPage),
+                pageColumn(QStringLiteral("Check11"), &R::Check1, kSellPage),
+                pageColumn(QStringLiteral("Check21"), &R::Check2, kSellPage),
+                pageColumn(QStringLiteral("IBAN21"), &R::IBAN2, kSellPage),
+                pageColumn(QStringLiteral("Mesto1"), &R::Mesto, kSellPage),
+                pageColumn(QStringLiteral("workDate1"), &R::workDate, kSellPage),
+            },
+        .keyColumn = QStringLiteral("kod"),
+        .key = &R::Kod,
+        .keyIndex = QStringLiteral("BuyIndex"),
+    };
+    return schema;
+}
+
+DocumentStore<BuyValutaDocument>& BuyValutaDocuments() {
+    // The date index is never built: reports() is not called for this kind.
+    static DocumentStore<BuyValutaDocument> store(BuySchema(), {}, ReportsFile::Main,
+                                                  &BuyValutaRecord);
+    return store;
+}
+
+bool OpenBuyValutaTable() {
+    return core::WithErrorBox([] { BuyValutaDocuments().main().open(); });
+}
+
+bool WriteBuyValutaRecord(const BuyValutaDocument& record) {
+    return core::WithErrorBox([&] { BuyValutaDocuments().write(record); });
+}
+
+QString ChooseBuyValutaDocument() {
+    return find::ChooseFromFindList();
+}
+
+} // namespace tandril::documents
