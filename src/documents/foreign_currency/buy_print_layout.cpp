@@ -49,8 +49,8 @@ std::vector<Element> header() {
         label(QStringLiteral("RegNo"), 6390, 1500, 4515, 240, f825b),
 
         band(QStringLiteral("Shape3"), 990, 2010, 9915, 675),
-        centredText(QStringLiteral("  НАРЕЖДАНЕ ЗА ПОКУПКА / ПРОДАЖБА НА ВАЛУТА"), 2940, 2130,
-                    5955, f975b),
+        centredText(QStringLiteral("  НАРЕЖДАНЕ ЗА ПОКУПКА / ПРОДАЖБА НА ВАЛУТА"), 2940, 2130, 5955,
+                    f975b),
         centredText(QStringLiteral("BUY / SELL ORDER"), 4830, 2370, 2085, f975b),
         band(QStringLiteral("Shape4"), 990, 2780, 9915, 435),
         centredText(QStringLiteral("ПОКУПКА / BUY"), 5010, 2880, 1755, f975b),
@@ -148,8 +148,8 @@ PrintLayout PrintBuyValuta() {
     const std::vector<Element> block = pageBlock();
     rows.insert(rows.end(), block.begin(), block.end());
     rows.push_back(band(QStringLiteral("Shape5"), 990, 9230, 9915, 435));
-    rows.push_back(centredText(QStringLiteral("ПРОДАЖБА / SELL"), 4980, 9330, 2055,
-                               sans(9.75, true)));
+    rows.push_back(
+        centredText(QStringLiteral("ПРОДАЖБА / SELL"), 4980, 9330, 2055, sans(9.75, true)));
     const std::vector<Element> sell = placed(block, SellBlockPlacement(), kSellPage);
     rows.insert(rows.end(), sell.begin(), sell.end());
 

@@ -18,9 +18,7 @@ namespace {
 
 // A one-value holder, so that the ordinary column builders (the member's type decides the
 // column's type, its Null value and its text) serve one element of a page field as well.
-template <class T> struct Cell {
-    T value{};
-};
+template <class T> struct Cell { T value{}; };
 
 // The column of one page's element of a field, kept as `Stored` in the table.
 template <class T, class Stored, class ToStored, class FromStored>
@@ -31,13 +29,12 @@ ColumnSpec<R> pageColumn(ColumnSpec<Cell<Stored>> cell, R::Pages<T> R::*field, i
     c.type = cell.type;
     c.width = cell.width;
     c.load = [load = cell.load, field, page, fromStored](R& r, const storage::Statement& st,
-                                                          int i) {
+                                                         int i) {
         Cell<Stored> read;
         load(read, st, i);
         (r.*field)[page] = fromStored(read.value);
     };
-    c.bind = [bind = cell.bind, field, page, toStored](const R& r, storage::Statement& st,
-                                                        int p) {
+    c.bind = [bind = cell.bind, field, page, toStored](const R& r, storage::Statement& st, int p) {
         bind(Cell<Stored>{toStored((r.*field)[page])}, st, p);
     };
     c.text = [text = cell.text, field, page, toStored](const R& r) {
@@ -67,8 +64,8 @@ double amountToDouble(storage::Currency amount) {
 }
 
 ColumnSpec<R> amountColumn(const QString& name, int page) {
-    return pageColumn<storage::Currency, double>(column(name, &Cell<double>::value), &R::suma,
-                                                 page, amountToDouble, amountFromDouble);
+    return pageColumn<storage::Currency, double>(column(name, &Cell<double>::value), &R::suma, page,
+                                                 amountToDouble, amountFromDouble);
 }
 
 } // namespace

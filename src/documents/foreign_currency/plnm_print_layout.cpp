@@ -132,8 +132,8 @@ std::vector<Element> rows() {
         fixedText(QStringLiteral("BIC of Beneficiary Bank "), 8460, 3120, times675),
         fixedText(QStringLiteral("При банка - име на банката на получателя / Beneficiary Bank"),
                   1050, 3690, f825),
-        fixedText(QStringLiteral("Адрес на банката на получателя / Beneficiary Bank Address"),
-                  1050, 4290, f675),
+        fixedText(QStringLiteral("Адрес на банката на получателя / Beneficiary Bank Address"), 1050,
+                  4290, f675),
         fixedText(QStringLiteral("Кореспондентска банка / Correspondent Bank"), 1050, 4890, f675),
 
         fixedText(QStringLiteral("ПРЕВОДНО  НАРЕЖДАНЕ / PAYMENT ORDER"), 1440, 5460, black9),
@@ -308,9 +308,9 @@ std::vector<Element> rows() {
     out.insert(out.end(), above.begin(), above.end());
 
     // The strip for writing the amount by hand is white here: this form has no shading.
-    Element strip =
-        amountCells(QStringLiteral("SumNul"), 7410, 5910, 3525, 255,
-                    {120, 390, 660, 930, 1200, 1470, 1740, 2010, 2280, 2550, 2820, 3330}, 150, 3080);
+    Element strip = amountCells(
+        QStringLiteral("SumNul"), 7410, 5910, 3525, 255,
+        {120, 390, 660, 930, 1200, 1470, 1740, 2010, 2280, 2550, 2820, 3330}, 150, 3080);
     strip.backColor = Qt::white;
     strip.shadeable = false;
     out.push_back(strip);
