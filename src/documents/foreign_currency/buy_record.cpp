@@ -68,47 +68,60 @@ ColumnSpec<R> amountColumn(const QString& name, int page) {
                                                  amountToDouble, amountFromDouble);
 }
 
+// The columns of one page: each field's column name ends in the page's index. Only the buy
+// page has the bank's two texts.
+std::vector<ColumnSpec<R>> pageColumns(int page) {
+    const auto name = [page](const char* field) {
+        return QString::fromLatin1(field) + QString::number(page);
+    };
+    std::vector<ColumnSpec<R>> out = {
+        pageColumn(name("valuta"), &R::Valuta, page),
+        pageColumn(name("valuta2"), &R::Valuta2, page),
+        pageColumn(name("IBAN1"), &R::IBAN1, page),
+        amountColumn(name("suma"), page),
+        pageColumn(name("slovom"), &R::slovom, page),
+    };
+    if (page == kBuyPage) {
+        out.push_back(pageColumn(QStringLiteral("BankName"), &R::BankName, page));
+        out.push_back(pageColumn(QStringLiteral("BankNameL"), &R::BankNameL, page));
+    }
+    const std::vector<ColumnSpec<R>> rest = {
+        pageColumn(name("kurs"), &R::kurs, page),
+        pageColumn(name("VidValuta"), &R::VidValuta, page),
+        pageColumn(name("Check1"), &R::Check1, page),
+        pageColumn(name("Check2"), &R::Check2, page),
+        pageColumn(name("IBAN2"), &R::IBAN2, page),
+        pageColumn(name("Mesto"), &R::Mesto, page),
+        pageColumn(name("workDate"), &R::workDate, page),
+    };
+    out.insert(out.end(), rest.begin(), rest.end());
+    return out;
+}
+
+// The header's columns, then the buy page's, then the sell page's.
+std::vector<ColumnSpec<R>> buyColumns() {
+    std::vector<ColumnSpec<R>> out = {
+        column(QStringLiteral("kod"), &R::Kod),
+        column(QStringLiteral("DoBanka"), &R::DoBanka),
+        column(QStringLiteral("Centre"), &R::Centre),
+        column(QStringLiteral("Address"), &R::Address),
+        column(QStringLiteral("Titul"), &R::Titul),
+        column(QStringLiteral("IDnomer"), &R::IDnomer),
+        column(QStringLiteral("RegNo"), &R::RegNo),
+    };
+    for (int page : {kBuyPage, kSellPage}) {
+        const std::vector<ColumnSpec<R>> columns = pageColumns(page);
+        out.insert(out.end(), columns.begin(), columns.end());
+    }
+    return out;
+}
+
 } // namespace
 
 const storage::TableSchema<BuyValutaDocument>& BuySchema() {
     static const storage::TableSchema<R> schema{
         .table = QStringLiteral("BuyTable"),
-        .columns =
-            {
-                column(QStringLiteral("kod"), &R::Kod),
-                column(QStringLiteral("DoBanka"), &R::DoBanka),
-                column(QStringLiteral("Centre"), &R::Centre),
-                column(QStringLiteral("Address"), &R::Address),
-                column(QStringLiteral("Titul"), &R::Titul),
-                column(QStringLiteral("IDnomer"), &R::IDnomer),
-                column(QStringLiteral("RegNo"), &R::RegNo),
-                pageColumn(QStringLiteral("valuta0"), &R::Valuta, kBuyPage),
-                pageColumn(QStringLiteral("valuta20"), &R::Valuta2, kBuyPage),
-                pageColumn(QStringLiteral("IBAN10"), &R::IBAN1, kBuyPage),
-                amountColumn(QStringLiteral("suma0"), kBuyPage),
-                pageColumn(QStringLiteral("slovom0"), &R::slovom, kBuyPage),
-                pageColumn(QStringLiteral("BankName"), &R::BankName, kBuyPage),
-                pageColumn(QStringLiteral("BankNameL"), &R::BankNameL, kBuyPage),
-                pageColumn(QStringLiteral("kurs0"), &R::kurs, kBuyPage),
-                pageColumn(QStringLiteral("VidValuta0"), &R::VidValuta, kBuyPage),
-                pageColumn(QStringLiteral("Check10"), &R::Check1, kBuyPage),
-                pageColumn(QStringLiteral("Check20"), &R::Check2, kBuyPage),
-                pageColumn(QStringLiteral("IBAN20"), &R::IBAN2, kBuyPage),
-                pageColumn(QStringLiteral("Mesto0"), &R::Mesto, kBuyPage),
-                pageColumn(QStringLiteral("workDate0"), &R::workDate, kBuyPage),
-                pageColumn(QStringLiteral("valuta1"), &R::Valuta, kSellPage),
-                pageColumn(QStringLiteral("valuta21"), &R::Valuta2, kSellPage),
-                pageColumn(QStringLiteral("IBAN11"), &R::IBAN1, kSellPage),
-                amountColumn(QStringLiteral("suma1"), kSellPage),
-                pageColumn(QStringLiteral("slovom1"), &R::slovom, kSellPage),
-                pageColumn(QStringLiteral("kurs1"), &R::kurs, kSellPage),
-                pageColumn(QStringLiteral("VidValuta1"), &R::VidValuta, kSellPage),
-                pageColumn(QStringLiteral("Check11"), &R::Check1, kSellPage),
-                pageColumn(QStringLiteral("Check21"), &R::Check2, kSellPage),
-                pageColumn(QStringLiteral("IBAN21"), &R::IBAN2, kSellPage),
-                pageColumn(QStringLiteral("Mesto1"), &R::Mesto, kSellPage),
-                pageColumn(QStringLiteral("workDate1"), &R::workDate, kSellPage),
-            },
+        .columns = buyColumns(),
         .keyColumn = QStringLiteral("kod"),
         .key = &R::Kod,
         .keyIndex = QStringLiteral("BuyIndex"),

@@ -32,11 +32,23 @@ Element line(int x1, int y1, int x2, int y2) {
     return black(rule(x1, y1, x2, y2));
 }
 
-// A bordered cell with its one character centred: a white box under a transparent label.
-std::vector<Element> cell(const QString& name, int left, int top, const FontSpec& font) {
+// A row of bordered cells, each with its one character centred: a white box under a
+// transparent label.
+void addCells(std::vector<Element>& out, std::initializer_list<std::pair<const char*, int>> cells,
+              int top, const FontSpec& font) {
     constexpr int side = 315;
-    return {whiteBox(name + QStringLiteral("Cell"), left, top, side, side),
-            label(name, left, top, side, side, font, Align::Centre)};
+    for (const auto& [name, left] : cells) {
+        const QString label = QString::fromLatin1(name);
+        out.push_back(whiteBox(label + QStringLiteral("Cell"), left, top, side, side));
+        out.push_back(print::label(label, left, top, side, side, font, Align::Centre));
+    }
+}
+
+// An eleven-character BIC spaced out is wider than its box: it is set smaller rather than run
+// over the box's right edge.
+Element fitBefore(Element e, int boxRight) {
+    e.fitRight = boxRight - twipsPerFormPixel;
+    return e;
 }
 
 // A check box on white; `captionLeft` puts the caption left of the square.
@@ -229,11 +241,7 @@ std::vector<Element> rows() {
     out.insert(out.end(), captions.begin(), captions.end());
 
     // The bank officer's operation code: left empty.
-    for (const auto& [name, left] : {std::pair{"KOD1", 9660}, {"KOD2", 9960}, {"KOD3", 10260}}) {
-        for (const Element& e : cell(QString::fromLatin1(name), left, 13800, f9b)) {
-            out.push_back(e);
-        }
-    }
+    addCells(out, {{"KOD1", 9660}, {"KOD2", 9960}, {"KOD3", 10260}}, 13800, f9b);
 
     const std::vector<Element> fields = {
         label(QStringLiteral("Centre"), 2400, 1110, 4695, 225, f825b),
@@ -242,7 +250,7 @@ std::vector<Element> rows() {
         label(QStringLiteral("Poluchatel"), 1080, 2220, 9765, 225, f9b),
         label(QStringLiteral("Addressp"), 1080, 2730, 9855, 225, f9b),
         autoLabel(QStringLiteral("IBANp"), 1410, 3270, 0, 0, f12b),
-        autoLabel(QStringLiteral("BICp"), 8490, 3300, 0, 0, f975b),
+        fitBefore(autoLabel(QStringLiteral("BICp"), 8490, 3300, 0, 0, f975b), 8280 + 2055),
         label(QStringLiteral("Bankap"), 1080, 3960, 9795, 285, f9b),
         label(QStringLiteral("BankAdr"), 1080, 4530, 9825, 285, f9b),
         label(QStringLiteral("CorespBank"), 1080, 5100, 9765, 285, f9b),
@@ -254,7 +262,7 @@ std::vector<Element> rows() {
         label(QStringLiteral("NarAddress"), 1080, 8370, 9795, 255, f9b),
         label(QStringLiteral("Bulstat"), 1080, 8940, 9795, 255, f12b),
         autoLabel(QStringLiteral("IBANn"), 1290, 9570, 0, 0, f12b),
-        autoLabel(QStringLiteral("BICn"), 9210, 9630, 0, 0, f975b),
+        fitBefore(autoLabel(QStringLiteral("BICn"), 9210, 9630, 0, 0, f975b), 9000 + 1995),
     };
     out.insert(out.end(), fields.begin(), fields.end());
     for (const auto& [name, left] : {std::pair{"di1", 9660},
@@ -265,29 +273,17 @@ std::vector<Element> rows() {
                                      {"gi4", 10800}}) {
         out.push_back(autoLabel(QString::fromLatin1(name), left, 10530, 0, 0, f9b));
     }
-    for (const auto& [name, left] : {std::pair{"countryN1", 3210},
-                                     {"countryN2", 3510},
-                                     {"countryN3", 3810},
-                                     {"countryP1", 8400},
-                                     {"countryP2", 8700},
-                                     {"countryP3", 9000}}) {
-        for (const Element& e : cell(QString::fromLatin1(name), left, 12270, f9b)) {
-            out.push_back(e);
-        }
-    }
+    addCells(out,
+             {{"countryN1", 3210},
+              {"countryN2", 3510},
+              {"countryN3", 3810},
+              {"countryP1", 8400},
+              {"countryP2", 8700},
+              {"countryP3", 9000}},
+             12270, f9b);
     out.push_back(whiteBack(label(QStringLiteral("adressN"), 3030, 12630, 3135, 555, f9b)));
     out.push_back(whiteBack(label(QStringLiteral("adressP"), 8040, 12660, 2955, 555, f9b)));
     out.push_back(autoLabel(QStringLiteral("BNBno"), 8700, 14370, 0, 0, f975b));
-
-    // An eleven-character BIC spaced out is wider than its box: it is set smaller rather than
-    // run over the box's right edge.
-    for (Element& e : out) {
-        if (e.name == QLatin1String("BICp")) {
-            e.fitRight = 8280 + 2055 - twipsPerFormPixel;
-        } else if (e.name == QLatin1String("BICn")) {
-            e.fitRight = 9000 + 1995 - twipsPerFormPixel;
-        }
-    }
 
     // The check boxes, the description and the amount strip lie above everything else.
     const std::vector<Element> above = {

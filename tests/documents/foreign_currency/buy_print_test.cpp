@@ -1,7 +1,7 @@
 // The printed currency buy or sell order: the sell block as the buy block moved down with its
 // exceptions, the values of both pages inside their blocks, the colour rule of the bands, and
 // the page drawn to PDF and PNG.
-#include "one_copy_page.h"
+#include "print_test_pages.h"
 
 #include "core/print_text.h"
 #include "documents/foreign_currency/buy_print_layout.h"
@@ -9,7 +9,6 @@
 #include "platform/print/page_output.h"
 #include "platform/print/page_painter.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -147,21 +146,12 @@ TEST(BuyPrintLayout, ColourRuleWhitensTheThreeBandsOnly) {
     }
 }
 
-QString pdfText(const QString& path) {
-    QProcess p;
-    p.start("pdftotext", {path, "-"});
-    if (!p.waitForFinished(20000)) {
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 TEST(BuyPrintRender, BothPagesGoToOneSheetAsPdfAndPng) {
     QTemporaryDir dir;
     const PrintPage page = filledPage();
     const QString pdf = dir.filePath("buy.pdf");
     ASSERT_TRUE(print::renderPdf(page, pdf));
-    const QString text = pdfText(pdf);
+    const QString text = test::pdfText(pdf);
     for (const char* shown : {"Иван Петров Иванов", "100.00", "1234,56", "06.03.2008",
                               "ПОКУПКА / BUY", "ПРОДАЖБА / SELL"}) {
         EXPECT_EQ(text.count(QString::fromUtf8(shown)), 1) << shown;

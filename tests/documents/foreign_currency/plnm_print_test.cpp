@@ -1,13 +1,12 @@
 // The printed foreign-currency transfer order: the filled values land inside the boxes and
 // bands of the bank's form, and the page goes to PDF and PNG.
-#include "one_copy_page.h"
+#include "print_test_pages.h"
 
 #include "core/print_text.h"
 #include "documents/foreign_currency/plnm_print_layout.h"
 #include "platform/print/page_output.h"
 #include "platform/print/page_painter.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -167,21 +166,12 @@ TEST(PlnMPrintLayout, TheOneCopyFillsThePortraitSheetAndNothingLiesOffIt) {
     }
 }
 
-QString pdfText(const QString& path) {
-    QProcess p;
-    p.start("pdftotext", {path, "-"});
-    if (!p.waitForFinished(20000)) {
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 TEST(PlnMPrintRender, FilledOrderGoesToPdfWithItsTextsAndToPng) {
     QTemporaryDir dir;
     const PrintPage page = filledPage();
     const QString pdf = dir.filePath("plnm.pdf");
     ASSERT_TRUE(print::renderPdf(page, pdf));
-    const QString text = pdfText(pdf);
+    const QString text = test::pdfText(pdf);
     for (const char* shown : {"Müller GmbH", "Лумбрат ЕООД", "123456789,50", "Commerzbank AG",
                               "PAYMENT ORDER", "Данни за получателя"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown;
