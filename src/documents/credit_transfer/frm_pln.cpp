@@ -182,8 +182,6 @@ EntryScreenSpec screenSpec() {
 
 DocumentCommandSpec<R> commandSpec() {
     return {
-        .title = kTitle,
-        .findKind = find::kFindPln,
         // An undated order's copy for reports carries the work date.
         .settleReportsCopy =
             [](R& copy) {
@@ -200,7 +198,7 @@ DocumentCommandSpec<R> commandSpec() {
 frmPln::frmPln(QWidget* parent)
     : EntryScreen(
           screenSpec(), [] { return PlnRecord.Kod; }, parent),
-      m_commands(PlnRecord, PlnFromArchive, PlnDocuments(), commandSpec(), *this) {
+      m_commands(PlnKind(), commandSpec(), *this) {
     setCommands(&m_commands);
     setPrint([this] { print(); });
 
