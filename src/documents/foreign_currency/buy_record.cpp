@@ -130,8 +130,7 @@ const storage::TableSchema<BuyValutaDocument>& BuySchema() {
 }
 
 DocumentStore<BuyValutaDocument>& BuyValutaDocuments() {
-    // The date index is never built: reports() is not called for this kind.
-    static DocumentStore<BuyValutaDocument> store(BuySchema(), {}, ReportsFile::Main,
+    static DocumentStore<BuyValutaDocument> store(BuySchema(), {}, ReportsFile::None,
                                                   &BuyValutaRecord);
     return store;
 }

@@ -58,7 +58,7 @@ extern BuyValutaDocument BuyValutaRecord;
 extern std::int16_t BuyValutaFromArchive;
 
 const storage::TableSchema<BuyValutaDocument>& BuySchema();
-// The main side only: the kind has no date index and never opens a reports side.
+// The main side only: the kind has no date index and no reports side.
 DocumentStore<BuyValutaDocument>& BuyValutaDocuments();
 
 // Make sure BuyTable and BuyIndex are there (creating and repairing); false after the error

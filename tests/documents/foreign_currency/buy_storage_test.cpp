@@ -95,6 +95,8 @@ TEST_F(BuyStorage, FreshTableHasThe33ColumnsInOrderWithTheirTypesAndTheKeyIndexO
         "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'BuyTable'"));
     ASSERT_TRUE(st.step());
     EXPECT_EQ(st.int64(0), 1); // no date index: the kind keeps no copies for reports
+    EXPECT_FALSE(BuyValutaDocuments().hasReportsSide());
+    EXPECT_THROW(BuyValutaDocuments().reports(), storage::StorageError);
     EXPECT_TRUE(door.messages().empty());
 }
 
