@@ -57,7 +57,8 @@ std::vector<Element> header() {
     };
 }
 
-// The buy page's block; the sell page's is the same, moved down.
+// A page's block, its controls named without the page's index; the sell page's is the buy
+// page's, moved down.
 std::vector<Element> pageBlock() {
     const FontSpec f825 = sans(8.25);
     const FontSpec f825b = sans(8.25, true);
@@ -128,7 +129,20 @@ std::vector<Element> pageBlock() {
     };
 }
 
+std::vector<Element> forPage(std::vector<Element> rows, int page) {
+    for (Element& e : rows) {
+        if (!e.name.isEmpty()) {
+            e.name = PageControl(e.name, page);
+        }
+    }
+    return rows;
+}
+
 } // namespace
+
+QString PageControl(const QString& name, int page) {
+    return QStringLiteral("%1(%2)").arg(name).arg(page);
+}
 
 CopyPlacement SellBlockPlacement() {
     return CopyPlacement{
@@ -145,18 +159,20 @@ CopyPlacement SellBlockPlacement() {
 
 PrintLayout PrintBuyValuta() {
     std::vector<Element> rows = header();
-    const std::vector<Element> block = pageBlock();
-    rows.insert(rows.end(), block.begin(), block.end());
+    const std::vector<Element> buy = forPage(pageBlock(), kBuyPage);
+    rows.insert(rows.end(), buy.begin(), buy.end());
     rows.push_back(band(QStringLiteral("Shape5"), 990, 9230, 9915, 435));
     rows.push_back(
         centredText(QStringLiteral("ПРОДАЖБА / SELL"), 4980, 9330, 2055, sans(9.75, true)));
-    const std::vector<Element> sell = placed(block, SellBlockPlacement(), kSellPage);
+    const std::vector<Element> sell = forPage(placed(pageBlock(), SellBlockPlacement()), kSellPage);
     rows.insert(rows.end(), sell.begin(), sell.end());
 
     PrintLayout layout;
     layout.width = formWidth;
     layout.orientation = QPageLayout::Portrait;
     layout.upper = std::move(rows);
+    // One copy a sheet: the second copy the page road makes lies wholly below the sheet's cut.
+    layout.lowerCopy = CopyPlacement{0, twoCopiesHeight, {}};
     return layout;
 }
 

@@ -1,17 +1,20 @@
 // The print layout of the currency buy or sell order, as data: PrintBuyValuta, one portrait
-// sheet holding the account holder, the buy page and the sell page. A row's copy is the page
-// it belongs to (kBuyPage, kSellPage), so that a fill addresses "suma" of page p as (name, p);
-// the header belongs to the buy page's index.
+// sheet holding the account holder, the buy page and the sell page. The controls of a page are
+// named with the page's index, as "suma(0)" on the buy page and "suma(1)" on the sell page.
 #pragma once
 
 #include "platform/print/print_layout.h"
 
 namespace tandril::documents {
 
-// The one copy of the order; the layout has no lower copy and no cut line.
+// The one copy of the order on its sheet.
 print::PrintLayout PrintBuyValuta();
 
-// The sell block lies this far below the buy block, save the listed exceptions.
+// The name of a page's control on the layout: `suma` of page 1 is "suma(1)".
+QString PageControl(const QString& name, int page);
+
+// The sell block lies this far below the buy block, save the listed exceptions (named without
+// the page's index).
 print::CopyPlacement SellBlockPlacement();
 
 constexpr int PrintBuyValutaHeight = 16300;

@@ -320,6 +320,8 @@ PrintLayout PrintPlnM() {
     layout.width = formWidth;
     layout.orientation = QPageLayout::Portrait;
     layout.upper = rows();
+    // One copy a sheet: the second copy the page road makes lies wholly below the sheet's cut.
+    layout.lowerCopy = CopyPlacement{0, twoCopiesHeight, {}};
     return layout;
 }
 

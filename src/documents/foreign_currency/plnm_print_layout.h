@@ -6,7 +6,7 @@
 
 namespace tandril::documents {
 
-// The one copy of the order; the layout has no lower copy and no cut line.
+// The one copy of the order on its sheet.
 print::PrintLayout PrintPlnM();
 
 // The page is taller than a two-copy cut: the form fills the sheet.

@@ -21,8 +21,12 @@ using print::PrintPage;
 const char* const pageFields[] = {"IBAN1",     "Valuta", "suma",   "Valuta2", "slovom", "kurs",
                                   "VidValuta", "Check1", "Check2", "IBAN2",   "Mesto",  "workDate"};
 
+QString control(const char* name, int page) {
+    return PageControl(QString::fromLatin1(name), page);
+}
+
 PrintPage filledPage() {
-    PrintPage page = test::oneCopyPage(PrintBuyValuta(), PrintBuyValutaHeight);
+    PrintPage page = print::makePage(PrintBuyValuta(), PrintBuyValutaHeight);
     const std::pair<const char*, QString> header[] = {
         {"Titul", "Иван Петров Иванов"}, {"Centre", "Централно управление"},
         {"IDnomer", "7501010010"},       {"Address", "София, ул. Раковски 120"},
@@ -47,43 +51,46 @@ PrintPage filledPage() {
             {"workDate", p == kBuyPage ? "05.03.2008" : "06.03.2008"},
         };
         for (const auto& [name, text] : values) {
-            page.setText(QString::fromLatin1(name), p, text);
+            page.setText(control(name, p), 0, text);
         }
-        page.setChecked(QStringLiteral("Check1"), p, p == kBuyPage);
-        page.setChecked(QStringLiteral("Check2"), p, p == kSellPage);
+        page.setChecked(control("Check1", p), 0, p == kBuyPage);
+        page.setChecked(control("Check2", p), 0, p == kSellPage);
     }
     return page;
 }
 
 TEST(BuyPrintLayout, SellBlockIsTheBuyBlockMovedDownSaveItsExceptions) {
     const std::vector<Element>& rows = PrintBuyValuta().upper;
-    std::vector<const Element*> buy;
-    std::vector<const Element*> sell;
-    bool inBuyBlock = false;
-    for (const Element& e : rows) {
-        if (e.copy == kSellPage) {
-            sell.push_back(&e);
-            continue;
+    // Each block runs from its outline to the next heading or the end.
+    const auto block = [&](const QString& first, const QString& end) {
+        std::vector<const Element*> out;
+        bool in = false;
+        for (const Element& e : rows) {
+            if (e.name == first) {
+                in = true;
+            } else if (!end.isEmpty() && e.name == end) {
+                in = false;
+            }
+            if (in) {
+                out.push_back(&e);
+            }
         }
-        inBuyBlock = inBuyBlock || e.name == "Shape2";
-        if (inBuyBlock && e.name == "Shape5") {
-            inBuyBlock = false;
-        }
-        if (inBuyBlock) {
-            buy.push_back(&e);
-        }
-    }
+        return out;
+    };
+    const std::vector<const Element*> buy = block("Shape2(0)", "Shape5");
+    const std::vector<const Element*> sell = block("Shape2(1)", {});
     ASSERT_EQ(buy.size(), sell.size());
     ASSERT_GT(buy.size(), 40u);
     for (std::size_t i = 0; i < buy.size(); ++i) {
         const Element& b = *buy[i];
         const Element& s = *sell[i];
         SCOPED_TRACE(b.name.toStdString() + " " + b.text.toStdString());
+        EXPECT_EQ(s.name, QString(b.name).replace("(0)", "(1)"));
         EXPECT_EQ(s.text, b.text);
-        if (b.name == "lineKurs") {
+        if (b.name == "lineKurs(0)") {
             EXPECT_EQ(b.line, QLine(3630, 5940, 10890, 5940));
             EXPECT_EQ(s.line, QLine(3600, 5940 + 6450, 10890, 5940 + 6450));
-        } else if (b.name == "Valuta2" || b.name == "lineValuta2") {
+        } else if (b.name == "Valuta2(0)" || b.name == "lineValuta2(0)") {
             EXPECT_EQ(s.rect, b.rect.translated(0, 6420));
             EXPECT_EQ(s.line, b.line.translated(0, 6420));
         } else {
@@ -91,10 +98,16 @@ TEST(BuyPrintLayout, SellBlockIsTheBuyBlockMovedDownSaveItsExceptions) {
             EXPECT_EQ(s.line, b.line.translated(0, 6450));
         }
     }
-    const PrintPage page = test::oneCopyPage(PrintBuyValuta(), PrintBuyValutaHeight);
-    EXPECT_EQ(page.find("Valuta2", kSellPage)->rect, QRect(9060, 10860, 1785, 240));
-    EXPECT_EQ(page.find("Check2", kSellPage)->rect, QRect(1110, 13890, 255, 255));
-    EXPECT_EQ(page.find("Shape2", kSellPage)->rect, QRect(990, 9660, 9915, 5910));
+    const PrintPage page = print::makePage(PrintBuyValuta(), PrintBuyValutaHeight);
+    EXPECT_EQ(page.find("Valuta2(1)", 0)->rect, QRect(9060, 10860, 1785, 240));
+    EXPECT_EQ(page.find("Check2(1)", 0)->rect, QRect(1110, 13890, 255, 255));
+    EXPECT_EQ(page.find("Shape2(1)", 0)->rect, QRect(990, 9660, 9915, 5910));
+    // The page road's second copy stays off the sheet.
+    for (const Element& e : print::makePage(PrintBuyValuta(), print::twoCopiesHeight).elements) {
+        if (e.copy != 0) {
+            EXPECT_GE(e.top(), print::twoCopiesHeight) << e.name.toStdString();
+        }
+    }
 }
 
 TEST(BuyPrintLayout, EachPagesValuesLieInsideItsOwnBlockAndTheHeaderAboveTheTitle) {
@@ -103,14 +116,14 @@ TEST(BuyPrintLayout, EachPagesValuesLieInsideItsOwnBlockAndTheHeaderAboveTheTitl
         return e.autoSize == print::AutoSize::Off ? QRectF(e.rect) : print::placeText(e).rect;
     };
     for (int p : {kBuyPage, kSellPage}) {
-        const QRectF block(page.find("Shape2", p)->rect);
+        const QRectF block(page.find(control("Shape2", p), 0)->rect);
         for (const char* name : pageFields) {
-            const Element* e = page.find(QString::fromLatin1(name), p);
+            const Element* e = page.find(control(name, p), 0);
             ASSERT_NE(e, nullptr) << name << " of page " << p;
             EXPECT_TRUE(block.contains(inked(*e))) << name << " of page " << p;
         }
         // A 22-character account spaced in fours stays on its line inside the block.
-        Element measured = *page.find("IBAN1", p);
+        Element measured = *page.find(control("IBAN1", p), 0);
         measured.autoSize = print::AutoSize::KeepLeft;
         EXPECT_LE(print::placeText(measured).rect.right(), block.right()) << p;
     }
@@ -130,7 +143,7 @@ TEST(BuyPrintLayout, ColourRuleWhitensTheThreeBandsOnly) {
         bool grey;
     } cases[] = {{true, 600, true}, {true, 288, true}, {true, 200, false}, {false, 600, false}};
     for (const auto& c : cases) {
-        PrintPage page = test::oneCopyPage(PrintBuyValuta(), PrintBuyValutaHeight);
+        PrintPage page = print::makePage(PrintBuyValuta(), PrintBuyValutaHeight);
         print::applyColourRule(page, c.colorPrint, print::twipsPerPixelAt(c.dpi));
         for (const char* band : {"Shape3", "Shape4", "Shape5"}) {
             const Element& e = *page.find(QString::fromLatin1(band), 0);

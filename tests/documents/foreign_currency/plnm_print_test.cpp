@@ -25,7 +25,7 @@ QString spacedInFours(QString text) {
 
 // A page filled with values as long as the boxes are meant to take.
 PrintPage filledPage() {
-    PrintPage page = test::oneCopyPage(PrintPlnM(), PrintPlnMHeight);
+    PrintPage page = print::makePage(PrintPlnM(), PrintPlnMHeight);
     const std::pair<const char*, QString> values[] = {
         {"Centre", "Централно управление"},
         {"Adress", "София, пл. Света Неделя 7"},
@@ -159,6 +159,12 @@ TEST(PlnMPrintLayout, TheOneCopyFillsThePortraitSheetAndNothingLiesOffIt) {
             e.kind == print::ElementKind::Rule ? QRect(e.line.p1(), e.line.p2()) : e.rect;
         EXPECT_TRUE(sheet.contains(r.topLeft()) && sheet.contains(r.bottomRight()))
             << e.name.toStdString() << " " << e.text.toStdString();
+    }
+    // The page road makes a second copy of every layout: here it stays off the sheet.
+    for (const Element& e : print::makePage(layout, print::twoCopiesHeight).elements) {
+        if (e.copy != 0) {
+            EXPECT_GE(e.top(), print::twoCopiesHeight) << e.name.toStdString();
+        }
     }
     // The form has no shading: the colour rule has nothing to whiten.
     for (const Element& e : layout.upper) {
