@@ -10,8 +10,6 @@ using namespace print;
 
 namespace {
 
-constexpr int formWidth = 11205;
-
 // The title band and the two page headings are light grey; the colour rule turns them white.
 Element band(const QString& name, int left, int top, int width, int height) {
     Element e = frameBox(name, left, top, width, height, true);
@@ -166,14 +164,7 @@ PrintLayout PrintBuyValuta() {
         centredText(QStringLiteral("ПРОДАЖБА / SELL"), 4980, 9330, 2055, sans(9.75, true)));
     const std::vector<Element> sell = forPage(placed(pageBlock(), SellBlockPlacement()), kSellPage);
     rows.insert(rows.end(), sell.begin(), sell.end());
-
-    PrintLayout layout;
-    layout.width = formWidth;
-    layout.orientation = QPageLayout::Portrait;
-    layout.upper = std::move(rows);
-    // One copy a sheet: the second copy the page road makes lies wholly below the sheet's cut.
-    layout.lowerCopy = CopyPlacement{0, twoCopiesHeight, {}};
-    return layout;
+    return oneCopySheet(std::move(rows));
 }
 
 } // namespace tandril::documents

@@ -6,6 +6,16 @@ namespace tandril::documents {
 
 using namespace print;
 
+PrintLayout oneCopySheet(std::vector<Element> rows) {
+    PrintLayout layout;
+    layout.width = 11205;
+    layout.orientation = QPageLayout::Portrait;
+    layout.upper = std::move(rows);
+    // The page road makes a second copy of every layout: it lies wholly below the sheet's cut.
+    layout.lowerCopy = CopyPlacement{0, twoCopiesHeight, {}};
+    return layout;
+}
+
 Element bankNameLine(const QString& text, int left, int top) {
     Element e = fixedText(text, left, top, fontOf(QStringLiteral("Arial Black"), 11.25, true));
     e.foreColor = darkGrey();

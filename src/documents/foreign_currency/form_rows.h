@@ -1,10 +1,13 @@
-// Row builders the two bank forms of foreign-currency business share: the bank's name lines
-// at the head of each form and captions centred in a width of their own.
+// What the two bank forms of foreign-currency business share: their sheet, the bank's name
+// lines at the head of each form and captions centred in a width of their own.
 #pragma once
 
 #include "platform/print/print_layout.h"
 
 namespace tandril::documents {
+
+// A portrait sheet 11205 twips wide holding one copy of a form.
+print::PrintLayout oneCopySheet(std::vector<print::Element> rows);
 
 // A line of the bank's name: "Arial Black" 11.25 bold in dark grey.
 print::Element bankNameLine(const QString& text, int left, int top);

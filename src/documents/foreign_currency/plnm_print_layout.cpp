@@ -8,8 +8,6 @@ using namespace print;
 
 namespace {
 
-constexpr int formWidth = 11205;
-
 // The form is drawn in black, not in the dark grey of the domestic orders.
 Element black(Element e) {
     if (e.kind == ElementKind::Box) {
@@ -316,13 +314,7 @@ std::vector<Element> rows() {
 } // namespace
 
 PrintLayout PrintPlnM() {
-    PrintLayout layout;
-    layout.width = formWidth;
-    layout.orientation = QPageLayout::Portrait;
-    layout.upper = rows();
-    // One copy a sheet: the second copy the page road makes lies wholly below the sheet's cut.
-    layout.lowerCopy = CopyPlacement{0, twoCopiesHeight, {}};
-    return layout;
+    return oneCopySheet(rows());
 }
 
 } // namespace tandril::documents
