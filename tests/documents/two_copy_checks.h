@@ -1,0 +1,59 @@
+// Checks every two-copy print layout must pass: the lower copy is the upper one moved by the
+// layout's placement, a one-copy page holds the upper copy alone, nothing runs past the page
+// or past the form's right edge, and the filled labels are there in both copies.
+#pragma once
+
+#include "platform/print/page_painter.h"
+#include "platform/print/print_layout.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace tandril::test {
+
+struct TwoCopyForm {
+    const char* name;
+    print::PrintLayout layout;
+    int printedRight; // no fixed text of the upper copy ends past this x
+    QStringList labels;
+};
+
+inline QRect extentOf(const print::Element& e) {
+    if (e.kind == print::ElementKind::Rule || e.kind == print::ElementKind::DashedLine) {
+        return QRect(e.line.p1(), e.line.p2()).normalized();
+    }
+    if (e.autoSize != print::AutoSize::Off && !e.text.isEmpty()) {
+        return print::placeText(e).rect.toAlignedRect();
+    }
+    return e.rect;
+}
+
+inline void expectTwoCopies(const TwoCopyForm& form) {
+    SCOPED_TRACE(form.name);
+    const print::PrintLayout& layout = form.layout;
+    const print::PrintPage page = print::makePage(layout, print::twoCopiesHeight);
+    const std::size_t perCopy = layout.upper.size();
+    ASSERT_EQ(page.elements.size(), 2 * perCopy + layout.pageElements.size());
+    for (std::size_t i = 0; i < perCopy; ++i) {
+        const print::Element& up = page.elements[i];
+        const print::Element& low = page.elements[i + perCopy];
+        SCOPED_TRACE((up.name.isEmpty() ? up.text : up.name).toStdString());
+        const QPoint move(layout.lowerCopy.dx, layout.lowerCopy.dy);
+        EXPECT_EQ(low.rect, up.rect.translated(move));
+        EXPECT_EQ(low.line, up.line.translated(move));
+        EXPECT_EQ(low.text, up.text);
+        // The upper copy ends above the one-copy cut, the lower one begins below it.
+        EXPECT_LT(extentOf(up).bottom(), print::oneCopyHeight);
+        EXPECT_GT(extentOf(low).top(), print::oneCopyHeight);
+        EXPECT_LT(extentOf(low).bottom(), print::twoCopiesHeight);
+        EXPECT_LE(extentOf(low).right(), layout.width);
+        if (up.kind == print::ElementKind::Label && up.name.isEmpty()) {
+            EXPECT_LE(extentOf(up).right(), form.printedRight);
+        }
+    }
+    for (const QString& name : form.labels) {
+        EXPECT_TRUE(page.find(name, 0) && page.find(name, 1)) << name.toStdString();
+    }
+}
+
+} // namespace tandril::test
