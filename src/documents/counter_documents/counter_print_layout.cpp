@@ -92,6 +92,30 @@ std::vector<Element> amountBox(int bodyLeft, const AmountBox& box, const QColor&
     };
 }
 
+std::vector<Element> titleCells(int bodyLeft, int top, const QStringList& title,
+                                const QStringList& order, double orderPoints) {
+    const FontSpec orderFont = sans(orderPoints, true);
+    return {
+        fixedText(title.value(0), bodyLeft + 90, top + 30,
+                  fontOf(QStringLiteral("Arial Black"), 9.75, true)),
+        fixedText(title.value(1), bodyLeft + 180, top + 255,
+                  fontOf(QStringLiteral("Arial Black"), 9, true)),
+        fixedText(order.value(0), bodyLeft + 2130, top + 30, orderFont),
+        fixedText(order.value(1), bodyLeft + 2250, top + 255, orderFont),
+    };
+}
+
+PrintLayout twoCopies(int width, std::vector<Element> upper, CopyPlacement lower, int cutTop,
+                      int cutRight) {
+    PrintLayout layout;
+    layout.width = width;
+    layout.orientation = QPageLayout::Portrait;
+    layout.upper = std::move(upper);
+    layout.lowerCopy = std::move(lower);
+    layout.pageElements = {dashedLine(cutTop, 0, cutRight, 720, 720)};
+    return layout;
+}
+
 std::vector<Element> wordsRow(int bodyLeft, int top, int height) {
     return {
         fixedText("С думи", bodyLeft + captionDx, top + 45, sans(6.75)),

@@ -5,6 +5,7 @@
 
 #include "platform/print/print_layout.h"
 
+#include <QStringList>
 #include <vector>
 
 namespace tandril::documents::counter {
@@ -37,8 +38,18 @@ struct AmountBox {
 };
 std::vector<print::Element> amountBox(int bodyLeft, const AmountBox& box, const QColor& shade);
 
+// The cell that names the form in two lines of Arial Black, and the cell beside it that says
+// what to do with the cash, in two lines of bold text.
+std::vector<print::Element> titleCells(int bodyLeft, int top, const QStringList& title,
+                                       const QStringList& order, double orderPoints);
+
 // "С думи" and the two-line words label.
 std::vector<print::Element> wordsRow(int bodyLeft, int top, int height);
+
+// A portrait form of `width` twips: the upper copy, where the lower copy lies, and the cut line
+// of dashes 720 twips long with gaps of 720 at `cutTop`, from the left edge to `cutRight`.
+print::PrintLayout twoCopies(int width, std::vector<print::Element> upper,
+                             print::CopyPlacement lower, int cutTop, int cutRight);
 
 // Appends a block of rows to a copy's table.
 inline void add(std::vector<print::Element>& rows, const std::vector<print::Element>& block) {

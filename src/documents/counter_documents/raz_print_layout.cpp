@@ -46,6 +46,10 @@ std::vector<Element> upperCopy() {
     counter::add(rows,
                  counter::amountBox(bodyLeft,
                                     {QStringLiteral("Shape7"), 3660, 4605, 510, 3315, 255}, shade));
+    counter::add(rows,
+                 counter::titleCells(bodyLeft, 3660,
+                                     {QStringLiteral("НАРЕЖДАНЕ"), QStringLiteral("РАЗПИСКА")},
+                                     {QStringLiteral("Платете"), QStringLiteral("в брой")}, 8.25));
     counter::add(rows, counter::wordsRow(bodyLeft, 4170, 420));
     counter::add(rows,
                  counter::captionedRow(bodyLeft, 4650,
@@ -54,12 +58,6 @@ std::vector<Element> upperCopy() {
                                        QStringLiteral("poluchatel")));
     counter::add(
         rows, {
-                  fixedText("НАРЕЖДАНЕ", bodyLeft + 90, 3690,
-                            fontOf(QStringLiteral("Arial Black"), 9.75, true)),
-                  fixedText("РАЗПИСКА", bodyLeft + 210, 3915,
-                            fontOf(QStringLiteral("Arial Black"), 9, true)),
-                  fixedText("Платете", bodyLeft + 2160, 3690, f825b),
-                  fixedText("в брой", bodyLeft + 2220, 3915, f825b),
                   fixedText("Паспорт, серия N:", bodyLeft + 60, identityTop + 15, f675),
                   fixedText("Получих сумата", bodyLeft + 60, 5850, f825b),
                   fixedText("ЕГН", signatureCell + 60, identityTop + 15, f675),
@@ -81,14 +79,8 @@ QColor razShade() {
 }
 
 PrintLayout PrintRaz() {
-    PrintLayout layout;
-    layout.width = 11175;
-    layout.orientation = QPageLayout::Portrait;
-    layout.upper = upperCopy();
-    layout.lowerCopy = CopyPlacement{30, 8250, {}};
-    // Eight dashes of 720 twips with gaps of 720, from the left edge.
-    layout.pageElements = {dashedLine(8200, 0, 15 * 720, 720, 720)};
-    return layout;
+    // Eight dashes of the cut line, from the left edge.
+    return counter::twoCopies(11175, upperCopy(), CopyPlacement{30, 8250, {}}, 8200, 15 * 720);
 }
 
 } // namespace tandril::documents

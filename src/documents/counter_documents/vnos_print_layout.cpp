@@ -16,7 +16,6 @@ constexpr int signatureTop = 5790;
 std::vector<Element> upperCopy() {
     const QColor shade = vnosShade();
     const FontSpec f675 = sans(6.75);
-    const FontSpec f9b = sans(9, true);
 
     std::vector<Element> rows = {
         frameBox("Shape1", bodyLeft - 450, 990, 8655, 6165),
@@ -41,18 +40,15 @@ std::vector<Element> upperCopy() {
     counter::add(rows,
                  counter::amountBox(bodyLeft,
                                     {QStringLiteral("Shape5"), 3660, 4575, 525, 3225, 285}, shade));
+    counter::add(rows, counter::titleCells(
+                           bodyLeft, 3660, {QStringLiteral("ВНОСНА"), QStringLiteral("БЕЛЕЖКА")},
+                           {QStringLiteral("Внесохме"), QStringLiteral("в брой")}, 9));
     counter::add(rows, counter::wordsRow(bodyLeft, 4170, 600));
     counter::add(rows, counter::captionedRow(bodyLeft, 4860, QStringLiteral("Вносител - име"),
                                              QStringLiteral("vnositel")));
     counter::add(rows, counter::captionedRow(bodyLeft, 5340, QStringLiteral("Основание за внасяне"),
                                              QStringLiteral("osnovanie")));
     counter::add(rows, {
-                           fixedText("ВНОСНА", bodyLeft + 90, 3690,
-                                     fontOf(QStringLiteral("Arial Black"), 9.75, true)),
-                           fixedText("БЕЛЕЖКА", bodyLeft + 150, 3915,
-                                     fontOf(QStringLiteral("Arial Black"), 9, true)),
-                           fixedText("Внесохме", bodyLeft + 2100, 3690, f9b),
-                           fixedText("в брой", bodyLeft + 2250, 3915, f9b),
                            fixedText("Счетоводител", bodyLeft + 60, signatureTop + 15, f675),
                            fixedText("Касиер", bodyLeft + 3930, signatureTop + 15, f675),
                        });
@@ -66,14 +62,8 @@ QColor vnosShade() {
 }
 
 PrintLayout PrintVnos() {
-    PrintLayout layout;
-    layout.width = 10500;
-    layout.orientation = QPageLayout::Portrait;
-    layout.upper = upperCopy();
-    layout.lowerCopy = CopyPlacement{0, 8160, {}};
-    // Dashes of 720 twips with gaps of 720 across the whole width.
-    layout.pageElements = {dashedLine(8130, 0, layout.width, 720, 720)};
-    return layout;
+    constexpr int width = 10500;
+    return counter::twoCopies(width, upperCopy(), CopyPlacement{0, 8160, {}}, 8130, width);
 }
 
 } // namespace tandril::documents

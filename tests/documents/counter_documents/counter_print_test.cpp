@@ -3,10 +3,9 @@
 // and a filled page of each drawn to PDF and PNG.
 #include "documents/counter_documents/raz_print_layout.h"
 #include "documents/counter_documents/vnos_print_layout.h"
-#include "documents/two_copy_checks.h"
+#include "documents/print_form_checks.h"
 #include "platform/print/page_output.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -15,6 +14,9 @@ namespace {
 
 using print::Element;
 using print::PrintPage;
+using test::at;
+using test::bothCopies;
+using test::pdfText;
 
 const QStringList razLabels = {"DoBanka",   "Clon",       "Adress",  "Grad",   "pDate",
                                "Nareditel", "IBANn",      "BankaN",  "valuta", "lv",
@@ -22,20 +24,6 @@ const QStringList razLabels = {"DoBanka",   "Clon",       "Adress",  "Grad",   "
 const QStringList vnosLabels = {"DoBanka",   "Clon",     "Adress",   "Grad",   "pDate",
                                 "Nareditel", "IBANp",    "Bankap",   "valuta", "lv",
                                 "dumi",      "vnositel", "osnovanie"};
-
-const Element& at(const PrintPage& page, const QString& name, int copy = 0) {
-    const Element* e = page.find(name, copy);
-    if (!e) {
-        ADD_FAILURE() << "no element " << name.toStdString() << " in copy " << copy;
-        static const Element none;
-        return none;
-    }
-    return *e;
-}
-
-PrintPage pageOf(const print::PrintLayout& layout) {
-    return print::makePage(layout, print::twoCopiesHeight);
-}
 
 TEST(CounterPrintLayout, BothFormsHoldTwoCopiesApartAtTheCut) {
     test::expectTwoCopies({"PrintRaz", PrintRaz(), 1920 + 7725, razLabels});
@@ -47,8 +35,8 @@ TEST(CounterPrintLayout, BothFormsHoldTwoCopiesApartAtTheCut) {
 }
 
 TEST(CounterPrintLayout, FramesAndCutLinesLieWhereTheFormsHaveThem) {
-    const PrintPage raz = pageOf(PrintRaz());
-    const PrintPage vnos = pageOf(PrintVnos());
+    const PrintPage raz = bothCopies(PrintRaz());
+    const PrintPage vnos = bothCopies(PrintVnos());
     EXPECT_EQ(raz.width, 11175);
     EXPECT_EQ(vnos.width, 10500);
     const struct {
@@ -110,7 +98,7 @@ TEST(CounterPrintLayout, EmptyCombCoversTheAmountWithItsThirteenLines) {
         int height;
     } forms[] = {{PrintRaz(), 255}, {PrintVnos(), 285}};
     for (const auto& form : forms) {
-        const PrintPage page = pageOf(form.layout);
+        const PrintPage page = bothCopies(form.layout);
         const Element& comb = at(page, "SumNul");
         EXPECT_EQ(comb.kind, print::ElementKind::AmountCells);
         EXPECT_EQ(comb.rect.size(), QSize(3525, form.height));
@@ -148,7 +136,7 @@ TEST(CounterPrintLayout, EachFormShadesItsListInItsOwnColourAndTheRuleWhitensIt)
         }
         EXPECT_EQ(listed, form.list.size()); // nothing else turns white
         for (const auto& printer : printers) {
-            PrintPage page = pageOf(form.layout);
+            PrintPage page = bothCopies(form.layout);
             print::applyColourRule(page, printer.colorPrint, print::twipsPerPixelAt(printer.dpi));
             for (const QString& name : form.list) {
                 for (int copy : {0, 1}) {
@@ -186,18 +174,9 @@ const std::vector<std::pair<const char*, const char*>> commonTexts = {
              "50 ст."},
 };
 
-QString pdfText(const QString& path) {
-    QProcess p;
-    p.start("pdftotext", {path, "-"});
-    if (!p.waitForFinished(20000)) {
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 TEST(CounterPrintRender, FilledOrderReceiptAndDepositSlipGoToPdfAndPng) {
     QTemporaryDir dir;
-    PrintPage raz = pageOf(PrintRaz());
+    PrintPage raz = bothCopies(PrintRaz());
     fill(raz, commonTexts);
     fill(raz, {{"Nareditel", "ЛУМБРАТ ЕООД"},
                {"IBANn", "B G 8 0   B N B G   9 6 6 1   1 0 2 0   3 4 5 6   7 8 "},
@@ -206,7 +185,7 @@ TEST(CounterPrintRender, FilledOrderReceiptAndDepositSlipGoToPdfAndPng) {
                {"pasport", "A B 1 2 3 4 5 6 7 "},
                {"egn", "8 0 0 1 0 1 1 2 3 4 "},
                {"lblSuma", "Сумата не е за заплати."}});
-    PrintPage vnos = pageOf(PrintVnos());
+    PrintPage vnos = bothCopies(PrintVnos());
     fill(vnos, commonTexts);
     fill(vnos, {{"Nareditel", "ТАНДРИЛ ООД"},
                 {"IBANp", "B G 1 8   R Z B B   9 1 5 5   0 1 2 3   4 5 6 7   8 9 "},

@@ -2,10 +2,9 @@
 // they differ, the blocks that must meet the bank's boxes, the shading, and a filled page
 // drawn to PDF and PNG.
 #include "documents/mass_payment/mass_print_layout.h"
-#include "documents/two_copy_checks.h"
+#include "documents/print_form_checks.h"
 #include "platform/print/page_output.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -14,20 +13,13 @@ namespace {
 
 using print::Element;
 using print::PrintPage;
+using test::at;
+using test::bothCopies;
+using test::pdfText;
 
 const QStringList filledLabels = {"DoBanka", "Clon",      "Adress", "Grad",   "pDate", "IBANn",
                                   "BICn",    "nareditel", "Valuta", "suma",   "paper", "disk",
                                   "lenta",   "kaseta",    "rows",   "kontrol"};
-
-const Element& at(const PrintPage& page, const QString& name, int copy = 0) {
-    const Element* e = page.find(name, copy);
-    if (!e) {
-        ADD_FAILURE() << "no element " << name.toStdString() << " in copy " << copy;
-        static const Element none;
-        return none;
-    }
-    return *e;
-}
 
 // The page's own rows (copy -1) with this text or name, top to bottom.
 std::vector<Element> pageRows(const PrintPage& page, const QString& nameOrText) {
@@ -40,18 +32,14 @@ std::vector<Element> pageRows(const PrintPage& page, const QString& nameOrText) 
     return rows;
 }
 
-PrintPage pageOf(const print::PrintLayout& layout) {
-    return print::makePage(layout, print::twoCopiesHeight);
-}
-
 TEST(MassPrintLayout, BothFormsHoldTwoCopiesApartAtTheCut) {
     test::expectTwoCopies({"PrintMass", PrintMass(), 9840, filledLabels});
     test::expectTwoCopies({"PrintDekl", PrintDekl(), 9840, filledLabels});
 }
 
 TEST(MassPrintLayout, BlocksLieWhereTheBanksBoxesAre) {
-    const PrintPage order = pageOf(PrintMass());
-    const PrintPage declaration = pageOf(PrintDekl());
+    const PrintPage order = bothCopies(PrintMass());
+    const PrintPage declaration = bothCopies(PrintDekl());
     const struct {
         const PrintPage* page;
         const char* name;
@@ -85,7 +73,7 @@ TEST(MassPrintLayout, BlocksLieWhereTheBanksBoxesAre) {
 }
 
 TEST(MassPrintLayout, TheCopiesDifferInTheOrdersTitleAndRulesAndTheDeclarationsCell) {
-    const PrintPage order = pageOf(PrintMass());
+    const PrintPage order = bothCopies(PrintMass());
     const auto title = pageRows(order, "lblTitle");
     ASSERT_EQ(title.size(), 2u);
     EXPECT_EQ(title[0].text, "НАРЕЖДАНЕ ЗА МАСОВО ПЛАЩАНЕ");
@@ -100,7 +88,7 @@ TEST(MassPrintLayout, TheCopiesDifferInTheOrdersTitleAndRulesAndTheDeclarationsC
     EXPECT_EQ(at(order, "lineOptions", 0).foreColor, QColor(Qt::black));
     EXPECT_EQ(at(order, "lineOptions", 1).foreColor, QColor(Qt::black));
 
-    const PrintPage declaration = pageOf(PrintDekl());
+    const PrintPage declaration = bothCopies(PrintDekl());
     const auto cell = pageRows(declaration, "Shape3");
     ASSERT_EQ(cell.size(), 2u);
     EXPECT_EQ(cell[0].rect, QRect(3570, 3090, 6270, 450));
@@ -130,7 +118,7 @@ TEST(MassPrintLayout, OnlyTheOrderIsShadedAndTheColourRuleWhitensIt) {
         bool shaded;
     } cases[] = {{true, 600, true}, {true, 288, true}, {true, 200, false}, {false, 600, false}};
     for (const auto& c : cases) {
-        PrintPage order = pageOf(PrintMass());
+        PrintPage order = bothCopies(PrintMass());
         print::applyColourRule(order, c.colorPrint, print::twipsPerPixelAt(c.dpi));
         for (const char* name : {"Shape3", "Shape5", "Shape7"}) {
             for (int copy : {0, 1}) {
@@ -140,7 +128,7 @@ TEST(MassPrintLayout, OnlyTheOrderIsShadedAndTheColourRuleWhitensIt) {
             }
         }
     }
-    const PrintPage declaration = pageOf(PrintDekl());
+    const PrintPage declaration = bothCopies(PrintDekl());
     for (const Element& e : declaration.elements) {
         EXPECT_FALSE(e.shadeable || (e.kind == print::ElementKind::Box && e.opaque))
             << e.name.toStdString();
@@ -149,7 +137,7 @@ TEST(MassPrintLayout, OnlyTheOrderIsShadedAndTheColourRuleWhitensIt) {
 
 TEST(MassPrintLayout, AnElevenCharacterBicStaysInsideTheFrame) {
     for (const print::PrintLayout& layout : {PrintMass(), PrintDekl()}) {
-        PrintPage page = pageOf(layout);
+        PrintPage page = bothCopies(layout);
         for (int copy : {0, 1}) {
             page.setText("BICn", copy, "UNCRBGSFXXX");
             const QRectF placed = print::placeText(at(page, "BICn", copy)).rect;
@@ -160,7 +148,7 @@ TEST(MassPrintLayout, AnElevenCharacterBicStaysInsideTheFrame) {
 }
 
 PrintPage filledPage(const print::PrintLayout& layout) {
-    PrintPage page = pageOf(layout);
+    PrintPage page = bothCopies(layout);
     const std::pair<const char*, const char*> texts[] = {
         {"DoBanka", "ОБЕДИНЕНА БЪЛГАРСКА БАНКА АД"},
         {"Clon", "Клон Витоша"},
@@ -185,15 +173,6 @@ PrintPage filledPage(const print::PrintLayout& layout) {
         }
     }
     return page;
-}
-
-QString pdfText(const QString& path) {
-    QProcess p;
-    p.start("pdftotext", {path, "-"});
-    if (!p.waitForFinished(20000)) {
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 TEST(MassPrintRender, FilledOrderAndDeclarationGoToPdfAndPng) {

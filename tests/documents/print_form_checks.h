@@ -1,15 +1,41 @@
-// Checks every two-copy print layout must pass: the lower copy is the upper one moved by the
+// What the tests of printed forms share: the named element of a copy, the text of a PDF, and
+// the checks every two-copy layout must pass (the lower copy is the upper one moved by the
 // layout's placement, a one-copy page holds the upper copy alone, nothing runs past the page
-// or past the form's right edge, and the filled labels are there in both copies.
+// or past the form's right edge, and the filled labels are there in both copies).
 #pragma once
 
 #include "platform/print/page_painter.h"
 #include "platform/print/print_layout.h"
 
+#include <QProcess>
 #include <QStringList>
 #include <gtest/gtest.h>
 
 namespace tandril::test {
+
+inline const print::Element& at(const print::PrintPage& page, const QString& name, int copy = 0) {
+    const print::Element* e = page.find(name, copy);
+    if (!e) {
+        ADD_FAILURE() << "no element " << name.toStdString() << " in copy " << copy;
+        static const print::Element none;
+        return none;
+    }
+    return *e;
+}
+
+inline print::PrintPage bothCopies(const print::PrintLayout& layout) {
+    return print::makePage(layout, print::twoCopiesHeight);
+}
+
+// The text pdftotext reads from a PDF ("" when it cannot).
+inline QString pdfText(const QString& path) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    if (!p.waitForFinished(20000)) {
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
 
 struct TwoCopyForm {
     const char* name;
@@ -31,7 +57,7 @@ inline QRect extentOf(const print::Element& e) {
 inline void expectTwoCopies(const TwoCopyForm& form) {
     SCOPED_TRACE(form.name);
     const print::PrintLayout& layout = form.layout;
-    const print::PrintPage page = print::makePage(layout, print::twoCopiesHeight);
+    const print::PrintPage page = bothCopies(layout);
     const std::size_t perCopy = layout.upper.size();
     ASSERT_EQ(page.elements.size(), 2 * perCopy + layout.pageElements.size());
     for (std::size_t i = 0; i < perCopy; ++i) {
