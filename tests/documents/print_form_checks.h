@@ -42,6 +42,7 @@ struct TwoCopyForm {
     print::PrintLayout layout;
     int printedRight; // no fixed text of the upper copy ends past this x
     QStringList labels;
+    QLine cut; // the dashed line, 720 twips on and 720 off
 };
 
 inline QRect extentOf(const print::Element& e) {
@@ -79,6 +80,38 @@ inline void expectTwoCopies(const TwoCopyForm& form) {
     }
     for (const QString& name : form.labels) {
         EXPECT_TRUE(page.find(name, 0) && page.find(name, 1)) << name.toStdString();
+    }
+    const print::Element& cut = layout.pageElements.back();
+    EXPECT_EQ(cut.kind, print::ElementKind::DashedLine);
+    EXPECT_EQ(cut.line, form.cut);
+    EXPECT_EQ(cut.dash, 720);
+    EXPECT_EQ(cut.gap, 720);
+}
+
+// The shading list is exactly `list`, in `shade` on a colour printer of at most 5 twips a pixel
+// and white otherwise, in both copies.
+inline void expectShadingList(const print::PrintLayout& layout, const QStringList& list,
+                              const QColor& shade) {
+    int listed = 0;
+    for (const print::Element& e : layout.upper) {
+        listed += e.shadeable ? 1 : 0;
+    }
+    EXPECT_EQ(listed, list.size());
+    const struct {
+        bool colorPrint;
+        double dpi;
+        bool shaded;
+    } printers[] = {{true, 600, true}, {true, 288, true}, {true, 200, false}, {false, 600, false}};
+    for (const auto& printer : printers) {
+        print::PrintPage page = bothCopies(layout);
+        print::applyColourRule(page, printer.colorPrint, print::twipsPerPixelAt(printer.dpi));
+        for (const QString& name : list) {
+            for (int copy : {0, 1}) {
+                EXPECT_EQ(at(page, name, copy).backColor,
+                          printer.shaded ? shade : QColor(Qt::white))
+                    << name.toStdString() << " at " << printer.dpi << " dpi";
+            }
+        }
     }
 }
 

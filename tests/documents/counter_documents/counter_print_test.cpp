@@ -26,15 +26,16 @@ const QStringList vnosLabels = {"DoBanka",   "Clon",     "Adress",   "Grad",   "
                                 "dumi",      "vnositel", "osnovanie"};
 
 TEST(CounterPrintLayout, BothFormsHoldTwoCopiesApartAtTheCut) {
-    test::expectTwoCopies({"PrintRaz", PrintRaz(), 1920 + 7725, razLabels});
-    test::expectTwoCopies({"PrintVnos", PrintVnos(), 1530 + 7725, vnosLabels});
+    test::expectTwoCopies({"PrintRaz", PrintRaz(), 1920 + 7725, razLabels, {0, 8200, 10800, 8200}});
+    test::expectTwoCopies(
+        {"PrintVnos", PrintVnos(), 1530 + 7725, vnosLabels, {0, 8130, 10500, 8130}});
     EXPECT_EQ(PrintRaz().lowerCopy.dx, 30);
     EXPECT_EQ(PrintRaz().lowerCopy.dy, 8250);
     EXPECT_EQ(PrintVnos().lowerCopy.dx, 0);
     EXPECT_EQ(PrintVnos().lowerCopy.dy, 8160);
 }
 
-TEST(CounterPrintLayout, FramesAndCutLinesLieWhereTheFormsHaveThem) {
+TEST(CounterPrintLayout, FramesLieWhereTheFormsHaveThem) {
     const PrintPage raz = bothCopies(PrintRaz());
     const PrintPage vnos = bothCopies(PrintVnos());
     EXPECT_EQ(raz.width, 11175);
@@ -78,18 +79,6 @@ TEST(CounterPrintLayout, FramesAndCutLinesLieWhereTheFormsHaveThem) {
     }
     EXPECT_EQ(at(raz, "lv").rect.width(), 3315);
     EXPECT_EQ(at(vnos, "lv").rect.width(), 3225);
-
-    const struct {
-        print::PrintLayout layout;
-        QLine line;
-    } cuts[] = {{PrintRaz(), {0, 8200, 10800, 8200}}, {PrintVnos(), {0, 8130, 10500, 8130}}};
-    for (const auto& c : cuts) {
-        const Element& cut = c.layout.pageElements.back();
-        EXPECT_EQ(cut.kind, print::ElementKind::DashedLine);
-        EXPECT_EQ(cut.line, c.line);
-        EXPECT_EQ(cut.dash, 720);
-        EXPECT_EQ(cut.gap, 720);
-    }
 }
 
 TEST(CounterPrintLayout, EmptyCombCoversTheAmountWithItsThirteenLines) {
@@ -124,30 +113,11 @@ TEST(CounterPrintLayout, EachFormShadesItsListInItsOwnColourAndTheRuleWhitensIt)
          QColor(0xC0, 0xFF, 0xC0),
          {"Shape3", "Shape4", "Shape5", "IBANp", "valuta", "lv", "SumNul"}},
     };
-    const struct {
-        bool colorPrint;
-        double dpi;
-        bool shaded;
-    } printers[] = {{true, 600, true}, {true, 288, true}, {true, 200, false}, {false, 600, false}};
     for (const auto& form : forms) {
-        int listed = 0;
-        for (const Element& e : form.layout.upper) {
-            listed += e.shadeable ? 1 : 0;
-        }
-        EXPECT_EQ(listed, form.list.size()); // nothing else turns white
-        for (const auto& printer : printers) {
-            PrintPage page = bothCopies(form.layout);
-            print::applyColourRule(page, printer.colorPrint, print::twipsPerPixelAt(printer.dpi));
-            for (const QString& name : form.list) {
-                for (int copy : {0, 1}) {
-                    EXPECT_EQ(at(page, name, copy).backColor,
-                              printer.shaded ? form.shade : QColor(Qt::white))
-                        << name.toStdString() << " at " << printer.dpi << " dpi";
-                }
-            }
-            EXPECT_FALSE(at(page, "Shape1").opaque);
-            EXPECT_FALSE(at(page, "Shape2").opaque);
-        }
+        test::expectShadingList(form.layout, form.list, form.shade);
+        const PrintPage page = bothCopies(form.layout);
+        EXPECT_FALSE(at(page, "Shape1").opaque);
+        EXPECT_FALSE(at(page, "Shape2").opaque);
     }
     EXPECT_EQ(razShade(), QColor(0xFF, 0xC0, 0xFF));
     EXPECT_EQ(vnosShade(), QColor(0xC0, 0xFF, 0xC0));

@@ -33,8 +33,8 @@ std::vector<Element> pageRows(const PrintPage& page, const QString& nameOrText) 
 }
 
 TEST(MassPrintLayout, BothFormsHoldTwoCopiesApartAtTheCut) {
-    test::expectTwoCopies({"PrintMass", PrintMass(), 9840, filledLabels});
-    test::expectTwoCopies({"PrintDekl", PrintDekl(), 9840, filledLabels});
+    test::expectTwoCopies({"PrintMass", PrintMass(), 9840, filledLabels, {30, 8190, 10830, 8190}});
+    test::expectTwoCopies({"PrintDekl", PrintDekl(), 9840, filledLabels, {0, 8160, 10800, 8160}});
 }
 
 TEST(MassPrintLayout, BlocksLieWhereTheBanksBoxesAre) {
@@ -97,37 +97,8 @@ TEST(MassPrintLayout, TheCopiesDifferInTheOrdersTitleAndRulesAndTheDeclarationsC
     EXPECT_EQ(cell[1].borderColor, QColor(Qt::black));
 }
 
-TEST(MassPrintLayout, CutLinesOfBothForms) {
-    const struct {
-        print::PrintLayout layout;
-        QLine line;
-    } cases[] = {{PrintMass(), {30, 8190, 10830, 8190}}, {PrintDekl(), {0, 8160, 10800, 8160}}};
-    for (const auto& c : cases) {
-        const Element& cut = c.layout.pageElements.back();
-        EXPECT_EQ(cut.kind, print::ElementKind::DashedLine);
-        EXPECT_EQ(cut.line, c.line);
-        EXPECT_EQ(cut.dash, 720);
-        EXPECT_EQ(cut.gap, 720);
-    }
-}
-
 TEST(MassPrintLayout, OnlyTheOrderIsShadedAndTheColourRuleWhitensIt) {
-    const struct {
-        bool colorPrint;
-        double dpi;
-        bool shaded;
-    } cases[] = {{true, 600, true}, {true, 288, true}, {true, 200, false}, {false, 600, false}};
-    for (const auto& c : cases) {
-        PrintPage order = bothCopies(PrintMass());
-        print::applyColourRule(order, c.colorPrint, print::twipsPerPixelAt(c.dpi));
-        for (const char* name : {"Shape3", "Shape5", "Shape7"}) {
-            for (int copy : {0, 1}) {
-                EXPECT_EQ(at(order, name, copy).backColor,
-                          c.shaded ? print::shadeColor() : QColor(Qt::white))
-                    << name << " at " << c.dpi << " dpi";
-            }
-        }
-    }
+    test::expectShadingList(PrintMass(), {"Shape3", "Shape5", "Shape7"}, print::shadeColor());
     const PrintPage declaration = bothCopies(PrintDekl());
     for (const Element& e : declaration.elements) {
         EXPECT_FALSE(e.shadeable || (e.kind == print::ElementKind::Box && e.opaque))
