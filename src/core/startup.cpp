@@ -1,6 +1,5 @@
 #include "core/startup.h"
 
-#include "app/kinds.h"
 #include "core/database.h"
 #include "core/firma.h"
 #include "core/leading_number.h"
@@ -31,7 +30,6 @@ QString MainCaption() {
 }
 
 void StartUp(const QString& folder) {
-    RegisterKinds();
     SetProgramFolder(folder);
     try {
         // On a first start there is no main file yet: nothing to check.

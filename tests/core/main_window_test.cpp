@@ -1,3 +1,4 @@
+#include "app/kinds.h"
 #include "core/dialogs/frm_help.h"
 #include "core/dialogs/help_text.h"
 #include "core/launcher_registry.h"
@@ -26,6 +27,7 @@ namespace {
 class MainWindow : public ::testing::Test {
 protected:
     void SetUp() override {
+        RegisterKinds(); // as the program does before it starts
         StartUp(m_folder.path());
         m_door.clear();
         m_window = std::make_unique<Tandril>();

@@ -1,5 +1,6 @@
 // Renders the main window, the date picker and the save choice to PNG files for the docs.
 // Runs only when TANDRIL_SCREENS_DIR names the folder to write to (scripts/screens.sh).
+#include "app/kinds.h"
 #include "core/dialogs/frm_calendar.h"
 #include "core/dialogs/frm_save.h"
 #include "core/main_window.h"
@@ -30,6 +31,7 @@ TEST(Screens, RenderTheMainWindowAndDialogs) {
     ui::installFontSubstitutions();
     test::TempProgramFolder folder;
     test::ScriptedDoor door;
+    RegisterKinds();
     StartUp(folder.path());
     Tandril window;
     save(window, QStringLiteral("main_window.png"));

@@ -5,6 +5,7 @@
 #include "support/widget_helpers.h"
 #include "window_fixture.h"
 
+#include "app/kinds.h"
 #include "core/database.h"
 #include "core/firma.h"
 #include "core/main_window.h"
@@ -30,6 +31,7 @@ namespace {
 class ReferenceScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        RegisterKinds(); // as the program does before it starts
         core::StartUp(folder.path());
         door.clear();
     }

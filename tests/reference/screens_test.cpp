@@ -3,6 +3,7 @@
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
+#include "app/kinds.h"
 #include "core/firma.h"
 #include "core/startup.h"
 #include "platform/ui/fonts.h"
@@ -33,6 +34,7 @@ TEST(ReferenceScreenshots, RenderTheFourWindows) {
     ui::installFontSubstitutions();
     test::TempProgramFolder folder;
     test::ScriptedDoor door;
+    RegisterKinds();
     core::StartUp(folder.path());
 
     const struct {

@@ -24,13 +24,10 @@ bool SaveNeedsChoice(std::int32_t current, std::int32_t freeNumber) {
     return !(current == 0 && freeNumber == 1);
 }
 
-QString WithNumber(const QString& text, std::int32_t number) {
-    return text + QChar(u' ') + QString::number(number);
-}
-
 frmSave::frmSave(QWidget* parent) : QDialog(parent) {
     styleFixedDialog(*this, QStringLiteral("frmSave"), QStringLiteral("Записва документ"),
-                     0x00C0C0C0, ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
+                     0x00C0C0C0,
+                     ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
     ui::placeWindowTwips(*this, 4500, 3450);
 
     m_lblSpr = new QLabel(QStringLiteral("За СПРАВКИ"), this);

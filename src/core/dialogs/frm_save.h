@@ -4,6 +4,8 @@
 // beside its own window, shows it and reads SaveMode.
 #pragma once
 
+#include "core/number_text.h"
+
 #include <QDialog>
 #include <cstdint>
 
@@ -56,8 +58,5 @@ private:
     QPushButton* m_saveAs = nullptr;
     QPushButton* m_save = nullptr;
 };
-
-// A key text followed by a number the way the keys show it: one blank, then the digits.
-QString WithNumber(const QString& text, std::int32_t number);
 
 } // namespace tandril::core

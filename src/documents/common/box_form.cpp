@@ -1,7 +1,15 @@
 #include "documents/common/box_form.h"
 
+#include "core/dialogs/frm_calendar.h"
+#include "core/startup.h"
+#include "find/cls_find.h"
+#include "find/find_kind.h"
 #include "platform/ui/units.h"
+#include "reference/paragraf_table.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -9,6 +17,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QToolButton>
 
 namespace tandril::documents {
 
@@ -43,6 +53,9 @@ BoxForm::~BoxForm() {
     // events must not reach the table.
     for (const auto& b : m_boxes) {
         b.widget->removeEventFilter(this);
+        for (auto* button : b.buttons) {
+            button->removeEventFilter(this);
+        }
     }
 }
 
@@ -59,32 +72,83 @@ QWidget* BoxForm::makeCaption(const CaptionSpec& caption) {
     return label;
 }
 
+QWidget* BoxForm::makeWidget(Box& box, int index) {
+    const BoxSpec& def = box.def;
+    switch (def.type) {
+    case BoxType::Combo: {
+        auto* combo = new QComboBox(this);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->addItems(def.items);
+        if (def.maxLength > 0) {
+            combo->lineEdit()->setMaxLength(def.maxLength);
+        }
+        connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, index] { edited(index); });
+        connect(combo, &QComboBox::activated, this, [this, index] { picked(index); });
+        return combo;
+    }
+    case BoxType::Check: {
+        auto* check = new QCheckBox(def.caption, this);
+        connect(check, &QCheckBox::clicked, this, [this, index] { picked(index); });
+        return check;
+    }
+    case BoxType::Options: {
+        auto* group = new QButtonGroup(this);
+        for (const auto& option : def.options) {
+            auto* button = new QRadioButton(option.caption, this);
+            button->setObjectName(option.name);
+            button->setGeometry(ui::twipsRect(option.twips));
+            group->addButton(button);
+            connect(button, &QRadioButton::clicked, this, [this, index] { picked(index); });
+            box.buttons.push_back(button);
+        }
+        return box.buttons.empty() ? new QWidget(this) : box.buttons.front();
+    }
+    case BoxType::Computed: {
+        auto* edit = new QLineEdit(this);
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
+        edit->setAlignment(def.align);
+        return edit;
+    }
+    case BoxType::Text:
+        break;
+    }
+    if (def.multiLine) {
+        auto* edit = new QPlainTextEdit(this);
+        edit->setTabChangesFocus(true);
+        connect(edit, &QPlainTextEdit::textChanged, this, [this, index] { edited(index); });
+        return edit;
+    }
+    auto* edit = new QLineEdit(this);
+    edit->setAlignment(def.align);
+    if (def.maxLength > 0) {
+        edit->setMaxLength(def.maxLength);
+    }
+    connect(edit, &QLineEdit::textEdited, this, [this, index] { edited(index); });
+    return edit;
+}
+
 void BoxForm::setBoxes(std::vector<BoxSpec> boxes) {
     for (auto& def : boxes) {
-        Box box{std::move(def), nullptr};
+        Box box{std::move(def), nullptr, {}};
         const int index = int(m_boxes.size());
-        if (box.def.multiLine) {
-            auto* edit = new QPlainTextEdit(this);
-            edit->setTabChangesFocus(true);
-            connect(edit, &QPlainTextEdit::textChanged, this, [this, index] { edited(index); });
-            box.widget = edit;
-        } else {
-            auto* edit = new QLineEdit(this);
-            edit->setAlignment(box.def.align);
-            if (box.def.maxLength > 0) {
-                edit->setMaxLength(box.def.maxLength);
-            }
-            connect(edit, &QLineEdit::textEdited, this, [this, index] { edited(index); });
-            box.widget = edit;
+        box.widget = makeWidget(box, index);
+        if (box.def.type != BoxType::Options) {
+            box.widget->setObjectName(box.def.name);
+            box.widget->setGeometry(ui::twipsRect(box.def.twips));
         }
-        box.widget->setObjectName(box.def.name);
-        box.widget->setGeometry(ui::twipsRect(box.def.twips));
         if (box.def.pointSize > 0) {
             QFont font = this->font();
             font.setPointSize(box.def.pointSize);
             box.widget->setFont(font);
         }
-        box.widget->installEventFilter(this);
+        if (box.buttons.empty()) {
+            box.widget->installEventFilter(this);
+        }
+        for (auto* button : box.buttons) {
+            button->installEventFilter(this);
+        }
         m_boxes.push_back(std::move(box));
         setColour(m_boxes.back(), m_boxes.back().def.shaded ? m_form.shade : kRestWhite);
     }
@@ -105,11 +169,27 @@ int BoxForm::indexOf(const QString& name) const {
 }
 
 QString BoxForm::boxText(int index) const {
-    QWidget* w = box(index);
-    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+    const Box& b = m_boxes.at(std::size_t(index));
+    switch (b.def.type) {
+    case BoxType::Combo:
+        return static_cast<QComboBox*>(b.widget)->currentText();
+    case BoxType::Check:
+        return static_cast<QCheckBox*>(b.widget)->isChecked() ? QStringLiteral("1") : QString();
+    case BoxType::Options:
+        for (std::size_t i = 0; i < b.buttons.size(); ++i) {
+            if (b.buttons[i]->isChecked()) {
+                return QString::number(i);
+            }
+        }
+        return {};
+    case BoxType::Computed:
+    case BoxType::Text:
+        break;
+    }
+    if (auto* line = qobject_cast<QLineEdit*>(b.widget)) {
         return line->text();
     }
-    return static_cast<QPlainTextEdit*>(w)->toPlainText();
+    return static_cast<QPlainTextEdit*>(b.widget)->toPlainText();
 }
 
 QString BoxForm::boxText(const QString& name) const {
@@ -117,17 +197,56 @@ QString BoxForm::boxText(const QString& name) const {
     return i < 0 ? QString() : boxText(i);
 }
 
+QHash<QString, QString> BoxForm::boxTexts() const {
+    QHash<QString, QString> texts;
+    for (int i = 0; i < boxCount(); ++i) {
+        texts.insert(boxSpec(i).name, boxText(i));
+    }
+    return texts;
+}
+
+QRadioButton* BoxForm::option(const QString& name) const {
+    for (const auto& b : m_boxes) {
+        for (auto* button : b.buttons) {
+            if (button->objectName() == name) {
+                return button;
+            }
+        }
+    }
+    return nullptr;
+}
+
 void BoxForm::setBoxText(const QString& name, const QString& text) {
-    QWidget* w = box(name);
-    if (w == nullptr) {
+    const int i = indexOf(name);
+    if (i < 0) {
         return;
     }
+    const Box& b = m_boxes[std::size_t(i)];
     const bool was = m_painting;
     m_painting = true;
-    if (auto* line = qobject_cast<QLineEdit*>(w)) {
-        line->setText(text);
-    } else {
-        static_cast<QPlainTextEdit*>(w)->setPlainText(text);
+    switch (b.def.type) {
+    case BoxType::Combo:
+        static_cast<QComboBox*>(b.widget)->setEditText(text);
+        break;
+    case BoxType::Check:
+        static_cast<QCheckBox*>(b.widget)->setChecked(!text.isEmpty());
+        break;
+    case BoxType::Options: {
+        bool ok = false;
+        const int chosen = text.toInt(&ok);
+        if (ok && chosen >= 0 && chosen < int(b.buttons.size())) {
+            b.buttons[std::size_t(chosen)]->setChecked(true);
+        }
+        break;
+    }
+    case BoxType::Computed:
+    case BoxType::Text:
+        if (auto* line = qobject_cast<QLineEdit*>(b.widget)) {
+            line->setText(text);
+        } else {
+            static_cast<QPlainTextEdit*>(b.widget)->setPlainText(text);
+        }
+        break;
     }
     m_painting = was;
 }
@@ -146,20 +265,54 @@ void BoxForm::copyToRecord(bool leaving) {
         return;
     }
     for (int i = 0; i < boxCount(); ++i) {
-        m_boxes[std::size_t(i)].def.rule.toRecord(boxText(i));
+        if (m_boxes[std::size_t(i)].def.type != BoxType::Computed) {
+            m_boxes[std::size_t(i)].def.rule.toRecord(boxText(i));
+        }
     }
 }
 
 void BoxForm::showRecord() {
-    for (const auto& b : m_boxes) {
+    for (int i = 0; i < boxCount(); ++i) {
+        const Box& b = m_boxes[std::size_t(i)];
         setBoxText(b.def.name, b.def.rule.toScreen());
+        // The buttons shown are what the field holds from now on.
+        if (b.def.type == BoxType::Options) {
+            b.def.rule.toRecord(boxText(i));
+        }
     }
 }
 
-void BoxForm::edited(int) {
-    if (!m_painting) {
-        copyToRecord(false);
+void BoxForm::repaintComputed() {
+    for (const auto& b : m_boxes) {
+        if (b.def.type == BoxType::Computed) {
+            setBoxText(b.def.name, b.def.rule.toScreen());
+        }
     }
+}
+
+void BoxForm::edited(int index) {
+    if (m_painting) {
+        return;
+    }
+    copyToRecord(false);
+    if (const auto& change = m_boxes[std::size_t(index)].def.onChange) {
+        change();
+    }
+    repaintComputed();
+}
+
+// A click or a pick from a list is a whole change at once: the value reaches the record
+// whatever box is being typed in.
+void BoxForm::picked(int index) {
+    if (m_painting) {
+        return;
+    }
+    const Box& b = m_boxes[std::size_t(index)];
+    b.def.rule.toRecord(boxText(index));
+    if (b.def.onChange) {
+        b.def.onChange();
+    }
+    repaintComputed();
 }
 
 void BoxForm::focusIn(int index) {
@@ -198,18 +351,124 @@ void BoxForm::enter() {
     if (current < 0 || current >= boxCount()) {
         return;
     }
-    box((current + 1) % boxCount())->setFocus(Qt::TabFocusReason);
+    // A computed box takes no focus: Enter passes it by.
+    for (int step = 1; step <= boxCount(); ++step) {
+        const Box& next = m_boxes[std::size_t((current + step) % boxCount())];
+        if (next.def.type == BoxType::Computed || !next.def.enterStop) {
+            continue;
+        }
+        QWidget* target = next.widget;
+        for (auto* button : next.buttons) {
+            if (button->isChecked()) {
+                target = button;
+            }
+        }
+        target->setFocus(Qt::TabFocusReason);
+        return;
+    }
+}
+
+int BoxForm::boxOf(const QObject* widget) const {
+    for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+        if (m_boxes[i].widget == widget) {
+            return int(i);
+        }
+        for (const auto* button : m_boxes[i].buttons) {
+            if (button == widget) {
+                return int(i);
+            }
+        }
+    }
+    return -1;
 }
 
 void BoxForm::functionKey2(int) {}
 
-bool BoxForm::eventFilter(QObject* watched, QEvent* event) {
-    int index = -1;
-    for (std::size_t i = 0; i < m_boxes.size(); ++i) {
-        if (m_boxes[i].widget == watched) {
-            index = int(i);
+QToolButton* BoxForm::addSmallKey(const QString& name, const QRect& twips, const QString& glyph,
+                                  std::function<void()> action) {
+    auto* key = new QToolButton(this);
+    key->setObjectName(name);
+    key->setText(glyph);
+    key->setFocusPolicy(Qt::NoFocus);
+    key->setGeometry(ui::twipsRect(twips));
+    // The keys take no focus, so the box being edited has not been left: its text reaches
+    // the record first.
+    connect(key, &QToolButton::clicked, this, [this, action] {
+        commitBeforeCommand();
+        action();
+    });
+    return key;
+}
+
+QToolButton* BoxForm::addDateKey(const QString& name, const QRect& twips, const QString& box,
+                                 const QPoint& pickerOffset, DateSetter set) {
+    return addSmallKey(name, twips, QStringLiteral("▦"), [this, box, pickerOffset, set] {
+        QDate date;
+        if (pickDate(pickerOffset, date)) {
+            set(date);
+            showRecord();
         }
+        if (QWidget* w = this->box(box)) {
+            w->setFocus(Qt::OtherFocusReason);
+        }
+    });
+}
+
+QToolButton* BoxForm::addPartyKey(const QString& name, const QRect& twips,
+                                  std::vector<PartyField> fields) {
+    return addSmallKey(name, twips, QStringLiteral("…"), [this, fields] {
+        const auto klient = PickKlient(
+            [this] { return pickFromList(find::kFindKlient, QStringLiteral("Контрагенти")); });
+        if (!klient) {
+            return;
+        }
+        for (const auto& copy : fields) {
+            copy(*klient);
+        }
+        showRecord();
+    });
+}
+
+QToolButton* BoxForm::addParagraphKey(const QString& name, const QRect& twips, int width,
+                                      std::function<void(const QString& code)> set) {
+    return addSmallKey(name, twips, QStringLiteral("…"), [this, width, set] {
+        const QString code =
+            reference::ParagrafCodeOfLine(pickFromList(find::kFindParagraf, {})).left(width);
+        if (!code.isEmpty()) {
+            set(code);
+        }
+        showRecord();
+    });
+}
+
+QToolButton* BoxForm::key(const QString& name) const {
+    return findChild<QToolButton*>(name);
+}
+
+bool BoxForm::pickDate(const QPoint& offsetTwips, QDate& date) {
+    date = core::CalendarDate;
+    if (runDate) {
+        return runDate(date);
     }
+    core::frmCalendar picker(this);
+    const QRect outer = ui::outerRect(*this);
+    picker.move(outer.topLeft() + ui::twips(offsetTwips.x(), offsetTwips.y()));
+    return picker.GetDate(date);
+}
+
+QString BoxForm::pickFromList(std::int16_t findKind, const QString& caption) {
+    if (runPick) {
+        return runPick(findKind, caption);
+    }
+    find::FindKind = findKind;
+    if (!caption.isEmpty()) {
+        find::SetFindCaption(caption);
+    }
+    return find::ChooseFromFindList();
+}
+
+bool BoxForm::eventFilter(QObject* watched, QEvent* event) {
+    const int index = boxOf(watched);
     if (index < 0) {
         return QWidget::eventFilter(watched, event);
     }

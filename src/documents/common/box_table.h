@@ -7,10 +7,28 @@
 #include <QColor>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
 namespace tandril::documents {
+
+// What a box is on the window. Every kind's value goes through its rule as text: a check box
+// is "1" or "", a group of option buttons the index of the one selected ("" for none).
+enum class BoxType {
+    Text,     // a text box (several lines with `multiLine`)
+    Combo,    // an editable combo box with its drop-down list
+    Check,    // a check box
+    Options,  // a group of option buttons
+    Computed, // read-only, computed from the record and repainted with it
+};
+
+// One option button of an Options box.
+struct OptionSpec {
+    QString name; // the control's name ("Checkn1")
+    QString caption;
+    QRect twips;
+};
 
 // How one box and its record field meet.
 struct BoxRule {
@@ -22,8 +40,8 @@ struct BoxRule {
 
 struct BoxSpec {
     QString name; // the control's name ("DoBanka")
-    BoxRule rule;
-    QRect twips; // place on the form
+    BoxRule rule = {};
+    QRect twips = {}; // place on the form
     bool shaded = false;
     bool multiLine = false;
     // The box is copied into the record only on Enter or when it is left (a date being
@@ -35,6 +53,14 @@ struct BoxSpec {
     int maxLength = 0; // 0: no limit of its own
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     int pointSize = 0; // 0: the form's font
+    BoxType type = BoxType::Text;
+    QStringList items = {};               // Combo: its drop-down list
+    QString caption = {};                 // Check: its caption
+    std::vector<OptionSpec> options = {}; // Options: the buttons, in index order
+    // Runs whenever the box's value has reached the record by the user's hand.
+    std::function<void()> onChange = {};
+    // Enter stops at the box (option groups outside the typing order say false).
+    bool enterStop = true;
 };
 
 struct CaptionSpec {

@@ -1,12 +1,10 @@
 #include "documents/common/entry_screen.h"
 
-#include "core/dialogs/frm_calendar.h"
 #include "core/dialogs/frm_save.h"
 #include "core/dialogs/search_state.h"
 #include "core/startup.h"
 #include "documents/common/replace_dialog.h"
-#include "find/cls_find.h"
-#include "find/find_kind.h"
+#include "platform/print/printer_choice.h"
 #include "platform/ui/units.h"
 
 #include <QCheckBox>
@@ -23,9 +21,8 @@ constexpr int kKeySize = 480; // twips, a square key of the command row
 
 } // namespace
 
-EntryScreen::EntryScreen(EntryScreenSpec def, std::function<std::int32_t()> currentKod,
-                         QWidget* parent)
-    : BoxForm(def.form, 0, parent), m_spec(std::move(def)), m_currentKod(std::move(currentKod)) {
+EntryScreen::EntryScreen(EntryScreenSpec def, DocumentKind& kind, QWidget* parent)
+    : BoxForm(def.form, 0, parent), m_spec(std::move(def)), m_kind(kind) {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     // The document commands commit the box being edited themselves.
@@ -46,16 +43,16 @@ EntryScreen::EntryScreen(EntryScreenSpec def, std::function<std::int32_t()> curr
            command(&DocumentCommandSet::New));
     addKey(QStringLiteral("cmdSave"), QStringLiteral("Записва документ"),
            QStyle::SP_DialogSaveButton, 4, command(&DocumentCommandSet::Save));
-    addKey(QStringLiteral("cmdBase"), QStringLiteral("Запис в базата за справки"),
-           QStyle::SP_DriveHDIcon, 5, command(&DocumentCommandSet::CopyForReports));
+    if (m_spec.reportsKey) {
+        addKey(QStringLiteral("cmdBase"), QStringLiteral("Запис в базата за справки"),
+               QStyle::SP_DriveHDIcon, 5, command(&DocumentCommandSet::CopyForReports));
+    }
     addKey(QStringLiteral("cmdDel"), QStringLiteral("Изтрива документ"), QStyle::SP_TrashIcon, 6,
            command(&DocumentCommandSet::Delete));
     addKey(QStringLiteral("cmdPrint"), QStringLiteral("Печата документ"),
            QStyle::SP_FileDialogDetailedView, 7, [this] {
                commitEdits();
-               if (m_print) {
-                   m_print();
-               }
+               printDocument();
            });
     // Leaving the window is not leaving the box: its text is kept without its leave rule.
     addKey(QStringLiteral("cmdExit"), QStringLiteral("Изход"), QStyle::SP_DialogCloseButton, 8,
@@ -66,19 +63,27 @@ EntryScreen::EntryScreen(EntryScreenSpec def, std::function<std::int32_t()> curr
 
     setAttribute(Qt::WA_DeleteOnClose);
     setBoxes(std::move(m_spec.boxes)); // the form keeps them from here
-    if (m_spec.partTwo.create) {
-        m_check1 = new QCheckBox(QStringLiteral("Печата част втора"), this);
-        m_check1->setObjectName(QStringLiteral("Check1"));
-        m_check1->setGeometry(ui::twipsRect(m_spec.partTwo.check1));
-        m_check1->setFocusPolicy(Qt::NoFocus);
-        m_command1 = new QPushButton(QStringLiteral("Част втора -->>>"), this);
-        m_command1->setObjectName(QStringLiteral("Command1"));
-        m_command1->setGeometry(ui::twipsRect(m_spec.partTwo.command1));
-        m_command1->setFocusPolicy(Qt::NoFocus);
-        connect(m_command1, &QPushButton::clicked, this, [this] {
+    if (m_spec.printVariant) {
+        m_variant = new QCheckBox(m_spec.printVariant->caption, this);
+        m_variant->setObjectName(m_spec.printVariant->name);
+        m_variant->setGeometry(ui::twipsRect(m_spec.printVariant->twips));
+        m_variant->setFocusPolicy(Qt::NoFocus);
+    }
+    for (std::size_t i = 0; i < m_spec.companions.size(); ++i) {
+        const auto& companion = m_spec.companions[i];
+        auto* key = new QPushButton(companion.keyCaption, this);
+        key->setObjectName(companion.keyName);
+        key->setGeometry(ui::twipsRect(companion.keyTwips));
+        key->setFocusPolicy(Qt::NoFocus);
+        connect(key, &QPushButton::clicked, this, [this, i] {
             commitEdits();
-            showPartTwo();
+            showCompanion(int(i));
         });
+        m_companionKeys.push_back(key);
+        m_companions.emplace_back();
+    }
+    if (m_spec.keys) {
+        m_spec.keys(*this);
     }
     for (const auto& d : m_spec.openingDefaults) {
         const int i = indexOf(d.box);
@@ -102,66 +107,20 @@ QToolButton* EntryScreen::addKey(const QString& name, const QString& tooltip, in
     return key;
 }
 
-QToolButton* EntryScreen::addSmallKey(const QString& name, const QRect& twips, const QString& glyph,
-                                      std::function<void()> action) {
-    auto* key = new QToolButton(this);
-    key->setObjectName(name);
-    key->setText(glyph);
-    key->setFocusPolicy(Qt::NoFocus);
-    key->setGeometry(ui::twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
-    connect(key, &QToolButton::clicked, this, [this, action] { run(action); });
-    return key;
-}
-
-QToolButton* EntryScreen::addDateKey(const QString& name, const QRect& twips, const QString& box,
-                                     const QPoint& pickerOffset, DateSetter set) {
-    return addSmallKey(name, twips, QStringLiteral("▦"), [this, box, pickerOffset, set] {
-        QDate date;
-        if (pickDate(pickerOffset, date)) {
-            set(date);
-            showRecord();
-        }
-        if (QWidget* w = this->box(box)) {
-            w->setFocus(Qt::OtherFocusReason);
-        }
-    });
-}
-
-QToolButton* EntryScreen::addPartyKey(const QString& name, const QRect& twips,
-                                      std::vector<PartyField> fields) {
-    return addSmallKey(name, twips, QStringLiteral("…"), [this, fields] {
-        const auto klient = PickKlient(
-            [this] { return pickDocument(find::kFindKlient, QStringLiteral("Контрагенти")); });
-        if (!klient) {
-            return;
-        }
-        for (const auto& copy : fields) {
-            copy(*klient);
-        }
-        showRecord();
-    });
-}
-
-QToolButton* EntryScreen::key(const QString& name) const {
-    return findChild<QToolButton*>(name);
-}
-
-void EntryScreen::run(const std::function<void()>& action) {
-    // The keys take no focus, so the box being edited has not been left: its text reaches
-    // the record first.
-    commitEdits();
-    action();
-}
+EntryScreen::~EntryScreen() = default;
 
 void EntryScreen::showNumber() {
-    setWindowTitle(core::WithNumber(m_spec.title + QStringLiteral(" No:"), m_currentKod()));
+    setWindowTitle(
+        core::WithNumber(m_kind.info().title + QStringLiteral(" No:"), m_kind.recordKod()));
 }
 
 void EntryScreen::showRecord() {
     showNumber();
     BoxForm::showRecord();
-    if (m_partTwo) {
-        m_partTwo->showAll();
+    for (const auto& companion : m_companions) {
+        if (companion) {
+            companion->showRecord();
+        }
     }
 }
 
@@ -170,11 +129,11 @@ void EntryScreen::functionKey2(int field) {
         return;
     }
     const QString name = box(field)->objectName();
-    for (const auto& account : m_spec.accountBoxes) {
+    for (const auto& account : m_spec.replaceBoxes) {
         if (account.box != name) {
             continue;
         }
-        OpenReplaceDialog({m_spec.replaceMode, account.fieldCode, boxText(name),
+        OpenReplaceDialog({m_kind.info().replaceMode, account.fieldCode, boxText(name),
                            // The dialog is modeless and may answer after this window closed.
                            [self = QPointer<EntryScreen>(this), name](const QString& text) {
                                if (self) {
@@ -185,24 +144,57 @@ void EntryScreen::functionKey2(int field) {
     }
 }
 
-PartTwoWindow* EntryScreen::showPartTwo() {
-    if (!m_partTwo) {
-        m_partTwo = new PartTwoWindow(m_spec.partTwo.create());
+QPushButton* EntryScreen::companionKey(int index) const {
+    return index >= 0 && index < int(m_companionKeys.size()) ? m_companionKeys[std::size_t(index)]
+                                                             : nullptr;
+}
+
+CompanionWindow* EntryScreen::companion(int index) const {
+    return index >= 0 && index < int(m_companions.size()) ? m_companions[std::size_t(index)].data()
+                                                          : nullptr;
+}
+
+CompanionWindow* EntryScreen::showCompanion(int index) {
+    if (index < 0 || index >= int(m_companions.size())) {
+        return nullptr;
     }
-    m_partTwo->show();
-    m_partTwo->raise();
-    return m_partTwo;
+    auto& window = m_companions[std::size_t(index)];
+    if (!window) {
+        window = new CompanionWindow(m_spec.companions[std::size_t(index)].create());
+        window->runDate = runDate;
+        window->runPick = runPick;
+    }
+    window->show();
+    window->raise();
+    return window;
 }
 
 void EntryScreen::closeEvent(QCloseEvent* event) {
-    if (m_partTwo) {
-        m_partTwo->close();
+    for (const auto& companion : m_companions) {
+        if (companion) {
+            companion->close();
+        }
     }
     BoxForm::closeEvent(event);
 }
 
+// A command of the screen may be started while the user types in a companion window: that
+// text reaches the record too.
 void EntryScreen::commitEdits() {
     leaveCurrentBox();
+    for (const auto& companion : m_companions) {
+        if (companion) {
+            companion->leaveCurrentBox();
+        }
+    }
+}
+
+void EntryScreen::printDocument() {
+    if (m_spec.print == nullptr) {
+        return;
+    }
+    PrintDocument(*m_spec.print, boxTexts(), m_variant && m_variant->isChecked() ? 1 : 0,
+                  core::ColorPrint, print::printerChoice(), [this] { return askPrintCopies(); });
 }
 
 std::int16_t EntryScreen::askSaveChoice(std::int32_t current, std::int32_t freeNumber) {
@@ -238,23 +230,7 @@ bool EntryScreen::askSearch() {
 }
 
 QString EntryScreen::pickDocument(std::int16_t findKind, const QString& caption) {
-    if (runPick) {
-        return runPick(findKind, caption);
-    }
-    find::FindKind = findKind;
-    find::SetFindCaption(caption);
-    return find::ChooseFromFindList();
-}
-
-bool EntryScreen::pickDate(const QPoint& offsetTwips, QDate& date) {
-    date = core::CalendarDate;
-    if (runDate) {
-        return runDate(date);
-    }
-    core::frmCalendar picker(this);
-    const QRect outer = ui::outerRect(*this);
-    picker.move(outer.topLeft() + ui::twips(offsetTwips.x(), offsetTwips.y()));
-    return picker.GetDate(date);
+    return pickFromList(findKind, caption);
 }
 
 void EntryScreen::focusAfterRead() {

@@ -1,19 +1,18 @@
 // The base of the document entry screens: a box form with the row of command keys (Read,
 // Previous, Next, New, Save, copy for reports, Delete, Print, Exit), the caption "title No: n",
 // and the dialogs of the document protocol (save choice, copy for reports, search prompt,
-// find list) that the document commands ask for; F2 in an account box, the date and
-// counterparty keys, the opening defaults and the part-two window with its keys. The keys take
-// no focus, and every command first commits the box being edited. A kind gives its tables.
+// find list) that the document commands ask for; F2 in an account box, the opening defaults,
+// the print of the kind, and its companion windows with their keys. The keys take no focus,
+// and every command first commits the box being edited, in the screen and in its companions.
+// A kind gives its tables.
 #pragma once
 
 #include "documents/common/box_form.h"
-#include "documents/common/box_rules.h"
+#include "documents/common/companion_window.h"
+#include "documents/common/document_kind.h"
 #include "documents/common/document_view.h"
-#include "documents/common/klient_pick.h"
-#include "documents/common/part_two_window.h"
-#include "platform/print/print_layout.h"
+#include "documents/common/print_fill.h"
 
-#include <QDate>
 #include <QPoint>
 #include <QPointer>
 #include <functional>
@@ -33,8 +32,6 @@ struct EntryScreenSpec {
     FormSpec form;
     // The box table, in Enter order; its rules are bound to the kind's record.
     std::vector<BoxSpec> boxes;
-    // "Преводно нареждане за кредитен превод": the caption is this, " No:" and the number.
-    QString title;
     // Top-left of the row of command keys, in twips.
     QPoint commandRow;
     // The box Read leaves the focus in.
@@ -42,6 +39,8 @@ struct EntryScreenSpec {
     // Where the save-choice dialog opens: left = right edge - x, top = top + y (twips).
     QPoint saveChoiceOffset{3550, 1650};
     QPoint reportsCopyOffset{3750, 1400};
+    // The copy-for-reports key; a kind without one says false.
+    bool reportsKey = true;
 
     // What opening the screen puts into a box of the record that is blank ("BGL" into the
     // currency). Opening never changes a document: a filled box keeps its text.
@@ -51,60 +50,59 @@ struct EntryScreenSpec {
     };
     std::vector<OpeningDefault> openingDefaults = {};
 
-    // F2 in an account box opens the replace-in-all-documents dialog in the kind's mode
-    // ("4" credit-transfer orders) with the box's field code ("1", "2").
-    struct AccountBox {
+    // F2 in one of these boxes opens the replace-in-all-documents dialog in the kind's mode
+    // with the box's field code ("1", "2").
+    struct ReplaceBox {
         QString box;
         QString fieldCode;
     };
-    QString replaceMode = {};
-    std::vector<AccountBox> accountBoxes = {};
+    std::vector<ReplaceBox> replaceBoxes = {};
 
-    // The part-two window, opened by Command1 ("Част втора -->>>"); Check1 ("Печата част
-    // втора") tells the print key to print it. No part two when `create` is empty.
-    struct PartTwo {
-        QRect check1;
-        QRect command1;
-        std::function<PartTwoSpec()> create;
+    // The small keys of the screen (date, counterparty, paragraph keys).
+    std::function<void(BoxForm&)> keys = {};
+
+    // What the Print key prints; nothing when unset.
+    const DocumentPrint* print = nullptr;
+    // A check box choosing the print's variant (1 when ticked): "Печата част втора".
+    struct VariantCheck {
+        QString name;
+        QString caption;
+        QRect twips;
     };
-    PartTwo partTwo = {};
+    std::optional<VariantCheck> printVariant = {};
+
+    // The companion windows, each opened by a key of its own.
+    struct Companion {
+        QString keyName; // "Command1"
+        QString keyCaption;
+        QRect keyTwips;
+        std::function<CompanionSpec()> create;
+    };
+    std::vector<Companion> companions = {};
 };
 
 class EntryScreen : public BoxForm, public DocumentView {
     Q_OBJECT
 public:
-    EntryScreen(EntryScreenSpec def, std::function<std::int32_t()> currentKod,
-                QWidget* parent = nullptr);
+    EntryScreen(EntryScreenSpec def, DocumentKind& kind, QWidget* parent = nullptr);
+    ~EntryScreen() override;
 
     void setCommands(DocumentCommandSet* commands) { m_commands = commands; }
-    void setPrint(std::function<void()> print) { m_print = std::move(print); }
 
-    QToolButton* key(const QString& name) const;
-    // The date picker placed at the window's left + x, top + y (twips), started from the
-    // work date; true when the user took a date, which is then in `date`.
-    bool pickDate(const QPoint& offsetTwips, QDate& date);
-    // A small key beside a box (a picker, a date key), at `twips`; it takes no focus and
-    // commits the box being edited before `action`.
-    QToolButton* addSmallKey(const QString& name, const QRect& twips, const QString& glyph,
-                             std::function<void()> action);
-    // A date key: the picker at `pickerOffset`; a date taken goes into the record through
-    // `set` and the screen is repainted; the focus goes to `box` either way.
-    QToolButton* addDateKey(const QString& name, const QRect& twips, const QString& box,
-                            const QPoint& pickerOffset, DateSetter set);
-    // A counterparty key: the name prompt and the counterparty list; the picked counterparty
-    // fills the record through `fields` and the screen is repainted.
-    QToolButton* addPartyKey(const QString& name, const QRect& twips,
-                             std::vector<PartyField> fields);
-
-    // Repaints the boxes, the caption and the part-two window.
+    // Repaints the boxes, the caption and the companion windows.
     void showRecord() override;
     void showNumber() override;
 
-    QCheckBox* Check1() const { return m_check1; }
-    QPushButton* Command1() const { return m_command1; }
-    // The part-two window, shown (created when it is not open).
-    PartTwoWindow* showPartTwo();
-    PartTwoWindow* partTwo() const { return m_partTwo; }
+    // The print variant's check box; nullptr when the kind has none.
+    QCheckBox* variantCheck() const { return m_variant; }
+    QPushButton* companionKey(int index = 0) const;
+    // The companion window, shown (created when it is not open).
+    CompanionWindow* showCompanion(int index = 0);
+    // The open companion window; nullptr when it is closed.
+    CompanionWindow* companion(int index = 0) const;
+
+    // The Print key's work: the kind's print of the boxes as typed.
+    void printDocument();
 
     // DocumentView
     void commitEdits() override;
@@ -118,30 +116,26 @@ public:
 
     // How the save-choice window is run once prepared (tests answer it without showing it).
     std::function<std::int16_t(core::frmSave&)> runChoice;
-    // The search prompt and the date picker (tests answer them without showing them).
+    // The search prompt (tests answer it without showing it).
     std::function<bool()> runSearch;
-    std::function<bool(QDate&)> runDate;
-    // The find-list pick (tests answer it without showing the list).
-    std::function<QString(std::int16_t findKind, const QString& caption)> runPick;
 
     const EntryScreenSpec& def() const { return m_spec; }
 
 protected:
     void functionKey2(int field) override;
+    void commitBeforeCommand() override { commitEdits(); }
     void closeEvent(QCloseEvent* event) override;
 
 private:
     QToolButton* addKey(const QString& name, const QString& tooltip, int icon, int index,
                         std::function<void()> action);
-    void run(const std::function<void()>& action);
 
     EntryScreenSpec m_spec;
-    std::function<std::int32_t()> m_currentKod;
+    DocumentKind& m_kind;
     DocumentCommandSet* m_commands = nullptr;
-    std::function<void()> m_print;
-    QCheckBox* m_check1 = nullptr;
-    QPushButton* m_command1 = nullptr;
-    QPointer<PartTwoWindow> m_partTwo;
+    QCheckBox* m_variant = nullptr;
+    std::vector<QPushButton*> m_companionKeys;
+    std::vector<QPointer<CompanionWindow>> m_companions;
 };
 
 } // namespace tandril::documents

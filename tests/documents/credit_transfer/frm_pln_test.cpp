@@ -10,7 +10,7 @@
 #include "core/dialogs/frm_save.h"
 #include "core/dialogs/search_state.h"
 #include "core/startup.h"
-#include "documents/common/part_two_window.h"
+#include "documents/common/companion_window.h"
 #include "documents/common/replace_dialog.h"
 #include "documents/credit_transfer/frm_pln.h"
 #include "find/find_kind.h"
@@ -136,7 +136,7 @@ TEST_F(FrmPlnTest, OpensOnTheRecordWithTheCurrencyOnlyInABlankField) {
     EXPECT_EQ(text("suma"), QString());
     EXPECT_EQ(text("tax"), QString());
     EXPECT_EQ(text("workDate"), QStringLiteral(" "));
-    EXPECT_FALSE(screen->Check1()->isChecked());
+    EXPECT_FALSE(screen->variantCheck()->isChecked());
 
     screen->close();
     PlnRecord.Valuta = QStringLiteral("EUR");
@@ -223,7 +223,7 @@ TEST_F(FrmPlnTest, SaveAndPrintLeaveTheBoxBeingTypedInFirst) {
     click("cmdPrint");
     EXPECT_EQ(door.texts(), (QStringList{QStringLiteral("Невалиден IBAN номер: BG01"),
                                          QStringLiteral("Невалиден IBAN номер: BG01")}));
-    EXPECT_EQ(screen->printInput().IBANp, QStringLiteral("BG01"));
+    EXPECT_EQ(screen->boxTexts().value("IBANp"), QStringLiteral("BG01"));
 }
 
 TEST_F(FrmPlnTest, EnterWalksTheBoxesAndWrapsFromTheLastToTheFirst) {
@@ -504,7 +504,7 @@ TEST_F(FrmPlnTest, PartTwoFollowsTheRecordAndWritesItsFields) {
     store({1, 2});
     PlnRecord = order(1);
     PlnRecord.narMode = 1; // any non-zero value is a foreign person
-    documents::PartTwoWindow* two = screen->showPartTwo();
+    documents::CompanionWindow* two = screen->showCompanion();
     EXPECT_TRUE(two->option(QStringLiteral("Checkn2"))->isChecked());
     EXPECT_EQ(PlnRecord.narMode, -1);
     EXPECT_TRUE(two->option(QStringLiteral("Checkp2"))->isChecked());
@@ -540,7 +540,7 @@ TEST_F(FrmPlnTest, PartTwoFollowsTheRecordAndWritesItsFields) {
     EXPECT_TRUE(two->option(QStringLiteral("Checkp1"))->isChecked());
     EXPECT_TRUE(text("valuta").isEmpty()); // New leaves the currency blank
 
-    QPointer<documents::PartTwoWindow> alive(two);
+    QPointer<documents::CompanionWindow> alive(two);
     QTest::keyClick(box("DoBanka"), Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_TRUE(alive.isNull());
@@ -608,7 +608,7 @@ TEST_F(FrmPlnTest, Screenshot) {
     screen->showRecord();
     QApplication::processEvents();
     ASSERT_TRUE(screen->grab().save(QDir(dir).filePath(QStringLiteral("frmPln.png"))));
-    documents::PartTwoWindow* two = screen->showPartTwo();
+    documents::CompanionWindow* two = screen->showCompanion();
     QApplication::processEvents();
     ASSERT_TRUE(two->grab().save(QDir(dir).filePath(QStringLiteral("frmPln2.png"))));
 }
