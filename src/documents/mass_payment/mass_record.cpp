@@ -41,8 +41,7 @@ const storage::TableSchema<MassDocument>& MassSchema() {
 }
 
 DocumentStore<MassDocument>& MassDocuments() {
-    // No reports side: the store's reports half is never asked for, so it has no date index.
-    static DocumentStore<MassDocument> store(MassSchema(), {}, ReportsFile::Main, &MassRecord);
+    static DocumentStore<MassDocument> store(MassSchema(), {}, ReportsFile::None, &MassRecord);
     return store;
 }
 

@@ -87,6 +87,7 @@ TEST_F(MassStorage, FreshTableHasThe17ColumnsInOrderAndOnlyTheKeyIndex) {
                                     "tbl_name = 'MassTable' AND sql IS NOT NULL"));
     ASSERT_TRUE(st.step());
     EXPECT_EQ(st.int64(0), 1);
+    EXPECT_FALSE(MassDocuments().hasReportsSide());
 }
 
 TEST_F(MassStorage, RoundTripKeepsEveryFieldAndCutsTheCarriersToTheirWidth) {
