@@ -1,6 +1,6 @@
 #include "documents/budget_payment/bpln_print_layout.h"
 
-#include "platform/ui/vb_color.h"
+#include "platform/gui/colors.h"
 
 namespace tandril::documents {
 
@@ -169,7 +169,7 @@ std::vector<Element> upperCopy() {
 
     for (Element& e : rows) {
         if (e.shadeable) {
-            e.backColor = ui::vbColor(bplnShade);
+            e.backColor = ui::bgrColor(bplnShade);
         }
     }
     return rows;

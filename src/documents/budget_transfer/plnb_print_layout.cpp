@@ -1,6 +1,6 @@
 #include "documents/budget_transfer/plnb_print_layout.h"
 
-#include "platform/ui/vb_color.h"
+#include "platform/gui/colors.h"
 
 namespace tandril::documents {
 
@@ -216,7 +216,7 @@ std::vector<Element> upperCopy() {
 
     for (Element& e : rows) {
         if (e.shadeable) {
-            e.backColor = ui::vbColor(plnbShade);
+            e.backColor = ui::bgrColor(plnbShade);
         }
         // A BIC of eleven characters spaced out runs past its shaded box: it is set smaller
         // rather than printed over the box's right edge.

@@ -1,6 +1,6 @@
 #include "documents/budget_transfer4/plnb4_print_layout.h"
 
-#include "platform/ui/vb_color.h"
+#include "platform/gui/colors.h"
 
 #include <array>
 
@@ -19,7 +19,7 @@ constexpr int frameRight = 9660;
 
 // This form is shaded light green, not in the colour of the other orders.
 Element green(Element e) {
-    e.backColor = ui::vbColor(0x00C0FFC0);
+    e.backColor = ui::bgrColor(0x00C0FFC0);
     return e;
 }
 

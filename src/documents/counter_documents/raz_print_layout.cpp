@@ -1,7 +1,7 @@
 #include "documents/counter_documents/raz_print_layout.h"
 
 #include "documents/counter_documents/counter_print_layout.h"
-#include "platform/ui/vb_color.h"
+#include "platform/gui/colors.h"
 
 namespace tandril::documents {
 
@@ -75,7 +75,7 @@ std::vector<Element> upperCopy() {
 } // namespace
 
 QColor razShade() {
-    return ui::vbColor(0x00FFC0FF);
+    return ui::bgrColor(0x00FFC0FF);
 }
 
 PrintLayout PrintRaz() {

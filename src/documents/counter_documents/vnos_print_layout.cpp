@@ -1,7 +1,7 @@
 #include "documents/counter_documents/vnos_print_layout.h"
 
 #include "documents/counter_documents/counter_print_layout.h"
-#include "platform/ui/vb_color.h"
+#include "platform/gui/colors.h"
 
 namespace tandril::documents {
 
@@ -58,7 +58,7 @@ std::vector<Element> upperCopy() {
 } // namespace
 
 QColor vnosShade() {
-    return ui::vbColor(0x00C0FFC0);
+    return ui::bgrColor(0x00C0FFC0);
 }
 
 PrintLayout PrintVnos() {

@@ -1,6 +1,6 @@
 #include "documents/direct_debit/isk_print_layout.h"
 
-#include "platform/ui/vb_color.h"
+#include "platform/gui/colors.h"
 
 namespace tandril::documents {
 
@@ -10,7 +10,7 @@ namespace {
 
 // The order's boxes are shaded lilac, not in the print layer's usual shade.
 QColor iskShade() {
-    return ui::vbColor(0x00F0B0D0);
+    return ui::bgrColor(0x00F0B0D0);
 }
 
 // The upper copy of PrintIsk, in drawing order: boxes, rules, fixed texts, filled fields, and

@@ -1,6 +1,6 @@
 #include "documents/direct_debit/sdd_print_layout.h"
 
-#include "platform/ui/vb_color.h"
+#include "platform/gui/colors.h"
 
 namespace tandril::documents {
 
@@ -17,7 +17,7 @@ std::vector<Element> upperCopy() {
     const FontSpec f825b = sans(8.25, true);
 
     Element panel = frameBox("Shape2", 1905, 2280, 7725, 4200, true);
-    panel.backColor = ui::vbColor(0x00FFC0FF);
+    panel.backColor = ui::bgrColor(0x00FFC0FF);
 
     return {
         frameBox("Shape1", 1440, 900, 8655, 6375),

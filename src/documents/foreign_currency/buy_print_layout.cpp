@@ -1,8 +1,8 @@
 #include "documents/foreign_currency/buy_print_layout.h"
 
 #include "documents/foreign_currency/buy_record.h"
-#include "documents/foreign_currency/form_rows.h"
-#include "platform/ui/vb_color.h"
+#include "documents/foreign_currency/form_print_rows.h"
+#include "platform/gui/colors.h"
 
 namespace tandril::documents {
 
@@ -13,7 +13,7 @@ namespace {
 // The title band and the two page headings are light grey; the colour rule turns them white.
 Element band(const QString& name, int left, int top, int width, int height) {
     Element e = frameBox(name, left, top, width, height, true);
-    e.backColor = ui::vbColor(0x00E0E0E0);
+    e.backColor = ui::bgrColor(0x00E0E0E0);
     return e;
 }
 

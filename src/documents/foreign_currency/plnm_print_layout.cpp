@@ -1,6 +1,6 @@
 #include "documents/foreign_currency/plnm_print_layout.h"
 
-#include "documents/foreign_currency/form_rows.h"
+#include "documents/foreign_currency/form_print_rows.h"
 
 namespace tandril::documents {
 

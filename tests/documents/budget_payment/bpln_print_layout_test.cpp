@@ -2,7 +2,7 @@
 // their cells, the lower copy repeats the upper one 8250 twips lower save its exceptions,
 // the cut, the colour rule, and a filled page drawn to PNG.
 #include "documents/budget_payment/bpln_print_layout.h"
-#include "platform/ui/vb_color.h"
+#include "platform/gui/colors.h"
 #include "support/print_layout_checks.h"
 
 #include <gtest/gtest.h>
@@ -131,7 +131,7 @@ TEST(PrintBplnLayout, ColourRuleWhitensTheShadeOfBothCopies) {
     test::expectColourRule(PrintBpln(),
                            {"Shape3", "Shape5", "Shape8", "Shape9", "SumNul", "IBANp", "Bankap",
                             "valuta", "lv", "budjetKod"},
-                           ui::vbColor(0x00DEC0DE));
+                           ui::bgrColor(0x00DEC0DE));
     const Element& cells = elementOf(filledPage(), "SumNul");
     EXPECT_EQ(cells.ticks.size(), 12u);
     EXPECT_EQ(cells.heavyAt, 3080);

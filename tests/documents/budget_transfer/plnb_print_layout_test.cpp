@@ -2,7 +2,7 @@
 // their cells, the lower copy repeats the upper one 8250 twips lower save its exceptions,
 // the cut, the colour rule, and a filled page drawn to PNG.
 #include "documents/budget_transfer/plnb_print_layout.h"
-#include "platform/ui/vb_color.h"
+#include "platform/gui/colors.h"
 #include "support/print_layout_checks.h"
 
 #include <QFontMetricsF>
@@ -165,7 +165,7 @@ TEST(PrintPlnBLayout, ColourRuleWhitensTheGreenOfBothCopies) {
     test::expectColourRule(PrintPlnB(),
                            {"Shape3", "Shape4", "Shape5", "Shape6", "Shape8", "Shape13", "IBANp",
                             "BICp", "valuta", "lv", "IBANn", "BICn", "SumNul"},
-                           ui::vbColor(0x00C0FFC0));
+                           ui::bgrColor(0x00C0FFC0));
     const PrintPage page = filledPage();
     const Element& cells = elementOf(page, "SumNul");
     EXPECT_EQ(cells.ticks, (std::vector<int>{240, 510, 780, 1050, 1320, 1590, 2130}));

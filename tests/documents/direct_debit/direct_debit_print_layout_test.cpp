@@ -5,7 +5,7 @@
 #include "documents/direct_debit/sdd_print_layout.h"
 #include "platform/print/page_output.h"
 #include "platform/print/page_painter.h"
-#include "platform/ui/vb_color.h"
+#include "platform/gui/colors.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -297,7 +297,7 @@ TEST(IskPrintLayout, PageIsCutForTwoCopiesOrOne) {
 TEST(IskPrintLayout, ColourRuleWhitensTheLilacShadingOfBothCopies) {
     const char* shadingList[] = {"Shape3", "Shape4", "Shape7", "Shape8", "Shape9", "IBANp",
                                  "BICp",   "valuta", "suma",   "IBANn",  "BICn",   "SumNul"};
-    const QColor lilac = ui::vbColor(0x00F0B0D0);
+    const QColor lilac = ui::bgrColor(0x00F0B0D0);
     // Where the rule's threshold lies is the print layer's; here: which rows, which colour.
     for (bool colour : {true, false}) {
         for (const PrintLayout& layout : {PrintIsk(), PrintIsk2()}) {
@@ -352,7 +352,7 @@ TEST(SDDPrintLayout, ColourRuleWhitensThePinkPanelOnly) {
         print::applyColourRule(page, colour, 1440.0 / 600);
         for (int copy : {0, 1}) {
             EXPECT_EQ(at(page, "Shape2", copy).backColor,
-                      colour ? ui::vbColor(0x00FFC0FF) : QColor(Qt::white));
+                      colour ? ui::bgrColor(0x00FFC0FF) : QColor(Qt::white));
             EXPECT_FALSE(at(page, "Shape1", copy).opaque);
         }
         int whitened = 0;

@@ -1,4 +1,4 @@
-#include "documents/foreign_currency/form_rows.h"
+#include "documents/foreign_currency/form_print_rows.h"
 
 #include <cmath>
 
