@@ -2,6 +2,7 @@
 // the printer uses, as a PDF and a PNG, so that the layout can be held against the bank's form.
 // Usage: print_sample <output folder>
 #include "documents/credit_transfer/pln_print.h"
+#include "documents/credit_transfer/pln_record.h"
 #include "platform/print/page_output.h"
 
 #include <QDir>
@@ -12,36 +13,38 @@ using namespace tandril;
 
 namespace {
 
-documents::PlnPrintInput sampleOrder() {
-    documents::PlnPrintInput in;
-    in.DoBanka = "ОБЕДИНЕНА БЪЛГАРСКА БАНКА АД";
-    in.Clon = "Клон Витоша";
-    in.Adress = "София, бул. Витоша 89";
-    in.Grad = "2008030500042";
-    in.pDate = "05 март 2008 г.";
-    in.Poluchatel = "ТАНДРИЛ ООД";
-    in.IBANp = "BG80BNBG96611020345678";
-    in.BICp = "UBBSBGSF";
-    in.Bankap = "ОБЕДИНЕНА БЪЛГАРСКА БАНКА АД";
-    in.valuta = "bgn";
-    in.suma = "1234,50";
-    in.osnovanie = "Плащане по фактура 1502 от 28.02.2008";
-    in.poiasnenia = "Доставка на канцеларски материали";
-    in.Nareditel = "ЛУМБРАТ ЕООД";
-    in.IBANn = "BG18RZBB91550123456789";
-    in.BICn = "RZBBBGSF";
-    in.paySystem = "БИСЕРА";
-    in.tax = "2";
-    in.workDate = "05.03.2008";
-    in.narMode = 0;
-    in.polMode = -1;
-    in.countryN = "България";
-    in.countryP = "Германия";
-    in.adressN = "София, ул. Раковски 120";
-    in.adressP = "Берлин, Фридрихщрасе 43";
-    in.note = "Внос на стоки - канцеларски материали по договор 17/2008";
-    in.BNBno = "200803051234";
-    return in;
+// The boxes of the screen as typed; part two comes from the record.
+documents::BoxTexts sampleOrder() {
+    documents::PlnDocument& r = documents::PlnRecord;
+    r.narMode = 0;
+    r.polMode = -1;
+    r.countryN = QStringLiteral("България");
+    r.countryP = QStringLiteral("Германия");
+    r.adressN = QStringLiteral("София, ул. Раковски 120");
+    r.adressP = QStringLiteral("Берлин, Фридрихщрасе 43");
+    r.note = QStringLiteral("Внос на стоки - канцеларски материали по договор 17/2008");
+    r.BNBno = QStringLiteral("200803051234");
+    return {
+        {"DoBanka", "ОБЕДИНЕНА БЪЛГАРСКА БАНКА АД"},
+        {"Clon", "Клон Витоша"},
+        {"Adress", "София, бул. Витоша 89"},
+        {"Grad", "2008030500042"},
+        {"pDate", "05 март 2008 г."},
+        {"Poluchatel", "ТАНДРИЛ ООД"},
+        {"IBANp", "BG80BNBG96611020345678"},
+        {"BICp", "UBBSBGSF"},
+        {"Bankap", "ОБЕДИНЕНА БЪЛГАРСКА БАНКА АД"},
+        {"valuta", "bgn"},
+        {"suma", "1234,50"},
+        {"osnovanie", "Плащане по фактура 1502 от 28.02.2008"},
+        {"poiasnenia", "Доставка на канцеларски материали"},
+        {"Nareditel", "ЛУМБРАТ ЕООД"},
+        {"IBANn", "BG18RZBB91550123456789"},
+        {"BICn", "RZBBBGSF"},
+        {"paySystem", "БИСЕРА"},
+        {"tax", "2"},
+        {"workDate", "05.03.2008"},
+    };
 }
 
 } // namespace
@@ -60,9 +63,10 @@ int main(int argc, char** argv) {
     constexpr int pdfDpi = 1200;
     constexpr int pngDpi = 200;
     // Colour printing on a fine printer: the shaded boxes stay, as the PDF's resolution allows.
-    const documents::PlnPrintOptions options{true, print::Copies::Two, true,
-                                             print::twipsPerPixelAt(pdfDpi)};
-    const print::PrintPage page = documents::FillPlnPrint(sampleOrder(), options);
+    const documents::PrintOptions options{1, print::Copies::Two, true,
+                                          print::twipsPerPixelAt(pdfDpi)};
+    const print::PrintPage page =
+        documents::FillDocument(documents::PlnPrint(), sampleOrder(), options).front();
 
     const QString pdf = out.filePath("credit-transfer-two-copies.pdf");
     const QString png = out.filePath("credit-transfer-two-copies.png");

@@ -1,23 +1,28 @@
 #include "core/startup.h"
 
-#include "app/kinds.h"
 #include "core/database.h"
 #include "core/firma.h"
 #include "core/leading_number.h"
-#include "core/main_window.h"
 #include "core/params.h"
 #include "core/rebuild_database.h"
+#include "platform/clock.h"
 #include "platform/storage/storage_error.h"
-#include "platform/ui/fonts.h"
-#include "platform/ui/qt_translations.h"
 
-#include <QApplication>
 #include <QDir>
 
 namespace tandril::core {
 
 QDate CalendarDate;
 bool ColorPrint = true;
+
+namespace {
+
+std::function<void()>& mainCaptionRefresh() {
+    static std::function<void()> refresh;
+    return refresh;
+}
+
+} // namespace
 
 bool ColorPrintFrom(const QString& danNomer) {
     const double value = leadingNumberValue(danNomer);
@@ -32,9 +37,8 @@ QString MainCaption() {
 }
 
 void StartUp(const QString& folder) {
-    RegisterKinds();
     SetProgramFolder(folder);
-    CalendarDate = QDate::currentDate();
+    CalendarDate = clock::today();
     // A main file that cannot be used is reported once, here; the steps that would read it
     // (each with a box of its own) or make an empty one in its place are skipped, and the
     // window opens so that the user can still reach the repair.
@@ -58,14 +62,14 @@ void StartUp(const QString& folder) {
     ColorPrint = ColorPrintFrom(ParamRecord.DanNomer.full());
 }
 
-int runProgram(QApplication& app) {
-    QApplication::setApplicationName(QStringLiteral("Тандрил"));
-    ui::installFontSubstitutions();
-    ui::installQtTranslations(app);
-    StartUp(QDir::currentPath());
-    Tandril window;
-    window.show();
-    return app.exec();
+void SetMainCaptionRefresh(std::function<void()> refresh) {
+    mainCaptionRefresh() = std::move(refresh);
+}
+
+void RefreshMainCaption() {
+    if (mainCaptionRefresh()) {
+        mainCaptionRefresh()();
+    }
 }
 
 } // namespace tandril::core

@@ -1,15 +1,14 @@
 #include "core/database.h"
 #include "core/firma.h"
-#include "core/main_window.h"
 #include "core/params.h"
 #include "core/startup.h"
+#include "support/fixed_clock.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -65,14 +64,18 @@ TEST(StartUp, FirstStartInAnEmptyFolder) {
     EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("Tandril.bak"))));
     EXPECT_FALSE(FirmaOutdated);
     EXPECT_TRUE(ColorPrint);
-    EXPECT_EQ(CalendarDate, QDate::currentDate());
     EXPECT_EQ(ParamRecord.podpis1.trimmed(), kSignatureLong);
     EXPECT_TRUE(door.messages().empty()) << door.texts().join(u'|').toStdString();
+}
 
-    Tandril window;
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Тандрил"));
-    EXPECT_EQ(window.size(), Tandril::designedSize());
-    EXPECT_EQ(window.versionLabel()->text(), QStringLiteral("3.4.0"));
+TEST(StartUp, TheWorkDateIsTheClocksDay) {
+    test::TempProgramFolder folder;
+    test::ScriptedDoor door;
+    // Just before midnight on a leap day: the date, not the time, becomes the work date.
+    test::FixedClock clock(QDateTime(QDate(2008, 2, 29), QTime(23, 59, 59)));
+    CalendarDate = QDate(2000, 1, 1);
+    StartUp(folder.path());
+    EXPECT_EQ(CalendarDate, QDate(2008, 2, 29));
 }
 
 TEST(StartUp, StoredChoiceSwitchesColoursOffAtTheNextStart) {
@@ -108,7 +111,6 @@ TEST(StartUp, AMainFileItCannotUseIsReportedOnceAndLeftAsItIs) {
         file.write(c.bytes);
         file.close();
         StartUp(folder.path());
-        Tandril window;
         ASSERT_EQ(door.messages().size(), 1u) << c.what << door.texts().join(u'|').toStdString();
         EXPECT_TRUE(door.messages()[0].text.contains(folder.file(QStringLiteral("Tandril.MDB"))))
             << c.what;

@@ -1,7 +1,9 @@
 #include "documents/credit_transfer/pln_record.h"
 
 #include "core/storage_calls.h"
+#include "documents/credit_transfer/pln_lists.h"
 #include "find/cls_find.h"
+#include "find/find_kind.h"
 
 namespace tandril::documents {
 
@@ -58,6 +60,26 @@ DocumentStore<PlnDocument>& PlnDocuments() {
         {QStringLiteral("PlnDateIndex"), {QStringLiteral("pDate"), QStringLiteral("kod")}},
         ReportsFile::Main, &PlnRecord);
     return store;
+}
+
+Kind<PlnDocument>& PlnKind() {
+    static Kind<PlnDocument> kind(
+        {
+            .tag = QStringLiteral("Pln"),
+            .title = QStringLiteral("Преводно нареждане за кредитен превод"),
+            .tableKind = core::kPln,
+            .findKind = find::kFindPln,
+            .sprFindKind = find::kFindSprPln,
+            .dateRule = DateRule::LongDateText,
+            .ordererColumn = QStringLiteral("nareditel"),
+            .transferFile = QStringLiteral("Pln.TXT"),
+            .replaceMode = QStringLiteral("4"),
+            .replaceFields = {{QStringLiteral("1"), QStringLiteral("IBANp")},
+                              {QStringLiteral("2"), QStringLiteral("IBANn")}},
+            .lists = {PlnFindList, SprPlnFindList},
+        },
+        PlnDocuments(), PlnRecord, &PlnFromArchive);
+    return kind;
 }
 
 bool OpenPlnTable() {

@@ -4,7 +4,7 @@
 // generic document store.
 #pragma once
 
-#include "documents/common/document_store.h"
+#include "documents/common/document_kind.h"
 #include "platform/storage/currency.h"
 #include "platform/storage/fixed_text.h"
 
@@ -56,6 +56,8 @@ extern std::int16_t PlnFromArchive;
 
 const storage::TableSchema<PlnDocument>& PlnSchema();
 DocumentStore<PlnDocument>& PlnDocuments();
+// The kind's descriptor: its store, PlnRecord and PlnFromArchive.
+Kind<PlnDocument>& PlnKind();
 
 // Index kinds of the reports-side open.
 inline constexpr std::int16_t kPlnIndexKind = 0;

@@ -1,11 +1,21 @@
 #include "platform/print/page_painter.h"
 
-#include "platform/ui/fonts.h"
+#include "platform/gui/fonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+
+// The pictures of the forms live in the library's resources; a static library's resources
+// are registered by name before first use.
+static void initPrintImages() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(print_images);
+        return true;
+    }();
+    (void)done;
+}
 
 namespace tandril::print {
 
@@ -149,7 +159,7 @@ void drawAmountCells(QPainter& p, const Element& e) {
 } // namespace
 
 QFont printFont(const FontSpec& face) {
-    QFont font = ui::windowsFont(face.family, face.points, face.bold, face.italic);
+    QFont font = ui::formFont(face.family, face.points, face.bold, face.italic);
     font.setPixelSize(static_cast<int>(std::lround(face.points * twipsPerPoint)));
     // Unhinted outlines measure the same on every device, so a text placed by its width
     // lands where it was measured.
@@ -176,6 +186,14 @@ TextPlacement placeText(const Element& e) {
         t.rect = autoSizedRect(e, t.font);
     }
     return t;
+}
+
+void drawImage(QPainter& painter, const Element& e) {
+    initPrintImages();
+    const QImage picture(e.image);
+    if (!picture.isNull()) {
+        painter.drawImage(QRectF(e.rect), picture);
+    }
 }
 
 void drawPage(QPainter& painter, const PrintPage& page, double dpiX, double dpiY) {
@@ -211,6 +229,9 @@ void drawPage(QPainter& painter, const PrintPage& page, double dpiX, double dpiY
             break;
         case ElementKind::AmountCells:
             drawAmountCells(painter, e);
+            break;
+        case ElementKind::Image:
+            drawImage(painter, e);
             break;
         }
     }
