@@ -614,7 +614,7 @@ TEST_F(FrmPlnTest, NoCaptionOfTheScreenOrItsPartTwoIsClipped) {
     screen->close();
     open();
     QStringList clipped = test::clippedCaptions(*screen);
-    documents::PartTwoWindow* two = screen->showPartTwo();
+    documents::CompanionWindow* two = screen->showCompanion();
     QApplication::processEvents();
     clipped << test::clippedCaptions(*two);
     EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
