@@ -1,6 +1,5 @@
 #include "documents/budget_payment/bpln_record.h"
 
-#include "core/storage_calls.h"
 #include "find/cls_find.h"
 #include "find/find_kind.h"
 
@@ -75,39 +74,6 @@ Kind<BPlnDocument>& BPlnKind() {
         },
         BPlnDocuments(), BPlnRecord, &BPlnFromArchive);
     return kind;
-}
-
-bool OpenBPlnTable() {
-    return core::WithErrorBox([] { BPlnDocuments().main().open(); });
-}
-
-bool OpenSprBPlnTable(std::int16_t) {
-    // Every index kind gets both indexes; the order is the caller's walk.
-    return core::WithErrorBox([] { BPlnDocuments().reports().open(); });
-}
-
-bool WriteBPlnRecord(const BPlnDocument& record) {
-    return core::WithErrorBox([&] { BPlnDocuments().write(record); });
-}
-
-bool WriteSprBPlnRecord(const BPlnDocument& record) {
-    return core::WithErrorBox([&] { BPlnDocuments().writeSpr(record); });
-}
-
-QString ChooseBPlnDocument() {
-    return find::ChooseFromFindList();
-}
-
-QString ChooseSprBPlnDocument() {
-    return find::ChooseFromFindList();
-}
-
-void RebuildBPlnIndex() {
-    BPlnDocuments().rebuildIndex();
-}
-
-void RebuildSprBPlnIndexes() {
-    BPlnDocuments().rebuildSprIndexes();
 }
 
 } // namespace tandril::documents

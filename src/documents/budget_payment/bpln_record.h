@@ -56,23 +56,4 @@ DocumentStore<BPlnDocument>& BPlnDocuments();
 // entry screen.
 Kind<BPlnDocument>& BPlnKind();
 
-// Index kinds of the reports-side open: by number, or by date then number.
-inline constexpr std::int16_t kBPlnIndexKind = 0;
-inline constexpr std::int16_t kBplnDateIndexKind = 1;
-
-// Make sure BPlnTable and its indexes are there (creating and repairing); false after the
-// error box. The reports side makes sure of the reports file first.
-bool OpenBPlnTable();
-bool OpenSprBPlnTable(std::int16_t indexKind);
-// Store the record under its number (replace or add). A record without a number is not
-// stored: the error box says so. False when nothing was stored.
-bool WriteBPlnRecord(const BPlnDocument& record);
-bool WriteSprBPlnRecord(const BPlnDocument& record);
-// The line picked in the find list for the FindKind the caller set; "" when none.
-QString ChooseBPlnDocument();
-QString ChooseSprBPlnDocument();
-// The re-index procedures; a failure throws its StorageError for the re-index command.
-void RebuildBPlnIndex();
-void RebuildSprBPlnIndexes();
-
 } // namespace tandril::documents

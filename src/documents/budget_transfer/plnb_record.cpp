@@ -1,6 +1,5 @@
 #include "documents/budget_transfer/plnb_record.h"
 
-#include "core/storage_calls.h"
 #include "find/cls_find.h"
 #include "find/find_kind.h"
 
@@ -86,39 +85,6 @@ Kind<PlnBDocument>& PlnBKind() {
         },
         PlnBDocuments(), PlnBRecord, &PlnBFromArchive);
     return kind;
-}
-
-bool OpenPlnBTable() {
-    return core::WithErrorBox([] { PlnBDocuments().main().open(); });
-}
-
-bool OpenSprPlnBTable(std::int16_t) {
-    // Every index kind gets both indexes; the order is the caller's walk.
-    return core::WithErrorBox([] { PlnBDocuments().reports().open(); });
-}
-
-bool WritePlnBRecord(const PlnBDocument& record) {
-    return core::WithErrorBox([&] { PlnBDocuments().write(record); });
-}
-
-bool WriteSprPlnBRecord(const PlnBDocument& record) {
-    return core::WithErrorBox([&] { PlnBDocuments().writeSpr(record); });
-}
-
-QString ChoosePlnBDocument() {
-    return find::ChooseFromFindList();
-}
-
-QString ChooseSprPlnBDocument() {
-    return find::ChooseFromFindList();
-}
-
-void RebuildPlnBIndex() {
-    PlnBDocuments().rebuildIndex();
-}
-
-void RebuildSprPlnBIndexes() {
-    PlnBDocuments().rebuildSprIndexes();
 }
 
 } // namespace tandril::documents

@@ -62,23 +62,4 @@ DocumentStore<PlnBDocument>& PlnBDocuments();
 // entry screen.
 Kind<PlnBDocument>& PlnBKind();
 
-// Index kinds of the reports-side open: by number, or by the date text then number.
-inline constexpr std::int16_t kPlnBIndexKind = 0;
-inline constexpr std::int16_t kPlnBDateIndexKind = 1;
-
-// Make sure PlnBTable and its indexes are there (creating and repairing); false after the
-// error box. The reports side makes sure of the reports file first.
-bool OpenPlnBTable();
-bool OpenSprPlnBTable(std::int16_t indexKind);
-// Store the record under its number (replace or add). A record without a number is not
-// stored: the error box says so. False when nothing was stored.
-bool WritePlnBRecord(const PlnBDocument& record);
-bool WriteSprPlnBRecord(const PlnBDocument& record);
-// The line picked in the find list for the FindKind the caller set; "" when none.
-QString ChoosePlnBDocument();
-QString ChooseSprPlnBDocument();
-// The re-index procedures; a failure throws its StorageError for the re-index command.
-void RebuildPlnBIndex();
-void RebuildSprPlnBIndexes();
-
 } // namespace tandril::documents

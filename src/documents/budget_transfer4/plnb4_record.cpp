@@ -1,8 +1,5 @@
 #include "documents/budget_transfer4/plnb4_record.h"
 
-#include "core/storage_calls.h"
-#include "find/cls_find.h"
-
 namespace tandril::documents {
 
 using storage::column;
@@ -110,39 +107,6 @@ DocumentStore<PlnB4Document>& PlnB4Documents() {
         {QStringLiteral("PlnB4DateIndex"), {QStringLiteral("pDate"), QStringLiteral("kod")}},
         ReportsFile::Main, &PlnB4Record);
     return store;
-}
-
-bool OpenPlnB4Table() {
-    return core::WithErrorBox([] { PlnB4Documents().main().open(); });
-}
-
-bool OpenSprPlnB4Table(std::int16_t) {
-    // Every index kind gets both indexes; the order is the caller's walk.
-    return core::WithErrorBox([] { PlnB4Documents().reports().open(); });
-}
-
-bool WritePlnB4Record(const PlnB4Document& record) {
-    return core::WithErrorBox([&] { PlnB4Documents().write(record); });
-}
-
-bool WriteSprPlnB4Record(const PlnB4Document& record) {
-    return core::WithErrorBox([&] { PlnB4Documents().writeSpr(record); });
-}
-
-QString ChoosePlnB4Document() {
-    return find::ChooseFromFindList();
-}
-
-QString ChooseSprPlnB4Document() {
-    return find::ChooseFromFindList();
-}
-
-void RebuildPlnB4Index() {
-    PlnB4Documents().rebuildIndex();
-}
-
-void RebuildSprPlnB4Indexes() {
-    PlnB4Documents().rebuildSprIndexes();
 }
 
 } // namespace tandril::documents

@@ -116,23 +116,4 @@ extern std::int16_t PlnB4FromArchive;
 const storage::TableSchema<PlnB4Document>& PlnB4Schema();
 DocumentStore<PlnB4Document>& PlnB4Documents();
 
-// Index kinds of the reports-side open.
-inline constexpr std::int16_t kPlnB4IndexKind = 0;
-inline constexpr std::int16_t kPlnB4DateIndexKind = 1;
-
-// Make sure PlnB4Table and its indexes are there (creating and repairing); false after the
-// error box.
-bool OpenPlnB4Table();
-bool OpenSprPlnB4Table(std::int16_t indexKind);
-// Store the record under its number (replace or add). A record without a number is not
-// stored: the error box says so. False when nothing was stored.
-bool WritePlnB4Record(const PlnB4Document& record);
-bool WriteSprPlnB4Record(const PlnB4Document& record);
-// The line picked in the find list for the FindKind the caller set; "" when none.
-QString ChoosePlnB4Document();
-QString ChooseSprPlnB4Document();
-// The re-index procedures; a failure throws its StorageError for the re-index command.
-void RebuildPlnB4Index();
-void RebuildSprPlnB4Indexes();
-
 } // namespace tandril::documents

@@ -56,6 +56,9 @@ struct KindInfo {
     std::vector<TransferField> transferFields = {};
     QString replaceMode = {}; // the dialog's kind code ("4"); empty: no replacing
     std::vector<ReplaceField> replaceFields = {};
+    // The reports, the period closing and the deletion of reports documents take the kind
+    // (a kind may keep copies for reports that no report lists).
+    bool listedInReports = true;
     // The find lists of the kind, registered with it.
     std::vector<std::function<find::FindListKind()>> lists = {};
 };

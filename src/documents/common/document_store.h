@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/database.h"
+#include "core/storage_calls.h"
 #include "platform/storage/table_store.h"
 
 #include <QString>
@@ -115,6 +116,24 @@ public:
     void writeSpr(const R& record) { reports().write(record); }
     bool remove(std::int32_t kod) { return main().remove(kod); }
     std::optional<R> readSpr(std::int32_t kod) { return reports().read(kod); }
+
+    // The open and write procedures of a kind, for callers that go on after a failure: the
+    // error box tells the user, and the result says whether it worked. The open makes sure of
+    // the table and its indexes (creating and repairing); a reports-side open makes sure of
+    // every index of that side whatever order the caller walks in.
+    bool openShown() {
+        return core::WithErrorBox([this] { main().open(); });
+    }
+    bool openSprShown() {
+        return core::WithErrorBox([this] { reports().open(); });
+    }
+    // A record without a number is not stored: the error box says so.
+    bool writeShown(const R& record) {
+        return core::WithErrorBox([&] { write(record); });
+    }
+    bool writeSprShown(const R& record) {
+        return core::WithErrorBox([&] { writeSpr(record); });
+    }
 
     // Every reports-side row in number or date-index order (date text, then number), each in
     // the walk's own buffer.

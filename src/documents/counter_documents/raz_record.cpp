@@ -1,8 +1,5 @@
 #include "documents/counter_documents/raz_record.h"
 
-#include "core/storage_calls.h"
-#include "find/cls_find.h"
-
 namespace tandril::documents {
 
 using storage::column;
@@ -44,39 +41,6 @@ DocumentStore<RazDocument>& RazDocuments() {
         {QStringLiteral("RazDateIndex"), {QStringLiteral("pDate"), QStringLiteral("kod")}},
         ReportsFile::Main, &RazRecord);
     return store;
-}
-
-bool OpenRazTable() {
-    return core::WithErrorBox([] { RazDocuments().main().open(); });
-}
-
-bool OpenSprRazTable(std::int16_t) {
-    // Both index kinds need both indexes; the order is the caller's walk.
-    return core::WithErrorBox([] { RazDocuments().reports().open(); });
-}
-
-bool WriteRazRecord(const RazDocument& record) {
-    return core::WithErrorBox([&] { RazDocuments().write(record); });
-}
-
-bool WriteSprRazRecord(const RazDocument& record) {
-    return core::WithErrorBox([&] { RazDocuments().writeSpr(record); });
-}
-
-QString ChooseRazDocument() {
-    return find::ChooseFromFindList();
-}
-
-QString ChooseSprRazDocument() {
-    return find::ChooseFromFindList();
-}
-
-void RebuildRazIndex() {
-    RazDocuments().rebuildIndex();
-}
-
-void RebuildSprRazIndexes() {
-    RazDocuments().rebuildSprIndexes();
 }
 
 } // namespace tandril::documents

@@ -43,19 +43,4 @@ extern std::int16_t RazFromArchive;
 const storage::TableSchema<RazDocument>& RazSchema();
 DocumentStore<RazDocument>& RazDocuments();
 
-// Make sure RazTable and its indexes are there (creating and repairing); false after the error
-// box. The reports side makes the date index too.
-bool OpenRazTable();
-bool OpenSprRazTable(std::int16_t indexKind);
-// Store the record under its number (replace or add). A record without a number is not
-// stored: the error box says so. False when nothing was stored.
-bool WriteRazRecord(const RazDocument& record);
-bool WriteSprRazRecord(const RazDocument& record);
-// The line picked in the find list for the FindKind the caller set; "" when none.
-QString ChooseRazDocument();
-QString ChooseSprRazDocument();
-// The re-index procedures; a failure throws its StorageError for the re-index command.
-void RebuildRazIndex();
-void RebuildSprRazIndexes();
-
 } // namespace tandril::documents

@@ -1,8 +1,5 @@
 #include "documents/counter_documents/vnos_record.h"
 
-#include "core/storage_calls.h"
-#include "find/cls_find.h"
-
 namespace tandril::documents {
 
 using storage::column;
@@ -43,39 +40,6 @@ DocumentStore<VnosDocument>& VnosDocuments() {
         {QStringLiteral("VnosDateIndex"), {QStringLiteral("pDate"), QStringLiteral("kod")}},
         ReportsFile::Main, &VnosRecord);
     return store;
-}
-
-bool OpenVnosTable() {
-    return core::WithErrorBox([] { VnosDocuments().main().open(); });
-}
-
-bool OpenSprVnosTable(std::int16_t) {
-    // Both index kinds need both indexes; the order is the caller's walk.
-    return core::WithErrorBox([] { VnosDocuments().reports().open(); });
-}
-
-bool WriteVnosRecord(const VnosDocument& record) {
-    return core::WithErrorBox([&] { VnosDocuments().write(record); });
-}
-
-bool WriteSprVnosRecord(const VnosDocument& record) {
-    return core::WithErrorBox([&] { VnosDocuments().writeSpr(record); });
-}
-
-QString ChooseVnosDocument() {
-    return find::ChooseFromFindList();
-}
-
-QString ChooseSprVnosDocument() {
-    return find::ChooseFromFindList();
-}
-
-void RebuildVnosIndex() {
-    VnosDocuments().rebuildIndex();
-}
-
-void RebuildSprVnosIndexes() {
-    VnosDocuments().rebuildSprIndexes();
 }
 
 } // namespace tandril::documents

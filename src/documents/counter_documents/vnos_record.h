@@ -42,19 +42,4 @@ extern std::int16_t VnosFromArchive;
 const storage::TableSchema<VnosDocument>& VnosSchema();
 DocumentStore<VnosDocument>& VnosDocuments();
 
-// Make sure VnosTable and its indexes are there (creating and repairing); false after the
-// error box. The reports side makes the date index too.
-bool OpenVnosTable();
-bool OpenSprVnosTable(std::int16_t indexKind);
-// Store the record under its number (replace or add). A record without a number is not
-// stored: the error box says so. False when nothing was stored.
-bool WriteVnosRecord(const VnosDocument& record);
-bool WriteSprVnosRecord(const VnosDocument& record);
-// The line picked in the find list for the FindKind the caller set; "" when none.
-QString ChooseVnosDocument();
-QString ChooseSprVnosDocument();
-// The re-index procedures; a failure throws its StorageError for the re-index command.
-void RebuildVnosIndex();
-void RebuildSprVnosIndexes();
-
 } // namespace tandril::documents

@@ -1,6 +1,5 @@
 #include "documents/credit_transfer/pln_record.h"
 
-#include "core/storage_calls.h"
 #include "documents/credit_transfer/pln_lists.h"
 #include "find/cls_find.h"
 #include "find/find_kind.h"
@@ -80,39 +79,6 @@ Kind<PlnDocument>& PlnKind() {
         },
         PlnDocuments(), PlnRecord, &PlnFromArchive);
     return kind;
-}
-
-bool OpenPlnTable() {
-    return core::WithErrorBox([] { PlnDocuments().main().open(); });
-}
-
-bool OpenSprPlnTable(std::int16_t) {
-    // Both index kinds need both indexes; the order is the caller's walk.
-    return core::WithErrorBox([] { PlnDocuments().reports().open(); });
-}
-
-bool WritePlnRecord(const PlnDocument& record) {
-    return core::WithErrorBox([&] { PlnDocuments().write(record); });
-}
-
-bool WriteSprPlnRecord(const PlnDocument& record) {
-    return core::WithErrorBox([&] { PlnDocuments().writeSpr(record); });
-}
-
-QString ChoosePlnDocument() {
-    return find::ChooseFromFindList();
-}
-
-QString ChooseSprPlnDocument() {
-    return find::ChooseFromFindList();
-}
-
-void RebuildPlnIndex() {
-    PlnDocuments().rebuildIndex();
-}
-
-void RebuildSprPlnIndexes() {
-    PlnDocuments().rebuildSprIndexes();
 }
 
 } // namespace tandril::documents

@@ -1,8 +1,5 @@
 #include "documents/direct_debit/isk_record.h"
 
-#include "core/storage_calls.h"
-#include "find/cls_find.h"
-
 namespace tandril::documents {
 
 using storage::column;
@@ -58,35 +55,6 @@ DocumentStore<IskDocument>& IskDocuments() {
         {QStringLiteral("IskDateIndex"), {QStringLiteral("pDate"), QStringLiteral("kod")}},
         ReportsFile::Main, &IskRecord);
     return store;
-}
-
-bool OpenIskTable() {
-    return core::WithErrorBox([] { IskDocuments().main().open(); });
-}
-
-bool OpenSprIskTable(std::int16_t) {
-    // Both indexes are made sure of whichever the caller walks by.
-    return core::WithErrorBox([] { IskDocuments().reports().open(); });
-}
-
-bool WriteIskRecord(const IskDocument& record) {
-    return core::WithErrorBox([&] { IskDocuments().write(record); });
-}
-
-bool WriteSprIskRecord(const IskDocument& record) {
-    return core::WithErrorBox([&] { IskDocuments().writeSpr(record); });
-}
-
-QString ChooseIskDocument() {
-    return find::ChooseFromFindList();
-}
-
-QString ChooseSprIskDocument() {
-    return find::ChooseFromFindList();
-}
-
-void RebuildIskIndex() {
-    IskDocuments().rebuildIndex();
 }
 
 } // namespace tandril::documents

@@ -59,23 +59,4 @@ extern std::int16_t IskFromArchive;
 const storage::TableSchema<IskDocument>& IskSchema();
 DocumentStore<IskDocument>& IskDocuments();
 
-// Index kinds of the reports-side open.
-inline constexpr std::int16_t kIskIndexKind = 0;
-inline constexpr std::int16_t kIskDateIndexKind = 1;
-
-// Make sure IskTable and its indexes are there (creating and repairing); false after the error
-// box.
-bool OpenIskTable();
-bool OpenSprIskTable(std::int16_t indexKind);
-// Store the record under its number (replace or add). A record without a number is not
-// stored: the error box says so. False when nothing was stored.
-bool WriteIskRecord(const IskDocument& record);
-bool WriteSprIskRecord(const IskDocument& record);
-// The line picked in the find list for the FindKind the caller set; "" when none.
-QString ChooseIskDocument();
-QString ChooseSprIskDocument();
-// The re-index procedure (the reports side has none of its own); a failure throws its
-// StorageError for the re-index command.
-void RebuildIskIndex();
-
 } // namespace tandril::documents

@@ -1,8 +1,5 @@
 #include "documents/direct_debit/sdd_record.h"
 
-#include "core/storage_calls.h"
-#include "find/cls_find.h"
-
 namespace tandril::documents {
 
 using storage::column;
@@ -38,22 +35,6 @@ const storage::TableSchema<SDDDocument>& SDDSchema() {
 DocumentStore<SDDDocument>& SDDDocuments() {
     static DocumentStore<SDDDocument> store(SDDSchema(), {}, ReportsFile::None, &SDDRecord);
     return store;
-}
-
-bool OpenSDDTable() {
-    return core::WithErrorBox([] { SDDDocuments().main().open(); });
-}
-
-bool WriteSDDRecord(const SDDDocument& record) {
-    return core::WithErrorBox([&] { SDDDocuments().write(record); });
-}
-
-QString ChooseSDDDocument() {
-    return find::ChooseFromFindList();
-}
-
-void RebuildSDDIndex() {
-    SDDDocuments().rebuildIndex();
 }
 
 } // namespace tandril::documents

@@ -38,15 +38,4 @@ const storage::TableSchema<SDDDocument>& SDDSchema();
 // The consent's store: a main side only.
 DocumentStore<SDDDocument>& SDDDocuments();
 
-// Make sure SDDTable and its index are there (creating and repairing); false after the error
-// box.
-bool OpenSDDTable();
-// Store the record under its number (replace or add). A record without a number is not
-// stored: the error box says so. False when nothing was stored.
-bool WriteSDDRecord(const SDDDocument& record);
-// The line picked in the find list for the FindKind the caller set; "" when none.
-QString ChooseSDDDocument();
-// The re-index procedure; a failure throws its StorageError for the re-index command.
-void RebuildSDDIndex();
-
 } // namespace tandril::documents

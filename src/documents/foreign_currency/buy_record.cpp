@@ -1,8 +1,5 @@
 #include "documents/foreign_currency/buy_record.h"
 
-#include "core/storage_calls.h"
-#include "find/cls_find.h"
-
 #include <cmath>
 
 namespace tandril::documents {
@@ -133,18 +130,6 @@ DocumentStore<BuyValutaDocument>& BuyValutaDocuments() {
     static DocumentStore<BuyValutaDocument> store(BuySchema(), {}, ReportsFile::None,
                                                   &BuyValutaRecord);
     return store;
-}
-
-bool OpenBuyValutaTable() {
-    return core::WithErrorBox([] { BuyValutaDocuments().main().open(); });
-}
-
-bool WriteBuyValutaRecord(const BuyValutaDocument& record) {
-    return core::WithErrorBox([&] { BuyValutaDocuments().write(record); });
-}
-
-QString ChooseBuyValutaDocument() {
-    return find::ChooseFromFindList();
 }
 
 } // namespace tandril::documents

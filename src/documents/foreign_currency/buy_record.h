@@ -61,13 +61,4 @@ const storage::TableSchema<BuyValutaDocument>& BuySchema();
 // The main side only: the kind has no date index and no reports side.
 DocumentStore<BuyValutaDocument>& BuyValutaDocuments();
 
-// Make sure BuyTable and BuyIndex are there (creating and repairing); false after the error
-// box.
-bool OpenBuyValutaTable();
-// Store the record under its number (replace or add). A record without a number is not
-// stored: the error box says so. False when nothing was stored.
-bool WriteBuyValutaRecord(const BuyValutaDocument& record);
-// The line picked in the find list for the FindKind the caller set; "" when none.
-QString ChooseBuyValutaDocument();
-
 } // namespace tandril::documents

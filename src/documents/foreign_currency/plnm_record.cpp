@@ -1,8 +1,5 @@
 #include "documents/foreign_currency/plnm_record.h"
 
-#include "core/storage_calls.h"
-#include "find/cls_find.h"
-
 namespace tandril::documents {
 
 using storage::column;
@@ -64,35 +61,6 @@ DocumentStore<PlnMDocument>& PlnMDocuments() {
         {QStringLiteral("PlnMDateIndex"), {QStringLiteral("pDate"), QStringLiteral("kod")}},
         ReportsFile::Main, &PlnMRecord);
     return store;
-}
-
-bool OpenPlnMTable() {
-    return core::WithErrorBox([] { PlnMDocuments().main().open(); });
-}
-
-bool OpenSprPlnMTable(std::int16_t) {
-    // Both index kinds need both indexes; the order is the caller's walk.
-    return core::WithErrorBox([] { PlnMDocuments().reports().open(); });
-}
-
-bool WritePlnMRecord(const PlnMDocument& record) {
-    return core::WithErrorBox([&] { PlnMDocuments().write(record); });
-}
-
-bool WriteSprPlnMRecord(const PlnMDocument& record) {
-    return core::WithErrorBox([&] { PlnMDocuments().writeSpr(record); });
-}
-
-QString ChoosePlnMDocument() {
-    return find::ChooseFromFindList();
-}
-
-void RebuildPlnMIndex() {
-    PlnMDocuments().rebuildIndex();
-}
-
-void RebuildSprPlnMIndexes() {
-    PlnMDocuments().rebuildSprIndexes();
 }
 
 } // namespace tandril::documents

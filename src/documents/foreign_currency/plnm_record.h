@@ -67,22 +67,4 @@ extern std::int16_t PlnMFromArchive;
 const storage::TableSchema<PlnMDocument>& PlnMSchema();
 DocumentStore<PlnMDocument>& PlnMDocuments();
 
-// Index kinds of the reports-side open.
-inline constexpr std::int16_t kPlnMIndexKind = 0;
-inline constexpr std::int16_t kPlnMDateIndexKind = 1;
-
-// Make sure PlnMTable and its indexes are there (creating and repairing); false after the
-// error box.
-bool OpenPlnMTable();
-bool OpenSprPlnMTable(std::int16_t indexKind);
-// Store the record under its number (replace or add). A record without a number is not
-// stored: the error box says so. False when nothing was stored.
-bool WritePlnMRecord(const PlnMDocument& record);
-bool WriteSprPlnMRecord(const PlnMDocument& record);
-// The line picked in the find list for the FindKind the caller set; "" when none.
-QString ChoosePlnMDocument();
-// The re-index procedures; a failure throws its StorageError for the re-index command.
-void RebuildPlnMIndex();
-void RebuildSprPlnMIndexes();
-
 } // namespace tandril::documents

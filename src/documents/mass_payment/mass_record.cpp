@@ -1,7 +1,6 @@
 #include "documents/mass_payment/mass_record.h"
 
 #include "core/storage_calls.h"
-#include "find/cls_find.h"
 
 namespace tandril::documents {
 
@@ -43,18 +42,6 @@ const storage::TableSchema<MassDocument>& MassSchema() {
 DocumentStore<MassDocument>& MassDocuments() {
     static DocumentStore<MassDocument> store(MassSchema(), {}, ReportsFile::None, &MassRecord);
     return store;
-}
-
-bool OpenMassTable() {
-    return core::WithErrorBox([] { MassDocuments().main().open(); });
-}
-
-bool WriteMassRecord(const MassDocument& record) {
-    return core::WithErrorBox([&] { MassDocuments().write(record); });
-}
-
-QString ChooseMassDocument() {
-    return find::ChooseFromFindList();
 }
 
 bool MigrateMassTable() {

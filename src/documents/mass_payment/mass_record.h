@@ -43,14 +43,6 @@ extern MassDocument MassRecord;
 const storage::TableSchema<MassDocument>& MassSchema();
 DocumentStore<MassDocument>& MassDocuments();
 
-// Make sure MassTable and its index are there (creating and repairing); false after the error
-// box.
-bool OpenMassTable();
-// Store the record under its number (replace or add). A record without a number is not
-// stored: the error box says so. False when nothing was stored.
-bool WriteMassRecord(const MassDocument& record);
-// The line picked in the find list for the FindKind the caller set; "" when none.
-QString ChooseMassDocument();
 // Brings a MassTable written before the BIC and the cassette were kept up to date: the
 // columns it lacks are added in place, every row and value kept. A table that is missing or
 // already whole is left as it is. False after the error box.

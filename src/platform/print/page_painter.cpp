@@ -80,7 +80,13 @@ void drawLabel(QPainter& p, const Element& e) {
 
 void drawCheckBox(QPainter& p, const Element& e) {
     const QRect& r = e.rect;
-    const QRectF square(r.left(), r.top() + (r.height() - checkSquare) / 2.0, checkSquare,
+    if (e.opaque) {
+        p.fillRect(r, e.backColor);
+    }
+    // A right-aligned check box has its caption on the left and the square at its right end.
+    const bool squareRight = e.align == Align::Right;
+    const double squareLeft = squareRight ? r.right() + 1 - checkSquare : r.left();
+    const QRectF square(squareLeft, r.top() + (r.height() - checkSquare) / 2.0, checkSquare,
                         checkSquare);
     p.fillRect(square, Qt::white);
     p.setPen(pen(darkGrey(), twipsPerFormPixel));
@@ -97,6 +103,11 @@ void drawCheckBox(QPainter& p, const Element& e) {
     }
     p.setFont(printFont(e.font));
     p.setPen(e.foreColor);
+    if (squareRight) {
+        const QRectF caption(r.left(), r.top(), r.width() - checkCaptionAt, r.height());
+        p.drawText(caption, Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, e.text);
+        return;
+    }
     const QRectF caption(r.left() + checkCaptionAt, r.top(), r.width() - checkCaptionAt,
                          r.height());
     p.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, e.text);

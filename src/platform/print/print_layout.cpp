@@ -36,6 +36,15 @@ void move(Element& e, const CopyPlacement& placement) {
     if (ex->width) {
         e.rect.setWidth(*ex->width);
     }
+    if (ex->text) {
+        e.text = *ex->text;
+    }
+    if (ex->colour) {
+        e.foreColor = *ex->colour;
+        if (e.borderColor.isValid()) {
+            e.borderColor = *ex->colour;
+        }
+    }
     if (ex->rightEnd) {
         if (e.line.x1() > e.line.x2()) {
             e.line.setP1(QPoint(*ex->rightEnd, e.line.y1()));

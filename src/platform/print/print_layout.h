@@ -25,6 +25,8 @@ struct PlacementException {
     std::optional<int> height;     // a label stored at another height
     std::optional<int> rightEnd;   // a rule whose right end stays where it was put
     std::optional<int> width = {}; // an element stored at another width
+    std::optional<QString> text = {};   // a fixed text that reads otherwise in this copy
+    std::optional<QColor> colour = {};  // a text, rule or border drawn in another colour
 };
 
 // Moves a whole table: every row by (dx, dy), save the exceptions.

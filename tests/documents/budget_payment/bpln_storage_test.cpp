@@ -70,8 +70,8 @@ protected:
 };
 
 TEST_F(BPlnStorage, BothFilesHoldThe24ColumnsInOrderAndTheDateIndexOnlyTheReportsFile) {
-    ASSERT_TRUE(documents::OpenBPlnTable());
-    ASSERT_TRUE(documents::OpenSprBPlnTable(documents::kBplnDateIndexKind));
+    ASSERT_TRUE(documents::BPlnDocuments().openShown());
+    ASSERT_TRUE(documents::BPlnDocuments().openSprShown());
     for (storage::Connection* db : {&mainDb(), &sprDb()}) {
         EXPECT_EQ(test::ColumnsOf(*db, QStringLiteral("BPlnTable")).join(QChar(u',')),
                   QStringLiteral("kod,DoBanka,clon,adress,grad,pdate,poluchatel,IBANp,Bankap,"
@@ -86,8 +86,8 @@ TEST_F(BPlnStorage, BothFilesHoldThe24ColumnsInOrderAndTheDateIndexOnlyTheReport
 
 TEST_F(BPlnStorage, AWholeOrderComesBackFieldForFieldOnBothSides) {
     const BPlnDocument d = fullOrder();
-    ASSERT_TRUE(documents::WriteBPlnRecord(d));
-    ASSERT_TRUE(documents::WriteSprBPlnRecord(d));
+    ASSERT_TRUE(documents::BPlnDocuments().writeShown(d));
+    ASSERT_TRUE(documents::BPlnDocuments().writeSprShown(d));
     for (const auto& back : {BPlnDocuments().read(7), BPlnDocuments().readSpr(7)}) {
         ASSERT_TRUE(back);
         test::expectSameFields(documents::BPlnSchema(), *back, d);
@@ -105,8 +105,8 @@ TEST_F(BPlnStorage, AWholeOrderComesBackFieldForFieldOnBothSides) {
 }
 
 TEST_F(BPlnStorage, NullColumnsReadAsEmptyNotAsThePreviousOrder) {
-    ASSERT_TRUE(documents::WriteBPlnRecord(fullOrder()));
-    ASSERT_TRUE(documents::OpenBPlnTable());
+    ASSERT_TRUE(documents::BPlnDocuments().writeShown(fullOrder()));
+    ASSERT_TRUE(documents::BPlnDocuments().openShown());
     mainDb().exec(QStringLiteral("INSERT INTO BPlnTable (kod) VALUES (8)"));
     const auto bare = BPlnDocuments().step(7, true);
     ASSERT_TRUE(bare);
@@ -118,16 +118,16 @@ TEST_F(BPlnStorage, NullColumnsReadAsEmptyNotAsThePreviousOrder) {
 TEST_F(BPlnStorage, ANewOrderIntoAnEmptyTableIsNumberOne) {
     auto& store = BPlnDocuments();
     EXPECT_EQ(store.lowestFreeNumber(), 1);
-    ASSERT_TRUE(documents::WriteBPlnRecord(order(1)));
-    ASSERT_TRUE(documents::WriteBPlnRecord(order(3)));
+    ASSERT_TRUE(documents::BPlnDocuments().writeShown(order(1)));
+    ASSERT_TRUE(documents::BPlnDocuments().writeShown(order(3)));
     EXPECT_EQ(store.lowestFreeNumber(), 2);
-    EXPECT_FALSE(documents::WriteBPlnRecord(order(0))); // never stored under 0
+    EXPECT_FALSE(documents::BPlnDocuments().writeShown(order(0))); // never stored under 0
     EXPECT_EQ(store.main().count(), 2);
 }
 
 TEST_F(BPlnStorage, ReportsCopiesAreNumberedApartAndWalkedInCalendarOrder) {
-    ASSERT_TRUE(documents::WriteBPlnRecord(order(1)));
-    ASSERT_TRUE(documents::WriteBPlnRecord(order(2)));
+    ASSERT_TRUE(documents::BPlnDocuments().writeShown(order(1)));
+    ASSERT_TRUE(documents::BPlnDocuments().writeShown(order(2)));
     auto& store = BPlnDocuments();
     EXPECT_EQ(store.lowestFreeSprNumber(), 1);
     // Dates whose dd.mm.yyyy texts sort otherwise than the calendar; same-day copies by number.
@@ -137,7 +137,7 @@ TEST_F(BPlnStorage, ReportsCopiesAreNumberedApartAndWalkedInCalendarOrder) {
                                                        {4, QDate(2007, 12, 31)},
                                                        {5, storage::zeroDate()}};
     for (const auto& [kod, date] : copies) {
-        ASSERT_TRUE(documents::WriteSprBPlnRecord(order(kod, date)));
+        ASSERT_TRUE(documents::BPlnDocuments().writeSprShown(order(kod, date)));
     }
     EXPECT_EQ(sprKeys(documents::SprOrder::Date), (std::vector<std::int32_t>{5, 4, 2, 1, 3}));
     EXPECT_EQ(sprKeys(documents::SprOrder::Number), (std::vector<std::int32_t>{1, 2, 3, 4, 5}));
@@ -147,13 +147,13 @@ TEST_F(BPlnStorage, ReportsCopiesAreNumberedApartAndWalkedInCalendarOrder) {
 }
 
 TEST_F(BPlnStorage, RebuildingTheReportsIndexesKeepsRowsAndLeavesTheMainFileAlone) {
-    ASSERT_TRUE(documents::WriteBPlnRecord(order(4)));
-    ASSERT_TRUE(documents::WriteSprBPlnRecord(order(2)));
-    ASSERT_TRUE(documents::WriteSprBPlnRecord(order(9)));
+    ASSERT_TRUE(documents::BPlnDocuments().writeShown(order(4)));
+    ASSERT_TRUE(documents::BPlnDocuments().writeSprShown(order(2)));
+    ASSERT_TRUE(documents::BPlnDocuments().writeSprShown(order(9)));
     sprDb().exec(QStringLiteral("DROP INDEX BplnDateIndex"));
     core::CloseDatabases();
-    documents::RebuildSprBPlnIndexes();
-    documents::RebuildBPlnIndex();
+    BPlnDocuments().rebuildSprIndexes();
+    BPlnDocuments().rebuildIndex();
     EXPECT_TRUE(sprDb().indexExists(QStringLiteral("BPlnIndex")));
     EXPECT_TRUE(sprDb().indexExists(QStringLiteral("BplnDateIndex")));
     EXPECT_FALSE(mainDb().indexExists(QStringLiteral("BplnDateIndex")));

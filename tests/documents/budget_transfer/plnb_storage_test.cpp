@@ -79,7 +79,7 @@ protected:
 };
 
 TEST_F(PlnBStorage, MainTableHasThe31ColumnsInOrderAndOnlyTheKeyIndex) {
-    ASSERT_TRUE(documents::OpenPlnBTable());
+    ASSERT_TRUE(documents::PlnBDocuments().openShown());
     EXPECT_EQ(test::ColumnsOf(mainDb(), QStringLiteral("PlnBTable")).join(QChar(u',')),
               QStringLiteral("kod,DoBanka,clon,adress,RegNo,pdate,poluchatel,IBANp,BICp,Bankap,"
                              "PayTypep,valuta,suma,osnovanie,poiasnenia,VidDoc,DocNum,DocDate,"
@@ -92,9 +92,9 @@ TEST_F(PlnBStorage, MainTableHasThe31ColumnsInOrderAndOnlyTheKeyIndex) {
 
 TEST_F(PlnBStorage, ReportsSideIsCreatedOnFirstUseInTheReportsFile) {
     ASSERT_FALSE(QFile::exists(folder.file(QStringLiteral("Lumbrat.MDB"))));
-    ASSERT_TRUE(documents::OpenSprPlnBTable(documents::kPlnBDateIndexKind));
+    ASSERT_TRUE(documents::PlnBDocuments().openSprShown());
     EXPECT_TRUE(QFile::exists(folder.file(QStringLiteral("Lumbrat.MDB"))));
-    ASSERT_TRUE(documents::OpenPlnBTable());
+    ASSERT_TRUE(documents::PlnBDocuments().openShown());
     EXPECT_EQ(test::ColumnsOf(sprDb(), QStringLiteral("PlnBTable")),
               test::ColumnsOf(mainDb(), QStringLiteral("PlnBTable")));
     EXPECT_TRUE(sprDb().indexExists(QStringLiteral("PlnBIndex")));
@@ -104,8 +104,8 @@ TEST_F(PlnBStorage, ReportsSideIsCreatedOnFirstUseInTheReportsFile) {
 
 TEST_F(PlnBStorage, AWholeOrderComesBackFieldForFieldOnBothSides) {
     const PlnBDocument d = fullOrder();
-    ASSERT_TRUE(documents::WritePlnBRecord(d));
-    ASSERT_TRUE(documents::WriteSprPlnBRecord(d));
+    ASSERT_TRUE(documents::PlnBDocuments().writeShown(d));
+    ASSERT_TRUE(documents::PlnBDocuments().writeSprShown(d));
     const auto main = PlnBDocuments().read(12);
     const auto spr = PlnBDocuments().readSpr(12);
     ASSERT_TRUE(main && spr);
@@ -129,8 +129,8 @@ TEST_F(PlnBStorage, AWholeOrderComesBackFieldForFieldOnBothSides) {
 }
 
 TEST_F(PlnBStorage, NullColumnsReadAsEmptyNotAsThePreviousOrder) {
-    ASSERT_TRUE(documents::WritePlnBRecord(fullOrder()));
-    ASSERT_TRUE(documents::OpenPlnBTable());
+    ASSERT_TRUE(documents::PlnBDocuments().writeShown(fullOrder()));
+    ASSERT_TRUE(documents::PlnBDocuments().openShown());
     mainDb().exec(QStringLiteral("INSERT INTO PlnBTable (kod) VALUES (13)"));
     const auto bare = PlnBDocuments().step(12, true);
     ASSERT_TRUE(bare);
@@ -142,15 +142,15 @@ TEST_F(PlnBStorage, NullColumnsReadAsEmptyNotAsThePreviousOrder) {
 }
 
 TEST_F(PlnBStorage, ReportsCopiesAreNumberedApartFromTheOrders) {
-    ASSERT_TRUE(documents::WritePlnBRecord(order(1)));
-    ASSERT_TRUE(documents::WritePlnBRecord(order(2)));
+    ASSERT_TRUE(documents::PlnBDocuments().writeShown(order(1)));
+    ASSERT_TRUE(documents::PlnBDocuments().writeShown(order(2)));
     auto& store = PlnBDocuments();
     EXPECT_EQ(store.lowestFreeNumber(), 3);
     // Order 2 copied into the empty reports table becomes its copy 1.
     EXPECT_EQ(store.lowestFreeSprNumber(), 1);
     PlnBDocument copy = order(2);
     copy.Kod = store.lowestFreeSprNumber();
-    ASSERT_TRUE(documents::WriteSprPlnBRecord(copy));
+    ASSERT_TRUE(documents::PlnBDocuments().writeSprShown(copy));
     EXPECT_EQ(store.lowestFreeSprNumber(), 2);
     EXPECT_EQ(store.lowestFreeNumber(), 3);
     EXPECT_EQ(store.readSpr(1)->Poluchatel.trimmed(), QStringLiteral("Получател 2"));
@@ -165,7 +165,7 @@ TEST_F(PlnBStorage, DateIndexOrdersCopiesByTheDateTextThenNumber) {
                                               {2, QStringLiteral("01 април 2008 г.")},
                                               {3, QStringLiteral("10 януари 2008 г.")},
                                               {4, QStringLiteral("05 март 2008 г.")}}) {
-        ASSERT_TRUE(documents::WriteSprPlnBRecord(order(kod, date)));
+        ASSERT_TRUE(documents::PlnBDocuments().writeSprShown(order(kod, date)));
     }
     // The text, not the calendar: "01 април" first, "10 януари" last.
     EXPECT_EQ(sprKeys(documents::SprOrder::Date), (std::vector<std::int32_t>{2, 1, 4, 3}));
@@ -173,13 +173,13 @@ TEST_F(PlnBStorage, DateIndexOrdersCopiesByTheDateTextThenNumber) {
 }
 
 TEST_F(PlnBStorage, RebuildingTheReportsIndexesKeepsRowsAndLeavesTheMainFileAlone) {
-    ASSERT_TRUE(documents::WritePlnBRecord(order(5)));
-    ASSERT_TRUE(documents::WriteSprPlnBRecord(order(3)));
-    ASSERT_TRUE(documents::WriteSprPlnBRecord(order(8)));
+    ASSERT_TRUE(documents::PlnBDocuments().writeShown(order(5)));
+    ASSERT_TRUE(documents::PlnBDocuments().writeSprShown(order(3)));
+    ASSERT_TRUE(documents::PlnBDocuments().writeSprShown(order(8)));
     sprDb().exec(QStringLiteral("DROP INDEX PlnBDateIndex"));
     core::CloseDatabases();
-    documents::RebuildSprPlnBIndexes();
-    documents::RebuildPlnBIndex();
+    PlnBDocuments().rebuildSprIndexes();
+    PlnBDocuments().rebuildIndex();
     EXPECT_TRUE(sprDb().indexExists(QStringLiteral("PlnBIndex")));
     EXPECT_TRUE(sprDb().indexExists(QStringLiteral("PlnBDateIndex")));
     EXPECT_FALSE(mainDb().indexExists(QStringLiteral("PlnBDateIndex")));
@@ -191,19 +191,19 @@ TEST_F(PlnBStorage, RebuildingTheReportsIndexesKeepsRowsAndLeavesTheMainFileAlon
 TEST_F(PlnBStorage, AReportsFileThatCannotBeOpenedStoresNothingAnywhere) {
     // A folder where the reports file should be: it can be neither created nor opened.
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Lumbrat.MDB")));
-    ASSERT_TRUE(documents::OpenPlnBTable());
+    ASSERT_TRUE(documents::PlnBDocuments().openShown());
     door.clear();
-    EXPECT_FALSE(documents::WriteSprPlnBRecord(order(1)));
+    EXPECT_FALSE(documents::PlnBDocuments().writeSprShown(order(1)));
     EXPECT_FALSE(door.messages().empty());
     EXPECT_FALSE(PlnBDocuments().read(1)); // the copy did not land in the main file
-    EXPECT_FALSE(documents::OpenSprPlnBTable(documents::kPlnBIndexKind));
+    EXPECT_FALSE(documents::PlnBDocuments().openSprShown());
 }
 
 TEST_F(PlnBStorage, TakingACopyFromTheReportsFileLeavesTheOrdersAlone) {
-    ASSERT_TRUE(documents::WritePlnBRecord(order(1)));
+    ASSERT_TRUE(documents::PlnBDocuments().writeShown(order(1)));
     PlnBDocument copy = order(1);
     copy.Poluchatel = QStringLiteral("копие");
-    ASSERT_TRUE(documents::WriteSprPlnBRecord(copy));
+    ASSERT_TRUE(documents::PlnBDocuments().writeSprShown(copy));
     documents::PlnBRecord = PlnBDocument{};
     documents::PlnBFromArchive = 0;
 

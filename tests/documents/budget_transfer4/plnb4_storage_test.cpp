@@ -92,7 +92,7 @@ protected:
 };
 
 TEST_F(PlnB4Storage, FreshTableHasThe60ColumnsInOrderAndItsIndexes) {
-    ASSERT_TRUE(documents::OpenPlnB4Table());
+    ASSERT_TRUE(documents::PlnB4Documents().openShown());
     QStringList names;
     storage::Statement st = db().prepare(QStringLiteral("PRAGMA table_info(PlnB4Table)"));
     while (st.step()) {
@@ -115,14 +115,14 @@ TEST_F(PlnB4Storage, FreshTableHasThe60ColumnsInOrderAndItsIndexes) {
     EXPECT_EQ(names.size(), 60);
     EXPECT_TRUE(db().indexExists(QStringLiteral("PlnB4Index")));
     EXPECT_FALSE(db().indexExists(QStringLiteral("PlnB4DateIndex"))); // the reports side's
-    ASSERT_TRUE(documents::OpenSprPlnB4Table(documents::kPlnB4DateIndexKind));
+    ASSERT_TRUE(documents::PlnB4Documents().openSprShown());
     EXPECT_TRUE(db().indexExists(QStringLiteral("PlnB4DateIndex")));
     EXPECT_TRUE(door.messages().empty());
 }
 
 TEST_F(PlnB4Storage, AWholeOrderComesBackFieldForField) {
     const PlnB4Document stored = fullOrder(7);
-    ASSERT_TRUE(documents::WritePlnB4Record(stored));
+    ASSERT_TRUE(documents::PlnB4Documents().writeShown(stored));
     const auto back = PlnB4Documents().read(7);
     ASSERT_TRUE(back);
     EXPECT_EQ(*back, stored);
@@ -143,13 +143,13 @@ TEST_F(PlnB4Storage, AWholeOrderComesBackFieldForField) {
     PlnB4Document changed = stored;
     changed.osnovanie3 = QStringLiteral("друго");
     changed.suma3 = storage::Currency();
-    ASSERT_TRUE(documents::WritePlnB4Record(changed));
+    ASSERT_TRUE(documents::PlnB4Documents().writeShown(changed));
     EXPECT_EQ(keys(), std::vector<std::int32_t>{7});
     EXPECT_EQ(*PlnB4Documents().read(7), changed);
 }
 
 TEST_F(PlnB4Storage, NullColumnsReadAsEmptyNotAsThePreviousOrder) {
-    ASSERT_TRUE(documents::WritePlnB4Record(fullOrder(1)));
+    ASSERT_TRUE(documents::PlnB4Documents().writeShown(fullOrder(1)));
     db().exec(QStringLiteral("INSERT INTO PlnB4Table (kod) VALUES (2)"));
     ASSERT_TRUE(PlnB4Documents().read(1));
     const auto second = PlnB4Documents().step(1, true);
@@ -161,11 +161,12 @@ TEST_F(PlnB4Storage, NullColumnsReadAsEmptyNotAsThePreviousOrder) {
 }
 
 TEST_F(PlnB4Storage, CopiesForReportsAreFurtherRowsOfTheSameTable) {
-    documents::WritePlnB4Record(order(1, QStringLiteral("05 март 2008 г.")));
-    documents::WritePlnB4Record(order(2, QStringLiteral("01 април 2008 г.")));
-    documents::WritePlnB4Record(order(4, QStringLiteral("05 март 2008 г.")));
+    documents::PlnB4Documents().writeShown(order(1, QStringLiteral("05 март 2008 г.")));
+    documents::PlnB4Documents().writeShown(order(2, QStringLiteral("01 април 2008 г.")));
+    documents::PlnB4Documents().writeShown(order(4, QStringLiteral("05 март 2008 г.")));
     EXPECT_EQ(PlnB4Documents().lowestFreeSprNumber(), 3);
-    ASSERT_TRUE(documents::WriteSprPlnB4Record(order(3, QStringLiteral("01 април 2008 г."))));
+    ASSERT_TRUE(
+        documents::PlnB4Documents().writeSprShown(order(3, QStringLiteral("01 април 2008 г."))));
     // The date index orders by the text, then by number; not by calendar date.
     EXPECT_EQ(keys(true, true), (std::vector<std::int32_t>{2, 3, 1, 4}));
     EXPECT_EQ(keys(true, false), (std::vector<std::int32_t>{1, 2, 3, 4}));
@@ -176,12 +177,12 @@ TEST_F(PlnB4Storage, CopiesForReportsAreFurtherRowsOfTheSameTable) {
 }
 
 TEST_F(PlnB4Storage, RebuildingTheIndexesBringsBothBackAndKeepsTheNumbers) {
-    documents::WritePlnB4Record(order(3, {}));
-    documents::WritePlnB4Record(order(8, {}));
-    ASSERT_TRUE(documents::OpenSprPlnB4Table(documents::kPlnB4IndexKind));
+    documents::PlnB4Documents().writeShown(order(3, {}));
+    documents::PlnB4Documents().writeShown(order(8, {}));
+    ASSERT_TRUE(documents::PlnB4Documents().openSprShown());
     db().exec(QStringLiteral("DROP INDEX PlnB4DateIndex"));
-    documents::RebuildPlnB4Index();
-    documents::RebuildSprPlnB4Indexes();
+    PlnB4Documents().rebuildIndex();
+    PlnB4Documents().rebuildSprIndexes();
     EXPECT_TRUE(db().indexExists(QStringLiteral("PlnB4Index")));
     EXPECT_TRUE(db().indexExists(QStringLiteral("PlnB4DateIndex")));
     EXPECT_EQ(keys(), (std::vector<std::int32_t>{3, 8}));

@@ -19,12 +19,12 @@ namespace {
 struct Raz {
     using Document = RazDocument;
     static DocumentStore<Document>& store() { return RazDocuments(); }
-    static bool open() { return OpenRazTable(); }
-    static bool openSpr() { return OpenSprRazTable(1); }
-    static bool write(const Document& d) { return WriteRazRecord(d); }
-    static bool writeSpr(const Document& d) { return WriteSprRazRecord(d); }
-    static void rebuild() { RebuildRazIndex(); }
-    static void rebuildSpr() { RebuildSprRazIndexes(); }
+    static bool open() { return RazDocuments().openShown(); }
+    static bool openSpr() { return RazDocuments().openSprShown(); }
+    static bool write(const Document& d) { return RazDocuments().writeShown(d); }
+    static bool writeSpr(const Document& d) { return RazDocuments().writeSprShown(d); }
+    static void rebuild() { RazDocuments().rebuildIndex(); }
+    static void rebuildSpr() { RazDocuments().rebuildSprIndexes(); }
     static inline const QString table = QStringLiteral("RazTable");
     static inline const QString keyIndex = QStringLiteral("RazIndex");
     static inline const QString dateIndex = QStringLiteral("RazDateIndex");
@@ -56,12 +56,12 @@ struct Raz {
 struct Vnos {
     using Document = VnosDocument;
     static DocumentStore<Document>& store() { return VnosDocuments(); }
-    static bool open() { return OpenVnosTable(); }
-    static bool openSpr() { return OpenSprVnosTable(1); }
-    static bool write(const Document& d) { return WriteVnosRecord(d); }
-    static bool writeSpr(const Document& d) { return WriteSprVnosRecord(d); }
-    static void rebuild() { RebuildVnosIndex(); }
-    static void rebuildSpr() { RebuildSprVnosIndexes(); }
+    static bool open() { return VnosDocuments().openShown(); }
+    static bool openSpr() { return VnosDocuments().openSprShown(); }
+    static bool write(const Document& d) { return VnosDocuments().writeShown(d); }
+    static bool writeSpr(const Document& d) { return VnosDocuments().writeSprShown(d); }
+    static void rebuild() { VnosDocuments().rebuildIndex(); }
+    static void rebuildSpr() { VnosDocuments().rebuildSprIndexes(); }
     static inline const QString table = QStringLiteral("VnosTable");
     static inline const QString keyIndex = QStringLiteral("VnosIndex");
     static inline const QString dateIndex = QStringLiteral("VnosDateIndex");

@@ -32,8 +32,8 @@ struct IskKind {
         "poiasnenia,Poluchatel,IBANn,BICn,paySystem,tax,workDate,narMode,polMode,countryN,"
         "countryP,adressN,adressP,note,BNBno";
     static documents::DocumentStore<Record>& store() { return IskDocuments(); }
-    static bool open() { return documents::OpenIskTable(); }
-    static bool write(const Record& r) { return documents::WriteIskRecord(r); }
+    static bool open() { return documents::IskDocuments().openShown(); }
+    static bool write(const Record& r) { return documents::IskDocuments().writeShown(r); }
 
     // Every field set, each to a value of its own, the texts filled to their last character
     // where that matters (the eleventh of a BIC, the 210th of the description).
@@ -78,8 +78,8 @@ struct SDDKind {
     static constexpr const char* columns =
         "kod,DoBanka,clon,adress,Grad,pDate,Poluchatel,Razmer,IBANn,Srok,uslovia,Platec";
     static documents::DocumentStore<Record>& store() { return SDDDocuments(); }
-    static bool open() { return documents::OpenSDDTable(); }
-    static bool write(const Record& r) { return documents::WriteSDDRecord(r); }
+    static bool open() { return documents::SDDDocuments().openShown(); }
+    static bool write(const Record& r) { return documents::SDDDocuments().writeShown(r); }
 
     static Record full(std::int32_t kod) {
         Record d;
@@ -211,9 +211,9 @@ TYPED_TEST(KindStorage, RepeatedNumbersAreRenumberedInTheirOldOrderAndTheUserIsT
 TYPED_TEST(KindStorage, RebuildOnAMissingTableCreatesItAndTwiceIsOnce) {
     auto rebuild = [] {
         if constexpr (std::is_same_v<TypeParam, IskKind>) {
-            documents::RebuildIskIndex();
+            IskDocuments().rebuildIndex();
         } else {
-            documents::RebuildSDDIndex();
+            SDDDocuments().rebuildIndex();
         }
     };
     rebuild();
@@ -229,20 +229,20 @@ TYPED_TEST(KindStorage, RebuildOnAMissingTableCreatesItAndTwiceIsOnce) {
 class IskStorage : public KindStorage<IskKind> {};
 
 TEST_F(IskStorage, ReportsSideIsIskTableOfTheMainFileInDateTextOrder) {
-    ASSERT_TRUE(documents::OpenIskTable());
+    ASSERT_TRUE(documents::IskDocuments().openShown());
     EXPECT_FALSE(db().indexExists(QStringLiteral("IskDateIndex"))); // the reports side's
     auto dated = [](std::int32_t kod, const char* date) {
         IskDocument d = IskKind::full(kod);
         d.pDate = QString::fromUtf8(date);
         return d;
     };
-    documents::WriteIskRecord(dated(1, "05 март 2008 г."));
-    documents::WriteIskRecord(dated(2, "01 април 2008 г."));
-    documents::WriteIskRecord(dated(4, "05 март 2008 г."));
+    documents::IskDocuments().writeShown(dated(1, "05 март 2008 г."));
+    documents::IskDocuments().writeShown(dated(2, "01 април 2008 г."));
+    documents::IskDocuments().writeShown(dated(4, "05 март 2008 г."));
     auto& store = IskDocuments();
     EXPECT_EQ(store.lowestFreeSprNumber(), 3);
-    ASSERT_TRUE(documents::WriteSprIskRecord(dated(3, "01 април 2008 г.")));
-    ASSERT_TRUE(documents::OpenSprIskTable(documents::kIskDateIndexKind));
+    ASSERT_TRUE(documents::IskDocuments().writeSprShown(dated(3, "01 април 2008 г.")));
+    ASSERT_TRUE(documents::IskDocuments().openSprShown());
     EXPECT_TRUE(db().indexExists(QStringLiteral("IskDateIndex")));
 
     std::vector<std::int32_t> byDate;
@@ -260,14 +260,14 @@ TEST_F(IskStorage, ReportsSideIsIskTableOfTheMainFileInDateTextOrder) {
     EXPECT_FALSE(core::sprDatabase().connection().tableExists(QStringLiteral("IskTable")));
 
     // Re-indexing the main side leaves the date index alone.
-    documents::RebuildIskIndex();
+    IskDocuments().rebuildIndex();
     EXPECT_TRUE(db().indexExists(QStringLiteral("IskDateIndex")));
 }
 
 TEST_F(IskStorage, ThePayerAndTheRecipientLieInTheirOwnColumns) {
     // The order has the credit transfer's shape with these two renamed: a payer where the
     // credit transfer has its payee, a recipient where it has its orderer.
-    ASSERT_TRUE(documents::WriteIskRecord(IskKind::full(1)));
+    ASSERT_TRUE(documents::IskDocuments().writeShown(IskKind::full(1)));
     storage::Statement st =
         db().prepare(QStringLiteral("SELECT Platec, Poluchatel, BICp, BICn FROM IskTable"));
     ASSERT_TRUE(st.step());
@@ -283,7 +283,7 @@ TEST_F(SDDStorage, TheAmountIsStoredAsTheTextTheScreenWrote) {
     for (const char* text : {"12,5", "12.5", "0", "Препълва"}) {
         SDDDocument d = SDDKind::full(1);
         d.Razmer = QString::fromUtf8(text);
-        ASSERT_TRUE(documents::WriteSDDRecord(d));
+        ASSERT_TRUE(documents::SDDDocuments().writeShown(d));
         EXPECT_EQ(SDDDocuments().read(1)->Razmer.trimmed(), QString::fromUtf8(text));
     }
     storage::Statement st =

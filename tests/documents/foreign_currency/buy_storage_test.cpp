@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(BuyStorage, FreshTableHasThe33ColumnsInOrderWithTheirTypesAndTheKeyIndexOnly) {
-    ASSERT_TRUE(documents::OpenBuyValutaTable());
+    ASSERT_TRUE(documents::BuyValutaDocuments().openShown());
     EXPECT_EQ(columns(), (QStringList{"kod INTEGER",          "DoBanka VARCHAR(35)",
                                       "Centre VARCHAR(35)",   "Address VARCHAR(35)",
                                       "Titul VARCHAR(35)",    "IDnomer VARCHAR(35)",
@@ -102,7 +102,7 @@ TEST_F(BuyStorage, FreshTableHasThe33ColumnsInOrderWithTheirTypesAndTheKeyIndexO
 
 TEST_F(BuyStorage, EveryFieldOfBothPagesComesBackFromItsOwnColumn) {
     const BuyValutaDocument written = fullOrder(2);
-    ASSERT_TRUE(documents::WriteBuyValutaRecord(written));
+    ASSERT_TRUE(documents::BuyValutaDocuments().writeShown(written));
     const auto back = BuyValutaDocuments().read(2);
     ASSERT_TRUE(back);
     for (const auto& c : documents::BuySchema().columns) {
@@ -145,7 +145,7 @@ TEST_F(BuyStorage, AmountsComeBackExactThroughTheFloatingPointColumns) {
     for (const Currency& amount : amounts) {
         BuyValutaDocument d = fullOrder(kod);
         d.suma[kSellPage] = amount;
-        ASSERT_TRUE(documents::WriteBuyValutaRecord(d));
+        ASSERT_TRUE(documents::BuyValutaDocuments().writeShown(d));
         EXPECT_EQ(BuyValutaDocuments().read(kod)->suma[kSellPage], amount)
             << amount.toString(4).toStdString();
         ++kod;
@@ -159,8 +159,8 @@ TEST_F(BuyStorage, AmountsComeBackExactThroughTheFloatingPointColumns) {
 }
 
 TEST_F(BuyStorage, NullColumnsReadAsEmptyNotAsThePreviousOrder) {
-    ASSERT_TRUE(documents::WriteBuyValutaRecord(fullOrder(1)));
-    ASSERT_TRUE(documents::OpenBuyValutaTable());
+    ASSERT_TRUE(documents::BuyValutaDocuments().writeShown(fullOrder(1)));
+    ASSERT_TRUE(documents::BuyValutaDocuments().openShown());
     db().exec(QStringLiteral("INSERT INTO BuyTable (kod) VALUES (2)"));
     const auto second = BuyValutaDocuments().step(1, true);
     ASSERT_TRUE(second);

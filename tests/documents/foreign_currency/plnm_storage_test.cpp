@@ -83,7 +83,7 @@ protected:
 };
 
 TEST_F(PlnMStorage, FreshTableHasThe34ColumnsInOrderWithTheirTypesAndTheKeyIndex) {
-    ASSERT_TRUE(documents::OpenPlnMTable());
+    ASSERT_TRUE(documents::PlnMDocuments().openShown());
     EXPECT_EQ(
         columns(QStringLiteral("PlnMTable")),
         (QStringList{"kod INTEGER",           "DoBanka VARCHAR(35)",    "Centre VARCHAR(35)",
@@ -104,7 +104,7 @@ TEST_F(PlnMStorage, FreshTableHasThe34ColumnsInOrderWithTheirTypesAndTheKeyIndex
 
 TEST_F(PlnMStorage, EveryFieldComesBackAsWrittenPaddedToItsWidth) {
     const PlnMDocument written = fullOrder(4);
-    ASSERT_TRUE(documents::WritePlnMRecord(written));
+    ASSERT_TRUE(documents::PlnMDocuments().writeShown(written));
     const auto back = PlnMDocuments().read(4);
     ASSERT_TRUE(back);
     // Compared column by column through the schema, so that no field is left out.
@@ -132,7 +132,7 @@ TEST_F(PlnMStorage, EveryFieldComesBackAsWrittenPaddedToItsWidth) {
 }
 
 TEST_F(PlnMStorage, NullColumnsReadAsEmptyNotAsThePreviousOrder) {
-    ASSERT_TRUE(documents::WritePlnMRecord(fullOrder(1)));
+    ASSERT_TRUE(documents::PlnMDocuments().writeShown(fullOrder(1)));
     db().exec(QStringLiteral("INSERT INTO PlnMTable (kod) VALUES (2)"));
     ASSERT_TRUE(PlnMDocuments().read(1));
     const auto second = PlnMDocuments().step(1, true);
@@ -148,12 +148,12 @@ TEST_F(PlnMStorage, NullColumnsReadAsEmptyNotAsThePreviousOrder) {
 }
 
 TEST_F(PlnMStorage, CopiesForReportsAreFurtherRowsOfTheSameTableInTheMainFile) {
-    ASSERT_TRUE(documents::WritePlnMRecord(fullOrder(1)));
+    ASSERT_TRUE(documents::PlnMDocuments().writeShown(fullOrder(1)));
     EXPECT_FALSE(db().indexExists(QStringLiteral("PlnMDateIndex"))); // the reports side's
     PlnMDocument copy = fullOrder(PlnMDocuments().lowestFreeSprNumber());
     ASSERT_EQ(copy.Kod, 2);
     copy.pDate = QStringLiteral("01 април 2008 г.");
-    ASSERT_TRUE(documents::WriteSprPlnMRecord(copy));
+    ASSERT_TRUE(documents::PlnMDocuments().writeSprShown(copy));
     EXPECT_TRUE(db().indexExists(QStringLiteral("PlnMDateIndex")));
     // The main side sees the copy as an ordinary order.
     EXPECT_EQ(keys(), (std::vector<std::int32_t>{1, 2}));
@@ -164,13 +164,13 @@ TEST_F(PlnMStorage, CopiesForReportsAreFurtherRowsOfTheSameTableInTheMainFile) {
 
 TEST_F(PlnMStorage, ReindexBringsBackBothIndexesAndKeepsTheNumbers) {
     for (int kod : {3, 8}) {
-        ASSERT_TRUE(documents::WritePlnMRecord(fullOrder(kod)));
+        ASSERT_TRUE(documents::PlnMDocuments().writeShown(fullOrder(kod)));
     }
-    ASSERT_TRUE(documents::OpenSprPlnMTable(documents::kPlnMDateIndexKind));
+    ASSERT_TRUE(documents::PlnMDocuments().openSprShown());
     db().exec(QStringLiteral("DROP INDEX PlnMDateIndex"));
     db().exec(QStringLiteral("DROP INDEX PlnMIndex"));
-    documents::RebuildPlnMIndex();
-    documents::RebuildSprPlnMIndexes();
+    PlnMDocuments().rebuildIndex();
+    PlnMDocuments().rebuildSprIndexes();
     EXPECT_TRUE(db().indexExists(QStringLiteral("PlnMIndex")));
     EXPECT_TRUE(db().indexExists(QStringLiteral("PlnMDateIndex")));
     EXPECT_EQ(keys(), (std::vector<std::int32_t>{3, 8}));

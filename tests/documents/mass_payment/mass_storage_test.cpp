@@ -77,7 +77,7 @@ protected:
 };
 
 TEST_F(MassStorage, FreshTableHasThe17ColumnsInOrderAndOnlyTheKeyIndex) {
-    ASSERT_TRUE(documents::OpenMassTable());
+    ASSERT_TRUE(documents::MassDocuments().openShown());
     EXPECT_EQ(columnNames().join(QChar(u',')),
               QStringLiteral("kod,DoBanka,clon,adress,grad,pdate,IBANn,BICn,nareditel,valuta,suma,"
                              "paper,disk,lenta,kaseta,rows,kontrol"));
@@ -109,7 +109,7 @@ TEST_F(MassStorage, RoundTripKeepsEveryFieldAndCutsTheCarriersToTheirWidth) {
     d.kaseta = QStringLiteral("DLT IV");
     d.rows = 1250;
     d.kontrol = QStringLiteral("A1B2C3D4E5F6");
-    ASSERT_TRUE(documents::WriteMassRecord(d));
+    ASSERT_TRUE(documents::MassDocuments().writeShown(d));
 
     const auto back = MassDocuments().read(7);
     ASSERT_TRUE(back);
@@ -142,7 +142,7 @@ TEST_F(MassStorage, RoundTripKeepsEveryFieldAndCutsTheCarriersToTheirWidth) {
 }
 
 TEST_F(MassStorage, WiderStoredCarriersReadCutAndNullsReadEmpty) {
-    ASSERT_TRUE(documents::OpenMassTable());
+    ASSERT_TRUE(documents::MassDocuments().openShown());
     db().exec(QStringLiteral("INSERT INTO MassTable (kod, paper, kontrol) VALUES "
                              "(1, 'осемдесет и пет знака може да има колоната', "
                              "'контролен код от тридесет и пет зн.')"));
@@ -157,7 +157,7 @@ TEST_F(MassStorage, WiderStoredCarriersReadCutAndNullsReadEmpty) {
 }
 
 TEST_F(MassStorage, NumberZeroIsNeverStored) {
-    EXPECT_FALSE(documents::WriteMassRecord(MassDocument{}));
+    EXPECT_FALSE(documents::MassDocuments().writeShown(MassDocument{}));
     EXPECT_EQ(door.messages().size(), 1u);
     EXPECT_FALSE(MassDocuments().main().first());
 }
@@ -194,7 +194,7 @@ TEST_F(MassStorage, OlderTableGetsItsMissingColumnsWithEveryRowAndValueKept) {
     MassDocument d = *MassDocuments().read(5);
     d.BICn = QStringLiteral("RZBBBGSF");
     d.kaseta = QStringLiteral("DLT");
-    ASSERT_TRUE(documents::WriteMassRecord(d));
+    ASSERT_TRUE(documents::MassDocuments().writeShown(d));
     EXPECT_EQ(MassDocuments().read(5)->BICn.trimmed(), QStringLiteral("RZBBBGSF"));
     EXPECT_EQ(MassDocuments().main().count(), rowCount);
 }
@@ -215,7 +215,7 @@ TEST_F(MassStorage, UpgradeLeavesAWholeTableAsItIsAndMakesNoMissingOne) {
     d.Kod = 3;
     d.BICn = QStringLiteral("UNCRBGSFXXX");
     d.kaseta = QStringLiteral("касета");
-    ASSERT_TRUE(documents::WriteMassRecord(d));
+    ASSERT_TRUE(documents::MassDocuments().writeShown(d));
     const QStringList names = columnNames();
     ASSERT_TRUE(documents::MigrateMassTable());
     EXPECT_EQ(columnNames(), names);

@@ -84,6 +84,12 @@ QWidget* BoxForm::makeCaption(const CaptionSpec& caption) {
     label->setWordWrap(caption.wrap);
     label->setGeometry(ui::twipsRect(caption.twips));
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (caption.back.isValid()) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, caption.back);
+        label->setPalette(palette);
+        label->setAutoFillBackground(true);
+    }
     return label;
 }
 
@@ -120,6 +126,12 @@ QWidget* BoxForm::makeWidget(Box& box, int index) {
         return box.buttons.empty() ? new QWidget(this) : box.buttons.front();
     }
     case BoxType::Computed: {
+        if (def.multiLine) {
+            auto* text = new QPlainTextEdit(this);
+            text->setReadOnly(true);
+            text->setFocusPolicy(Qt::NoFocus);
+            return text;
+        }
         auto* edit = new QLineEdit(this);
         edit->setReadOnly(true);
         edit->setFocusPolicy(Qt::NoFocus);
@@ -165,7 +177,7 @@ void BoxForm::setBoxes(std::vector<BoxSpec> boxes) {
             button->installEventFilter(this);
         }
         m_boxes.push_back(std::move(box));
-        setColour(m_boxes.back(), m_boxes.back().def.shaded ? m_form.shade : kRestWhite);
+        setColour(m_boxes.back(), restColour(m_boxes.back().def, false));
     }
 }
 
@@ -266,6 +278,16 @@ void BoxForm::setBoxText(const QString& name, const QString& text) {
     m_painting = was;
 }
 
+QColor BoxForm::restColour(const BoxSpec& def, bool left) const {
+    if (left && def.afterLeave.isValid()) {
+        return def.afterLeave;
+    }
+    if (def.rest.isValid()) {
+        return def.rest;
+    }
+    return def.shaded ? m_form.shade : kRestWhite;
+}
+
 void BoxForm::setColour(const Box& box, const QColor& colour) {
     QPalette palette = box.widget->palette();
     palette.setColor(QPalette::Base, colour);
@@ -337,7 +359,7 @@ void BoxForm::focusIn(int index) {
 
 void BoxForm::focusOut(int index) {
     const Box& b = m_boxes[std::size_t(index)];
-    setColour(b, b.def.shaded ? m_form.shade : kRestWhite);
+    setColour(b, restColour(b.def, true));
     leave(index);
 }
 

@@ -111,6 +111,7 @@ private:
     };
 
     QWidget* makeWidget(Box& box, int index);
+    QColor restColour(const BoxSpec& def, bool left) const;
     void setColour(const Box& box, const QColor& colour);
     void focusIn(int index);
     void focusOut(int index);

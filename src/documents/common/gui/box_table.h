@@ -55,6 +55,10 @@ struct BoxSpec {
     std::function<void()> onChange = {};
     // Enter stops at the box (option groups outside the typing order say false).
     bool enterStop = true;
+    // The colour at rest before the box is first left, and after; invalid: white, or the
+    // form's shade for a shaded box.
+    QColor rest = {};
+    QColor afterLeave = {};
 };
 
 struct CaptionSpec {
@@ -65,6 +69,7 @@ struct CaptionSpec {
     QString family = QStringLiteral("Times New Roman");
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop;
     bool wrap = false;
+    QColor back = {}; // invalid: the form shows through
 };
 
 // A filled shape or a frame of the paper form, drawn under the boxes.
