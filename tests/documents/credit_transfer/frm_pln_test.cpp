@@ -1,9 +1,10 @@
 // The credit-transfer entry screen under the offscreen platform: the boxes and their rules,
 // the Enter order, the document commands with their dialogs answered in place, the pickers
 // and the part-two window.
+#include "support/gui/scripted_dialogs.h"
+#include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
-#include "support/gui/widget_helpers.h"
 
 #include "app/kinds.h"
 #include "core/database.h"
@@ -60,18 +61,18 @@ protected:
 
     void open() {
         screen = new frmPln();
-        screen->runChoice = [this](core::frmSave& dialog) {
+        dialogs.runChoice = [this](core::frmSave& dialog) {
             saveKey = dialog.Save()->isHidden() ? QString() : dialog.Save()->text();
             saveAsKey = dialog.SaveAs()->text();
             spr = !dialog.lblSpr()->isHidden();
             return choice;
         };
-        screen->runPick = [this](std::int16_t kind, const QString& caption) {
+        dialogs.runPick = [this](std::int16_t kind, const QString& caption) {
             pickedKinds.push_back(kind);
             pickCaption = caption;
             return picked;
         };
-        screen->runSearch = [] { return true; };
+        dialogs.runSearch = [] { return true; };
         screen->show();
         QApplication::setActiveWindow(screen);
         ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
@@ -120,6 +121,7 @@ protected:
 
     test::TempProgramFolder folder;
     test::ScriptedDoor door;
+    test::ScriptedDialogs dialogs;
     QPointer<frmPln> screen;
     std::int16_t choice = 0;
     QString saveKey;
@@ -485,7 +487,7 @@ TEST_F(FrmPlnTest, PickersFillPayeeAndOrdererFromACounterparty) {
 }
 
 TEST_F(FrmPlnTest, DateKeysFillTheFilingAndExecutionDates) {
-    screen->runDate = [](QDate& d) {
+    dialogs.runDate = [](QDate& d) {
         d = QDate(2008, 3, 5);
         return true;
     };
@@ -495,7 +497,7 @@ TEST_F(FrmPlnTest, DateKeysFillTheFilingAndExecutionDates) {
     click("cmdM");
     EXPECT_EQ(text("workDate"), QStringLiteral("05.03.2008"));
     EXPECT_EQ(PlnRecord.workDate, QDate(2008, 3, 5));
-    screen->runDate = [](QDate&) { return false; };
+    dialogs.runDate = [](QDate&) { return false; };
     click("cmdDat");
     EXPECT_EQ(text("pDate"), QStringLiteral("05 март 2008 г."));
 }

@@ -1,8 +1,7 @@
 #include "documents/common/gui/box_form.h"
 
-#include "core/dialogs/frm_calendar.h"
 #include "core/startup.h"
-#include "find/cls_find.h"
+#include "documents/common/gui/screen_dialogs.h"
 #include "find/find_kind.h"
 #include "platform/gui/units.h"
 #include "reference/paragraf_table.h"
@@ -469,24 +468,11 @@ QToolButton* BoxForm::key(const QString& name) const {
 
 bool BoxForm::pickDate(const QPoint& offsetTwips, QDate& date) {
     date = core::CalendarDate;
-    if (runDate) {
-        return runDate(date);
-    }
-    core::frmCalendar picker(this);
-    const QRect outer = ui::outerRect(*this);
-    picker.move(outer.topLeft() + ui::twips(offsetTwips.x(), offsetTwips.y()));
-    return picker.GetDate(date);
+    return screenDialogs().date(this, offsetTwips, date);
 }
 
 QString BoxForm::pickFromList(std::int16_t findKind, const QString& caption) {
-    if (runPick) {
-        return runPick(findKind, caption);
-    }
-    find::FindKind = findKind;
-    if (!caption.isEmpty()) {
-        find::SetFindCaption(caption);
-    }
-    return find::ChooseFromFindList();
+    return screenDialogs().pick(findKind, caption);
 }
 
 bool BoxForm::eventFilter(QObject* watched, QEvent* event) {

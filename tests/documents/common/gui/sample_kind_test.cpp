@@ -3,9 +3,10 @@
 // Save that refuses, an action after Save, a combo, a check box, an option group, a computed
 // box, two companion windows and a print fill; one with no reports side and a New that keeps
 // its number and asks nothing.
+#include "support/gui/scripted_dialogs.h"
+#include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
-#include "support/gui/widget_helpers.h"
 
 #include "core/database.h"
 #include "core/dialogs/frm_save.h"
@@ -220,6 +221,9 @@ protected:
         SampleFromArchive = 0;
         PlainRecord = {};
         posted.clear();
+        dialogs.runChoice = [this](core::frmSave&) { return choice; };
+        dialogs.runSearch = [] { return true; };
+        dialogs.runPick = [this](std::int16_t, const QString&) { return picked; };
     }
     void TearDown() override {
         if (screen) {
@@ -249,7 +253,6 @@ protected:
 
     void open() {
         screen = new DocumentScreen<SampleDoc>(sampleKind(), sampleScreen(), sampleCommands());
-        answer(*screen);
         screen->show();
     }
 
@@ -268,14 +271,7 @@ protected:
                      return d;
                  },
              .noReportsMessage = QStringLiteral("Няма база справки.")});
-        answer(*plain);
         plain->show();
-    }
-
-    void answer(EntryScreen& s) {
-        s.runChoice = [this](core::frmSave&) { return choice; };
-        s.runSearch = [] { return true; };
-        s.runPick = [this](std::int16_t, const QString&) { return picked; };
     }
 
     void click(EntryScreen& s, const char* key) { s.key(QString::fromLatin1(key))->click(); }
@@ -294,6 +290,7 @@ protected:
 
     test::TempProgramFolder folder;
     test::ScriptedDoor door;
+    test::ScriptedDialogs dialogs;
     QPointer<DocumentScreen<SampleDoc>> screen;
     QPointer<DocumentScreen<SampleDoc>> plain;
     std::int16_t choice = 2;
