@@ -114,6 +114,22 @@ BoxRule optionRule(R& record, std::int16_t R::*member, std::vector<std::int16_t>
             }};
 }
 
+// The pick of a document-kind list: an entry begins with its code ("3 наказателно
+// постановление"); the code read from the entry's first five characters goes into the field,
+// an entry without one leaves it.
+template <class R>
+std::function<void(const QString&)> codeOfEntryInto(R& record, std::int16_t R::*member) {
+    return [&record, member](const QString& entry) {
+        const QString head = entry.left(5);
+        if (head.trimmed().isEmpty()) {
+            return;
+        }
+        if (const auto code = WholeNumberOf(head)) {
+            record.*member = *code;
+        }
+    };
+}
+
 // A read-only box: what it shows is computed from the record.
 inline BoxRule computedRule(std::function<QString()> compute) {
     return {[](const QString&) {}, std::move(compute)};

@@ -89,7 +89,17 @@ QWidget* BoxForm::makeWidget(Box& box, int index) {
             combo->lineEdit()->setMaxLength(def.maxLength);
         }
         connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, index] { edited(index); });
-        connect(combo, &QComboBox::activated, this, [this, index] { picked(index); });
+        connect(combo, &QComboBox::activated, this, [this, index, combo](int item) {
+            const BoxSpec& spec = m_boxes[std::size_t(index)].def;
+            if (!spec.onPick) {
+                picked(index);
+                return;
+            }
+            // What the user had typed elsewhere reaches the record before it is shown again.
+            copyToRecord(true);
+            spec.onPick(combo->itemText(item));
+            showRecord();
+        });
         return combo;
     }
     case BoxType::Check: {

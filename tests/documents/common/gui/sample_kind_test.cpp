@@ -42,6 +42,8 @@ struct SampleDoc {
     std::int16_t mode = 0;
     FixedText<20> extra1;
     FixedText<20> extra2;
+    std::int16_t VidDoc = 0;
+    FixedText<35> DocNum;
 };
 
 SampleDoc SampleRecord;
@@ -60,7 +62,9 @@ storage::TableSchema<SampleDoc> schemaNamed(const QString& table) {
                     column(QStringLiteral("urgent"), &R::urgent),
                     column(QStringLiteral("mode"), &R::mode),
                     column(QStringLiteral("extra1"), &R::extra1),
-                    column(QStringLiteral("extra2"), &R::extra2)},
+                    column(QStringLiteral("extra2"), &R::extra2),
+                    column(QStringLiteral("VidDoc"), &R::VidDoc),
+                    column(QStringLiteral("DocNum"), &R::DocNum)},
         .keyColumn = QStringLiteral("kod"),
         .key = &R::Kod,
         .keyIndex = table + QStringLiteral("Index"),
@@ -177,6 +181,12 @@ EntryScreenSpec sampleScreen() {
                  .twips = tw(60, 400, 3000, 285),
                  .type = BoxType::Combo,
                  .items = {QStringLiteral("първи"), QStringLiteral("втори")}},
+                {.name = QStringLiteral("DocNum"),
+                 .rule = textRule(r, &R::DocNum),
+                 .twips = tw(3200, 400, 3000, 285),
+                 .type = BoxType::Combo,
+                 .items = {QStringLiteral("1 декларация"), QStringLiteral("9 други")},
+                 .onPick = codeOfEntryInto(r, &R::VidDoc)},
                 {.name = QStringLiteral("suma"),
                  .rule = amountRule(r, &R::suma),
                  .twips = tw(60, 800, 2000, 285)},
@@ -343,10 +353,17 @@ TEST_F(SampleKindTest, BoxTypesWriteTheRecordAndTheComputedBoxFollowsIt) {
     auto* combo = qobject_cast<QComboBox*>(screen->box(QStringLiteral("name")));
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->count(), 2);
-    combo->activated(1);
     combo->setCurrentIndex(1);
     emit combo->activated(1);
     EXPECT_EQ(SampleRecord.name.trimmed(), QStringLiteral("втори"));
+
+    // The document-kind list sets the kind's code and leaves the typed document number.
+    type("DocNum", QStringLiteral("12/2008"));
+    auto* kinds = qobject_cast<QComboBox*>(screen->box(QStringLiteral("DocNum")));
+    emit kinds->activated(1);
+    EXPECT_EQ(SampleRecord.VidDoc, 9);
+    EXPECT_EQ(SampleRecord.DocNum.trimmed(), QStringLiteral("12/2008"));
+    EXPECT_EQ(screen->boxText(QStringLiteral("DocNum")), QStringLiteral("12/2008"));
 
     type("suma", QStringLiteral("2"));
     EXPECT_EQ(screen->boxText(QStringLiteral("words")),
