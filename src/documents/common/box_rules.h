@@ -82,6 +82,13 @@ template <int N> DateSetter longDateInto(storage::FixedText<N>& field) {
 inline DateSetter dateInto(QDate& field) {
     return [&field](const QDate& date) { field = date; };
 }
+// A period key: the picked day begins the period, the last day of its month ends it.
+inline DateSetter monthPeriodInto(QDate& from, QDate& to) {
+    return [&from, &to](const QDate& date) {
+        from = date;
+        to = QDate(date.year(), date.month(), date.daysInMonth());
+    };
+}
 
 // A check box over a 16-bit flag: ticked is `ticked` (-1 or 1, as the kind stores it), not
 // ticked 0.
