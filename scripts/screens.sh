@@ -1,7 +1,6 @@
 #!/bin/sh
-# Renders the screenshots under docs/screens/ offscreen, one for every window:
-# window, the date picker, the save choice, the find list or a reference data window:
-# scripts/screens.sh [build-folder]
+# Renders the screenshots under docs/screens/ offscreen, one for every window. Run it after
+# changing a window: scripts/screens.sh [build-folder]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$root/build"}
