@@ -2,6 +2,7 @@
 // the Enter order, the document commands with their dialogs answered in place, the pickers
 // and the part-two window.
 #include "support/gui/captions.h"
+#include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
@@ -61,18 +62,18 @@ protected:
 
     void open() {
         screen = new frmPln();
-        screen->runChoice = [this](core::frmSave& dialog) {
+        dialogs.runChoice = [this](core::frmSave& dialog) {
             saveKey = dialog.Save()->isHidden() ? QString() : dialog.Save()->text();
             saveAsKey = dialog.SaveAs()->text();
             spr = !dialog.lblSpr()->isHidden();
             return choice;
         };
-        screen->runPick = [this](std::int16_t kind, const QString& caption) {
+        dialogs.runPick = [this](std::int16_t kind, const QString& caption) {
             pickedKinds.push_back(kind);
             pickCaption = caption;
             return picked;
         };
-        screen->runSearch = [] { return true; };
+        dialogs.runSearch = [] { return true; };
         screen->show();
         QApplication::setActiveWindow(screen);
         ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
@@ -121,6 +122,7 @@ protected:
 
     test::TempProgramFolder folder;
     test::ScriptedDoor door;
+    test::ScriptedDialogs dialogs;
     QPointer<frmPln> screen;
     std::int16_t choice = 0;
     QString saveKey;
@@ -523,7 +525,7 @@ TEST_F(FrmPlnTest, PickersFillPayeeAndOrdererFromACounterparty) {
 }
 
 TEST_F(FrmPlnTest, DateKeysFillTheFilingAndExecutionDates) {
-    screen->runDate = [](QDate& d) {
+    dialogs.runDate = [](QDate& d) {
         d = QDate(2008, 3, 5);
         return true;
     };
@@ -533,7 +535,7 @@ TEST_F(FrmPlnTest, DateKeysFillTheFilingAndExecutionDates) {
     click("cmdM");
     EXPECT_EQ(text("workDate"), QStringLiteral("05.03.2008"));
     EXPECT_EQ(PlnRecord.workDate, QDate(2008, 3, 5));
-    screen->runDate = [](QDate&) { return false; };
+    dialogs.runDate = [](QDate&) { return false; };
     click("cmdDat");
     EXPECT_EQ(text("pDate"), QStringLiteral("05 март 2008 г."));
 }

@@ -1,8 +1,7 @@
 #include "documents/common/gui/box_form.h"
 
-#include "core/dialogs/frm_calendar.h"
 #include "core/startup.h"
-#include "find/cls_find.h"
+#include "documents/common/gui/screen_dialogs.h"
 #include "find/find_kind.h"
 #include "platform/gui/units.h"
 #include "reference/paragraf_table.h"
@@ -105,7 +104,17 @@ QWidget* BoxForm::makeWidget(Box& box, int index) {
             combo->lineEdit()->setMaxLength(limit);
         }
         connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, index] { edited(index); });
-        connect(combo, &QComboBox::activated, this, [this, index] { picked(index); });
+        connect(combo, &QComboBox::activated, this, [this, index, combo](int item) {
+            const BoxSpec& spec = m_boxes[std::size_t(index)].def;
+            if (!spec.onPick) {
+                picked(index);
+                return;
+            }
+            // What the user had typed elsewhere reaches the record before it is shown again.
+            copyToRecord(true);
+            spec.onPick(combo->itemText(item));
+            showRecord();
+        });
         return combo;
     }
     case BoxType::Check: {
@@ -484,24 +493,11 @@ QToolButton* BoxForm::key(const QString& name) const {
 
 bool BoxForm::pickDate(const QPoint& offsetTwips, QDate& date) {
     date = core::CalendarDate;
-    if (runDate) {
-        return runDate(date);
-    }
-    core::frmCalendar picker(this);
-    const QRect outer = ui::outerRect(*this);
-    picker.move(outer.topLeft() + ui::twips(offsetTwips.x(), offsetTwips.y()));
-    return picker.GetDate(date);
+    return screenDialogs().date(this, offsetTwips, date);
 }
 
 QString BoxForm::pickFromList(std::int16_t findKind, const QString& caption) {
-    if (runPick) {
-        return runPick(findKind, caption);
-    }
-    find::FindKind = findKind;
-    if (!caption.isEmpty()) {
-        find::SetFindCaption(caption);
-    }
-    return find::ChooseFromFindList();
+    return screenDialogs().pick(findKind, caption);
 }
 
 bool BoxForm::eventFilter(QObject* watched, QEvent* event) {
