@@ -38,8 +38,8 @@ template <class R> find::FindListKind MainOrderList(const OrderLists<R>& spec) {
     return find::MakeFindList(find::ListRow<R>{
         .findKind = spec.findKind,
         .table = [store = spec.store]() -> storage::TableStore<R>& { return store().main(); },
-        .columns = {{15, spec.bank}, {20, spec.firstParty}, {20, spec.secondParty},
-                    {25, spec.reason}},
+        .columns =
+            {{15, spec.bank}, {20, spec.firstParty}, {20, spec.secondParty}, {25, spec.reason}},
         .filter = find::ListFilter::Document,
         .filterFields = spec.filterFields,
         .start = find::StartingLine::DocumentElseRemembered,
@@ -51,10 +51,9 @@ template <class R> find::FindListKind MainOrderList(const OrderLists<R>& spec) {
 
 template <class R> find::FindListKind SprOrderList(const OrderLists<R>& spec) {
     const auto member = spec.amount;
-    find::ListColumn<R> amount{
-        9, {{QStringLiteral("suma")}, [member](const R& r) {
-                return core::FormatRight(r.*member, 9, 2);
-            }}};
+    find::ListColumn<R> amount{9, {{QStringLiteral("suma")}, [member](const R& r) {
+                                       return core::FormatRight(r.*member, 9, 2);
+                                   }}};
     std::vector<find::HeaderChange> header{{.label = 5, .width = 2025},
                                            {.label = 7, .visible = true}};
     header.insert(header.end(), spec.captions.begin(), spec.captions.end());

@@ -64,20 +64,18 @@ FormSpec formSpec() {
 } // namespace
 
 CompanionSpec frmPln2Spec() {
-    return PartTwoSpec(PlnRecord, {
-                                      .form = formSpec(),
-                                      .placeTwips = {2955, 4245},
-                                      .countryN = tw(60, 1160, 3900, 285),
-                                      .countryP = tw(4080, 1160, 3900, 285),
-                                      .adressN = tw(60, 1670, 3900, 285),
-                                      .adressP = tw(4080, 1670, 3900, 285),
-                                      .note = tw(60, 2180, 7980, 580),
-                                      .BNBno = tw(5300, 2980, 2700, 285),
-                                      .ordererOptions = {1600, 480},
-                                      .otherOptions = {5620, 480},
-                                      .optionSize = {2300, 220},
-                                      .optionStep = 220,
-                                  });
+    const QRect country(60, 1160, 3900, 285);
+    const QRect address = country.translated(0, 510);
+    const int otherSide = 4020;
+    return PartTwoSpec(PlnRecord, {.form = formSpec(),
+                                   .placeTwips = {2955, 4245},
+                                   .boxes = {country, country.translated(otherSide, 0), address,
+                                             address.translated(otherSide, 0),
+                                             tw(60, 2180, 7980, 580), tw(5300, 2980, 2700, 285)},
+                                   .ordererOptions = {1600, 480},
+                                   .otherOptions = {5620, 480},
+                                   .optionSize = {2300, 220},
+                                   .optionStep = 220});
 }
 
 } // namespace tandril::documents

@@ -52,8 +52,8 @@ std::vector<BoxSpec> boxTable() {
         boxAt("Platec", textRule(r, &R::Platec, Stored::AsTyped, right), 360, 1560, 7245, 255),
         codeBox(boxAt("IBANp", textRule(r, &R::IBANp), 690, 1995, 4365, 270), 12),
         codeBox(boxAt("BICp", textRule(r, &R::BICp, Stored::Upper), 6240, 2040, 1695, 240), 9.75),
-        turnsLilac(boxAt("Bankap", textRule(r, &R::Bankap, Stored::AsTyped, right), 390, 2460,
-                         7515, 240)),
+        turnsLilac(
+            boxAt("Bankap", textRule(r, &R::Bankap, Stored::AsTyped, right), 390, 2460, 7515, 240)),
         codeBox(boxAt("valuta", textRule(r, &R::Valuta, Stored::Upper, Shown::Whole), 4830, 2910,
                       495, 255),
                 9.75),
@@ -167,19 +167,17 @@ FormSpec formSpec() {
 void keys(BoxForm& form) {
     using reference::KlientRow;
     R& r = IskRecord;
-    form.addPartyKey(QStringLiteral("cmdFindp"), tw(7710, 1560, 245, 275),
-                     {partyField(r, &R::Platec, &KlientRow::KlIme),
-                      partyField(r, &R::IBANp, &KlientRow::IBAN),
-                      partyField(r, &R::BICp, &KlientRow::BIC),
-                      partyField(r, &R::Bankap, &KlientRow::BankIme)});
-    form.addPartyKey(QStringLiteral("cmdFindN"), tw(7710, 4200, 245, 275),
-                     {partyField(r, &R::Poluchatel, &KlientRow::KlIme),
-                      partyField(r, &R::DoBanka, &KlientRow::BankIme),
-                      partyField(r, &R::Clon, &KlientRow::bgrad),
-                      partyField(r, &R::Adress, &KlientRow::bstreet),
-                      partyField(r, &R::Grad, &KlientRow::Grad),
-                      partyField(r, &R::IBANn, &KlientRow::IBAN),
-                      partyField(r, &R::BICn, &KlientRow::BIC)});
+    form.addPartyKey(
+        QStringLiteral("cmdFindp"), tw(7710, 1560, 245, 275),
+        {partyField(r, &R::Platec, &KlientRow::KlIme), partyField(r, &R::IBANp, &KlientRow::IBAN),
+         partyField(r, &R::BICp, &KlientRow::BIC), partyField(r, &R::Bankap, &KlientRow::BankIme)});
+    form.addPartyKey(
+        QStringLiteral("cmdFindN"), tw(7710, 4200, 245, 275),
+        {partyField(r, &R::Poluchatel, &KlientRow::KlIme),
+         partyField(r, &R::DoBanka, &KlientRow::BankIme),
+         partyField(r, &R::Clon, &KlientRow::bgrad), partyField(r, &R::Adress, &KlientRow::bstreet),
+         partyField(r, &R::Grad, &KlientRow::Grad), partyField(r, &R::IBANn, &KlientRow::IBAN),
+         partyField(r, &R::BICn, &KlientRow::BIC)});
     form.addDateKey(QStringLiteral("cmdDat"), tw(7770, 495, 245, 275), QStringLiteral("pDate"),
                     {5250, 1050}, longDateInto(r.pDate));
     form.addDateKey(QStringLiteral("cmdM"), tw(7740, 5130, 245, 255), QStringLiteral("workDate"),

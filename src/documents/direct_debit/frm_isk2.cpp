@@ -66,21 +66,17 @@ FormSpec formSpec() {
 
 } // namespace
 
+// The orderer's boxes on the left, the payer's on the right; a pair of option buttons above
+// each side, one under the other.
 CompanionSpec frmIsk2Spec() {
-    return PartTwoSpec(IskRecord, {
-                                      .form = formSpec(),
-                                      .placeTwips = {3690, 4305},
-                                      .countryN = tw(360, 1215, 3675, 240),
-                                      .countryP = tw(4200, 1215, 3645, 240),
-                                      .adressN = tw(360, 1665, 3675, 240),
-                                      .adressP = tw(4200, 1665, 3645, 240),
-                                      .note = tw(360, 2115, 7485, 705),
-                                      .BNBno = tw(6420, 3045, 1425, 240),
-                                      .ordererOptions = {2220, 525},
-                                      .otherOptions = {6030, 525},
-                                      .optionSize = {1800, 225},
-                                      .optionStep = 240,
-                                  });
+    PartTwoLook look{.form = formSpec(), .placeTwips = {3690, 4305}};
+    look.boxes = {tw(360, 1215, 3675, 240),  tw(4200, 1215, 3645, 240), tw(360, 1665, 3675, 240),
+                  tw(4200, 1665, 3645, 240), tw(360, 2115, 7485, 705),  tw(6420, 3045, 1425, 240)};
+    look.ordererOptions = {2220, 525};
+    look.otherOptions = {6030, 525};
+    look.optionSize = {1800, 225};
+    look.optionStep = 240;
+    return PartTwoSpec(IskRecord, look);
 }
 
 } // namespace tandril::documents

@@ -10,14 +10,13 @@ namespace {
 
 // The amount is followed by three blanks that keep it clear of the right edge of its box.
 std::vector<FillRow> fillTable() {
-    std::vector<FillRow> rows = BoxesFilled(
-        Fill::AsIs, {"DoBanka", "Clon", "Adress", "Grad", "pDate", "Platec", "Bankap", "osnovanie",
-                     "poiasnenia", "Poluchatel", "tax"});
+    std::vector<FillRow> rows =
+        BoxesFilled(Fill::AsIs, {"DoBanka", "Clon", "Adress", "Grad", "pDate", "Platec", "Bankap",
+                                 "osnovanie", "poiasnenia", "Poluchatel", "tax"});
     rows.push_back({QStringLiteral("paysystem"), fromBox(QStringLiteral("paySystem"))});
     return rows + BoxesFilled(Fill::SpaceOutInFours, {"IBANp", "IBANn"}) +
            BoxesFilled(Fill::SpaceOut, {"BICp", "BICn"}) +
-           BoxesFilled(Fill::SpaceOutUpper, {"valuta"}) +
-           AmountWithCells(Fill::AmountTrailing, 3) +
+           BoxesFilled(Fill::SpaceOutUpper, {"valuta"}) + AmountWithCells(Fill::AmountTrailing, 3) +
            ExecutionDateCells(QStringLiteral("workDate")) + PartTwoFill(IskRecord);
 }
 

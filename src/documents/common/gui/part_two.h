@@ -8,17 +8,20 @@
 #include "documents/common/gui/companion_window.h"
 
 #include <QSize>
+#include <array>
 
 namespace tandril::documents {
 
 struct PartTwoLook {
     FormSpec form;
     QPoint placeTwips;
-    // The six boxes, in their Enter order.
-    QRect countryN, countryP, adressN, adressP, note, BNBno;
+    // The places of the six boxes, in their Enter order: countryN, countryP, adressN,
+    // adressP, note, BNBno.
+    std::array<QRect, 6> boxes = {};
     // The first button ("местно лице") of each pair; the second lies `optionStep` below it.
-    QPoint ordererOptions, otherOptions;
-    QSize optionSize;
+    QPoint ordererOptions = {};
+    QPoint otherOptions = {};
+    QSize optionSize = {};
     int optionStep = 0;
 };
 
@@ -49,17 +52,17 @@ template <class R> CompanionSpec PartTwoSpec(R& r, const PartTwoLook& look) {
         .placeTwips = look.placeTwips,
         .boxes =
             {
-                trimmed("countryN", &R::countryN, look.countryN),
-                trimmed("countryP", &R::countryP, look.countryP),
-                trimmed("adressN", &R::adressN, look.adressN),
-                trimmed("adressP", &R::adressP, look.adressP),
+                trimmed("countryN", &R::countryN, look.boxes[0]),
+                trimmed("countryP", &R::countryP, look.boxes[1]),
+                trimmed("adressN", &R::adressN, look.boxes[2]),
+                trimmed("adressP", &R::adressP, look.boxes[3]),
                 {.name = QStringLiteral("note"),
                  .rule = textRule(r, &R::note, Stored::OneLine),
-                 .twips = look.note,
+                 .twips = look.boxes[4],
                  .multiLine = true},
                 {.name = QStringLiteral("BNBno"),
                  .rule = textRule(r, &R::BNBno, Stored::Trimmed),
-                 .twips = look.BNBno},
+                 .twips = look.boxes[5]},
                 person("Checkn", look.ordererOptions, &R::narMode),
                 person("Checkp", look.otherOptions, &R::polMode),
             },
