@@ -48,7 +48,7 @@ std::vector<BoxSpec> boxTable() {
         boxAt("Clon", textRule(r, &R::Clon), 870, 510, 3495, 240),
         boxAt("Adress", textRule(r, &R::Adress), 870, 930, 3495, 240),
         boxAt("Grad", textRule(r, &R::Grad), 4530, 180, 3465, 240),
-        boxAt("pDate", textRule(r, &R::pDate), 4530, 540, 3195, 240),
+        boxAt("pDate", textRule(r, &R::pDate), 4530, 570, 3195, 240),
         boxAt("Platec", textRule(r, &R::Platec, Stored::AsTyped, right), 360, 1560, 7245, 255),
         codeBox(boxAt("IBANp", textRule(r, &R::IBANp), 690, 1995, 4365, 270), 12),
         codeBox(boxAt("BICp", textRule(r, &R::BICp, Stored::Upper), 6240, 2040, 1695, 240), 9.75),
@@ -118,7 +118,7 @@ FormSpec formSpec() {
         .objectName = QStringLiteral("frmIsk"),
         .caption = QStringLiteral("НАРЕЖДАНЕ ЗА ДИРЕКТЕН ДЕБИТ"),
         .widthTwips = 8325,
-        .heightTwips = 6075,
+        .heightTwips = 6450,
         .background = ui::bgrColor(0x00E0E0E0),
         .shade = kLilac,
         .captions =
@@ -126,8 +126,8 @@ FormSpec formSpec() {
                 upper[0],
                 upper[1],
                 upper[2],
-                caption("Уникален регистрационен номер", 5370, 420, 2600, 180),
-                caption("Дата на подаване", 5880, 780, 1800, 180),
+                caption("Уникален регистрационен номер", 5370, 410, 2600, 165),
+                caption("Дата на подаване", 5880, 810, 1800, 165),
                 caption("Платец - име на платеца", 390, 1365, 4000, 180),
                 onBlue(caption("IBAN на платеца", 390, 1860, 1500, 150)),
                 onBlue(caption("BICна банката на платеца", 6330, 1860, 1650, 180)),
@@ -178,7 +178,7 @@ void keys(BoxForm& form) {
          partyField(r, &R::Clon, &KlientRow::bgrad), partyField(r, &R::Adress, &KlientRow::bstreet),
          partyField(r, &R::Grad, &KlientRow::Grad), partyField(r, &R::IBANn, &KlientRow::IBAN),
          partyField(r, &R::BICn, &KlientRow::BIC)});
-    form.addDateKey(QStringLiteral("cmdDat"), tw(7770, 495, 245, 275), QStringLiteral("pDate"),
+    form.addDateKey(QStringLiteral("cmdDat"), tw(7770, 555, 245, 275), QStringLiteral("pDate"),
                     {5250, 1050}, longDateInto(r.pDate));
     form.addDateKey(QStringLiteral("cmdM"), tw(7740, 5130, 245, 255), QStringLiteral("workDate"),
                     {5180, 2850}, dateInto(r.workDate));
@@ -188,7 +188,7 @@ EntryScreenSpec screenSpec() {
     return {
         .form = formSpec(),
         .boxes = boxTable(),
-        .commandRow = {4530, 960},
+        .commandRow = {4530, 990},
         .commandKeyTwips = 360,
         .focusAfterRead = QStringLiteral("suma"),
         .openingDefaults = {{QStringLiteral("valuta"), QStringLiteral("BGL")}},

@@ -16,10 +16,13 @@ CaptionSpec label(const char* text, int left, int top, int width, double points 
             .bold = bold};
 }
 
-// The frames of the two pairs of option buttons carry their captions in the form's font.
+// The frames of the two pairs of option buttons carry their captions in the form's font, on
+// two lines where the buttons leave too little room for one.
 CaptionSpec party(const char* text, int left) {
-    CaptionSpec c = label(text, left, 615, 1500, 8.25);
+    CaptionSpec c = label(text, left, 525, 1350, 8.25);
     c.family = QStringLiteral("Microsoft Sans Serif");
+    c.twips.setHeight(420);
+    c.wrap = true;
     return c;
 }
 
@@ -28,7 +31,7 @@ FormSpec formSpec() {
         .objectName = QStringLiteral("frmIsk2"),
         .caption = QStringLiteral("Данни за преводи между местни и чуждестранни лица"),
         .widthTwips = 8205,
-        .heightTwips = 3735,
+        .heightTwips = 4000,
         .background = ui::bgrColor(0x00F0B0D0),
         .shade = QColor(255, 255, 255),
         .captions =
@@ -72,9 +75,9 @@ CompanionSpec frmIsk2Spec() {
     PartTwoLook look{.form = formSpec(), .placeTwips = {3690, 4305}};
     look.boxes = {tw(360, 1215, 3675, 240),  tw(4200, 1215, 3645, 240), tw(360, 1665, 3675, 240),
                   tw(4200, 1665, 3645, 240), tw(360, 2115, 7485, 705),  tw(6420, 3045, 1425, 240)};
-    look.ordererOptions = {2220, 525};
-    look.otherOptions = {6030, 525};
-    look.optionSize = {1800, 225};
+    look.ordererOptions = {1860, 525};
+    look.otherOptions = {5700, 525};
+    look.optionSize = {2160, 225};
     look.optionStep = 240;
     return PartTwoSpec(IskRecord, look);
 }
