@@ -6,8 +6,8 @@
 
 #include "app/kinds.h"
 #include "core/database.h"
-#include "core/launcher_registry.h"
 #include "core/dialogs/search_state.h"
+#include "core/launcher_registry.h"
 #include "core/numbering.h"
 #include "documents/direct_debit/isk_record.h"
 #include "documents/direct_debit/sdd_amount.h"

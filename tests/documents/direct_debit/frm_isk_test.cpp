@@ -4,6 +4,7 @@
 // order's own date, Delete then Save, the counterparty keys, F2, and part two following the
 // record.
 #include "support/gui/screen_fixture.h"
+#include "support/sample_orders.h"
 
 #include "documents/common/gui/companion_window.h"
 #include "documents/common/replace_dialog.h"
@@ -14,7 +15,6 @@
 #include "reference/klient_table.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
@@ -341,46 +341,17 @@ TEST_F(FrmIskTest, DateKeysFillTheSubmissionAndExecutionDates) {
 }
 
 TEST_F(FrmIskTest, Screenshot) {
-    const QString dir = qEnvironmentVariable("TANDRIL_SCREENS_DIR");
-    if (dir.isEmpty()) {
+    if (test::screensFolder().isEmpty()) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
     ui::installFontSubstitutions();
-    IskDocument& r = IskRecord;
-    r.Kod = 7;
-    r.DoBanka = QStringLiteral("Обединена българска банка");
-    r.Clon = QStringLiteral("Клон Витоша");
-    r.Adress = QStringLiteral("София, бул. Витоша 89");
-    r.Grad = QStringLiteral("2008030500042");
-    r.pDate = QStringLiteral("05 март 2008 г.");
-    r.Platec = QStringLiteral("Витоша Консулт ЕООД");
-    r.IBANp = QStringLiteral("BG80BNBG96611020345678");
-    r.BICp = QStringLiteral("UBBSBGSFXXX");
-    r.Bankap = QStringLiteral("Обединена българска банка");
-    r.Valuta = QStringLiteral("BGN");
-    r.suma = storage::Currency::fromUnits(1234, 5000);
-    r.osnovanie = QStringLiteral("Абонамент по договор 17/2008");
-    r.poiasnenia = QStringLiteral("за месец март 2008");
-    r.Poluchatel = QStringLiteral("Електроразпределение ЕАД");
-    r.IBANn = QStringLiteral("BG18RZBB91550123456789");
-    r.BICn = QStringLiteral("RZBBBGSF");
-    r.PaySystem = QStringLiteral("БИСЕРА");
-    r.tax = 2;
-    r.workDate = QDate(2008, 3, 5);
-    r.narMode = 0;
-    r.polMode = -1;
-    r.countryN = QStringLiteral("България");
-    r.countryP = QStringLiteral("Германия");
-    r.adressN = QStringLiteral("София, ул. Раковски 120");
-    r.adressP = QStringLiteral("Берлин, Фридрихщрасе 43");
-    r.note = QStringLiteral("Внос на стоки - канцеларски материали по договор 17/2008");
-    r.BNBno = QStringLiteral("200803051234");
+    test::FillSampleOrder(IskRecord);
+    IskRecord.Kod = 7;
+    IskRecord.Platec = QStringLiteral("Витоша Консулт ЕООД");
+    IskRecord.Poluchatel = QStringLiteral("Електроразпределение ЕАД");
     screen->showRecord();
-    QApplication::processEvents();
-    ASSERT_TRUE(screen->grab().save(QDir(dir).filePath(QStringLiteral("frmIsk.png"))));
-    documents::CompanionWindow* two = screen->showCompanion();
-    QApplication::processEvents();
-    ASSERT_TRUE(two->grab().save(QDir(dir).filePath(QStringLiteral("frmIsk2.png"))));
+    test::saveWindow(*screen, "frmIsk.png");
+    test::saveWindow(*screen->showCompanion(), "frmIsk2.png");
 }
 
 } // namespace

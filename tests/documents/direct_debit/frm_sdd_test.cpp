@@ -10,8 +10,6 @@
 #include "platform/gui/fonts.h"
 #include "reference/klient_table.h"
 
-#include <QDir>
-
 using namespace tandril;
 using documents::SDDDocument;
 using documents::SDDDocuments;
@@ -193,8 +191,7 @@ TEST_F(FrmSDDTest, EscClosesTheScreenAndReopeningShowsTheSameConsent) {
 }
 
 TEST_F(FrmSDDTest, Screenshot) {
-    const QString dir = qEnvironmentVariable("TANDRIL_SCREENS_DIR");
-    if (dir.isEmpty()) {
+    if (test::screensFolder().isEmpty()) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
     ui::installFontSubstitutions();
@@ -211,8 +208,7 @@ TEST_F(FrmSDDTest, Screenshot) {
     r.uslovia = QStringLiteral("Плащане в срок до 10 дни от получаване на фактурата");
     r.Platec = QStringLiteral("Иван Петров Иванов");
     screen->showRecord();
-    QApplication::processEvents();
-    ASSERT_TRUE(screen->grab().save(QDir(dir).filePath(QStringLiteral("frmSDD.png"))));
+    test::saveWindow(*screen, "frmSDD.png");
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "documents/common/gui/entry_screen.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -25,6 +26,17 @@
 #include <QToolButton>
 
 namespace tandril::test {
+
+// The folder docs/screens is written to; empty when no screenshots are wanted.
+inline QString screensFolder() {
+    return qEnvironmentVariable("TANDRIL_SCREENS_DIR");
+}
+
+// Writes the window as it is drawn now into `<file>` of the screenshots' folder.
+inline void saveWindow(QWidget& window, const char* file) {
+    QApplication::processEvents();
+    ASSERT_TRUE(window.grab().save(QDir(screensFolder()).filePath(QString::fromLatin1(file))));
+}
 
 template <class Screen> class ScreenFixture : public ::testing::Test {
 protected:
