@@ -3,6 +3,7 @@
 // Enter order, the save choice and the caption after Save, the copy for reports that keeps the
 // order's own date, Delete then Save, the counterparty keys, F2, and part two following the
 // record.
+#include "support/gui/captions.h"
 #include "support/gui/screen_fixture.h"
 #include "support/sample_orders.h"
 
@@ -340,11 +341,25 @@ TEST_F(FrmIskTest, DateKeysFillTheSubmissionAndExecutionDates) {
     EXPECT_EQ(QApplication::focusWidget(), box("workDate"));
 }
 
+TEST_F(FrmIskTest, NoCaptionOfTheScreenOrItsPartTwoIsClipped) {
+    ui::installFontSubstitutions();
+    screen->close();
+    open();
+    QStringList clipped = test::clippedCaptions(*screen);
+    documents::CompanionWindow* two = screen->showCompanion();
+    QApplication::processEvents();
+    clipped << test::clippedCaptions(*two);
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
+}
+
 TEST_F(FrmIskTest, Screenshot) {
     if (test::screensFolder().isEmpty()) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
+    // The screen is made anew once the fonts are mapped, as the program maps them first.
     ui::installFontSubstitutions();
+    screen->close();
+    open();
     test::FillSampleOrder(IskRecord);
     IskRecord.Kod = 7;
     IskRecord.Platec = QStringLiteral("Витоша Консулт ЕООД");
