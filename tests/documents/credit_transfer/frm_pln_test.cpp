@@ -1,7 +1,6 @@
 // The credit-transfer entry screen under the offscreen platform: the boxes and their rules,
 // the Enter order, the document commands with their dialogs answered in place, the pickers
 // and the part-two window.
-#include "support/gui/captions.h"
 #include "support/gui/screen_fixture.h"
 #include "support/sample_orders.h"
 
@@ -551,24 +550,14 @@ TEST_F(FrmPlnTest, F2OpensTheReplaceDialogWhoseAnswerOutlivingTheScreenIsDropped
 }
 
 TEST_F(FrmPlnTest, NoCaptionOfTheScreenOrItsPartTwoIsClipped) {
-    ui::installFontSubstitutions();
-    screen->close();
-    open();
-    QStringList clipped = test::clippedCaptions(*screen);
-    documents::CompanionWindow* two = screen->showCompanion();
-    QApplication::processEvents();
-    clipped << test::clippedCaptions(*two);
-    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
+    EXPECT_EQ(clippedCaptions(), "");
 }
 
 TEST_F(FrmPlnTest, Screenshot) {
     if (test::screensFolder().isEmpty()) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
-    // The screen is made anew once the fonts are mapped, as the program maps them first.
-    ui::installFontSubstitutions();
-    screen->close();
-    open();
+    reopenInProgramFonts();
     test::FillSampleOrder(PlnRecord);
     PlnRecord.Kod = 12;
     PlnRecord.Poluchatel = QStringLiteral("Агро Трейд ООД");

@@ -3,7 +3,6 @@
 // Enter order, the save choice and the caption after Save, the copy for reports that keeps the
 // order's own date, Delete then Save, the counterparty keys, F2, and part two following the
 // record.
-#include "support/gui/captions.h"
 #include "support/gui/screen_fixture.h"
 #include "support/sample_orders.h"
 
@@ -342,24 +341,14 @@ TEST_F(FrmIskTest, DateKeysFillTheSubmissionAndExecutionDates) {
 }
 
 TEST_F(FrmIskTest, NoCaptionOfTheScreenOrItsPartTwoIsClipped) {
-    ui::installFontSubstitutions();
-    screen->close();
-    open();
-    QStringList clipped = test::clippedCaptions(*screen);
-    documents::CompanionWindow* two = screen->showCompanion();
-    QApplication::processEvents();
-    clipped << test::clippedCaptions(*two);
-    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
+    EXPECT_EQ(clippedCaptions(), "");
 }
 
 TEST_F(FrmIskTest, Screenshot) {
     if (test::screensFolder().isEmpty()) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
-    // The screen is made anew once the fonts are mapped, as the program maps them first.
-    ui::installFontSubstitutions();
-    screen->close();
-    open();
+    reopenInProgramFonts();
     test::FillSampleOrder(IskRecord);
     IskRecord.Kod = 7;
     IskRecord.Platec = QStringLiteral("Витоша Консулт ЕООД");

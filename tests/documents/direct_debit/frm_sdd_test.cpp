@@ -1,7 +1,6 @@
 // The direct-debit consent's entry screen under the offscreen platform: the amount kept as
 // text, the recipient copied only when left, the Enter order, the focus moving on after Save,
 // the save choice, the counterparty keys, the account box, and no reports side.
-#include "support/gui/captions.h"
 #include "support/gui/screen_fixture.h"
 
 #include "documents/common/replace_dialog.h"
@@ -192,20 +191,14 @@ TEST_F(FrmSDDTest, EscClosesTheScreenAndReopeningShowsTheSameConsent) {
 }
 
 TEST_F(FrmSDDTest, NoCaptionIsClipped) {
-    ui::installFontSubstitutions();
-    screen->close();
-    open();
-    const QStringList clipped = test::clippedCaptions(*screen);
-    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
+    EXPECT_EQ(clippedCaptions(), "");
 }
 
 TEST_F(FrmSDDTest, Screenshot) {
     if (test::screensFolder().isEmpty()) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
-    ui::installFontSubstitutions();
-    screen->close();
-    open();
+    reopenInProgramFonts();
     SDDDocument& r = SDDRecord;
     r.Kod = 3;
     r.DoBanka = QStringLiteral("Банка ДСК ЕАД");

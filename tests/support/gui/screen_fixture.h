@@ -15,6 +15,8 @@
 #include "core/dialogs/search_state.h"
 #include "core/startup.h"
 #include "documents/common/gui/entry_screen.h"
+#include "platform/gui/fonts.h"
+#include "support/gui/captions.h"
 
 #include <QApplication>
 #include <QDir>
@@ -73,6 +75,25 @@ protected:
         screen->show();
         QApplication::setActiveWindow(screen);
         ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    }
+
+    // Opens the screen anew once the fonts are mapped, as the program maps them first.
+    void reopenInProgramFonts() {
+        ui::installFontSubstitutions();
+        screen->close();
+        open();
+    }
+    // The clipped captions of the screen and of every companion window, in the program's
+    // fonts, one line each.
+    std::string clippedCaptions() {
+        reopenInProgramFonts();
+        QStringList clipped = test::clippedCaptions(*screen);
+        for (int i = 0; screen->companionKey(i) != nullptr; ++i) {
+            QWidget* companion = screen->showCompanion(i);
+            QApplication::processEvents();
+            clipped << test::clippedCaptions(*companion);
+        }
+        return clipped.join(u'\n').toStdString();
     }
 
     QWidget* box(const char* name) { return screen->box(QString::fromLatin1(name)); }
