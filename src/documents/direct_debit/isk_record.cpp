@@ -69,7 +69,9 @@ Kind<IskDocument>& IskKind() {
             .findKind = find::kFindIsk,
             .sprFindKind = find::kFindSprIsk,
             .dateRule = DateRule::LongDateText,
-            .ordererColumn = QStringLiteral("Platec"),
+            // The sort takes the recipient, who orders the debit.
+            .ordererColumn = QStringLiteral("Poluchatel"),
+            .sortRank = 5,
             .transferFile = QStringLiteral("ISK.TXT"),
             .replaceMode = QStringLiteral("5"),
             .replaceFields = {{QStringLiteral("1"), QStringLiteral("IBANp")},

@@ -48,7 +48,9 @@ Kind<SDDDocument>& SDDKind() {
             .tableKind = core::kSDD,
             .findKind = find::kFindSDD,
             .dateRule = DateRule::LongDateText,
-            .ordererColumn = QStringLiteral("Platec"),
+            // The sort takes the recipient, who orders the debit.
+            .ordererColumn = QStringLiteral("Poluchatel"),
+            .sortRank = 9,
             .transferFile = QStringLiteral("SDD.TXT"),
             .listedInReports = false,
             .lists = {SDDFindList},

@@ -14,6 +14,7 @@
 #include "documents/direct_debit/sdd_record.h"
 #include "find/find_kind.h"
 #include "find/find_list.h"
+#include "transfer/sort_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,21 @@ TEST_F(DirectDebitKindsTest, NumberingFindsTheLowestFreeNumberOfEachKind) {
     EXPECT_TRUE(core::ReindexOrder().contains(QStringLiteral("RebuildIskIndex")));
     EXPECT_TRUE(core::RunAllReindex().empty());
     EXPECT_TRUE(IskDocuments().read(3));
+}
+
+TEST_F(DirectDebitKindsTest, TheSortNumbersOrdersAndConsentsByTheirRecipient) {
+    IskDocuments().write(order(1, QStringLiteral("А платец"), QStringLiteral("Яна ЕООД")));
+    IskDocuments().write(order(2, QStringLiteral("Я платец"), QStringLiteral("Бета АД")));
+    SDDDocument consent;
+    consent.Kod = 1;
+    consent.Poluchatel = QStringLiteral("Топлофикация");
+    SDDDocuments().write(consent);
+    consent.Kod = 2;
+    consent.Poluchatel = QStringLiteral("Водоснабдяване");
+    SDDDocuments().write(consent);
+    transfer::SortTablesByPayer();
+    EXPECT_EQ(IskDocuments().read(1)->Poluchatel.trimmed(), QStringLiteral("Бета АД"));
+    EXPECT_EQ(SDDDocuments().read(1)->Poluchatel.trimmed(), QStringLiteral("Водоснабдяване"));
 }
 
 TEST_F(DirectDebitKindsTest, OrderListsShowThePayerBeforeTheRecipient) {
