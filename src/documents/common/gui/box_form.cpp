@@ -120,15 +120,16 @@ QWidget* BoxForm::makeWidget(Box& box, int index) {
         return box.buttons.empty() ? new QWidget(this) : box.buttons.front();
     }
     case BoxType::Computed: {
+        const Qt::FocusPolicy focus = def.takesFocus ? Qt::ClickFocus : Qt::NoFocus;
         if (def.multiLine) {
             auto* text = new QPlainTextEdit(this);
             text->setReadOnly(true);
-            text->setFocusPolicy(Qt::NoFocus);
+            text->setFocusPolicy(focus);
             return text;
         }
         auto* edit = new QLineEdit(this);
         edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::NoFocus);
+        edit->setFocusPolicy(focus);
         edit->setAlignment(def.align);
         return edit;
     }
@@ -385,7 +386,7 @@ void BoxForm::enter() {
     // A computed box takes no focus: Enter passes it by.
     for (int step = 1; step <= boxCount(); ++step) {
         const Box& next = m_boxes[std::size_t((current + step) % boxCount())];
-        if (next.def.type == BoxType::Computed || !next.def.enterStop) {
+        if ((next.def.type == BoxType::Computed && !next.def.takesFocus) || !next.def.enterStop) {
             continue;
         }
         QWidget* target = next.widget;
