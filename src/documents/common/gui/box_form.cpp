@@ -8,6 +8,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -366,7 +367,8 @@ void BoxForm::leave(int index) {
         setBoxText(b.def.name, text);
     }
     copyToRecord(true);
-    showRecord();
+    // Only this window's boxes: a companion window keeps what is being typed in it.
+    BoxForm::showRecord();
 }
 
 void BoxForm::leaveCurrentBox() {
@@ -498,7 +500,7 @@ bool BoxForm::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut: {
         // A dialog or menu taking the focus for a while is not the user leaving the box.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        if (!m_closing && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             focusOut(index);
         }
         break;
@@ -533,6 +535,11 @@ void BoxForm::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void BoxForm::closeEvent(QCloseEvent* event) {
+    m_closing = true;
+    QWidget::closeEvent(event);
 }
 
 void BoxForm::paintEvent(QPaintEvent* event) {
