@@ -77,8 +77,9 @@ FormSpec formSpec() {
     return {
         .objectName = QStringLiteral("frmPlnb234"),
         .caption = QStringLiteral("Преводно нареждане от/към бюджета - части 2, 3, 4"),
-        .widthTwips = 7920,
-        .heightTwips = 5730,
+        // The client area is 7920 x 5730; these count the border and the caption too.
+        .widthTwips = 7920 + 90,
+        .heightTwips = 5730 + 375,
         .background = kGrey,
         .shade = kPale,
         .captions = std::move(captions),
