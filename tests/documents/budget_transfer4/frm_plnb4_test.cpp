@@ -2,6 +2,7 @@
 // total that follows the amounts as their boxes hold them, what reaches the record from the
 // payments window and when, the Enter orders, the kind lists, the pickers and keys, and the
 // commands where this kind words or settles them otherwise.
+#include "documents/budget_transfer4/plnb4_sample.h"
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
@@ -506,50 +507,7 @@ TEST_F(FrmPlnB4Test, Screenshot) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
     ui::installFontSubstitutions();
-    PlnB4Document& r = PlnB4Record;
-    r.Kod = 12;
-    r.DoBanka = QStringLiteral("УниКредит Булбанк АД");
-    r.Clon = QStringLiteral("София - Център");
-    r.Adress = QStringLiteral("пл. Света Неделя 7");
-    r.RegNo = QStringLiteral("0012-2008");
-    r.pDate = QStringLiteral("05 март 2008 г.");
-    r.Poluchatel = QStringLiteral("ТД на НАП София");
-    r.IBANp = QStringLiteral("BG80BNBG96611020345678");
-    r.BICp = QStringLiteral("BNBGBGSD");
-    r.Bankap = QStringLiteral("Българска народна банка");
-    r.PayTypep = QStringLiteral("442100");
-    r.Valuta = QStringLiteral("BGN");
-    r.PayTypep1 = QStringLiteral("110000");
-    r.suma1 = units(1200);
-    r.osnovanie = QStringLiteral("Данък върху доходите");
-    r.poiasnenia = QStringLiteral("за февруари 2008");
-    r.VidDoc = 1;
-    r.DocNum = QStringLiteral("12/2008");
-    r.DocDate = QDate(2008, 3, 1);
-    r.period1 = QDate(2008, 2, 1);
-    r.period2 = QDate(2008, 2, 29);
-    r.PayTypep2 = QStringLiteral("120000");
-    r.suma2 = units(345, 5000);
-    r.osnovanie2 = QStringLiteral("Осигурителни вноски");
-    r.VidDoc2 = 4;
-    r.DocNum2 = QStringLiteral("7");
-    r.DocDate2 = QDate(2008, 3, 2);
-    r.period12 = QDate(2008, 2, 1);
-    r.period22 = QDate(2008, 2, 29);
-    r.PayTypep3 = QStringLiteral("130000");
-    r.suma3 = units(80);
-    r.osnovanie3 = QStringLiteral("Такса");
-    r.suma4 = units(20);
-    r.osnovanie4 = QStringLiteral("Лихва");
-    r.uridic = QStringLiteral("Витоша Консулт ЕООД");
-    r.Bulstat = QStringLiteral("831641791");
-    r.nareditel = QStringLiteral("Витоша Консулт ЕООД");
-    r.IBANn = QStringLiteral("BG66UNCR70001519562303");
-    r.BICn = QStringLiteral("UNCRBGSF");
-    r.PaySystem = QStringLiteral("БИСЕРА");
-    r.tax = 1;
-    r.WorkDate = QDate(2008, 3, 5);
-    r.PayTypen = QStringLiteral("442100");
+    PlnB4Record = test::SampleFourPaymentOrder();
     screen->showRecord();
     QApplication::processEvents();
     ASSERT_TRUE(screen->grab().save(QDir(dir).filePath(QStringLiteral("frmPlnB4.png"))));

@@ -4,6 +4,7 @@
 #include "documents/budget_transfer4/plnb4_print.h"
 #include "documents/budget_transfer4/plnb4_print_layout.h"
 #include "documents/budget_transfer4/plnb4_record.h"
+#include "documents/budget_transfer4/plnb4_sample.h"
 #include "support/gui/print_samples.h"
 #include "support/scripted_door.h"
 
@@ -194,29 +195,7 @@ TEST(PlnB4PrintRender, PrintSample) {
     if (!test::printSamplesWanted()) {
         GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
     }
-    PlnB4Document d = fourPayments();
-    d.PayTypep2 = QStringLiteral("120000");
-    d.osnovanie2 = QStringLiteral("Осигурителни вноски");
-    d.poiasnenia2 = QStringLiteral("за февруари 2008");
-    d.DocNum2 = QStringLiteral("7");
-    d.DocDate2 = QDate(2008, 3, 2);
-    d.period12 = QDate(2008, 2, 1);
-    d.PayTypep3 = QStringLiteral("130000");
-    d.suma3 = Currency::fromUnits(80);
-    d.osnovanie3 = QStringLiteral("Такса битови отпадъци");
-    d.VidDoc3 = 5;
-    d.DocNum3 = QStringLiteral("F1234567");
-    d.DocDate3 = QDate(2008, 1, 15);
-    d.period13 = QDate(2008, 1, 1);
-    d.period23 = QDate(2008, 12, 31);
-    d.PayTypep4 = QStringLiteral("140000");
-    d.suma4 = Currency::fromUnits(45, 3000);
-    d.poiasnenia4 = QStringLiteral("лихва за просрочие");
-    d.VidDoc4 = 6;
-    d.DocNum4 = QStringLiteral("ПП-33");
-    d.DocDate4 = QDate(2008, 3, 3);
-    d.poiasnenia = QStringLiteral("за февруари 2008");
-    d.suma = d.suma1 + d.suma2 + d.suma3 + d.suma4;
+    const PlnB4Document d = test::SampleFourPaymentOrder();
     PlnB4Record = d;
     BoxTexts boxes = headerBoxes();
     boxes["dumi"] = core::AmountInWords(d.suma, QStringLiteral("BGN"));
