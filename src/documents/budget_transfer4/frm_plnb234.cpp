@@ -56,16 +56,16 @@ FormSpec formSpec() {
         number.family = QStringLiteral("Microsoft Sans Serif");
         number.align = Qt::AlignCenter;
         captions.push_back(number);
-        const int row = b.dateTop - 190;
+        const int row = b.explain + 240; // the captions of the document row
         for (CaptionSpec c : {
                  caption(QStringLiteral("Вид плащане"), tw(3510, b.first - 200, 1100, 200), 8.25),
                  caption(QStringLiteral("Сума"), tw(5100, b.first - 200, 1000, 200), 8.25),
                  caption(QStringLiteral("Основание за плащане"),
                          tw(240, b.reason - 185, 3000, 185)),
-                 caption(QStringLiteral("Още пояснения"), tw(240, b.explain - 185, 3000, 185)),
+                 caption(QStringLiteral("Още пояснения"), tw(240, b.explain - 150, 3000, 150)),
                  caption(QStringLiteral("Вид"), tw(b.kindLeft, row, 300, 185), 6.75, true),
                  caption(QStringLiteral("Номер на документа"), tw(520, row, 2500, 185)),
-                 caption(QStringLiteral("Дата  на документа"), tw(3510, row, 1100, 185)),
+                 caption(QStringLiteral("Дата  на документа"), tw(3510, row, 1200, 185)),
                  caption(QStringLiteral("От"), tw(4900, row + 30, 200, 155)),
                  caption(QStringLiteral("Период, за който се отнася плащането"),
                          tw(5100, row, 2340, 185)),

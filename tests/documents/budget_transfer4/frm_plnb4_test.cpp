@@ -3,6 +3,7 @@
 // payments window and when, the Enter orders, the kind lists, the pickers and keys, and the
 // commands where this kind words or settles them otherwise.
 #include "documents/budget_transfer4/plnb4_sample.h"
+#include "support/gui/captions.h"
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
@@ -501,12 +502,26 @@ TEST_F(FrmPlnB4Test, TheMenuItemOpensTheScreen) {
     delete w.data();
 }
 
+TEST_F(FrmPlnB4Test, NoCaptionOfTheScreenOrItsPaymentsWindowIsClipped) {
+    ui::installFontSubstitutions();
+    screen->close();
+    open();
+    QStringList clipped = test::clippedCaptions(*screen);
+    CompanionWindow* payments = screen->showCompanion();
+    QApplication::processEvents();
+    clipped << test::clippedCaptions(*payments);
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
+}
+
 TEST_F(FrmPlnB4Test, Screenshot) {
     const QString dir = qEnvironmentVariable("TANDRIL_SCREENS_DIR");
     if (dir.isEmpty()) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
+    // The screen is made anew once the fonts are mapped, as the program maps them first.
     ui::installFontSubstitutions();
+    screen->close();
+    open();
     PlnB4Record = test::SampleFourPaymentOrder();
     screen->showRecord();
     QApplication::processEvents();
