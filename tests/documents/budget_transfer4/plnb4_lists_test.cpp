@@ -7,6 +7,7 @@
 #include "app/kinds.h"
 #include "core/database.h"
 #include "core/dialogs/search_state.h"
+#include "core/numbering.h"
 #include "find/find_kind.h"
 #include "find/find_list.h"
 
@@ -66,6 +67,10 @@ TEST_F(PlnB4Lists, BothListsShowPaymentOneAndTheReportsListTheTotal) {
     EXPECT_TRUE(reports.lines().at(0).endsWith(QStringLiteral("| Данък върху до |   1670.80")))
         << reports.lines().at(0).toStdString();
     EXPECT_EQ(reports.selectedLine(), 1);
+
+    // Numbering kind 13: the copies for reports are numbered with the orders.
+    EXPECT_EQ(core::FindFreeNumber(core::kPlnB4), 4);
+    EXPECT_EQ(core::FindFreeSprNumber(core::kPlnB4), 4);
 }
 
 } // namespace

@@ -47,23 +47,22 @@ BoxTexts headerBoxes() {
             {"PayTypen", "442100"}};
 }
 
+// Payment 1 whole, payment 2 with an amount, a kind and one date, payment 3 empty, payment 4
+// with the widest amount that fits.
 PlnB4Document fourPayments() {
+    const QDate none = storage::zeroDate();
+    const test::PaymentSample payments[4] = {
+        {"110000", 100, 0, "Данък", "", 1, "12/2008", QDate(2008, 3, 5), QDate(2008, 2, 1),
+         QDate(2008, 2, 29)},
+        {"", 20, 5000, "", "", 9, "", none, none, QDate(2009, 12, 31)},
+        {"", 0, 0, "", "", 0, "", none, none, none},
+        {"", 123456789, 1200, "Последно", "", 0, "", none, none, none},
+    };
     PlnB4Document d;
-    d.PayTypep1 = QStringLiteral("110000");
-    d.suma1 = Currency::fromUnits(100);
-    d.osnovanie = QStringLiteral("Данък");
-    d.VidDoc = 1;
-    d.DocNum = QStringLiteral("12/2008");
-    d.DocDate = QDate(2008, 3, 5);
-    d.period1 = QDate(2008, 2, 1);
-    d.period2 = QDate(2008, 2, 29);
-    d.suma2 = Currency::fromUnits(20, 5000);
-    d.VidDoc2 = 9;
-    d.period22 = QDate(2009, 12, 31);
-    d.suma3 = Currency(); // no amount, no kind, no dates
-    d.suma4 = Currency::fromUnits(123456789, 1200);
-    d.osnovanie4 = QStringLiteral("Последно");
-    d.suma = d.suma1 + d.suma2 + d.suma3 + d.suma4;
+    for (int k = 0; k < 4; ++k) {
+        test::fillPayment(d, k, payments[k]);
+    }
+    d.suma = *PlnB4Total(PlnB4Amounts(d));
     return d;
 }
 
