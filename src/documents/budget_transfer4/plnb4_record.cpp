@@ -135,6 +135,7 @@ Kind<PlnB4Document>& PlnB4Kind() {
             .sprFindKind = find::kFindSprPlnB4,
             .dateRule = DateRule::LongDateText,
             .ordererColumn = QStringLiteral("nareditel"),
+            .sortRank = 2,
             .transferFile = QStringLiteral("PlnB4.TXT"),
             .replaceMode = QStringLiteral("2"),
             .replaceFields = {{QStringLiteral("1"), QStringLiteral("IBANp")},
