@@ -2,6 +2,7 @@
 
 #include "core/launcher_registry.h"
 #include "core/numbering.h"
+#include "documents/budget_transfer4/plnb4_kind.h"
 #include "documents/credit_transfer/pln_kind.h"
 #include "documents/direct_debit/isk_kind.h"
 #include "documents/direct_debit/sdd_kind.h"
@@ -25,6 +26,7 @@ void RegisterKinds() {
     documents::RegisterPlnKind();
     documents::RegisterIskKind();
     documents::RegisterSDDKind();
+    documents::RegisterPlnB4Kind();
     core::RegisterSortTables(&transfer::SortTablesByPayer);
 }
 

@@ -1,6 +1,7 @@
 #include "app/gui/windows.h"
 
 #include "core/launcher_registry.h"
+#include "documents/budget_transfer4/frm_plnb4.h"
 #include "documents/credit_transfer/frm_pln.h"
 #include "documents/direct_debit/frm_isk.h"
 #include "documents/direct_debit/frm_sdd.h"
@@ -20,6 +21,7 @@ void RegisterWindows() {
     documents::RegisterPlnWindow();
     documents::RegisterIskWindow();
     documents::RegisterSDDWindow();
+    documents::RegisterPlnB4Window();
     const auto modeless = [](const char* item, std::function<QWidget*()> create) {
         core::RegisterWindow(QString::fromLatin1(item),
                              {.create = std::move(create), .modal = false, .offsetTwips = {}});

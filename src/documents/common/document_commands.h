@@ -25,6 +25,10 @@ template <class R> struct DocumentCommandSpec {
     QString title = {};
     // The main-side list; 0: the kind's.
     std::int16_t findKind = 0;
+    // Where a kind words them otherwise: the find list's caption for Read, and the name the
+    // message after a Delete gives the document; empty: `title`.
+    QString readCaption = {};
+    QString deletedTitle = {};
     QString newQuestion = QStringLiteral("Изчиства текущия документ?");
     // New: unset, the question above and an empty record. Set, New asks nothing and the new
     // document is what it makes of the one on screen (the cash orders keep their number and
@@ -65,6 +69,12 @@ public:
         if (m_spec.findKind == 0) {
             m_spec.findKind = kind.info().findKind;
         }
+        if (m_spec.readCaption.isEmpty()) {
+            m_spec.readCaption = m_spec.title;
+        }
+        if (m_spec.deletedTitle.isEmpty()) {
+            m_spec.deletedTitle = m_spec.title;
+        }
     }
     ~DocumentCommands() override { m_kind.removeScreen(m_screen); }
     DocumentCommands(const DocumentCommands&) = delete;
@@ -89,7 +99,7 @@ public:
             core::SearchText.clear();
             return;
         }
-        const std::int32_t kod = pick();
+        const std::int32_t kod = pick(m_spec.readCaption);
         core::SearchText.clear();
         if (kod == 0) {
             return;
@@ -170,7 +180,7 @@ public:
 
     void Delete() override {
         m_view.commitEdits();
-        const std::int32_t kod = pick();
+        const std::int32_t kod = pick(m_spec.title);
         core::SearchText.clear();
         if (kod == 0) {
             return;
@@ -188,8 +198,9 @@ public:
             m_store.remove(kod);
             // The deleted document stays on screen so that it can be saved again.
             replace(*found);
-            ui::message(title + QStringLiteral(" е изтрито.\r\nДанните са на екрана.\r\n"
-                                               "Можете да го запишете отново."));
+            ui::message(core::WithNumber(m_spec.deletedTitle + QStringLiteral(" No:"), kod) +
+                        QStringLiteral(" е изтрито.\r\nДанните са на екрана.\r\n"
+                                       "Можете да го запишете отново."));
         });
     }
 
@@ -204,8 +215,8 @@ private:
         m_view.showRecord();
     }
 
-    std::int32_t pick() {
-        return find::LineKey(m_view.pickDocument(m_spec.findKind, m_spec.title));
+    std::int32_t pick(const QString& caption) {
+        return find::LineKey(m_view.pickDocument(m_spec.findKind, caption));
     }
 
     void step(bool forward) {

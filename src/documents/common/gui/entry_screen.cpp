@@ -182,12 +182,12 @@ void EntryScreen::closeEvent(QCloseEvent* event) {
 // A command of the screen may be started while the user types in a companion window: that
 // text reaches the record too.
 void EntryScreen::commitEdits() {
-    leaveCurrentBox();
     for (const auto& companion : m_companions) {
         if (companion) {
             companion->leaveCurrentBox();
         }
     }
+    leaveCurrentBox();
 }
 
 void EntryScreen::printDocument() {
