@@ -2,7 +2,10 @@
 
 #include "core/launcher_registry.h"
 #include "core/numbering.h"
+#include "documents/counter_documents/raz_kind.h"
+#include "documents/counter_documents/vnos_kind.h"
 #include "documents/credit_transfer/pln_kind.h"
+#include "documents/mass_payment/mass_kind.h"
 #include "find/find_list_kind.h"
 #include "reference/directory_lists.h"
 #include "reference/klient_table.h"
@@ -20,6 +23,9 @@ void RegisterKinds() {
     find::RegisterFindList(reference::KlientFindList());
     find::RegisterFindList(reference::ParagrafFindList());
     documents::RegisterPlnKind();
+    documents::RegisterMassKind();
+    documents::RegisterRazKind();
+    documents::RegisterVnosKind();
 }
 
 } // namespace tandril

@@ -1,7 +1,10 @@
 #include "app/gui/windows.h"
 
 #include "core/launcher_registry.h"
+#include "documents/counter_documents/frm_raz.h"
+#include "documents/counter_documents/frm_vnos.h"
 #include "documents/credit_transfer/frm_pln.h"
+#include "documents/mass_payment/frm_mass.h"
 #include "find/gui/find_window_pick.h"
 #include "reference/frm_firma_data.h"
 #include "reference/frm_klients.h"
@@ -13,6 +16,9 @@ namespace tandril {
 void RegisterWindows() {
     find::InstallFindWindowPick();
     documents::RegisterPlnWindow();
+    documents::RegisterMassWindow();
+    documents::RegisterRazWindow();
+    documents::RegisterVnosWindow();
     const auto modeless = [](const char* item, std::function<QWidget*()> create) {
         core::RegisterWindow(QString::fromLatin1(item),
                              {.create = std::move(create), .modal = false, .offsetTwips = {}});

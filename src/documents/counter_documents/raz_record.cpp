@@ -1,5 +1,9 @@
 #include "documents/counter_documents/raz_record.h"
 
+#include "documents/counter_documents/counter_kind_info.h"
+#include "documents/counter_documents/raz_lists.h"
+#include "find/find_kind.h"
+
 namespace tandril::documents {
 
 using storage::column;
@@ -41,6 +45,19 @@ DocumentStore<RazDocument>& RazDocuments() {
         {QStringLiteral("RazDateIndex"), {QStringLiteral("pDate"), QStringLiteral("kod")}},
         ReportsFile::Main, &RazRecord);
     return store;
+}
+
+Kind<RazDocument>& RazKind() {
+    static Kind<RazDocument> kind(counter::Info({QStringLiteral("Raz"),
+                                                 QStringLiteral("Нареждане-разписка"),
+                                                 core::kRaz,
+                                                 find::kFindRaz,
+                                                 find::kFindSprRaz,
+                                                 QStringLiteral("7"),
+                                                 QStringLiteral("IBANn"),
+                                                 {RazFindList, SprRazFindList}}),
+                                  RazDocuments(), RazRecord, &RazFromArchive);
+    return kind;
 }
 
 } // namespace tandril::documents

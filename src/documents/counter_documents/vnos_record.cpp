@@ -1,5 +1,9 @@
 #include "documents/counter_documents/vnos_record.h"
 
+#include "documents/counter_documents/counter_kind_info.h"
+#include "documents/counter_documents/vnos_lists.h"
+#include "find/find_kind.h"
+
 namespace tandril::documents {
 
 using storage::column;
@@ -40,6 +44,19 @@ DocumentStore<VnosDocument>& VnosDocuments() {
         {QStringLiteral("VnosDateIndex"), {QStringLiteral("pDate"), QStringLiteral("kod")}},
         ReportsFile::Main, &VnosRecord);
     return store;
+}
+
+Kind<VnosDocument>& VnosKind() {
+    static Kind<VnosDocument> kind(counter::Info({QStringLiteral("Vnos"),
+                                                  QStringLiteral("Вносна бележка"),
+                                                  core::kVnos,
+                                                  find::kFindVnos,
+                                                  find::kFindSprVnos,
+                                                  QStringLiteral("6"),
+                                                  QStringLiteral("IBANp"),
+                                                  {VnosFindList, SprVnosFindList}}),
+                                   VnosDocuments(), VnosRecord, &VnosFromArchive);
+    return kind;
 }
 
 } // namespace tandril::documents

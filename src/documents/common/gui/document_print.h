@@ -34,6 +34,7 @@ enum class Fill {
     CheckedUnless,      // ... when it is not `arg`
     ShownWithoutAmount, // the element shows only when the source holds no amount
     AmountInWords,      // the amount in Bulgarian words, in the currency of box `currency`
+    AmountInFull,       // as AmountTrailing, with no width limit: every digit prints
 };
 
 // Where a printed text comes from: a box of the screen as typed, or a value of the record (or
@@ -78,6 +79,13 @@ struct DocumentPrint {
     std::vector<FillRow> fill;
     // Account boxes warned of, in order, before the copies question (printing goes on).
     QStringList ibanBoxes = {};
+    // A box left quite empty gets this text once the copies are chosen, on paper and on the
+    // screen (the currency of a cleared document prints as "BGL").
+    struct BlankDefault {
+        QString box;
+        QString text;
+    };
+    std::vector<BlankDefault> blankDefaults = {};
 };
 
 struct PrintOptions {
@@ -103,9 +111,12 @@ bool PrintDocumentPages(const DocumentPrint& def, const BoxTexts& boxes, int var
                         print::Copies copies, bool colorPrint, const print::PrinterTarget& target);
 
 // The Print key of every kind: the account warnings, the copies question (nothing is a
-// cancel), then the print. Nothing is stored.
+// cancel), the blank defaults (written back into the screen's boxes through `writeBack`), then
+// the print. Nothing is stored.
 using AskCopies = std::function<std::optional<print::Copies>()>;
+using WriteBox = std::function<void(const QString& box, const QString& text)>;
 void PrintDocument(const DocumentPrint& def, const BoxTexts& boxes, int variant, bool colorPrint,
-                   const print::PrinterTarget& target, const AskCopies& askCopies);
+                   const print::PrinterTarget& target, const AskCopies& askCopies,
+                   const WriteBox& writeBack = {});
 
 } // namespace tandril::documents
