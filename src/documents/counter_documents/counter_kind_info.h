@@ -4,6 +4,7 @@
 #pragma once
 
 #include "documents/common/document_kind.h"
+#include "documents/counter_documents/counter_lists.h"
 
 namespace tandril::documents::counter {
 
@@ -15,10 +16,9 @@ struct KindNames {
     std::int16_t sprFindKind;
     QString replaceMode;
     QString account; // the account column
-    std::vector<std::function<find::FindListKind()>> lists;
 };
 
-inline KindInfo Info(KindNames n) {
+inline KindInfo Info(KindNames n, std::vector<std::function<find::FindListKind()>> lists) {
     return {
         .tag = n.tag,
         .title = n.title,
@@ -30,8 +30,19 @@ inline KindInfo Info(KindNames n) {
         .transferFile = n.tag.toUpper() + QStringLiteral(".TXT"),
         .replaceMode = n.replaceMode,
         .replaceFields = {{QStringLiteral("1"), n.account}},
-        .lists = std::move(n.lists),
+        .lists = std::move(lists),
     };
+}
+
+// The descriptor of a counter kind, made once: its store, its record on screen, its
+// from-reports flag, and its main and reports lists from the kind's list table.
+template <class R>
+Kind<R>& KindOf(KindNames names, ListSpec<R> (*lists)(), DocumentStore<R>& store, R& record,
+                std::int16_t& fromArchive) {
+    static Kind<R> kind(Info(std::move(names), {[lists] { return MainList(lists()); },
+                                                [lists] { return ReportsList(lists()); }}),
+                        store, record, &fromArchive);
+    return kind;
 }
 
 } // namespace tandril::documents::counter

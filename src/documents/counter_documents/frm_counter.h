@@ -168,6 +168,45 @@ inline CaptionSpec Caption(const QString& text, QRect twips, double points = 6.7
 
 // The two-line title of the form in Arial Black and the two bold words beside it.
 inline std::vector<CaptionSpec> TitleCaptions(QPoint at, const QStringList& title,
+                                              const QStringList& order);
+
+// The window of a counter document: the grey form, the white body of the slip with its frame,
+// the areas in the form's shade, the title block and the captions.
+struct Sheet {
+    QString objectName;
+    QString caption;
+    QSize twips;
+    QColor boxShade;  // the shaded boxes
+    QColor formShade; // the shaded areas of the slip
+    QRect body;
+    std::vector<QRect> shaded;
+    QPoint titleAt;
+    QStringList title;
+    QStringList order;
+};
+
+inline FormSpec Form(const Sheet& sheet, std::vector<CaptionSpec> captions) {
+    for (auto& c : TitleCaptions(sheet.titleAt, sheet.title, sheet.order)) {
+        captions.push_back(std::move(c));
+    }
+    std::vector<ShapeSpec> shapes{{.twips = sheet.body, .fill = Qt::white}};
+    for (const QRect& area : sheet.shaded) {
+        shapes.push_back({.twips = area, .fill = sheet.formShade});
+    }
+    shapes.push_back({.twips = sheet.body, .frame = true});
+    return {
+        .objectName = sheet.objectName,
+        .caption = sheet.caption,
+        .widthTwips = sheet.twips.width(),
+        .heightTwips = sheet.twips.height(),
+        .background = QColor(224, 224, 224),
+        .shade = sheet.boxShade,
+        .captions = std::move(captions),
+        .shapes = std::move(shapes),
+    };
+}
+
+inline std::vector<CaptionSpec> TitleCaptions(QPoint at, const QStringList& title,
                                               const QStringList& order) {
     CaptionSpec first = Caption(title.value(0), tw(at.x(), at.y(), 1500, 225), 9, true);
     first.family = QStringLiteral("Arial Black");

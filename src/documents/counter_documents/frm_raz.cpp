@@ -94,30 +94,19 @@ FormSpec form() {
         Caption(QStringLiteral("Касиер"), tw(6600, 4680, 1200, 180)),
         Caption(QStringLiteral("Получих сумата"), tw(420, 4950, 2000, 210), 8.25, true),
     };
-    for (auto& c : counter::TitleCaptions({360, 2700},
-                                          {QStringLiteral("НАРЕЖДАНЕ"), QStringLiteral("РАЗПИСКА")},
-                                          {QStringLiteral("Платете"), QStringLiteral("в брой")})) {
-        captions.push_back(std::move(c));
-    }
-    return {
-        .objectName = QStringLiteral("frmRaz"),
-        .caption = QStringLiteral("НАРЕЖДАНЕ РАЗПИСКА"),
-        .widthTwips = 8355,
-        .heightTwips = 5850,
-        .background = ui::bgrColor(0x00E0E0E0),
-        .shade = kBoxShade,
-        .captions = std::move(captions),
-        .shapes =
-            {
-                {.twips = tw(300, 1140, 7755, 4110), .fill = Qt::white},
-                {.twips = tw(300, 1650, 7755, 540), .fill = kFormShade},
-                {.twips = tw(300, 2670, 2700, 500), .fill = kFormShade},
-                {.twips = tw(3600, 2670, 4455, 500), .fill = kFormShade},
-                {.twips = tw(300, 4150, 2880, 500), .fill = kFormShade},
-                {.twips = tw(3180, 4150, 4875, 1000), .fill = kFormShade},
-                {.twips = tw(300, 1140, 7755, 4110), .frame = true},
-            },
-    };
+    return counter::Form(
+        {.objectName = QStringLiteral("frmRaz"),
+         .caption = QStringLiteral("НАРЕЖДАНЕ РАЗПИСКА"),
+         .twips = {8355, 5850},
+         .boxShade = kBoxShade,
+         .formShade = kFormShade,
+         .body = tw(300, 1140, 7755, 4110),
+         .shaded = {tw(300, 1650, 7755, 540), tw(300, 2670, 2700, 500), tw(3600, 2670, 4455, 500),
+                    tw(300, 4150, 2880, 500), tw(3180, 4150, 4875, 1000)},
+         .titleAt = {360, 2700},
+         .title = {QStringLiteral("НАРЕЖДАНЕ"), QStringLiteral("РАЗПИСКА")},
+         .order = {QStringLiteral("Платете"), QStringLiteral("в брой")}},
+        std::move(captions));
 }
 
 EntryScreenSpec screenSpec() {

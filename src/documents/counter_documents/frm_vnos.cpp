@@ -64,29 +64,18 @@ FormSpec form() {
         Caption(QStringLiteral("Счетоводител"), tw(450, 4905, 2000, 180)),
         Caption(QStringLiteral("Касиер"), tw(4400, 4905, 2000, 180)),
     };
-    for (auto& c :
-         counter::TitleCaptions({360, 2715}, {QStringLiteral("ВНОСНА"), QStringLiteral("БЕЛЕЖКА")},
-                                {QStringLiteral("Внесохме"), QStringLiteral("в брой")})) {
-        captions.push_back(std::move(c));
-    }
-    return {
-        .objectName = QStringLiteral("frmVnos"),
-        .caption = QStringLiteral("Вносна бележка"),
-        .widthTwips = 8490,
-        .heightTwips = 5700,
-        .background = ui::bgrColor(0x00E0E0E0),
-        .shade = kBoxShade,
-        .captions = std::move(captions),
-        .shapes =
-            {
-                {.twips = tw(300, 1200, 7890, 4230), .fill = Qt::white},
-                {.twips = tw(300, 1700, 7890, 600), .fill = kFormShade},
-                {.twips = tw(300, 2700, 3450, 480), .fill = kFormShade},
-                {.twips = tw(3810, 2700, 4380, 480), .fill = kFormShade},
-                {.twips = tw(300, 4880, 7890, 550), .fill = kFormShade},
-                {.twips = tw(300, 1200, 7890, 4230), .frame = true},
-            },
-    };
+    return counter::Form({.objectName = QStringLiteral("frmVnos"),
+                          .caption = QStringLiteral("Вносна бележка"),
+                          .twips = {8490, 5700},
+                          .boxShade = kBoxShade,
+                          .formShade = kFormShade,
+                          .body = tw(300, 1200, 7890, 4230),
+                          .shaded = {tw(300, 1700, 7890, 600), tw(300, 2700, 3450, 480),
+                                     tw(3810, 2700, 4380, 480), tw(300, 4880, 7890, 550)},
+                          .titleAt = {360, 2715},
+                          .title = {QStringLiteral("ВНОСНА"), QStringLiteral("БЕЛЕЖКА")},
+                          .order = {QStringLiteral("Внесохме"), QStringLiteral("в брой")}},
+                         std::move(captions));
 }
 
 EntryScreenSpec screenSpec() {

@@ -12,7 +12,9 @@ using R = RazDocument;
 using find::field;
 using find::textColumn;
 
-counter::ListSpec<R> lists() {
+} // namespace
+
+counter::ListSpec<RazDocument> RazLists() {
     const auto bank = textColumn(QStringLiteral("DoBanka"), &R::DoBanka, 25);
     const auto paid = textColumn(QStringLiteral("poluchatel"), &R::Poluchatel, 30);
     // Three columns: the bank, the person paid and the orderer.
@@ -36,16 +38,6 @@ counter::ListSpec<R> lists() {
                       {.label = 5, .visible = false},
                       {.label = 7, .visible = true}},
     };
-}
-
-} // namespace
-
-find::FindListKind RazFindList() {
-    return counter::MainList(lists());
-}
-
-find::FindListKind SprRazFindList() {
-    return counter::ReportsList(lists());
 }
 
 } // namespace tandril::documents

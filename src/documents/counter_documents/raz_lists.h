@@ -2,11 +2,12 @@
 // filtered by orderer, person paid or bank) and the reports-side list (FindKind 25).
 #pragma once
 
-#include "find/find_list_kind.h"
+#include "documents/counter_documents/counter_lists.h"
+#include "documents/counter_documents/raz_record.h"
 
 namespace tandril::documents {
 
-find::FindListKind RazFindList();
-find::FindListKind SprRazFindList();
+// The columns, filters, headings and detail of both lists.
+counter::ListSpec<RazDocument> RazLists();
 
 } // namespace tandril::documents

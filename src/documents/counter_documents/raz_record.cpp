@@ -48,16 +48,9 @@ DocumentStore<RazDocument>& RazDocuments() {
 }
 
 Kind<RazDocument>& RazKind() {
-    static Kind<RazDocument> kind(counter::Info({QStringLiteral("Raz"),
-                                                 QStringLiteral("Нареждане-разписка"),
-                                                 core::kRaz,
-                                                 find::kFindRaz,
-                                                 find::kFindSprRaz,
-                                                 QStringLiteral("7"),
-                                                 QStringLiteral("IBANn"),
-                                                 {RazFindList, SprRazFindList}}),
-                                  RazDocuments(), RazRecord, &RazFromArchive);
-    return kind;
+    return counter::KindOf<RazDocument>(
+        {"Raz", "Нареждане-разписка", core::kRaz, find::kFindRaz, find::kFindSprRaz, "7", "IBANn"},
+        RazLists, RazDocuments(), RazRecord, RazFromArchive);
 }
 
 } // namespace tandril::documents

@@ -12,7 +12,9 @@ using R = VnosDocument;
 using find::field;
 using find::textColumn;
 
-counter::ListSpec<R> lists() {
+} // namespace
+
+counter::ListSpec<VnosDocument> VnosLists() {
     const auto beneficiary = field(QStringLiteral("nareditel"), &R::nareditel);
     const auto depositor = field(QStringLiteral("Vnositel"), &R::vnositel);
     const auto reason = field(QStringLiteral("osnovanie"), &R::osnovanie);
@@ -29,16 +31,6 @@ counter::ListSpec<R> lists() {
         .sprHeader = {{.label = 5, .width = 2025}, {.label = 7, .visible = true}},
         .detail = {reason},
     };
-}
-
-} // namespace
-
-find::FindListKind VnosFindList() {
-    return counter::MainList(lists());
-}
-
-find::FindListKind SprVnosFindList() {
-    return counter::ReportsList(lists());
 }
 
 } // namespace tandril::documents

@@ -3,11 +3,12 @@
 // 24, with the amount). Both show the reason in their detail.
 #pragma once
 
-#include "find/find_list_kind.h"
+#include "documents/counter_documents/counter_lists.h"
+#include "documents/counter_documents/vnos_record.h"
 
 namespace tandril::documents {
 
-find::FindListKind VnosFindList();
-find::FindListKind SprVnosFindList();
+// The columns, filters, headings and detail of both lists.
+counter::ListSpec<VnosDocument> VnosLists();
 
 } // namespace tandril::documents

@@ -47,16 +47,9 @@ DocumentStore<VnosDocument>& VnosDocuments() {
 }
 
 Kind<VnosDocument>& VnosKind() {
-    static Kind<VnosDocument> kind(counter::Info({QStringLiteral("Vnos"),
-                                                  QStringLiteral("Вносна бележка"),
-                                                  core::kVnos,
-                                                  find::kFindVnos,
-                                                  find::kFindSprVnos,
-                                                  QStringLiteral("6"),
-                                                  QStringLiteral("IBANp"),
-                                                  {VnosFindList, SprVnosFindList}}),
-                                   VnosDocuments(), VnosRecord, &VnosFromArchive);
-    return kind;
+    return counter::KindOf<VnosDocument>(
+        {"Vnos", "Вносна бележка", core::kVnos, find::kFindVnos, find::kFindSprVnos, "6", "IBANp"},
+        VnosLists, VnosDocuments(), VnosRecord, VnosFromArchive);
 }
 
 } // namespace tandril::documents
