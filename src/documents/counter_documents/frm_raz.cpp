@@ -97,7 +97,7 @@ FormSpec form() {
     return counter::Form(
         {.objectName = QStringLiteral("frmRaz"),
          .caption = QStringLiteral("НАРЕЖДАНЕ РАЗПИСКА"),
-         .twips = {8355, 5850},
+         .twips = {8355, 6300},
          .boxShade = kBoxShade,
          .formShade = kFormShade,
          .body = tw(300, 1140, 7755, 4110),

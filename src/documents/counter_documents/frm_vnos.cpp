@@ -66,7 +66,7 @@ FormSpec form() {
     };
     return counter::Form({.objectName = QStringLiteral("frmVnos"),
                           .caption = QStringLiteral("Вносна бележка"),
-                          .twips = {8490, 5700},
+                          .twips = {8490, 5970},
                           .boxShade = kBoxShade,
                           .formShade = kFormShade,
                           .body = tw(300, 1200, 7890, 4230),
