@@ -10,6 +10,7 @@
 #include "reference/directory_lists.h"
 #include "reference/klient_table.h"
 #include "reference/paragraf_table.h"
+#include "transfer/sort_tables.h"
 
 namespace tandril {
 
@@ -26,6 +27,7 @@ void RegisterKinds() {
     documents::RegisterMassKind();
     documents::RegisterRazKind();
     documents::RegisterVnosKind();
+    core::RegisterSortTables(&transfer::SortTablesByPayer);
 }
 
 } // namespace tandril

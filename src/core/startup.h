@@ -22,9 +22,11 @@ bool ColorPrintFrom(const QString& danNomer);
 // is stored (a name starting with a blank counts as none).
 QString MainCaption();
 
-// The start-up steps that need no window: folder and paths, the collating-order check, the
-// work date, the firm record (bringing an older main file up to date), the main file, the
-// tables of an older layout brought up to date, the parameter record and the colour flag.
+// The start-up steps that need no window: folder and paths, the work date, the check of the
+// main file, the collating-order check, the firm record (bringing an older main file up to
+// date), the main file, the tables of an older layout brought up to date, the parameter
+// record and the colour flag. A main file that cannot be used is reported once and every later
+// step that would touch it is skipped.
 void StartUp(const QString& folder);
 
 // A kind whose table had another layout in older versions registers its upgrade here, under

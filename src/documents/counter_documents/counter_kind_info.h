@@ -16,6 +16,7 @@ struct KindNames {
     std::int16_t sprFindKind;
     QString replaceMode;
     QString account; // the account column
+    int sortRank;
 };
 
 inline KindInfo Info(KindNames n, std::vector<std::function<find::FindListKind()>> lists) {
@@ -27,6 +28,7 @@ inline KindInfo Info(KindNames n, std::vector<std::function<find::FindListKind()
         .sprFindKind = n.sprFindKind,
         .dateRule = DateRule::Date,
         .ordererColumn = QStringLiteral("nareditel"),
+        .sortRank = n.sortRank,
         .transferFile = n.tag.toUpper() + QStringLiteral(".TXT"),
         .replaceMode = n.replaceMode,
         .replaceFields = {{QStringLiteral("1"), n.account}},

@@ -48,9 +48,9 @@ DocumentStore<RazDocument>& RazDocuments() {
 }
 
 Kind<RazDocument>& RazKind() {
-    return counter::KindOf<RazDocument>(
-        {"Raz", "Нареждане-разписка", core::kRaz, find::kFindRaz, find::kFindSprRaz, "7", "IBANn"},
-        RazLists, RazDocuments(), RazRecord, RazFromArchive);
+    return counter::KindOf<RazDocument>({"Raz", "Нареждане-разписка", core::kRaz, find::kFindRaz,
+                                         find::kFindSprRaz, "7", "IBANn", 8},
+                                        RazLists, RazDocuments(), RazRecord, RazFromArchive);
 }
 
 } // namespace tandril::documents

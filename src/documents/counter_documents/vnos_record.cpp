@@ -47,9 +47,9 @@ DocumentStore<VnosDocument>& VnosDocuments() {
 }
 
 Kind<VnosDocument>& VnosKind() {
-    return counter::KindOf<VnosDocument>(
-        {"Vnos", "Вносна бележка", core::kVnos, find::kFindVnos, find::kFindSprVnos, "6", "IBANp"},
-        VnosLists, VnosDocuments(), VnosRecord, VnosFromArchive);
+    return counter::KindOf<VnosDocument>({"Vnos", "Вносна бележка", core::kVnos, find::kFindVnos,
+                                          find::kFindSprVnos, "6", "IBANp", 7},
+                                         VnosLists, VnosDocuments(), VnosRecord, VnosFromArchive);
 }
 
 } // namespace tandril::documents

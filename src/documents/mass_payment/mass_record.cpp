@@ -69,6 +69,7 @@ Kind<MassDocument>& MassKind() {
             .findKind = find::kFindMass,
             .dateRule = DateRule::ShortDateText,
             .ordererColumn = QStringLiteral("nareditel"),
+            .sortRank = 6,
             .transferFile = QStringLiteral("Mass.TXT"),
             .listedInReports = false,
             .lists = {MassFindList},

@@ -273,17 +273,19 @@ TEST_F(FrmCounterTest, AfterSaveTheDepositSlipMovesOnAsEnterDoes) {
     EXPECT_EQ(QApplication::focusWidget(), s.box(QStringLiteral("osnovanie")));
 }
 
-TEST_F(FrmCounterTest, ACurrencyClearedByNewIsBlanksOnceCommittedAndPrintsSo) {
+TEST_F(FrmCounterTest, PrintWritesBglIntoACurrencyBoxLeftEmpty) {
     frmVnos& s = *show(vnos);
     door.answer({ui::Answer::Ok});
     click(s, "cmdNew");
     EXPECT_TRUE(text(s, "Valuta").isEmpty());
-    // The print key commits the boxes first: the cleared currency is three blanks, a currency
-    // of its own that the print does not replace.
-    choice = 2;
+    choice = 0; // the copies question cancelled: the box stays as it was
     click(s, "cmdPrint");
-    EXPECT_EQ(text(s, "Valuta"), QStringLiteral("   "));
-    EXPECT_EQ(VnosRecord.Valuta.full(), QStringLiteral("   "));
+    EXPECT_TRUE(text(s, "Valuta").isEmpty());
+    choice = 2; // one copy: the box takes "BGL" whether or not a printer is found
+    click(s, "cmdPrint");
+    EXPECT_EQ(text(s, "Valuta"), QStringLiteral("BGL"));
+    type(s, "vnositel", "x");
+    EXPECT_EQ(VnosRecord.Valuta.full(), QStringLiteral("BGL")); // the next copy takes it
 }
 
 TEST_F(FrmCounterTest, Screenshot) {
