@@ -81,7 +81,7 @@ FormSpec form() {
         Caption(QStringLiteral("IBAN на наредителя"), tw(750, 1680, 3000, 180)),
         Caption(QStringLiteral("При банка - банка, име"), tw(420, 2215, 3000, 180)),
         Caption(QStringLiteral("Вид валута"), tw(3660, 2700, 1200, 180)),
-        Caption(QStringLiteral("Сума"), tw(4980, 2700, 1200, 180)),
+        Caption(QStringLiteral("Сума"), tw(4980, 2660, 1200, 160)),
         Caption(QStringLiteral("С думи"), tw(420, 3240, 600, 180)),
         Caption(QStringLiteral("Упълномощавам - трите имена на лицето, упълномощено да получи "
                                "сумата"),

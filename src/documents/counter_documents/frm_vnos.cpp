@@ -57,7 +57,7 @@ FormSpec form() {
         Caption(QStringLiteral("IBAN на получателя"), tw(810, 1710, 3000, 180)),
         Caption(QStringLiteral("При банка - банка, име"), tw(450, 2245, 3000, 180)),
         Caption(QStringLiteral("Вид валута"), tw(3870, 2715, 1200, 180)),
-        Caption(QStringLiteral("Сума"), tw(5130, 2715, 1200, 180)),
+        Caption(QStringLiteral("Сума"), tw(5130, 2690, 1200, 160)),
         Caption(QStringLiteral("С думи"), tw(450, 3300, 600, 180)),
         Caption(QStringLiteral("Вносител - име"), tw(450, 3925, 3000, 180)),
         Caption(QStringLiteral("Основание за внасяне"), tw(450, 4405, 3000, 180)),

@@ -2,6 +2,7 @@
 // that follows the document shown, the commands' texts, the copy for reports that leaves the
 // record's date as it was, F2 in the account box, the salary line kept across starts, the
 // focus after a Save, and the currency the print writes into its box.
+#include "support/gui/captions.h"
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
@@ -286,6 +287,15 @@ TEST_F(FrmCounterTest, PrintWritesBglIntoACurrencyBoxLeftEmpty) {
     EXPECT_EQ(text(s, "Valuta"), QStringLiteral("BGL"));
     type(s, "vnositel", "x");
     EXPECT_EQ(VnosRecord.Valuta.full(), QStringLiteral("BGL")); // the next copy takes it
+}
+
+TEST_F(FrmCounterTest, NoCaptionIsClipped) {
+    ui::installFontSubstitutions();
+    frmRaz& r = *show(raz);
+    click(r, "cmdSuma"); // the salary line shown too
+    QStringList clipped = test::clippedCaptions(r);
+    clipped << test::clippedCaptions(*show(vnos));
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
 }
 
 TEST_F(FrmCounterTest, Screenshot) {

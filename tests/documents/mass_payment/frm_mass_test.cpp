@@ -1,6 +1,7 @@
 // The mass-payment entry screen under the offscreen platform: its boxes and their rules, the
 // Enter order, the colours that change once a box is left, the commands' texts, the
 // counterparty key, the two print keys and no reports side.
+#include "support/gui/captions.h"
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
@@ -253,12 +254,23 @@ TEST_F(FrmMassTest, TheCounterpartyFillsTheOrdererAndItsBankWithAnElevenCharacte
     EXPECT_EQ(MassRecord.pDate.trimmed(), QStringLiteral("07.03.2008"));
 }
 
+TEST_F(FrmMassTest, NoCaptionIsClipped) {
+    ui::installFontSubstitutions();
+    screen->close();
+    open();
+    const QStringList clipped = test::clippedCaptions(*screen);
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
+}
+
 TEST_F(FrmMassTest, Screenshot) {
     const QString dir = qEnvironmentVariable("TANDRIL_SCREENS_DIR");
     if (dir.isEmpty()) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
+    // The screen is made anew once the fonts are mapped, as the program maps them first.
     ui::installFontSubstitutions();
+    screen->close();
+    open();
     MassDocument& r = MassRecord;
     r.Kod = 7;
     r.DoBanka = QStringLiteral("Обединена българска банка");
