@@ -6,6 +6,9 @@
 #include "documents/credit_transfer/pln_kind.h"
 #include "documents/direct_debit/isk_kind.h"
 #include "documents/direct_debit/sdd_kind.h"
+#include "documents/counter_documents/raz_kind.h"
+#include "documents/counter_documents/vnos_kind.h"
+#include "documents/mass_payment/mass_kind.h"
 #include "find/find_list_kind.h"
 #include "reference/directory_lists.h"
 #include "reference/klient_table.h"
@@ -27,6 +30,9 @@ void RegisterKinds() {
     documents::RegisterIskKind();
     documents::RegisterSDDKind();
     documents::RegisterPlnB4Kind();
+    documents::RegisterMassKind();
+    documents::RegisterRazKind();
+    documents::RegisterVnosKind();
     core::RegisterSortTables(&transfer::SortTablesByPayer);
 }
 

@@ -23,11 +23,18 @@ namespace tandril::documents {
 template <class R> struct DocumentCommandSpec {
     // The find list's caption and the start of the delete messages; empty: the kind's title.
     QString title = {};
+    // The find list's caption for Read and for Delete, where it is not the title.
+    QString readCaption = {};
+    QString deleteCaption = {};
+    // What the delete question and report call the document ("Разписка"); empty: the title.
+    // The report's word for "deleted" and its last line agree with the document's name.
+    QString deleteName = {};
+    QString deletedWord = QStringLiteral(" е изтрито.");
+    QString saveAgain = QStringLiteral("Можете да го запишете отново.");
     // The main-side list; 0: the kind's.
     std::int16_t findKind = 0;
-    // Where a kind words them otherwise: the find list's caption for Read, and the name the
-    // message after a Delete gives the document; empty: `title`.
-    QString readCaption = {};
+    // The name the message after a Delete gives the document, where it is not the one the
+    // question gives; empty: `deleteName`.
     QString deletedTitle = {};
     QString newQuestion = QStringLiteral("Изчиства текущия документ?");
     // New: unset, the question above and an empty record. Set, New asks nothing and the new
@@ -69,11 +76,13 @@ public:
         if (m_spec.findKind == 0) {
             m_spec.findKind = kind.info().findKind;
         }
-        if (m_spec.readCaption.isEmpty()) {
-            m_spec.readCaption = m_spec.title;
+        for (QString* text : {&m_spec.readCaption, &m_spec.deleteCaption, &m_spec.deleteName}) {
+            if (text->isEmpty()) {
+                *text = m_spec.title;
+            }
         }
         if (m_spec.deletedTitle.isEmpty()) {
-            m_spec.deletedTitle = m_spec.title;
+            m_spec.deletedTitle = m_spec.deleteName;
         }
     }
     ~DocumentCommands() override { m_kind.removeScreen(m_screen); }
@@ -180,7 +189,7 @@ public:
 
     void Delete() override {
         m_view.commitEdits();
-        const std::int32_t kod = pick(m_spec.title);
+        const std::int32_t kod = pick(m_spec.deleteCaption);
         core::SearchText.clear();
         if (kod == 0) {
             return;
@@ -190,7 +199,7 @@ public:
             if (!found) {
                 return;
             }
-            const QString title = core::WithNumber(m_spec.title + QStringLiteral(" No:"), kod);
+            const QString title = core::WithNumber(m_spec.deleteName + QStringLiteral(" No:"), kod);
             if (ui::message(QStringLiteral("Изтрива: ") + title, ui::Buttons::OkCancel,
                             ui::Icon::None, {}, ui::Answer::Ok) != ui::Answer::Ok) {
                 return;
@@ -199,8 +208,8 @@ public:
             // The deleted document stays on screen so that it can be saved again.
             replace(*found);
             ui::message(core::WithNumber(m_spec.deletedTitle + QStringLiteral(" No:"), kod) +
-                        QStringLiteral(" е изтрито.\r\nДанните са на екрана.\r\n"
-                                       "Можете да го запишете отново."));
+                        m_spec.deletedWord + QStringLiteral("\r\nДанните са на екрана.\r\n") +
+                        m_spec.saveAgain);
         });
     }
 
