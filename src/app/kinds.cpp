@@ -3,6 +3,8 @@
 #include "core/launcher_registry.h"
 #include "core/numbering.h"
 #include "documents/credit_transfer/pln_kind.h"
+#include "documents/foreign_currency/buy_kind.h"
+#include "documents/foreign_currency/plnm_kind.h"
 #include "find/find_list_kind.h"
 #include "reference/directory_lists.h"
 #include "reference/klient_table.h"
@@ -20,6 +22,8 @@ void RegisterKinds() {
     find::RegisterFindList(reference::KlientFindList());
     find::RegisterFindList(reference::ParagrafFindList());
     documents::RegisterPlnKind();
+    documents::RegisterPlnMKind();
+    documents::RegisterBuyValutaKind();
 }
 
 } // namespace tandril

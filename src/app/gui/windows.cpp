@@ -2,6 +2,8 @@
 
 #include "core/launcher_registry.h"
 #include "documents/credit_transfer/frm_pln.h"
+#include "documents/foreign_currency/frm_buy_valuta.h"
+#include "documents/foreign_currency/frm_plnm.h"
 #include "find/gui/find_window_pick.h"
 #include "reference/frm_firma_data.h"
 #include "reference/frm_klients.h"
@@ -13,6 +15,8 @@ namespace tandril {
 void RegisterWindows() {
     find::InstallFindWindowPick();
     documents::RegisterPlnWindow();
+    documents::RegisterPlnMWindow();
+    documents::RegisterBuyValutaWindow();
     const auto modeless = [](const char* item, std::function<QWidget*()> create) {
         core::RegisterWindow(QString::fromLatin1(item),
                              {.create = std::move(create), .modal = false, .offsetTwips = {}});
