@@ -171,7 +171,11 @@ int pageBoxCount() {
     return count;
 }
 
-CaptionSpec caption(const QString& text, QRect twips, double points = 8.25,
+// The form's captions were measured in a narrower sans serif than the one that stands in for
+// it here: 7.5 points take the room 8.25 took.
+constexpr double kCaptionPoints = 7.5;
+
+CaptionSpec caption(const QString& text, QRect twips, double points = kCaptionPoints,
                     const QString& family = kSans, bool bold = false) {
     return {.text = text, .twips = twips, .pointSize = points, .bold = bold, .family = family};
 }
@@ -185,7 +189,9 @@ FormSpec formSpec() {
         .objectName = QStringLiteral("frmBuyValuta"),
         .caption = kCaption,
         .widthTwips = 8295,
-        .heightTwips = 6690,
+        // The designed height leaves the foot of a page under the window's edge: the window
+        // is as tall as its pages need.
+        .heightTwips = 7020,
         .background = ui::bgrColor(0x00E0E0E0),
         .shade = Qt::white,
         .captions =
@@ -194,8 +200,8 @@ FormSpec formSpec() {
                         true),
                 caption(QStringLiteral("To TARVEN BANK PLC"), tw(1140, 210, 2685, 240), 9.75,
                         kSans, true),
-                caption(QStringLiteral("Финансов зентър"), tw(165, 450, 1450, 195)),
-                caption(QStringLiteral("Finansial Centre"), tw(180, 600, 1450, 195)),
+                caption(QStringLiteral("Финансов зентър"), tw(165, 450, 1515, 195)),
+                caption(QStringLiteral("Finansial Centre"), tw(180, 600, 1500, 195)),
                 caption(QStringLiteral("Адрес"), tw(210, 870, 640, 195)),
                 caption(QStringLiteral("Address"), tw(210, 1020, 640, 195)),
                 caption(QStringLiteral("Име на титуляра / Account Holder"),
@@ -220,14 +226,14 @@ FormSpec formSpec() {
 std::vector<CaptionSpec> pageCaptions(int page) {
     const bool buy = page == kBuyPage;
     return {
-        caption(QStringLiteral("Моля, чрез задължаване на сметка в"), tw(90, 180, 3000, 195)),
+        caption(QStringLiteral("Моля, чрез задължаване на сметка в"), tw(90, 180, 4000, 195)),
         caption(QStringLiteral("Please debit Account in"), tw(90, 360, 3000, 195)),
         caption(QStringLiteral("вид валута / Currency"), tw(750, 780, 1800, 200), 8.25, kTimes),
         caption(QStringLiteral("No."), tw(3210, 540, 420, 240), 9.75, kSans, true),
         caption(QStringLiteral("IBAN"), tw(5370, 810, 600, 200), 8.25, kTimes),
-        caption(QStringLiteral("да бъде закупена сумата"), tw(120, 960, 2000, 195)),
-        caption(QStringLiteral("for buyng folowing amount"), tw(120, 1140, 2000, 195)),
-        caption(QStringLiteral("Вид валута / Currency"), tw(4590, 1140, 1750, 195)),
+        caption(QStringLiteral("да бъде закупена сумата"), tw(120, 960, 2600, 195)),
+        caption(QStringLiteral("for buyng folowing amount"), tw(120, 1140, 2600, 195)),
+        caption(QStringLiteral("Вид валута / Currency"), tw(4590, 1140, 2200, 195)),
         caption(QStringLiteral("словом / Account in words"), tw(3060, 1740, 2200, 200), 8.25,
                 kTimes),
         caption(QStringLiteral("по курс на Тарвен банка АД"), tw(120, 1950, 2450, 195)),
@@ -249,11 +255,11 @@ std::vector<CaptionSpec> pageCaptions(int page) {
                 tw(120, 3540, 3850, 195)),
         caption(QStringLiteral("Дата /Date"), tw(1590, 4110, 880, 195)),
         caption(QStringLiteral("Подписи на лицата, имащи право да се разпореждат "),
-                tw(4260, 3570, 3700, 180), 6.75),
+                tw(4260, 3570, 3735, 180), 6),
         caption(QStringLiteral("със средствата по сметката / Signatures of then persons"),
-                tw(4260, 3750, 3700, 180), 6.75),
+                tw(4260, 3750, 3735, 180), 6),
         caption(QStringLiteral("autorised to dispose of the funds at the account"),
-                tw(4260, 3930, 3700, 180), 6.75),
+                tw(4260, 3930, 3735, 180), 6),
     };
 }
 
@@ -298,7 +304,9 @@ EntryScreenSpec screenSpec() {
     return {
         .form = formSpec(),
         .boxes = boxTable(),
-        .commandRow = {4800, 1410},
+        // The keys stand in front of the title band, as far right as the window lets them, so
+        // that they leave its text whole.
+        .commandRow = {4920, 1410},
         .commandKeyTwips = 360,
         .openingDefaults = {{PageControl(QStringLiteral("workDate"), kBuyPage), today},
                             {PageControl(QStringLiteral("workDate"), kSellPage), today}},
@@ -343,7 +351,7 @@ frmBuyValuta::frmBuyValuta(QWidget* parent)
     title->lower();
     auto* order = new QLabel(QStringLiteral("BUY / SELL ORDER"), this);
     order->setFont(title->font());
-    order->setGeometry(ui::twipsRect(1650, 1560, 1560, 225));
+    order->setGeometry(ui::twipsRect(1650, 1560, 1900, 225));
     for (int page : {kBuyPage, kSellPage}) {
         auto* frame = new PageFrame(this);
         frame->setObjectName(PageControl(QStringLiteral("Pokupka"), page));

@@ -26,12 +26,21 @@ ShapeSpec vLine(int x, int top, int bottom) {
     return {.twips = tw(x, top, 15, bottom - top), .fill = Qt::black};
 }
 
+// The caption of a non-resident option: two lines, as the form wraps it.
+CaptionSpec nonResident(int left) {
+    CaptionSpec c = caption(QStringLiteral("чуждестранно лице  Non-Resident"),
+                            tw(left, 735, 1800, 400), kSans, 8.25, true);
+    c.wrap = true;
+    return c;
+}
+
 FormSpec formSpec() {
     return {
         .objectName = QStringLiteral("frmPlnm2"),
         .caption = QStringLiteral("Данни за международен превод"),
         .widthTwips = 9015,
-        .heightTwips = 5370,
+        // Tall enough for the notes at its foot, under the window's caption.
+        .heightTwips = 5760,
         .background = ui::bgrColor(0x00FFFFC0),
         .shade = Qt::white,
         .captions =
@@ -44,30 +53,32 @@ FormSpec formSpec() {
                         tw(420, 150, 8100, 195), kTimes, 8.25, true),
                 caption(QStringLiteral("Данни за наредителя"), tw(330, 570, 1650, 195), kSans,
                         8.25),
-                caption(QStringLiteral("Ordering Customer"), tw(330, 780, 1305, 195), kSans, 8.25),
+                caption(QStringLiteral("Ordering Customer"), tw(330, 780, 1500, 195), kSans, 8.25),
                 caption(QStringLiteral("Данни за получателя"), tw(4680, 570, 1620, 195), kSans,
                         8.25),
-                caption(QStringLiteral("Ordering Customer"), tw(4680, 780, 1305, 195), kSans,
+                caption(QStringLiteral("Ordering Customer"), tw(4680, 780, 1500, 195), kSans,
                         8.25),
+                nonResident(2400),
+                nonResident(6720),
                 caption(QStringLiteral("Държава на наредителя"), tw(330, 1200, 1395, 180), kTimes,
                         6.75),
-                caption(QStringLiteral("Ordering Customer Country"), tw(330, 1380, 1890, 195),
+                caption(QStringLiteral("Ordering Customer Country"), tw(330, 1380, 2030, 195),
                         kSans, 8.25),
                 caption(QStringLiteral("Код на държавата*"), tw(330, 1560, 1455, 195), kSans,
                         8.25),
                 caption(QStringLiteral("Държава на получателя"), tw(4650, 1200, 1410, 180), kTimes,
                         6.75),
-                caption(QStringLiteral("Beneficiary Country"), tw(4650, 1380, 1365, 195), kSans,
+                caption(QStringLiteral("Beneficiary Country"), tw(4650, 1380, 1760, 195), kSans,
                         8.25),
                 caption(QStringLiteral("Код на държавата*"), tw(4650, 1560, 1455, 195), kSans,
                         8.25),
                 caption(QStringLiteral("Адрес на наредителя"), tw(330, 1800, 1245, 180), kTimes,
                         6.75),
-                caption(QStringLiteral("Ordering Customer Addres"), tw(330, 1980, 1845, 195),
+                caption(QStringLiteral("Ordering Customer Addres"), tw(330, 1980, 2400, 195),
                         kSans, 8.25),
                 caption(QStringLiteral("Адрес на получателя"), tw(4650, 1800, 1260, 180), kTimes,
                         6.75),
-                caption(QStringLiteral("Beneficiary Address"), tw(4650, 1980, 1395, 195), kSans,
+                caption(QStringLiteral("Beneficiary Address"), tw(4650, 1980, 2400, 195), kSans,
                         8.25),
                 caption(QStringLiteral("Описание на икономическата същност на превода / "
                                        "Description of the real bisiness transaction"),
@@ -121,11 +132,10 @@ CompanionSpec frmPlnm2Spec() {
             .name = names,
             .rule = optionRule(r, field, {0, -1}),
             .type = BoxType::Options,
+            // The non-resident's caption takes two lines beside its button (see formSpec).
             .options = {{names + QStringLiteral("1"), QStringLiteral("местно лице / Resident"),
                          tw(left, 510, 2175, 225)},
-                        {names + QStringLiteral("2"),
-                         QStringLiteral("чуждестранно лице  Non-Resident"),
-                         tw(left, 735, 2175, 345)}},
+                        {names + QStringLiteral("2"), {}, tw(left, 735, 270, 225)}},
             .enterStop = false,
         };
     };
