@@ -14,11 +14,10 @@ using R = BuyValutaDocument;
 find::FindListKind BuyValutaFindList() {
     // The buy page's amount and the sell page's, twelve places each.
     find::ListColumn<R> amounts{
-        25,
-        {{QStringLiteral("suma0"), QStringLiteral("suma1")}, [](const R& r) {
-             return core::FormatRight(r.suma[kBuyPage], 12, 2) + QLatin1Char(' ') +
-                    core::FormatRight(r.suma[kSellPage], 12, 2);
-         }}};
+        25, {{QStringLiteral("suma0"), QStringLiteral("suma1")}, [](const R& r) {
+                 return core::FormatRight(r.suma[kBuyPage], 12, 2) + QLatin1Char(' ') +
+                        core::FormatRight(r.suma[kSellPage], 12, 2);
+             }}};
     return find::MakeFindList(find::ListRow<R>{
         .findKind = find::kFindBuyValuta,
         .table = []() -> storage::TableStore<R>& { return BuyValutaDocuments().main(); },

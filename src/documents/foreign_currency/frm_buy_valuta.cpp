@@ -198,8 +198,8 @@ FormSpec formSpec() {
             {
                 caption(QStringLiteral("До ТАРВЕН БАНКА АД"), tw(1140, 0, 2775, 240), 9.75, kSans,
                         true),
-                caption(QStringLiteral("To TARVEN BANK PLC"), tw(1140, 210, 2685, 240), 9.75,
-                        kSans, true),
+                caption(QStringLiteral("To TARVEN BANK PLC"), tw(1140, 210, 2685, 240), 9.75, kSans,
+                        true),
                 caption(QStringLiteral("Финансов зентър"), tw(165, 450, 1515, 195)),
                 caption(QStringLiteral("Finansial Centre"), tw(180, 600, 1500, 195)),
                 caption(QStringLiteral("Адрес"), tw(210, 870, 640, 195)),
@@ -208,8 +208,8 @@ FormSpec formSpec() {
                         tw(5130, 330, 3000, 200), 8.25, kTimes),
                 caption(QStringLiteral("ЕГН / ЛНЧ / БУЛСТАТ  Personal No / BULSTAT"),
                         tw(4890, 750, 3250, 180), 6.75, kTimes),
-                caption(QStringLiteral("Регистрационен номер / Regl No"),
-                        tw(5340, 1170, 2800, 180), 6.75, kTimes),
+                caption(QStringLiteral("Регистрационен номер / Regl No"), tw(5340, 1170, 2800, 180),
+                        6.75, kTimes),
             },
         .shapes =
             {
@@ -389,7 +389,8 @@ frmBuyValuta::frmBuyValuta(QWidget* parent)
 void frmBuyValuta::applyPage() {
     const bool sell = BuyPageFlag == kSellPage;
     m_pageKey->setText(sell ? QStringLiteral("Покупка") : QStringLiteral("Продажба"));
-    m_pageLabel->setText(sell ? QStringLiteral("ПРОДАЖБА / SELL") : QStringLiteral("ПОКУПКА / BUY"));
+    m_pageLabel->setText(sell ? QStringLiteral("ПРОДАЖБА / SELL")
+                              : QStringLiteral("ПОКУПКА / BUY"));
     setBack(m_pageLabel, ui::bgrColor(sell ? 0x00FFFF80 : 0x00B0B0B0));
     // The page shown first, so that a box losing its page has somewhere to hand the focus.
     m_pages[sell ? 1 : 0]->show();

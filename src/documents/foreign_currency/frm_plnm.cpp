@@ -182,12 +182,12 @@ std::vector<CaptionSpec> captions() {
     const QString sans = QStringLiteral("Microsoft Sans Serif");
     const QString arialBlack = QStringLiteral("Arial Black");
     return {
-        inFont(caption(QStringLiteral("До ТАРВЕН БАНКА АД"), tw(1020, -30, 2775, 240)), sans,
-               9.75, true),
-        inFont(caption(QStringLiteral("To TARVEN BANK PLC"), tw(1020, 160, 2685, 240)), sans,
-               9.75, true),
-        centred(small(QStringLiteral(" Финансов център / Financial Centre"),
-                      tw(240, 630, 4335, 180))),
+        inFont(caption(QStringLiteral("До ТАРВЕН БАНКА АД"), tw(1020, -30, 2775, 240)), sans, 9.75,
+               true),
+        inFont(caption(QStringLiteral("To TARVEN BANK PLC"), tw(1020, 160, 2685, 240)), sans, 9.75,
+               true),
+        centred(
+            small(QStringLiteral(" Финансов център / Financial Centre"), tw(240, 630, 4335, 180))),
         centred(small(QStringLiteral("Адрес / Address"), tw(300, 1020, 4275, 180))),
         caption(QStringLiteral("Уникален регистрационен номер / Reg No"), tw(5130, 240, 3500, 210)),
         caption(QStringLiteral("Дата на подаване / Date of Presentation"),
@@ -212,8 +212,8 @@ std::vector<CaptionSpec> captions() {
         inFont(caption(QStringLiteral("ПРЕВОДНО  НАРЕЖДАНЕ / PAYMENT ORDER"),
                        tw(510, 4260, 4700, 220)),
                arialBlack, 9, true),
-        inFont(caption(QStringLiteral("за кредитен превод"), tw(870, 4440, 2300, 200)),
-               arialBlack, 8.25, true),
+        inFont(caption(QStringLiteral("за кредитен превод"), tw(870, 4440, 2300, 200)), arialBlack,
+               8.25, true),
         inFont(caption(QStringLiteral("в чуждестранна валута"), tw(720, 4590, 2500, 200)),
                arialBlack, 8.25, true),
         inFont(caption(QStringLiteral("For Credit Transfer"), tw(3300, 4440, 1950, 200)),

@@ -56,8 +56,9 @@ TEST_F(ForeignLists, TransferOrdersShowBankPayeeOrdererAndReasonAndSearchThem) {
     EXPECT_FALSE(list.detail); // the detail key is hidden
     const QStringList all = lines(list);
     ASSERT_EQ(all.size(), 2);
-    EXPECT_EQ(all[0], QStringLiteral("    2 | Тарвен банка АД | MÜLLER GMBH          | ЛУМБРАТ ЕООД "
-                                     "        | Invoice 15/2008          "));
+    EXPECT_EQ(all[0],
+              QStringLiteral("    2 | Тарвен банка АД | MÜLLER GMBH          | ЛУМБРАТ ЕООД "
+                             "        | Invoice 15/2008          "));
     EXPECT_EQ(lines(list, QStringLiteral("ЛУМБ"), 0).size(), 1);   // orderer
     EXPECT_EQ(lines(list, QStringLiteral("MÜLLER"), 1).size(), 1); // payee
     EXPECT_EQ(lines(list, QStringLiteral("ТАРВЕН"), 2).size(), 1); // bank

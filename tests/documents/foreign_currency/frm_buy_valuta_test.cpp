@@ -202,8 +202,8 @@ TEST_F(FrmBuyValutaTest, TheWordsNameTheCurrencyOfTheAmount) {
     type(box(at("Valuta", kBuyPage)), QStringLiteral("BGN"));
     type(box(at("Valuta2", kBuyPage)), QStringLiteral("USD"));
     type(box(at("suma", kBuyPage)), QStringLiteral("100"));
-    const QString words = core::AmountInWords(storage::Currency::fromUnits(100),
-                                              QStringLiteral("USD"));
+    const QString words =
+        core::AmountInWords(storage::Currency::fromUnits(100), QStringLiteral("USD"));
     EXPECT_EQ(text(at("slovom", kBuyPage)), words);
     EXPECT_TRUE(words.endsWith(QStringLiteral("USD")));
     enter();
@@ -361,8 +361,7 @@ TEST_F(FrmBuyValutaTest, Screenshot) {
     ASSERT_TRUE(screen->grab().save(QDir(dir).filePath(QStringLiteral("frmBuyValuta.png"))));
     screen->pageKey()->click();
     QApplication::processEvents();
-    ASSERT_TRUE(
-        screen->grab().save(QDir(dir).filePath(QStringLiteral("frmBuyValuta-sell.png"))));
+    ASSERT_TRUE(screen->grab().save(QDir(dir).filePath(QStringLiteral("frmBuyValuta-sell.png"))));
 }
 
 TEST_F(FrmBuyValutaTest, PrintSample) {

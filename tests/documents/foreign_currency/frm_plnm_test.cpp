@@ -128,8 +128,8 @@ TEST_F(FrmPLNmTest, TheAmountIsReadWithEitherSeparatorAndItsWordsNameTheCurrency
     type("suma", QStringLiteral("1234,5"));
     // The words follow the amount while it is typed.
     const QString words = text("Slovom");
-    EXPECT_EQ(words, core::AmountInWords(storage::Currency::fromUnits(1234, 5000),
-                                         QStringLiteral("EUR")));
+    EXPECT_EQ(words,
+              core::AmountInWords(storage::Currency::fromUnits(1234, 5000), QStringLiteral("EUR")));
     EXPECT_TRUE(words.endsWith(QStringLiteral("EUR 50 cent"))) << words.toStdString();
     enter();
     EXPECT_EQ(text("valuta"), QStringLiteral("EUR"));
@@ -138,7 +138,8 @@ TEST_F(FrmPLNmTest, TheAmountIsReadWithEitherSeparatorAndItsWordsNameTheCurrency
 
     type("valuta", QStringLiteral("BGN"));
     type("suma", QStringLiteral("1234.5"));
-    EXPECT_TRUE(text("Slovom").endsWith(QStringLiteral("лв. 50 ст."))) << text("Slovom").toStdString();
+    EXPECT_TRUE(text("Slovom").endsWith(QStringLiteral("лв. 50 ст.")))
+        << text("Slovom").toStdString();
     type("suma", QStringLiteral("-3"));
     EXPECT_TRUE(text("Slovom").isEmpty());
     enter();
@@ -180,8 +181,8 @@ TEST_F(FrmPLNmTest, ChargesAndTheUrgentMarkAreStoredAsTheOrderEncodesThem) {
 
 TEST_F(FrmPLNmTest, EnterWalksTheNumberedBoxesAndPassesTheOfficersBoxesBy) {
     const std::vector<std::pair<const char*, const char*>> steps{
-        {"Adress", "pDate"},        {"Grad", "pDate"},    {"workDate", "Centre"},
-        {"BICn", "workDate"},       {"suma", "Osnovanie"}, {"KodValuta", "workDate"},
+        {"Adress", "pDate"},   {"Grad", "pDate"},     {"workDate", "Centre"},
+        {"BICn", "workDate"},  {"suma", "Osnovanie"}, {"KodValuta", "workDate"},
         {"Addressp", "IBANp"},
     };
     for (const auto& [from, to] : steps) {
