@@ -1,6 +1,7 @@
 #include "documents/credit_transfer/pln_lists.h"
 
 #include "core/number_text.h"
+#include "documents/common/order_list.h"
 #include "documents/credit_transfer/pln_record.h"
 #include "find/find_kind.h"
 #include "find/list_row.h"
@@ -21,27 +22,11 @@ std::vector<find::ListField<R>> detail() {
 } // namespace
 
 find::FindListKind PlnFindList() {
-    return find::MakeFindList(find::ListRow<R>{
-        .findKind = find::kFindPln,
-        .table = []() -> storage::TableStore<R>& { return PlnDocuments().main(); },
-        .columns =
-            {
-                textColumn(QStringLiteral("DoBanka"), &R::DoBanka, 15),
-                textColumn(QStringLiteral("poluchatel"), &R::Poluchatel, 20),
-                textColumn(QStringLiteral("nareditel"), &R::nareditel, 20),
-                textColumn(QStringLiteral("osnovanie"), &R::osnovanie, 25),
-            },
-        .filter = find::ListFilter::Document,
-        .filterFields =
-            {
-                field(QStringLiteral("nareditel"), &R::nareditel),
-                field(QStringLiteral("poluchatel"), &R::Poluchatel),
-                field(QStringLiteral("DoBanka"), &R::DoBanka),
-            },
-        .start = find::StartingLine::DocumentElseRemembered,
-        .documentKod = [] { return PlnRecord.Kod; },
-        .detail = detail(),
-    });
+    find::ListRow<R> row = OrderListRow<R>(
+        find::kFindPln, []() -> storage::TableStore<R>& { return PlnDocuments().main(); },
+        PlnRecord, &R::DoBanka, &R::Poluchatel, &R::nareditel, &R::osnovanie);
+    row.detail = detail();
+    return find::MakeFindList(std::move(row));
 }
 
 find::FindListKind SprPlnFindList() {

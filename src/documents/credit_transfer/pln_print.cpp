@@ -11,35 +11,31 @@ using R = PlnDocument;
 
 std::vector<FillRow> fillTable() {
     const R& r = PlnRecord;
-    auto box = [](const char* label, Fill how = Fill::AsIs, const char* name = nullptr) {
-        return FillRow{QString::fromLatin1(label),
-                       fromBox(QString::fromLatin1(name ? name : label)), how};
-    };
     // Day, month and the last two digits of the year, from "dd.mm.yyyy".
     auto dateCell = [](const char* label, int at) {
         return FillRow{QString::fromLatin1(label), fromBox(QStringLiteral("workDate")),
                        Fill::DateDigit, at};
     };
     return {
-        box("DoBanka"),
-        box("Clon"),
-        box("Adress"),
-        box("Grad"),
-        box("pDate"),
-        box("Poluchatel"),
-        box("IBANp", Fill::SpaceOutInFours),
-        box("BICp", Fill::SpaceOut),
-        box("Bankap"),
-        box("valuta", Fill::SpaceOutUpper),
+        boxRow("DoBanka"),
+        boxRow("Clon"),
+        boxRow("Adress"),
+        boxRow("Grad"),
+        boxRow("pDate"),
+        boxRow("Poluchatel"),
+        boxRow("IBANp", Fill::SpaceOutInFours),
+        boxRow("BICp", Fill::SpaceOut),
+        boxRow("Bankap"),
+        boxRow("valuta", Fill::SpaceOutUpper),
         {QStringLiteral("suma"), fromBox(QStringLiteral("suma")), Fill::AmountLeading, 3},
-        box("SumNul", Fill::ShownWithoutAmount, "suma"),
-        box("osnovanie"),
-        box("poiasnenia"),
-        box("nareditel", Fill::AsIs, "Nareditel"),
-        box("IBANn", Fill::SpaceOutInFours),
-        box("BICn", Fill::SpaceOut),
-        box("paysystem", Fill::AsIs, "paySystem"),
-        box("tax"),
+        boxRow("SumNul", Fill::ShownWithoutAmount, "suma"),
+        boxRow("osnovanie"),
+        boxRow("poiasnenia"),
+        boxRow("nareditel", Fill::AsIs, "Nareditel"),
+        boxRow("IBANn", Fill::SpaceOutInFours),
+        boxRow("BICn", Fill::SpaceOut),
+        boxRow("paysystem", Fill::AsIs, "paySystem"),
+        boxRow("tax"),
         dateCell("di1", 0),
         dateCell("di2", 1),
         dateCell("mi1", 3),

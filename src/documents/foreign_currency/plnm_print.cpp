@@ -11,10 +11,6 @@ using R = PlnMDocument;
 
 std::vector<FillRow> fillTable() {
     const R& r = PlnMRecord;
-    auto box = [](const char* label, Fill how = Fill::AsIs, const char* name = nullptr) {
-        return FillRow{QString::fromLatin1(label),
-                       fromBox(QString::fromLatin1(name ? name : label)), how};
-    };
     // One character of a text into its cell: the date's day, month and year, a country's
     // code.
     auto cell = [](const char* label, FillSource from, int at) {
@@ -28,26 +24,26 @@ std::vector<FillRow> fillTable() {
         return FillRow{QString::fromLatin1(label), fromRecord(r, field), Fill::CheckedUnless, 0};
     };
     return {
-        box("Centre"),
-        box("Adress"),
-        box("pDate"),
-        box("Poluchatel"),
-        box("Addressp"),
-        box("IBANp", Fill::SpaceOutInFours),
-        box("BICp", Fill::SpaceOut),
-        box("Bankap"),
-        box("BankAdr"),
-        box("CorespBank"),
-        box("valuta", Fill::SpaceOutUpper),
+        boxRow("Centre"),
+        boxRow("Adress"),
+        boxRow("pDate"),
+        boxRow("Poluchatel"),
+        boxRow("Addressp"),
+        boxRow("IBANp", Fill::SpaceOutInFours),
+        boxRow("BICp", Fill::SpaceOut),
+        boxRow("Bankap"),
+        boxRow("BankAdr"),
+        boxRow("CorespBank"),
+        boxRow("valuta", Fill::SpaceOutUpper),
         {QStringLiteral("suma"), fromBox(QStringLiteral("suma")), Fill::AmountLeading, 3},
-        box("SumNul", Fill::ShownWithoutAmount, "suma"),
-        box("slovom", Fill::Trimmed, "Slovom"),
-        box("osnovanie", Fill::AsIs, "Osnovanie"),
-        box("nareditel", Fill::AsIs, "Nareditel"),
-        box("NarAddress"),
-        box("Bulstat"),
-        box("IBANn", Fill::SpaceOutInFours),
-        box("BICn", Fill::SpaceOut),
+        boxRow("SumNul", Fill::ShownWithoutAmount, "suma"),
+        boxRow("slovom", Fill::Trimmed, "Slovom"),
+        boxRow("osnovanie", Fill::AsIs, "Osnovanie"),
+        boxRow("nareditel", Fill::AsIs, "Nareditel"),
+        boxRow("NarAddress"),
+        boxRow("Bulstat"),
+        boxRow("IBANn", Fill::SpaceOutInFours),
+        boxRow("BICn", Fill::SpaceOut),
         ticked("OUR", &R::OUR),
         ticked("SHA", &R::SHA),
         ticked("BEN", &R::BEN),

@@ -2,10 +2,10 @@
 // order on the page shown, each page's fields in their own columns, the words in the amount's
 // currency, the opening dates, the commands that differ and the print of both pages.
 #include "support/gui/print_samples.h"
-#include "support/gui/scripted_dialogs.h"
+#include "support/gui/screen_fixture.h"
 #include "support/gui/widget_helpers.h"
-#include "support/scripted_door.h"
-#include "support/temp_folder.h"
+
+#include "full_orders.h"
 
 #include "app/kinds.h"
 #include "core/amount_in_words.h"
@@ -42,7 +42,7 @@ using documents::PageControl;
 
 namespace {
 
-class FrmBuyValutaTest : public ::testing::Test {
+class FrmBuyValutaTest : public test::ScreenFixture<frmBuyValuta> {
 protected:
     void SetUp() override {
         core::CreateMainDatabase();
@@ -63,18 +63,9 @@ protected:
         };
         open();
     }
-    void TearDown() override {
-        if (screen) {
-            screen->close();
-        }
-        QApplication::processEvents();
-    }
-
     void open() {
         screen = new frmBuyValuta();
-        screen->show();
-        QApplication::setActiveWindow(screen);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+        ASSERT_TRUE(test::showActive(screen));
     }
 
     static QString at(const char* name, int page) {
@@ -83,28 +74,12 @@ protected:
     QWidget* box(const QString& name) { return screen->box(name); }
     QWidget* box(const char* name) { return screen->box(QString::fromLatin1(name)); }
     QString text(const QString& name) { return screen->boxText(name); }
-    void focus(QWidget* w) {
-        w->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-    }
-    void type(QWidget* w, const QString& t) {
-        focus(w);
-        if (auto* line = qobject_cast<QLineEdit*>(w)) {
-            line->selectAll();
-        }
-        test::typeText(w, t);
-    }
-    void enter() {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QApplication::processEvents();
-    }
+    static void focus(QWidget* w) { test::focusBox(w); }
+    static void type(QWidget* w, const QString& t) { test::retype(w, t); }
+    static void enter() { test::pressEnter(); }
     void click(const QString& key) { screen->key(key)->click(); }
     void click(const char* key) { click(QString::fromLatin1(key)); }
 
-    test::TempProgramFolder folder;
-    test::ScriptedDoor door;
-    test::ScriptedDialogs dialogs;
-    QPointer<frmBuyValuta> screen;
     std::int16_t choice = 0;
     bool spr = false;
     QString picked;
@@ -295,26 +270,9 @@ TEST_F(FrmBuyValutaTest, TheDateKeyOfAPageDatesThatPage) {
 }
 
 void fillSample(frmBuyValuta& screen) {
-    BuyValutaDocument& r = BuyValutaRecord;
-    r.Kod = 5;
-    r.Centre = QStringLiteral("Централно управление");
-    r.Address = QStringLiteral("София, ул. Раковски 120");
-    r.Titul = QStringLiteral("Лумбрат ЕООД");
-    r.IDnomer = QStringLiteral("121234567");
-    r.RegNo = QStringLiteral("2008-0042");
-    for (int p : {kBuyPage, kSellPage}) {
-        const auto i = std::size_t(p);
-        r.Valuta[i] = p == kBuyPage ? QStringLiteral("BGN") : QStringLiteral("USD");
-        r.Valuta2[i] = p == kBuyPage ? QStringLiteral("USD") : QStringLiteral("EUR");
-        r.IBAN1[i] = QStringLiteral("BG18RZBB91550123456789");
-        r.suma[i] = storage::Currency::fromUnits(p == kBuyPage ? 2500 : 1234, 5000);
-        r.kurs[i] = QStringLiteral("1,4520 лв. за 1 USD");
-        r.VidValuta[i] = QStringLiteral("BGN");
-        r.Check1[i] = p == kBuyPage ? 1 : 0;
-        r.Check2[i] = p == kBuyPage ? 0 : 1;
-        r.IBAN2[i] = QStringLiteral("BG80BNBG96611020345678");
-        r.Mesto[i] = QStringLiteral("София");
-        r.workDate[i] = QDate(2008, 9, 5);
+    BuyValutaRecord = test::FullBuyOrder(5);
+    for (QDate& date : BuyValutaRecord.workDate) {
+        date = QDate(2008, 9, 5);
     }
     screen.showRecord();
 }
@@ -328,13 +286,13 @@ TEST_F(FrmBuyValutaTest, ThePrintFillsBothPagesFromTheBoxes) {
     const auto element = [&page](const char* name, int p) {
         return page.find(PageControl(QString::fromLatin1(name), p), 0);
     };
-    EXPECT_EQ(page.find(QStringLiteral("Titul"), 0)->text, QStringLiteral("Лумбрат ЕООД"));
-    EXPECT_EQ(element("suma", kBuyPage)->text, QStringLiteral("2500,50"));
-    EXPECT_EQ(element("suma", kSellPage)->text, QStringLiteral("1234,50"));
+    EXPECT_EQ(page.find(QStringLiteral("Titul"), 0)->text, QStringLiteral("Иван Петров"));
+    EXPECT_EQ(element("suma", kBuyPage)->text, QStringLiteral("100,00"));
+    EXPECT_EQ(element("suma", kSellPage)->text, QStringLiteral("1234,56"));
     EXPECT_EQ(element("Valuta2", kSellPage)->text, QStringLiteral("EUR"));
-    EXPECT_TRUE(element("slovom", kSellPage)->text.endsWith(QStringLiteral("EUR 50 cent")));
+    EXPECT_TRUE(element("slovom", kSellPage)->text.endsWith(QStringLiteral("EUR 56 cent")));
     EXPECT_EQ(element("IBAN1", kBuyPage)->text,
-              QStringLiteral("B G 1 8   R Z B B   9 1 5 5   0 1 2 3   4 5 6 7   8 9 "));
+              QStringLiteral("B G 8 0   B N B G   9 6 6 1   1 0 2 0   3 4 5 6   7 8 "));
     EXPECT_TRUE(element("Check1", kBuyPage)->checked);
     EXPECT_FALSE(element("Check2", kBuyPage)->checked);
     EXPECT_FALSE(element("Check1", kSellPage)->checked);
@@ -347,7 +305,7 @@ TEST_F(FrmBuyValutaTest, ThePrintFillsBothPagesFromTheBoxes) {
                                              {.copies = print::Copies::Two});
     ASSERT_EQ(two.size(), 2u);
     EXPECT_EQ(two[1].find(PageControl(QStringLiteral("suma"), kBuyPage), 0)->text,
-              QStringLiteral("2500,50"));
+              QStringLiteral("100,00"));
 }
 
 TEST_F(FrmBuyValutaTest, Screenshot) {

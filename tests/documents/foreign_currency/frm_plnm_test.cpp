@@ -2,10 +2,10 @@
 // charges, the urgent mark and the amount in words, its Enter order, its own New and copy for
 // reports, F2 under its own kind, part two and the print it fills.
 #include "support/gui/print_samples.h"
-#include "support/gui/scripted_dialogs.h"
+#include "support/gui/screen_fixture.h"
 #include "support/gui/widget_helpers.h"
-#include "support/scripted_door.h"
-#include "support/temp_folder.h"
+
+#include "full_orders.h"
 
 #include "app/kinds.h"
 #include "core/amount_in_words.h"
@@ -40,7 +40,7 @@ using documents::PlnMRecord;
 
 namespace {
 
-class FrmPLNmTest : public ::testing::Test {
+class FrmPLNmTest : public test::ScreenFixture<frmPLNm> {
 protected:
     void SetUp() override {
         core::CreateMainDatabase();
@@ -54,38 +54,17 @@ protected:
         dialogs.runPick = [this](std::int16_t, const QString&) { return picked; };
         open();
     }
-    void TearDown() override {
-        if (screen) {
-            screen->close();
-        }
-        QApplication::processEvents();
-    }
-
     void open() {
         screen = new frmPLNm();
-        screen->show();
-        QApplication::setActiveWindow(screen);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+        ASSERT_TRUE(test::showActive(screen));
     }
 
     QWidget* box(const char* name) { return screen->box(QString::fromLatin1(name)); }
     QString text(const char* name) { return screen->boxText(QString::fromLatin1(name)); }
     QRadioButton* option(const char* name) { return screen->option(QString::fromLatin1(name)); }
-    void focus(const char* name) {
-        box(name)->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-    }
-    void type(const char* name, const QString& t) {
-        focus(name);
-        if (auto* line = qobject_cast<QLineEdit*>(box(name))) {
-            line->selectAll();
-        }
-        test::typeText(box(name), t);
-    }
-    void enter() {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QApplication::processEvents();
-    }
+    void focus(const char* name) { test::focusBox(box(name)); }
+    void type(const char* name, const QString& t) { test::retype(box(name), t); }
+    static void enter() { test::pressEnter(); }
     void click(const char* key) { screen->key(QString::fromLatin1(key))->click(); }
     static PlnMDocument order(std::int32_t kod) {
         PlnMDocument d;
@@ -98,10 +77,6 @@ protected:
         return d;
     }
 
-    test::TempProgramFolder folder;
-    test::ScriptedDoor door;
-    test::ScriptedDialogs dialogs;
-    QPointer<frmPLNm> screen;
     std::int16_t choice = 0;
     QString picked;
 };
@@ -327,38 +302,12 @@ TEST_F(FrmPLNmTest, PartTwoIsRefilledWithEveryOrderAndKeepsEveryLetterOfTheDescr
 
 // The screen of a filled order, as the samples and the print test use it.
 void fillSample(frmPLNm& screen) {
-    PlnMDocument& r = PlnMRecord;
-    r.Kod = 12;
-    r.Centre = QStringLiteral("Централно управление");
-    r.Adress = QStringLiteral("София, пл. Света Неделя 7");
-    r.pDate = QStringLiteral("05 септември 2008 г.");
-    r.Poluchatel = QStringLiteral("Müller GmbH");
-    r.Addressp = QStringLiteral("Berlin, Friedrichstraße 43");
-    r.IBANp = QStringLiteral("DE89370400440532013000");
-    r.BICp = QStringLiteral("COBADEFFXXX");
-    r.Bankap = QStringLiteral("Commerzbank AG");
-    r.BankAdr = QStringLiteral("Frankfurt am Main, Kaiserplatz");
-    r.CorespBank = QStringLiteral("Deutsche Bank AG");
-    r.Valuta = QStringLiteral("eur");
-    r.suma = storage::Currency::fromUnits(1234, 5000);
-    r.osnovanie = QStringLiteral("Invoice 15/2008");
-    r.nareditel = QStringLiteral("Лумбрат ЕООД");
-    r.NarAddress = QStringLiteral("София, ул. Раковски 120");
-    r.Bulstat = QStringLiteral("121234567");
-    r.IBANn = QStringLiteral("BG18RZBB91550123456789");
-    r.BICn = QStringLiteral("RZBBBGSFXXX");
-    r.OUR = 0;
-    r.SHA = -1;
-    r.Express = 1;
-    r.workDate = QDate(2008, 9, 5);
-    r.narMode = 0;
-    r.polMode = -1;
-    r.countryN = QStringLiteral("BG");
-    r.countryP = QStringLiteral("DEUTSCH");
-    r.adressN = QStringLiteral("София");
-    r.adressP = QStringLiteral("Berlin");
-    r.Note = QStringLiteral("Доставка на машини по договор 7/2008");
-    r.BNBno = QStringLiteral("A123");
+    PlnMRecord = test::FullPlnMOrder(12);
+    PlnMRecord.Valuta = QStringLiteral("eur"); // printed in capitals
+    PlnMRecord.workDate = QDate(2008, 9, 5);
+    PlnMRecord.countryP = QStringLiteral("DEUTSCH"); // a longer code: its first three print
+    PlnMRecord.Note = QStringLiteral("Доставка на машини по договор 7/2008");
+    PlnMRecord.BNBno = QStringLiteral("A123");
     screen.showRecord();
 }
 
