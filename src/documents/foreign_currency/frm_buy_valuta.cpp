@@ -37,7 +37,7 @@ const QRect kPageTwips = tw(150, 2160, 7995, 4395);
 // The rules of a page's boxes: each is bound to its page's element of the field.
 template <int N> BoxRule pageText(FixedText<N>& field, Shown shown) {
     return {[&field](const QString& text) { field = text; },
-            [&field, shown] { return shownText(field.stored(), field.isAssigned(), shown); }};
+            [&field, shown] { return shownText(field.stored(), field.isAssigned(), shown); }, N};
 }
 BoxRule pageAmount(storage::Currency& amount) {
     return {[&amount](const QString& text) {
@@ -85,7 +85,7 @@ std::vector<BoxSpec> headerBoxes() {
          .twips = tw(870, 930, 3495, 240)},
         {.name = QStringLiteral("Titul"),
          .rule = textRule(r, &R::Titul),
-         .twips = tw(4500, 90, 3645, 240)},
+         .twips = tw(4500, 75, 3645, 240)},
         {.name = QStringLiteral("IDnomer"),
          .rule = textRule(r, &R::IDnomer),
          .twips = tw(4500, 510, 3645, 240)},
@@ -122,7 +122,7 @@ std::vector<BoxSpec> pageBoxes(int page) {
          .pointSize = 9},
         {.name = name("slovom"),
          .rule = computedRule([&r, page] { return wordsOf(r, page); }),
-         .twips = tw(120, 1350, 7755, 420),
+         .twips = tw(120, 1350, 7755, 405),
          .multiLine = true,
          .type = BoxType::Computed},
         {.name = name("kurs"),
@@ -205,7 +205,7 @@ FormSpec formSpec() {
                 caption(QStringLiteral("Адрес"), tw(210, 870, 640, 195)),
                 caption(QStringLiteral("Address"), tw(210, 1020, 640, 195)),
                 caption(QStringLiteral("Име на титуляра / Account Holder"),
-                        tw(5130, 330, 3000, 200), 8.25, kTimes),
+                        tw(5130, 315, 3000, 195), 8.25, kTimes),
                 caption(QStringLiteral("ЕГН / ЛНЧ / БУЛСТАТ  Personal No / BULSTAT"),
                         tw(4890, 750, 3250, 180), 6.75, kTimes),
                 caption(QStringLiteral("Регистрационен номер / Regl No"), tw(5340, 1170, 2800, 180),
@@ -228,19 +228,19 @@ std::vector<CaptionSpec> pageCaptions(int page) {
     return {
         caption(QStringLiteral("Моля, чрез задължаване на сметка в"), tw(90, 180, 4000, 195)),
         caption(QStringLiteral("Please debit Account in"), tw(90, 360, 3000, 195)),
-        caption(QStringLiteral("вид валута / Currency"), tw(750, 780, 1800, 200), 8.25, kTimes),
+        caption(QStringLiteral("вид валута / Currency"), tw(750, 810, 1800, 195), 8.25, kTimes),
         caption(QStringLiteral("No."), tw(3210, 540, 420, 240), 9.75, kSans, true),
         caption(QStringLiteral("IBAN"), tw(5370, 810, 600, 200), 8.25, kTimes),
         caption(QStringLiteral("да бъде закупена сумата"), tw(120, 960, 2600, 195)),
         caption(QStringLiteral("for buyng folowing amount"), tw(120, 1140, 2600, 195)),
         caption(QStringLiteral("Вид валута / Currency"), tw(4590, 1140, 2200, 195)),
-        caption(QStringLiteral("словом / Account in words"), tw(3060, 1740, 2200, 200), 8.25,
+        caption(QStringLiteral("словом / Account in words"), tw(3060, 1755, 2200, 195), 8.25,
                 kTimes),
         caption(QStringLiteral("по курс на Тарвен банка АД"), tw(120, 1950, 2450, 195)),
         caption(QStringLiteral("at Tarven Bank PLC`s rate"), tw(120, 2130, 2450, 195)),
         caption(QStringLiteral("Равностойността в"), tw(120, 2400, 1500, 195)),
         caption(QStringLiteral("The equivalent in"), tw(90, 2550, 1530, 195)),
-        caption(QStringLiteral("вид валута / Currency"), tw(2250, 2655, 1800, 200), 8.25, kTimes),
+        caption(QStringLiteral("вид валута / Currency"), tw(2250, 2690, 1800, 195), 8.25, kTimes),
         caption(QStringLiteral(", моля /shall be"), tw(4200, 2490, 1500, 195)),
         caption(buy ? QStringLiteral("да бъде изплатена на каса")
                     : QStringLiteral("да бъде изкупена на каса"),

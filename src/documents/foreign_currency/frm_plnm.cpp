@@ -94,7 +94,7 @@ std::vector<BoxSpec> boxTable() {
     BoxSpec addressp = asTyped("Addressp", &R::Addressp, tw(360, 1950, 8175, 255));
     // The payee's address reaches the record only when it is left.
     addressp.copyOnlyOnLeave = true;
-    BoxSpec bulstat = asTyped("Bulstat", &R::Bulstat, tw(330, 7020, 8235, 255));
+    BoxSpec bulstat = asTyped("Bulstat", &R::Bulstat, tw(330, 7035, 8235, 255));
     bulstat.pointSize = 12;
     return {
         {.name = QStringLiteral("Centre"),
@@ -106,11 +106,11 @@ std::vector<BoxSpec> boxTable() {
         // The registration number is the bank's: it belongs to no field.
         {.name = QStringLiteral("Grad"),
          .rule = keptTextRule(QStringLiteral("3")),
-         .twips = tw(4830, 30, 3825, 240),
+         .twips = tw(4830, 0, 3825, 240),
          .enterStop = false},
         {.name = QStringLiteral("pDate"),
          .rule = textRule(r, &R::pDate),
-         .twips = tw(4860, 420, 3525, 240),
+         .twips = tw(4860, 450, 3525, 240),
          .align = centre},
         asTyped("Poluchatel", &R::Poluchatel, tw(360, 1470, 7905, 255)),
         addressp,
@@ -182,16 +182,16 @@ std::vector<CaptionSpec> captions() {
     const QString sans = QStringLiteral("Microsoft Sans Serif");
     const QString arialBlack = QStringLiteral("Arial Black");
     return {
-        inFont(caption(QStringLiteral("До ТАРВЕН БАНКА АД"), tw(1020, -30, 2775, 240)), sans, 9.75,
+        inFont(caption(QStringLiteral("До ТАРВЕН БАНКА АД"), tw(1020, 0, 2775, 210)), sans, 9.75,
                true),
-        inFont(caption(QStringLiteral("To TARVEN BANK PLC"), tw(1020, 160, 2685, 240)), sans, 9.75,
+        inFont(caption(QStringLiteral("To TARVEN BANK PLC"), tw(1020, 165, 2685, 225)), sans, 9.75,
                true),
         centred(
             small(QStringLiteral(" Финансов център / Financial Centre"), tw(240, 630, 4335, 180))),
-        centred(small(QStringLiteral("Адрес / Address"), tw(300, 1020, 4275, 180))),
+        centred(small(QStringLiteral("Адрес / Address"), tw(300, 1050, 4275, 180))),
         caption(QStringLiteral("Уникален регистрационен номер / Reg No"), tw(5130, 240, 3500, 210)),
         caption(QStringLiteral("Дата на подаване / Date of Presentation"),
-                tw(5190, 630, 3400, 210)),
+                tw(5190, 690, 3400, 195)),
 
         caption(QStringLiteral("Платете на - име на получателя / Beneficiary"),
                 tw(360, 1260, 6000, 210)),
@@ -234,13 +234,13 @@ std::vector<CaptionSpec> captions() {
         caption(QStringLiteral("Адрес на наредителя / Ordering Customer Address"),
                 tw(360, 6405, 6000, 200)),
         caption(QStringLiteral("БУЛСТАТ / ЕГН / ЛНЧ / BULSTAT / Personal No"),
-                tw(330, 6840, 6000, 190)),
+                tw(330, 6840, 6000, 195)),
         caption(QStringLiteral("IBAN на наредителя / Ordering Customer IBAN"),
                 tw(390, 7320, 3500, 210)),
         small(QStringLiteral("BIC на банката на наредителя"), tw(6720, 7320, 1950, 160)),
         small(QStringLiteral("BIC of Ordering Customer's Bank"), tw(6720, 7470, 1950, 180)),
 
-        caption(QStringLiteral("Такси / Charges"), tw(300, 7860, 1990, 160)),
+        caption(QStringLiteral("Такси / Charges"), tw(300, 7860, 1990, 195)),
         small(QStringLiteral("За сметка на наредителя"), tw(300, 8010, 1990, 160)),
         small(QStringLiteral("At the exspense of Ordering"), tw(300, 8160, 1990, 160)),
         small(QStringLiteral("Customer"), tw(1590, 8310, 700, 160)),
@@ -314,7 +314,7 @@ EntryScreenSpec screenSpec() {
                           partyField(r, &R::Adress, &KlientRow::bstreet),
                           partyField(r, &R::IBANn, &KlientRow::IBAN),
                           partyField(r, &R::BICn, &KlientRow::BIC)});
-        form.addDateKey(QStringLiteral("cmdDat"), tw(8430, 390, 245, 275), QStringLiteral("pDate"),
+        form.addDateKey(QStringLiteral("cmdDat"), tw(8430, 435, 245, 275), QStringLiteral("pDate"),
                         {5250, 1050}, longDateInto(r.pDate));
         form.addDateKey(QStringLiteral("cmdM"), tw(8400, 8400, 245, 255),
                         QStringLiteral("workDate"), {5180, 2850}, dateInto(r.workDate));
@@ -333,7 +333,7 @@ EntryScreenSpec screenSpec() {
                 .shapes = shapes(),
             },
         .boxes = boxTable(),
-        .commandRow = {5160, 840},
+        .commandRow = {5160, 885},
         .commandKeyTwips = 360,
         .focusAfterRead = QStringLiteral("suma"),
         .openingDefaults = {{QStringLiteral("valuta"), QStringLiteral("BGL")},

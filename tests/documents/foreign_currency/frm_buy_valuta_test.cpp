@@ -1,6 +1,7 @@
 // The currency buy or sell screen under the offscreen platform: the page switch, the Enter
 // order on the page shown, each page's fields in their own columns, the words in the amount's
 // currency, the opening dates, the commands that differ and the print of both pages.
+#include "support/gui/captions.h"
 #include "support/gui/print_samples.h"
 #include "support/gui/screen_fixture.h"
 #include "support/gui/widget_helpers.h"
@@ -306,6 +307,16 @@ TEST_F(FrmBuyValutaTest, ThePrintFillsBothPagesFromTheBoxes) {
     ASSERT_EQ(two.size(), 2u);
     EXPECT_EQ(two[1].find(PageControl(QStringLiteral("suma"), kBuyPage), 0)->text,
               QStringLiteral("100,00"));
+}
+
+TEST_F(FrmBuyValutaTest, NoCaptionIsClippedOnEitherPage) {
+    ui::installFontSubstitutions();
+    screen->close();
+    open();
+    QStringList clipped = test::clippedCaptions(*screen);
+    screen->pageKey()->click();
+    clipped << test::clippedCaptions(*screen);
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
 }
 
 TEST_F(FrmBuyValutaTest, Screenshot) {

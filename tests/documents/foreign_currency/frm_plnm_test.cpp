@@ -1,6 +1,7 @@
 // The foreign-currency transfer screen under the offscreen platform: its opening defaults, the
 // charges, the urgent mark and the amount in words, its Enter order, its own New and copy for
 // reports, F2 under its own kind, part two and the print it fills.
+#include "support/gui/captions.h"
 #include "support/gui/print_samples.h"
 #include "support/gui/screen_fixture.h"
 #include "support/gui/widget_helpers.h"
@@ -368,6 +369,18 @@ TEST_F(FrmPLNmTest, ThePrintTakesTheBoxesAsShownAndPartTwoFromTheRecord) {
     click("cmdPrint");
     EXPECT_EQ(PlnMRecord.Poluchatel.full(), before.Poluchatel.full());
     EXPECT_EQ(PlnMRecord.narMode, before.narMode);
+}
+
+TEST_F(FrmPLNmTest, NoCaptionIsClipped) {
+    // The screen is made anew once the fonts are mapped, as the program maps them first.
+    ui::installFontSubstitutions();
+    screen->close();
+    open();
+    QStringList clipped = test::clippedCaptions(*screen);
+    documents::CompanionWindow* two = screen->showCompanion();
+    QApplication::processEvents();
+    clipped << test::clippedCaptions(*two);
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
 }
 
 TEST_F(FrmPLNmTest, Screenshot) {
