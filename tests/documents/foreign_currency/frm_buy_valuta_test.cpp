@@ -320,17 +320,14 @@ TEST_F(FrmBuyValutaTest, NoCaptionIsClippedOnEitherPage) {
 }
 
 TEST_F(FrmBuyValutaTest, Screenshot) {
-    const QString dir = qEnvironmentVariable("TANDRIL_SCREENS_DIR");
-    if (dir.isEmpty()) {
+    if (!test::screenshotsWanted()) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
     ui::installFontSubstitutions();
     fillSample(*screen);
-    QApplication::processEvents();
-    ASSERT_TRUE(screen->grab().save(QDir(dir).filePath(QStringLiteral("frmBuyValuta.png"))));
+    test::saveScreenshot(*screen, QStringLiteral("frmBuyValuta"));
     screen->pageKey()->click();
-    QApplication::processEvents();
-    ASSERT_TRUE(screen->grab().save(QDir(dir).filePath(QStringLiteral("frmBuyValuta-sell.png"))));
+    test::saveScreenshot(*screen, QStringLiteral("frmBuyValuta-sell"));
 }
 
 TEST_F(FrmBuyValutaTest, PrintSample) {

@@ -376,26 +376,22 @@ TEST_F(FrmPLNmTest, NoCaptionIsClipped) {
     ui::installFontSubstitutions();
     screen->close();
     open();
-    QStringList clipped = test::clippedCaptions(*screen);
     documents::CompanionWindow* two = screen->showCompanion();
     QApplication::processEvents();
-    clipped << test::clippedCaptions(*two);
+    const QStringList clipped = test::clippedCaptions(*screen) + test::clippedCaptions(*two);
     EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
 }
 
 TEST_F(FrmPLNmTest, Screenshot) {
-    const QString dir = qEnvironmentVariable("TANDRIL_SCREENS_DIR");
-    if (dir.isEmpty()) {
+    if (!test::screenshotsWanted()) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
     ui::installFontSubstitutions();
     fillSample(*screen);
-    QApplication::processEvents();
-    ASSERT_TRUE(screen->grab().save(QDir(dir).filePath(QStringLiteral("frmPLNm.png"))));
+    test::saveScreenshot(*screen, QStringLiteral("frmPLNm"));
     documents::CompanionWindow* two = screen->showCompanion();
     static_cast<QLineEdit*>(two->box(QStringLiteral("Text1")))->setText(QStringLiteral("120"));
-    QApplication::processEvents();
-    ASSERT_TRUE(two->grab().save(QDir(dir).filePath(QStringLiteral("frmPlnm2.png"))));
+    test::saveScreenshot(*two, QStringLiteral("frmPlnm2"));
 }
 
 TEST_F(FrmPLNmTest, PrintSample) {

@@ -7,10 +7,23 @@
 #include "support/temp_folder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPointer>
 #include <gtest/gtest.h>
 
 namespace tandril::test {
+
+// Screenshots are written when TANDRIL_SCREENS_DIR names a folder (scripts/screens.sh).
+inline bool screenshotsWanted() {
+    return !qEnvironmentVariableIsEmpty("TANDRIL_SCREENS_DIR");
+}
+
+// Writes the window's picture as `<name>.png` into that folder.
+inline void saveScreenshot(QWidget& window, const QString& name) {
+    QApplication::processEvents();
+    const QDir dir(qEnvironmentVariable("TANDRIL_SCREENS_DIR"));
+    ASSERT_TRUE(window.grab().save(dir.filePath(name + QStringLiteral(".png"))));
+}
 
 template <class Window> class ScreenFixture : public ::testing::Test {
 protected:
