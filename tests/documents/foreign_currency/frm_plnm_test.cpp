@@ -21,6 +21,7 @@
 #include "documents/foreign_currency/plnm_print.h"
 #include "find/list_line.h"
 #include "platform/gui/fonts.h"
+#include "reference/klient_table.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -216,6 +217,46 @@ TEST_F(FrmPLNmTest, ACopyForReportsIsDatedWithTheWorkDateOnlyWhenUndated) {
     click("cmdBase");
     EXPECT_EQ(PlnMDocuments().readSpr(3)->pDate.trimmed(), QStringLiteral("01.04.2008"));
     EXPECT_EQ(PlnMRecord.Kod, 1);
+}
+
+TEST_F(FrmPLNmTest, CounterpartiesFillPayeeOrOrdererAndTheDateKeysTheirDates) {
+    reference::KlientRow k;
+    k.Kod = 4;
+    k.KlIme = QStringLiteral("Müller GmbH");
+    k.IBAN = QStringLiteral("DE89370400440532013000");
+    k.BIC = QStringLiteral("COBADEFFXXX");
+    k.BankIme = QStringLiteral("Commerzbank AG");
+    k.bgrad = QStringLiteral("Frankfurt");
+    k.bstreet = QStringLiteral("Kaiserplatz 1");
+    reference::KlientTable().write(k);
+    picked = find::NumberField(4) + QStringLiteral(" | MÜLLER");
+    type("Addressp", QStringLiteral("Berlin"));
+    door.type({std::nullopt, std::nullopt});
+    click("cmdFindP");
+    EXPECT_EQ(text("Poluchatel"), QStringLiteral("Müller GmbH"));
+    EXPECT_EQ(text("IBANp"), QStringLiteral("DE89370400440532013000"));
+    EXPECT_EQ(text("BICp"), QStringLiteral("COBADEFFXXX"));
+    EXPECT_EQ(text("Bankap"), QStringLiteral("Commerzbank AG"));
+    EXPECT_EQ(text("Addressp"), QStringLiteral("Berlin")); // the address is not the directory's
+    EXPECT_TRUE(text("Nareditel").isEmpty());
+    click("cmdFindN");
+    EXPECT_EQ(text("Nareditel"), QStringLiteral("Müller GmbH"));
+    EXPECT_EQ(text("Centre"), QStringLiteral("Frankfurt"));
+    EXPECT_EQ(text("Adress"), QStringLiteral("Kaiserplatz 1"));
+    EXPECT_EQ(text("IBANn"), QStringLiteral("DE89370400440532013000"));
+    EXPECT_EQ(PlnMRecord.BICn.full(), QStringLiteral("COBADEFFXXX"));
+    EXPECT_TRUE(PlnMRecord.DoBanka.trimmed().isEmpty());
+
+    dialogs.runDate = [](QDate& d) {
+        d = QDate(2008, 3, 5);
+        return true;
+    };
+    click("cmdDat");
+    EXPECT_EQ(text("pDate"), QStringLiteral("05 март 2008 г."));
+    EXPECT_EQ(QApplication::focusWidget(), box("pDate"));
+    click("cmdM");
+    EXPECT_EQ(PlnMRecord.workDate, QDate(2008, 3, 5));
+    EXPECT_EQ(QApplication::focusWidget(), box("workDate"));
 }
 
 TEST_F(FrmPLNmTest, F2ReplacesAccountsOfForeignCurrencyOrdersNeverOfCreditTransfers) {
