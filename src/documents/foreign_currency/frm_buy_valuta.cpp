@@ -9,7 +9,6 @@
 #include "documents/foreign_currency/gui/bank_emblem.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/units.h"
-#include "platform/regional.h"
 
 #include <QApplication>
 #include <QLabel>

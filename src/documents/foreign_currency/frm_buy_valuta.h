@@ -7,6 +7,8 @@
 #include "documents/common/gui/document_screen.h"
 #include "documents/foreign_currency/buy_record.h"
 
+#include <array>
+
 class QLabel;
 class QPushButton;
 
