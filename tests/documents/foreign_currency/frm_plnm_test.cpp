@@ -22,6 +22,7 @@
 #include "find/list_line.h"
 #include "platform/gui/fonts.h"
 #include "reference/klient_table.h"
+#include "transfer/replace_all.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -260,33 +261,41 @@ TEST_F(FrmPLNmTest, CounterpartiesFillPayeeOrOrdererAndTheDateKeysTheirDates) {
 }
 
 TEST_F(FrmPLNmTest, F2ReplacesAccountsOfForeignCurrencyOrdersNeverOfCreditTransfers) {
+    const QString old = QStringLiteral("BG80BNBG96611020345678");
+    const QString fresh = QStringLiteral("BG18RZBB91550123456789");
+    documents::PlnDocument credit;
+    credit.Kod = 1;
+    credit.IBANp = old;
+    documents::PlnDocuments().write(credit);
+    PlnMDocument foreign = order(1);
+    foreign.IBANp = old;
+    PlnMDocuments().write(foreign);
+
     std::vector<documents::ReplaceRequest> requests;
     documents::SetReplaceDialogOpener(
         [&requests](const documents::ReplaceRequest& r) { requests.push_back(r); });
-    type("IBANp", QStringLiteral("BG80BNBG96611020345678"));
+    type("IBANp", old);
     QTest::keyClick(box("IBANp"), Qt::Key_F2);
-    type("IBANn", QStringLiteral("BG18RZBB91550123456789"));
+    type("IBANn", old);
     QTest::keyClick(box("IBANn"), Qt::Key_F2);
     focus("Bulstat");
     QTest::keyClick(box("Bulstat"), Qt::Key_F2);
     documents::SetReplaceDialogOpener({});
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].fieldCode, QStringLiteral("1"));
-    EXPECT_EQ(requests[0].oldText, QStringLiteral("BG80BNBG96611020345678"));
+    EXPECT_EQ(requests[0].oldText, old);
     EXPECT_EQ(requests[1].fieldCode, QStringLiteral("2"));
-    // The dialog's kind is this kind's own: its table and its fields, not the credit transfer's.
-    std::vector<documents::DocumentKind*> replacing;
-    for (documents::DocumentKind* kind : documents::DocumentKinds()) {
-        if (kind->info().replaceMode == requests[0].mode) {
-            replacing.push_back(kind);
-        }
-    }
-    ASSERT_EQ(replacing.size(), 1u);
-    EXPECT_EQ(replacing[0], &documents::PlnMKind());
-    EXPECT_NE(requests[0].mode, documents::PlnKind().info().replaceMode);
-    EXPECT_EQ(replacing[0]->mainTable().table(), QStringLiteral("PlnMTable"));
-    requests[1].writeBack(QStringLiteral("BG66UNCR70001519562303"));
-    EXPECT_EQ(text("IBANn"), QStringLiteral("BG66UNCR70001519562303"));
+
+    // The dialog's run under the screen's kind code: this kind's table, not the credit
+    // transfer's.
+    EXPECT_EQ(transfer::ReplaceKind(requests[0].mode), &documents::PlnMKind());
+    ASSERT_EQ(transfer::ReplaceInAllDocuments(
+                  {requests[0].mode, requests[0].fieldCode, requests[0].oldText, fresh}),
+              transfer::ReplaceResult::Done);
+    EXPECT_EQ(PlnMDocuments().read(1)->IBANp.trimmed(), fresh);
+    EXPECT_EQ(documents::PlnDocuments().read(1)->IBANp.trimmed(), old);
+    requests[1].writeBack(fresh);
+    EXPECT_EQ(text("IBANn"), fresh);
 }
 
 TEST_F(FrmPLNmTest, PartTwoIsRefilledWithEveryOrderAndKeepsEveryLetterOfTheDescription) {
