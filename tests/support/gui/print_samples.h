@@ -25,8 +25,8 @@ inline void savePrintSample(const QString& name, const std::vector<print::PrintP
     ASSERT_FALSE(sheets.empty());
     constexpr int pdfDpi = 1200;
     constexpr int pngDpi = 200;
-    ASSERT_TRUE(
-        print::renderPdf(sheets.front(), out.filePath(name + QStringLiteral(".pdf")), pdfDpi));
+    ASSERT_TRUE(print::renderPdf(sheets.front(), out.filePath(name + QStringLiteral(".pdf")),
+                                 pdfDpi));
     for (std::size_t i = 0; i < sheets.size(); ++i) {
         const QString png = i == 0 ? name + QStringLiteral(".png")
                                    : QStringLiteral("%1-%2.png").arg(name).arg(i + 1);
