@@ -1,5 +1,8 @@
 #include "app/gui/windows.h"
 
+#include "cash_desk/frm_pko.h"
+#include "cash_desk/frm_rko.h"
+#include "cash_desk/gui/frm_kasa.h"
 #include "core/launcher_registry.h"
 #include "documents/credit_transfer/frm_pln.h"
 #include "find/gui/find_window_pick.h"
@@ -13,6 +16,9 @@ namespace tandril {
 void RegisterWindows() {
     find::InstallFindWindowPick();
     documents::RegisterPlnWindow();
+    cash_desk::RegisterPKOWindow();
+    cash_desk::RegisterRKOWindow();
+    cash_desk::RegisterKasaWindow();
     const auto modeless = [](const char* item, std::function<QWidget*()> create) {
         core::RegisterWindow(QString::fromLatin1(item),
                              {.create = std::move(create), .modal = false, .offsetTwips = {}});

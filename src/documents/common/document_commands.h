@@ -20,6 +20,10 @@ namespace tandril::documents {
 template <class R> struct DocumentCommandSpec {
     // The find list's caption and the start of the delete messages; empty: the kind's title.
     QString title = {};
+    // The start of the delete messages when it is not the title ("ПКО").
+    QString deleteTitle = {};
+    // What the delete message says after the number.
+    QString deletedText = QStringLiteral(" е изтрито.");
     // The main-side list; 0: the kind's.
     std::int16_t findKind = 0;
     QString newQuestion = QStringLiteral("Изчиства текущия документ?");
@@ -31,6 +35,9 @@ template <class R> struct DocumentCommandSpec {
     std::function<void(R& copy)> settleReportsCopy = {};
     // The copy-for-reports key of a kind without a reports side shows this; empty: nothing.
     QString noReportsMessage = {};
+    // What a Read makes of the document it found before it is shown (the cash orders take
+    // the work date).
+    std::function<void(R& found)> settleRead = {};
     // Runs before Save takes a number; false refuses the Save (it has told the user why).
     std::function<bool(const R& record)> checkBeforeSave = {};
     // Runs once the document is stored under its number (a cash order is posted).
@@ -81,6 +88,9 @@ public:
         }
         guarded([&] {
             if (auto found = m_store.read(kod)) {
+                if (m_spec.settleRead) {
+                    m_spec.settleRead(*found);
+                }
                 replace(*found);
                 m_view.focusAfterRead();
             }
@@ -101,8 +111,7 @@ public:
         }
         guarded([&] {
             const std::int32_t freeNumber = m_store.lowestFreeNumber();
-            R toWrite = m_record;
-            std::int32_t& kod = toWrite.*(m_store.schema().key);
+            std::int32_t kod = key();
             if (kod == 0 && freeNumber == 1) {
                 kod = 1;
             } else {
@@ -119,6 +128,10 @@ public:
                     return;
                 }
             }
+            // A screen whose boxes reach the record only at Save hands them over now.
+            m_view.takeBoxesForSave();
+            R toWrite = m_record;
+            toWrite.*(m_store.schema().key) = kod;
             m_store.write(toWrite);
             // The number is the record's only once it is stored.
             m_record.*(m_store.schema().key) = kod;
@@ -165,7 +178,10 @@ public:
             if (!found) {
                 return;
             }
-            const QString title = core::WithNumber(m_spec.title + QStringLiteral(" No:"), kod);
+            const QString title = core::WithNumber(
+                (m_spec.deleteTitle.isEmpty() ? m_spec.title : m_spec.deleteTitle) +
+                    QStringLiteral(" No:"),
+                kod);
             if (ui::message(QStringLiteral("Изтрива: ") + title, ui::Buttons::OkCancel,
                             ui::Icon::None, {}, ui::Answer::Ok) != ui::Answer::Ok) {
                 return;
@@ -173,8 +189,8 @@ public:
             m_store.remove(kod);
             // The deleted document stays on screen so that it can be saved again.
             replace(*found);
-            ui::message(title + QStringLiteral(" е изтрито.\r\nДанните са на екрана.\r\n"
-                                               "Можете да го запишете отново."));
+            ui::message(title + m_spec.deletedText +
+                        QStringLiteral("\r\nДанните са на екрана.\r\nМожете да го запишете отново."));
         });
     }
 

@@ -60,6 +60,9 @@ public:
     void leaveCurrentBox();
     // Repaints every box from the record.
     virtual void showRecord();
+    // The boxes as a working copy: typing and leaving a box copy nothing into the record (a
+    // box's onChange still runs on typing); copyToRecord is then the only way in.
+    void setCopyOnlyOnSave(bool on) { m_copyOnlyOnSave = on; }
 
     const FormSpec& form() const { return m_form; }
 
@@ -122,6 +125,7 @@ private:
     int m_firstNumber = 0;
     std::vector<Box> m_boxes;
     bool m_painting = false;
+    bool m_copyOnlyOnSave = false;
 };
 
 } // namespace tandril::documents

@@ -60,6 +60,7 @@ struct FillRow {
     Fill how = Fill::AsIs;
     int arg = 0;
     QString currency = {}; // AmountInWords: the box holding the currency code
+    QString after = {};    // AsIs, Trimmed: written after the text (" г." after a date)
 };
 
 // The texts of the screen's boxes by box name, as the print takes them.

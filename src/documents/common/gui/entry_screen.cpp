@@ -18,12 +18,11 @@ namespace tandril::documents {
 
 namespace {
 
-constexpr int kKeySize = 480; // twips, a square key of the command row
-
 } // namespace
 
 EntryScreen::EntryScreen(EntryScreenSpec def, DocumentKind& kind, QWidget* parent)
     : BoxForm(def.form, 0, parent), m_spec(std::move(def)), m_kind(kind) {
+    setCopyOnlyOnSave(m_spec.copyOnlyOnSave);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     // The document commands commit the box being edited themselves.
@@ -36,10 +35,19 @@ EntryScreen::EntryScreen(EntryScreenSpec def, DocumentKind& kind, QWidget* paren
     };
     addKey(QStringLiteral("cmdRead"), QStringLiteral("Чете документ"), QStyle::SP_DialogOpenButton,
            0, command(&DocumentCommandSet::Read));
+    // A working copy is shown from the record again by a step that found nothing, too.
+    auto step = [this, command](void (DocumentCommandSet::*what)()) {
+        return [this, run = command(what)] {
+            run();
+            if (m_spec.copyOnlyOnSave) {
+                showRecord();
+            }
+        };
+    };
     addKey(QStringLiteral("cmdPrevious"), QStringLiteral("Чете предходен документ"),
-           QStyle::SP_ArrowLeft, 1, command(&DocumentCommandSet::Previous));
+           QStyle::SP_ArrowLeft, 1, step(&DocumentCommandSet::Previous));
     addKey(QStringLiteral("cmdNext"), QStringLiteral("Чете следващ документ"),
-           QStyle::SP_ArrowRight, 2, command(&DocumentCommandSet::Next));
+           QStyle::SP_ArrowRight, 2, step(&DocumentCommandSet::Next));
     addKey(QStringLiteral("cmdNew"), QStringLiteral("Изчиства документ"), QStyle::SP_FileIcon, 3,
            command(&DocumentCommandSet::New));
     addKey(QStringLiteral("cmdSave"), QStringLiteral("Записва документ"),
@@ -58,7 +66,9 @@ EntryScreen::EntryScreen(EntryScreenSpec def, DocumentKind& kind, QWidget* paren
     // Leaving the window is not leaving the box: its text is kept without its leave rule.
     addKey(QStringLiteral("cmdExit"), QStringLiteral("Изход"), QStyle::SP_DialogCloseButton, 8,
            [this] {
-               copyToRecord(true);
+               if (!m_spec.copyOnlyOnSave) {
+                   copyToRecord(true);
+               }
                close();
            });
 
@@ -102,8 +112,11 @@ QToolButton* EntryScreen::addKey(const QString& name, const QString& tooltip, in
     key->setToolTip(tooltip);
     key->setIcon(style()->standardIcon(QStyle::StandardPixmap(icon)));
     key->setFocusPolicy(Qt::NoFocus);
-    key->setGeometry(ui::twipsRect(m_spec.commandRow.x() + index * kKeySize, m_spec.commandRow.y(),
-                                   kKeySize, kKeySize));
+    const int size = m_spec.commandKeySize;
+    const int place = !m_spec.reportsKey && !m_spec.keepReportsKeyPlace && index > 5 ? index - 1
+                                                                                     : index;
+    key->setGeometry(
+        ui::twipsRect(m_spec.commandRow.x() + place * size, m_spec.commandRow.y(), size, size));
     connect(key, &QToolButton::clicked, this, action);
     return key;
 }
@@ -111,6 +124,9 @@ QToolButton* EntryScreen::addKey(const QString& name, const QString& tooltip, in
 EntryScreen::~EntryScreen() = default;
 
 void EntryScreen::showNumber() {
+    if (!m_spec.numberInCaption) {
+        return;
+    }
     setWindowTitle(
         core::WithNumber(m_kind.info().title + QStringLiteral(" No:"), m_kind.recordKod()));
 }
@@ -212,6 +228,12 @@ std::int16_t EntryScreen::askReportsCopy(std::int32_t current, std::int32_t free
 
 std::optional<print::Copies> EntryScreen::askPrintCopies() {
     core::frmSave dialog(this);
+    if (m_spec.printOneCopy) {
+        dialog.prepareCashPrint();
+        dialog.placeBeside(*this, m_spec.saveChoiceOffset.x(), m_spec.saveChoiceOffset.y());
+        return screenDialogs().choose(dialog) == 2 ? std::optional(print::Copies::One)
+                                                   : std::nullopt;
+    }
     dialog.preparePrintCopies();
     dialog.placeBeside(*this, m_spec.saveChoiceOffset.x(), m_spec.saveChoiceOffset.y());
     switch (screenDialogs().choose(dialog)) {
@@ -230,6 +252,12 @@ bool EntryScreen::askSearch() {
 
 QString EntryScreen::pickDocument(std::int16_t findKind, const QString& caption) {
     return pickFromList(findKind, caption);
+}
+
+void EntryScreen::takeBoxesForSave() {
+    if (m_spec.copyOnlyOnSave) {
+        copyToRecord(true);
+    }
 }
 
 void EntryScreen::focusAfterRead() {
