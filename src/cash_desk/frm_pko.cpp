@@ -112,7 +112,7 @@ CashOrderTraits<R> traits() {
 frmPKO::frmPKO(QWidget* parent) : CashOrderScreen(traits(), screenSpec(), parent) {}
 
 void RegisterPKOWindow() {
-    core::RegisterWindow(QStringLiteral("mnuPKO"), {.create = [] { return new frmPKO(); }});
+    core::RegisterWindow(QStringLiteral("mnuPKO"), {.create = [] { return new frmPKO(); }, .modal = false, .offsetTwips = {}});
 }
 
 } // namespace tandril::cash_desk

@@ -131,7 +131,7 @@ CashOrderTraits<R> traits() {
 frmRKO::frmRKO(QWidget* parent) : CashOrderScreen(traits(), screenSpec(), parent) {}
 
 void RegisterRKOWindow() {
-    core::RegisterWindow(QStringLiteral("mnuRKO"), {.create = [] { return new frmRKO(); }});
+    core::RegisterWindow(QStringLiteral("mnuRKO"), {.create = [] { return new frmRKO(); }, .modal = false, .offsetTwips = {}});
 }
 
 } // namespace tandril::cash_desk

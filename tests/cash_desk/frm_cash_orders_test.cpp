@@ -174,7 +174,7 @@ TEST_F(FrmCashOrderTest, TypingReachesTheRecordOnlyAtSaveAndNewKeepsNumberAndFir
 
 TEST_F(FrmCashOrderTest, SaveRefusesAMissingDateAndOtherwiseStoresAndPosts) {
     openPKO();
-    type(*pko, "pDate", QString());
+    static_cast<QLineEdit*>(pko->box(QStringLiteral("pDate")))->clear();
     click(*pko, "cmdSave");
     ASSERT_EQ(door.texts().size(), 1);
     EXPECT_TRUE(door.texts().front().contains(QStringLiteral("„Дата“")));
@@ -206,12 +206,12 @@ TEST_F(FrmCashOrderTest, SaveRefusesAMissingDateAndOtherwiseStoresAndPosts) {
     // Saved again under a new number and posted again; Cancel at the choice stores nothing.
     choice = 0;
     click(*pko, "cmdSave");
-    EXPECT_EQ(saveKey, QString()); // the order on screen holds the free number's neighbour
-    EXPECT_FALSE(PKODocuments().read(2));
-    choice = 2;
-    click(*pko, "cmdSave");
     EXPECT_EQ(saveKey, QStringLiteral("Презапис  No:   1"));
     EXPECT_EQ(saveAsKey, QStringLiteral("Нов запис No:   2"));
+    EXPECT_FALSE(PKODocuments().read(2));
+    EXPECT_EQ(KasaTable().count(), 1);
+    choice = 2;
+    click(*pko, "cmdSave");
     EXPECT_TRUE(PKODocuments().read(2));
     EXPECT_EQ(KasaTable().read(2)->DocNo.trimmed(), QStringLiteral("2"));
 }

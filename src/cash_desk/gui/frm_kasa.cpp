@@ -1,5 +1,6 @@
 #include "cash_desk/gui/frm_kasa.h"
 
+#include "core/date_text.h"
 #include "core/dialogs/frm_help.h"
 #include "core/gui/dialog_style.h"
 #include "core/gui/single_windows.h"
@@ -511,7 +512,7 @@ void frmKasa::cmdHelp() {
 
 void RegisterKasaWindow() {
     core::RegisterWindow(QStringLiteral("mnuKasaTable"),
-                         {.create = [] { return new frmKasa(); }});
+                         {.create = [] { return new frmKasa(); }, .modal = false, .offsetTwips = {}});
 }
 
 } // namespace tandril::cash_desk
