@@ -2,8 +2,8 @@
 
 namespace tandril::cash_desk {
 
-std::vector<find::HeaderChange> cashHeader(const QString& firm, const QString& party,
-                                           bool reports, int reasonWidth) {
+std::vector<find::HeaderChange> cashHeader(const QString& firm, const QString& party, bool reports,
+                                           int reasonWidth) {
     const QString reason = QStringLiteral("Основание");
     if (reports) {
         return {{.label = 2, .caption = firm},

@@ -9,24 +9,22 @@
 namespace tandril::cash_desk {
 
 template <class R, int N>
-find::ListColumn<R> cashColumn(const QString& column, storage::FixedText<N> R::*member,
-                               int width) {
-    return {width,
-            {{column}, [member](const R& r) {
-                 const QString text = (r.*member).stored();
-                 return !text.isEmpty() && text.at(0) <= QChar(u' ') ? QString() : text;
-             }}};
+find::ListColumn<R> cashColumn(const QString& column, storage::FixedText<N> R::*member, int width) {
+    return {width, {{column}, [member](const R& r) {
+                        const QString text = (r.*member).stored();
+                        return !text.isEmpty() && text.at(0) <= QChar(u' ') ? QString() : text;
+                    }}};
 }
 
 template <class R> find::ListColumn<R> amountColumn(storage::Currency R::*member) {
-    return {9,
-            {{QStringLiteral("suma")},
-             [member](const R& r) { return core::FormatRight(r.*member, 9, 2); }}};
+    return {9, {{QStringLiteral("suma")}, [member](const R& r) {
+                    return core::FormatRight(r.*member, 9, 2);
+                }}};
 }
 
 // The captions over the three text columns; `reports` lists have the amount column beside
 // them and a narrower reason column.
-std::vector<find::HeaderChange> cashHeader(const QString& firm, const QString& party,
-                                           bool reports, int reasonWidth);
+std::vector<find::HeaderChange> cashHeader(const QString& firm, const QString& party, bool reports,
+                                           int reasonWidth);
 
 } // namespace tandril::cash_desk

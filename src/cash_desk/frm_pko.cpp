@@ -44,7 +44,8 @@ std::vector<BoxSpec> boxTable() {
 
 documents::EntryScreenSpec screenSpec() {
     const QString times = QStringLiteral("Times New Roman");
-    CaptionSpec title = caption(QStringLiteral("ПРИХОДЕН КАСОВ ОРДЕР"), tw(420, 1200, 4700, 300), 12);
+    CaptionSpec title =
+        caption(QStringLiteral("ПРИХОДЕН КАСОВ ОРДЕР"), tw(420, 1200, 4700, 300), 12);
     title.bold = true;
     return {
         .form =
@@ -69,7 +70,8 @@ documents::EntryScreenSpec screenSpec() {
                 .shapes =
                     {
                         {.twips = tw(240, 360, 7500, 4230), .frame = true},
-                        {.twips = tw(330, 1080, 4950, 495), .fill = cashTitleShade(),
+                        {.twips = tw(330, 1080, 4950, 495),
+                         .fill = cashTitleShade(),
                          .frame = true},
                         {.twips = tw(5280, 1080, 1140, 495), .frame = true},
                         {.twips = tw(6420, 1080, 1260, 495), .frame = true},
@@ -112,7 +114,9 @@ CashOrderTraits<R> traits() {
 frmPKO::frmPKO(QWidget* parent) : CashOrderScreen(traits(), screenSpec(), parent) {}
 
 void RegisterPKOWindow() {
-    core::RegisterWindow(QStringLiteral("mnuPKO"), {.create = [] { return new frmPKO(); }, .modal = false, .offsetTwips = {}});
+    core::RegisterWindow(
+        QStringLiteral("mnuPKO"),
+        {.create = [] { return new frmPKO(); }, .modal = false, .offsetTwips = {}});
 }
 
 } // namespace tandril::cash_desk

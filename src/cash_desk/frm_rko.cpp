@@ -88,7 +88,8 @@ documents::EntryScreenSpec screenSpec() {
                     {
                         {.twips = tw(240, 180, 7470, 4800), .frame = true},
                         {.twips = tw(300, 990, 1545, 540), .frame = true},
-                        {.twips = tw(1845, 990, 3435, 540), .fill = cashTitleShade(),
+                        {.twips = tw(1845, 990, 3435, 540),
+                         .fill = cashTitleShade(),
                          .frame = true},
                         {.twips = tw(5280, 990, 1140, 540), .frame = true},
                         {.twips = tw(6420, 990, 1260, 540), .frame = true},
@@ -131,7 +132,9 @@ CashOrderTraits<R> traits() {
 frmRKO::frmRKO(QWidget* parent) : CashOrderScreen(traits(), screenSpec(), parent) {}
 
 void RegisterRKOWindow() {
-    core::RegisterWindow(QStringLiteral("mnuRKO"), {.create = [] { return new frmRKO(); }, .modal = false, .offsetTwips = {}});
+    core::RegisterWindow(
+        QStringLiteral("mnuRKO"),
+        {.create = [] { return new frmRKO(); }, .modal = false, .offsetTwips = {}});
 }
 
 } // namespace tandril::cash_desk

@@ -150,8 +150,7 @@ void putInPlace(const QString& path, const QString& made, const QString& kept) {
     }
 }
 
-void packOne(const QString& path, const storage::FileLocale* locale,
-             const QString& backup = {}) {
+void packOne(const QString& path, const storage::FileLocale* locale, const QString& backup = {}) {
     const QString compacted = compactInto(path, locale);
     putInPlace(path, compacted, backup.isEmpty() ? BackupPath(path) : backup);
 }

@@ -47,8 +47,8 @@ TEST_F(CashOrderTest, TablesAndIndexesOnBothSidesAndTheRegistrations) {
     PKODocuments().reports().open();
     RKODocuments().reports().open();
     auto& c = core::mainDatabase().connection();
-    for (const char* index : {"PKOIndex", "SprPKOIndex", "PKODateIndex", "RKOIndex",
-                              "RKODateIndex"}) {
+    for (const char* index :
+         {"PKOIndex", "SprPKOIndex", "PKODateIndex", "RKOIndex", "RKODateIndex"}) {
         EXPECT_TRUE(c.indexExists(QString::fromLatin1(index))) << index;
     }
     // The reports side is the main table itself.
@@ -79,8 +79,8 @@ TEST_F(CashOrderTest, TheNumberBoxIsReadByEachKindsRule) {
         std::optional<std::int16_t> expense;
     };
     const Case cases[] = {
-        {"12,7", 12, 13}, {"12.5", 12, 12},     {"13.5", 14, 14},
-        {"", 0, 0},       {"40000", {}, {}},    {"-32768", -32768, -32768},
+        {"12,7", 12, 13}, {"12.5", 12, 12},  {"13.5", 14, 14},
+        {"", 0, 0},       {"40000", {}, {}}, {"-32768", -32768, -32768},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(OrderNumberOf(c.text, OrderNumberRule::LeadingNumber), c.receipt) << c.text;
@@ -95,9 +95,9 @@ TEST_F(CashOrderTest, SaveIsRefusedForNoDateOrANumberOutOfRange) {
         const char* names; // the box the message names; "" when accepted
     };
     const Case cases[] = {
-        {"", "1", "„Дата“"},          {"31.02.2008", "1", "„Дата“"},
-        {"утре", "1", "„Дата“"},      {"15.03.2008", "40000", "„No:“"},
-        {"15.03.2008", "12", ""},     {"5/3/2008", "12,7", ""},
+        {"", "1", "„Дата“"},      {"31.02.2008", "1", "„Дата“"},
+        {"утре", "1", "„Дата“"},  {"15.03.2008", "40000", "„No:“"},
+        {"15.03.2008", "12", ""}, {"5/3/2008", "12,7", ""},
     };
     for (const Case& c : cases) {
         door.clear();

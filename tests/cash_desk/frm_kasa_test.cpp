@@ -222,8 +222,8 @@ TEST_F(FrmKasaTest, Screenshot) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
     ui::installFontSubstitutions();
-    const char* notes[] = {"Салдо", "Наем за март", "Иван Петров", "Канцеларски материали",
-                           "Заплати", "Гориво", "Петър Иванов", "Куриерски услуги"};
+    const char* notes[] = {"Салдо",   "Наем за март", "Иван Петров",  "Канцеларски материали",
+                           "Заплати", "Гориво",       "Петър Иванов", "Куриерски услуги"};
     for (int k = 1; k <= 8; ++k) {
         KasaRow r = row(k, QString::fromUtf8(notes[k - 1]));
         r.DocNo = k == 1 ? QStringLiteral("0") : QString::number(100 + k);

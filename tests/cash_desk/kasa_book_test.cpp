@@ -272,7 +272,8 @@ TEST_F(KasaBookTest, ClosingKeepsDatedBackupsAndLeavesTheBalanceRowAlone) {
 TEST_F(KasaBookTest, AFailedBackupStopsTheClosingAndLeavesEveryRow) {
     store(1, 4);
     book.load();
-    files::setStepHook([](const QString& step) { return !step.startsWith(QStringLiteral("copy ")); });
+    files::setStepHook(
+        [](const QString& step) { return !step.startsWith(QStringLiteral("copy ")); });
     EXPECT_THROW(book.closePeriod(), storage::StorageError);
     files::setStepHook({});
     EXPECT_EQ(all().size(), 4u);

@@ -32,8 +32,8 @@ inline QColor cashTitleShade() {
 template <class R, int N>
 documents::BoxRule trimmedTextRule(R& record, storage::FixedText<N> R::*member) {
     return {[&record, member](const QString& text) {
-                (record.*member) = core::trimBlanks(
-                    documents::storedText(text, documents::Stored::OneLine));
+                (record.*member) =
+                    core::trimBlanks(documents::storedText(text, documents::Stored::OneLine));
             },
             [&record, member] { return (record.*member).trimmed(); }};
 }
@@ -50,9 +50,7 @@ documents::BoxRule orderNumberRule(R& record, std::int16_t R::*member, OrderNumb
 }
 // "dd.mm.yyyy"; empty for no date.
 template <class R> documents::BoxRule orderDateRule(R& record, QDate R::*member) {
-    return {[&record, member](const QString& text) {
-                record.*member = documents::TypedDate(text);
-            },
+    return {[&record, member](const QString& text) { record.*member = documents::TypedDate(text); },
             [&record, member] {
                 return storage::isZeroDate(record.*member) ? QString()
                                                            : core::FormatDate(record.*member);
@@ -172,21 +170,19 @@ private:
                 previous(form);
             }
             auto* self = &form;
-            form.addSmallKey(QStringLiteral("cmdNo"), t.numberKey, QStringLiteral("No:"), [self] {
-                static_cast<CashOrderScreen*>(self)->cmdNo();
-            });
+            form.addSmallKey(QStringLiteral("cmdNo"), t.numberKey, QStringLiteral("No:"),
+                             [self] { static_cast<CashOrderScreen*>(self)->cmdNo(); });
             // The date goes into the date box alone; the record takes it at Save.
-            form.addSmallKey(QStringLiteral("cmdDat"), t.dateKey, QStringLiteral("Дата"),
-                             [self, t] {
-                                 QDate date;
-                                 if (self->pickDate({4850, 1650}, date)) {
-                                     self->setBoxText(QStringLiteral("pDate"),
-                                                      core::FormatDate(date));
-                                 }
-                                 if (QWidget* box = self->box(QStringLiteral("pDate"))) {
-                                     box->setFocus(Qt::OtherFocusReason);
-                                 }
-                             });
+            form.addSmallKey(
+                QStringLiteral("cmdDat"), t.dateKey, QStringLiteral("Дата"), [self, t] {
+                    QDate date;
+                    if (self->pickDate({4850, 1650}, date)) {
+                        self->setBoxText(QStringLiteral("pDate"), core::FormatDate(date));
+                    }
+                    if (QWidget* box = self->box(QStringLiteral("pDate"))) {
+                        box->setFocus(Qt::OtherFocusReason);
+                    }
+                });
             for (const char* name : {"cmdNo", "cmdDat"}) {
                 QToolButton* key = form.key(QString::fromLatin1(name));
                 QFont font = key->font();

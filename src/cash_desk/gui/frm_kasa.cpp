@@ -81,8 +81,9 @@ frmKasa::frmKasa(QWidget* parent) : QWidget(parent) {
     for (int r = 0; r < kKasaGridRows; ++r) {
         for (int c = 0; c < kKasaColumns; ++c) {
             static const char* names[] = {"DocNo", "DocDate", "Note", "Prihod", "Razhod"};
-            QLineEdit* box = makeBox(*this, QStringLiteral("%1%2").arg(QLatin1String(names[c])).arg(r),
-                                     kLefts[c], kTop + kRowStep * r, kWidths[c], kRowHeight);
+            QLineEdit* box =
+                makeBox(*this, QStringLiteral("%1%2").arg(QLatin1String(names[c])).arg(r),
+                        kLefts[c], kTop + kRowStep * r, kWidths[c], kRowHeight);
             if (c == 0 || c >= 3) {
                 box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
@@ -90,9 +91,8 @@ frmKasa::frmKasa(QWidget* parent) : QWidget(parent) {
                 box->setFont(note);
             }
             box->installEventFilter(this);
-            connect(box, &QLineEdit::textEdited, this, [r, c](const QString& text) {
-                KasaBook::typed(r, KasaColumn(c), text);
-            });
+            connect(box, &QLineEdit::textEdited, this,
+                    [r, c](const QString& text) { KasaBook::typed(r, KasaColumn(c), text); });
             m_cells[std::size_t(r)][std::size_t(c)] = box;
         }
     }
@@ -176,8 +176,8 @@ void frmKasa::buildKeys() {
             MoveKasaPage(move);
         });
     }
-    QLabel* title = makeLabel(*frame, QStringLiteral("lblTitle"), QStringLiteral("Каса"), 1140,
-                              150, 810, 270);
+    QLabel* title =
+        makeLabel(*frame, QStringLiteral("lblTitle"), QStringLiteral("Каса"), 1140, 150, 810, 270);
     title->setAlignment(Qt::AlignCenter);
 
     struct Command {
@@ -200,8 +200,8 @@ void frmKasa::buildKeys() {
         {"cmdExit", QStyle::SP_DialogCloseButton, 9240, "Изход", nullptr},
     };
     for (const Command& c : commands) {
-        QPushButton* b = pictureKey(*this, QString::fromLatin1(c.name), c.picture, c.left, 90,
-                                    500, 360, QString::fromUtf8(c.tip));
+        QPushButton* b = pictureKey(*this, QString::fromLatin1(c.name), c.picture, c.left, 90, 500,
+                                    360, QString::fromUtf8(c.tip));
         if (QString::fromLatin1(c.name) == QStringLiteral("cmdExit")) {
             connect(b, &QPushButton::clicked, this, [this] {
                 writeCurrent();
@@ -491,8 +491,8 @@ void frmKasa::cmdEndPeriod() {
     if (ui::message(QStringLiteral("Ще се извърши приключване на касовата книга.\r\n"
                                    "Всички записи ще се изтрият, резултатът ще\r\n"
                                    "се запише като Салдо за новия период.\r\n"),
-                    ui::Buttons::OkCancel, ui::Icon::None, QStringLiteral("Приключване")) !=
-        ui::Answer::Ok) {
+                    ui::Buttons::OkCancel, ui::Icon::None,
+                    QStringLiteral("Приключване")) != ui::Answer::Ok) {
         return;
     }
     guarded([&] { m_book.closePeriod(); });
@@ -511,8 +511,9 @@ void frmKasa::cmdHelp() {
 }
 
 void RegisterKasaWindow() {
-    core::RegisterWindow(QStringLiteral("mnuKasaTable"),
-                         {.create = [] { return new frmKasa(); }, .modal = false, .offsetTwips = {}});
+    core::RegisterWindow(
+        QStringLiteral("mnuKasaTable"),
+        {.create = [] { return new frmKasa(); }, .modal = false, .offsetTwips = {}});
 }
 
 } // namespace tandril::cash_desk

@@ -189,8 +189,9 @@ public:
             m_store.remove(kod);
             // The deleted document stays on screen so that it can be saved again.
             replace(*found);
-            ui::message(title + m_spec.deletedText +
-                        QStringLiteral("\r\nДанните са на екрана.\r\nМожете да го запишете отново."));
+            ui::message(
+                title + m_spec.deletedText +
+                QStringLiteral("\r\nДанните са на екрана.\r\nМожете да го запишете отново."));
         });
     }
 

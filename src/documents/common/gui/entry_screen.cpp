@@ -16,9 +16,7 @@
 
 namespace tandril::documents {
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 EntryScreen::EntryScreen(EntryScreenSpec def, DocumentKind& kind, QWidget* parent)
     : BoxForm(def.form, 0, parent), m_spec(std::move(def)), m_kind(kind) {
@@ -113,8 +111,8 @@ QToolButton* EntryScreen::addKey(const QString& name, const QString& tooltip, in
     key->setIcon(style()->standardIcon(QStyle::StandardPixmap(icon)));
     key->setFocusPolicy(Qt::NoFocus);
     const int size = m_spec.commandKeySize;
-    const int place = !m_spec.reportsKey && !m_spec.keepReportsKeyPlace && index > 5 ? index - 1
-                                                                                     : index;
+    const int place =
+        !m_spec.reportsKey && !m_spec.keepReportsKeyPlace && index > 5 ? index - 1 : index;
     key->setGeometry(
         ui::twipsRect(m_spec.commandRow.x() + place * size, m_spec.commandRow.y(), size, size));
     connect(key, &QToolButton::clicked, this, action);
