@@ -6,9 +6,9 @@ std::vector<find::HeaderChange> cashHeader(const QString& firm, const QString& p
                                            int reasonWidth) {
     const QString reason = QStringLiteral("Основание");
     if (reports) {
-        return {{.label = 2, .caption = firm},
-                {.label = 3, .caption = party},
-                {.label = 4, .caption = reason, .width = reasonWidth},
+        return {{.label = 2, .caption = firm, .width = 2940},
+                {.label = 3, .caption = party, .left = 3780, .width = 3460},
+                {.label = 4, .caption = reason, .left = 7250, .width = reasonWidth},
                 {.label = 5, .visible = false},
                 {.label = 7, .visible = true}};
     }

@@ -88,8 +88,7 @@ CashOrderTraits<R> traits() {
         .kind = &PKOKind,
         .record = &PKORecord,
         .number = &R::PKOno,
-        .numberColumn = QStringLiteral("PKOno"),
-        .numberBox = QStringLiteral("PKOno"),
+        .numberName = QStringLiteral("PKOno"),
         .numberRule = OrderNumberRule::LeadingNumber,
         .deleteTitle = QStringLiteral("ПКО"),
         .postingQuestion = QStringLiteral("Отразява прихода в касовата книга"),
@@ -98,14 +97,6 @@ CashOrderTraits<R> traits() {
         .openOnToday = false,
         .numberKey = tw(5340, 1100, 990, 220),
         .dateKey = tw(6480, 1100, 1140, 220),
-        .keep =
-            [](const R& current) {
-                R d;
-                d.Kod = current.Kod;
-                d.Firma = current.Firma;
-                d.Bulstat = current.Bulstat;
-                return d;
-            },
     };
 }
 

@@ -106,8 +106,7 @@ CashOrderTraits<R> traits() {
         .kind = &RKOKind,
         .record = &RKORecord,
         .number = &R::RKOno,
-        .numberColumn = QStringLiteral("RKOno"),
-        .numberBox = QStringLiteral("RKOno"),
+        .numberName = QStringLiteral("RKOno"),
         .numberRule = OrderNumberRule::Amount,
         .deleteTitle = QStringLiteral("РКО"),
         .postingQuestion = QStringLiteral("Отразява разхода в касовата книга"),
@@ -116,14 +115,6 @@ CashOrderTraits<R> traits() {
         .openOnToday = true,
         .numberKey = tw(5340, 1010, 990, 220),
         .dateKey = tw(6480, 1010, 1140, 220),
-        .keep =
-            [](const R& current) {
-                R d;
-                d.Kod = current.Kod;
-                d.Firma = current.Firma;
-                d.Bulstat = current.Bulstat;
-                return d;
-            },
     };
 }
 

@@ -6,52 +6,30 @@
 
 namespace tandril::cash_desk {
 
-using R = RKODocument;
-
 namespace {
 
-std::vector<find::ListField<R>> detail() {
-    return {find::field(QStringLiteral("Osnovanie"), &R::osnovanie)};
+CashListOf<RKODocument, decltype(RKODocument::Poluchatel)::width> list(bool reports) {
+    return {
+        .findKind = reports ? find::kFindSprRKO : find::kFindRKO,
+        .store = &RKODocuments,
+        .record = &RKORecord,
+        .party = &RKODocument::Poluchatel,
+        .partyColumn = QStringLiteral("Poluchatel"),
+        .firmCaption = QStringLiteral("Платец"),
+        .partyCaption = QStringLiteral("Получател"),
+        .reports = reports,
+        .reasonCaptionWidth = reports ? 3330 : 3330,
+    };
 }
 
 } // namespace
 
 find::FindListKind RKOFindList() {
-    return find::MakeFindList(find::ListRow<R>{
-        .findKind = find::kFindRKO,
-        .table = []() -> storage::TableStore<R>& { return RKODocuments().main(); },
-        .columns =
-            {
-                cashColumn(QStringLiteral("Firma"), &R::Firma, 25),
-                cashColumn(QStringLiteral("Poluchatel"), &R::Poluchatel, 30),
-                cashColumn(QStringLiteral("Osnovanie"), &R::osnovanie, 30),
-            },
-        .filter = find::ListFilter::None,
-        .start = find::StartingLine::DocumentElseRemembered,
-        .header = cashHeader(QStringLiteral("Платец"), QStringLiteral("Получател"), false, 3330),
-        .documentKod = [] { return RKORecord.Kod; },
-        .detail = detail(),
-    });
+    return CashFindList(list(false));
 }
 
 find::FindListKind SprRKOFindList() {
-    return find::MakeFindList(find::ListRow<R>{
-        .findKind = find::kFindSprRKO,
-        .table = []() -> storage::TableStore<R>& { return RKODocuments().reports(); },
-        .columns =
-            {
-                cashColumn(QStringLiteral("Firma"), &R::Firma, 25),
-                cashColumn(QStringLiteral("Poluchatel"), &R::Poluchatel, 30),
-                cashColumn(QStringLiteral("Osnovanie"), &R::osnovanie, 17),
-                amountColumn(&R::suma),
-            },
-        .filter = find::ListFilter::None,
-        .start = find::StartingLine::DocumentElseCurrent,
-        .header = cashHeader(QStringLiteral("Платец"), QStringLiteral("Получател"), true, 3330),
-        .documentKod = [] { return RKORecord.Kod; },
-        .detail = detail(),
-        .reloadBeforeDetail = true,
-    });
+    return CashFindList(list(true));
 }
 
 } // namespace tandril::cash_desk

@@ -82,8 +82,7 @@ template <class R> struct CashOrderTraits {
     documents::Kind<R>& (*kind)();
     R* record;
     std::int16_t R::*number;
-    QString numberColumn; // the stored column the "No:" key reads
-    QString numberBox;    // "PKOno"
+    QString numberName; // "PKOno": the number's box and stored column
     OrderNumberRule numberRule;
     QString deleteTitle; // "ПКО"
     QString postingQuestion;
@@ -95,8 +94,6 @@ template <class R> struct CashOrderTraits {
     // Where the two small keys stand: over the number box and over the date box.
     QRect numberKey;
     QRect dateKey;
-    // New: what the order keeps (number, firm, BULSTAT); the rest is blank.
-    std::function<R(const R& current)> keep;
 };
 
 template <class R> class CashOrderScreen : public documents::DocumentScreen<R> {
@@ -151,7 +148,7 @@ public:
 
 private:
     static std::optional<std::int16_t> nextNumber(const CashOrderTraits<R>& t) {
-        return NextOrderNumber(t.kind().store(), t.number, t.numberColumn);
+        return NextOrderNumber(t.kind().store(), t.number, t.numberName);
     }
 
     static documents::EntryScreenSpec withKeys(documents::EntryScreenSpec screen,
@@ -201,7 +198,11 @@ private:
             .deletedText = QStringLiteral(" е изтрит."),
             .newDocument =
                 [t](const R& current) {
-                    R d = t.keep(current);
+                    // The order keeps its storage number, the firm and the BULSTAT.
+                    R d;
+                    d.Kod = current.Kod;
+                    d.Firma = current.Firma;
+                    d.Bulstat = current.Bulstat;
                     d.*t.number = nextNumber(t).value_or(current.*t.number);
                     d.pDate = core::CalendarDate;
                     return d;
@@ -211,7 +212,7 @@ private:
             .checkBeforeSave =
                 [self, t](const R&) {
                     return CheckOrderBoxes(self->boxText(QStringLiteral("pDate")),
-                                           self->boxText(t.numberBox), t.numberRule);
+                                           self->boxText(t.numberName), t.numberRule);
                 },
             .afterSave =
                 [t](const R& stored) {
