@@ -15,6 +15,7 @@
 #include "core/dialogs/frm_save.h"
 #include "core/dialogs/search_state.h"
 #include "core/firma.h"
+#include "core/launcher_registry.h"
 #include "core/startup.h"
 #include "find/find_kind.h"
 #include "platform/gui/fonts.h"
@@ -285,6 +286,18 @@ TEST_F(FrmCashOrderTest, TheDateKeyFillsTheBoxAloneAndPrintOffersOneCopy) {
     EXPECT_EQ(caption, QStringLiteral("Печат на документ"));
     EXPECT_EQ(saveKey, QString());
     EXPECT_EQ(saveAsKey, QStringLiteral("Печат"));
+}
+
+TEST_F(FrmCashOrderTest, TheMenuItemsOpenTheCashDeskWindows) {
+    for (const char* item : {"mnuPKO", "mnuRKO", "mnuKasaTable"}) {
+        const core::WindowEntry* entry = core::RegisteredWindow(QString::fromLatin1(item));
+        ASSERT_NE(entry, nullptr) << item;
+        EXPECT_FALSE(entry->modal);
+        QWidget* window = entry->create();
+        EXPECT_NE(window, nullptr);
+        window->close();
+    }
+    QApplication::processEvents();
 }
 
 TEST_F(FrmCashOrderTest, Screenshot) {
