@@ -9,6 +9,7 @@
 #include "reference/directory_lists.h"
 #include "reference/klient_table.h"
 #include "reference/paragraf_table.h"
+#include "transfer/sort_tables.h"
 
 namespace tandril {
 
@@ -24,6 +25,7 @@ void RegisterKinds() {
     documents::RegisterPlnKind();
     cash_desk::RegisterPKOKind();
     cash_desk::RegisterRKOKind();
+    core::RegisterSortTables(&transfer::SortTablesByPayer);
 }
 
 } // namespace tandril

@@ -52,6 +52,7 @@ documents::Kind<PKODocument>& PKOKind() {
             .sprFindKind = find::kFindSprPKO,
             .dateRule = documents::DateRule::Date,
             .ordererColumn = QStringLiteral("vnositel"),
+            .sortRank = 10,
             .transferFile = QStringLiteral("PKO.TXT"),
             .lists = {PKOFindList, SprPKOFindList},
         },

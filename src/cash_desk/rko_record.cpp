@@ -56,6 +56,7 @@ documents::Kind<RKODocument>& RKOKind() {
             .sprFindKind = find::kFindSprRKO,
             .dateRule = documents::DateRule::Date,
             .ordererColumn = QStringLiteral("Poluchatel"),
+            .sortRank = 11,
             .transferFile = QStringLiteral("RKO.TXT"),
             .lists = {RKOFindList, SprRKOFindList},
         },
