@@ -10,11 +10,14 @@
 #include "reference/frm_klients.h"
 #include "reference/frm_paragraf.h"
 #include "reference/frm_podpisi.h"
+#include "transfer/frm_copy.h"
 
 namespace tandril {
 
 void RegisterWindows() {
     find::InstallFindWindowPick();
+    documents::SetReplaceDialogOpener(
+        [](const documents::ReplaceRequest& request) { transfer::OpenCopyDialog(request); });
     documents::RegisterPlnWindow();
     cash_desk::RegisterPKOWindow();
     cash_desk::RegisterRKOWindow();
