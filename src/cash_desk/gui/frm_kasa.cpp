@@ -6,10 +6,10 @@
 #include "core/gui/single_windows.h"
 #include "core/launcher_registry.h"
 #include "core/startup.h"
+#include "core/storage_calls.h"
 #include "documents/common/gui/screen_dialogs.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/units.h"
-#include "platform/storage/storage_error.h"
 #include "platform/ui/message_door.h"
 #include "reference/gui/box_look.h"
 
@@ -108,7 +108,7 @@ frmKasa::frmKasa(QWidget* parent) : QWidget(parent) {
     buildKeys();
     ui::setDesignSize(*this, 9900, 6675);
 
-    guarded([&] { m_book.load(); });
+    core::WithErrorBox([&] { m_book.load(); });
     m_count->setText(m_book.countText());
     SetKasaScreen({.writePending = [this] { writeCurrent(); }, .refresh = [this] { refresh(); }});
     MakeScreen();
@@ -227,16 +227,6 @@ QPushButton* frmKasa::key(const QString& name) const {
     return findChild<QPushButton*>(name);
 }
 
-template <class F> bool frmKasa::guarded(F&& step) {
-    try {
-        step();
-        return true;
-    } catch (const storage::StorageError& e) {
-        ui::showError(e);
-        return false;
-    }
-}
-
 void frmKasa::MakeScreen() {
     KasaBook::makeNumbers();
     for (int r = 0; r < kKasaGridRows; ++r) {
@@ -262,7 +252,7 @@ void frmKasa::writeCurrent() {
         return;
     }
     const auto& row = m_cells[std::size_t(CurrentRow)];
-    guarded([&] {
+    core::WithErrorBox([&] {
         if (m_book.writeRow(CurrentRow, row[0]->text(), row[1]->text(), row[2]->text())) {
             m_count->setText(m_book.countText());
         }
@@ -285,7 +275,7 @@ void frmKasa::FocusKasaCell() {
 }
 
 void frmKasa::MoveKasaPage(KasaMove move) {
-    guarded([&] { m_book.move(move); });
+    core::WithErrorBox([&] { m_book.move(move); });
     if (move != KasaMove::Previous && move != KasaMove::Next) {
         CurrentRow = 0;
     }
@@ -294,7 +284,7 @@ void frmKasa::MoveKasaPage(KasaMove move) {
 }
 
 void frmKasa::refresh() {
-    guarded([&] {
+    core::WithErrorBox([&] {
         ReadKasaPage(KasaPage[1].Kod != 0 ? KasaPage[1].Kod : 1);
         m_book.recount();
     });
@@ -424,7 +414,7 @@ void frmKasa::closeEvent(QCloseEvent* event) {
 }
 
 void frmKasa::cmdNew() {
-    guarded([&] { m_book.newRow(); });
+    core::WithErrorBox([&] { m_book.newRow(); });
     MakeScreen();
     CurrentRow = m_book.count() > 0 ? 1 : 0;
     CurrentColumn = 0;
@@ -435,7 +425,7 @@ void frmKasa::cmdDel() {
     paintRow(CurrentRow, kRed);
     if (ui::message(QStringLiteral("Изтрива маркирания ред."), ui::Buttons::OkCancel) ==
         ui::Answer::Ok) {
-        guarded([&] { m_book.deleteRow(CurrentRow); });
+        core::WithErrorBox([&] { m_book.deleteRow(CurrentRow); });
         m_count->setText(m_book.countText());
     }
     MakeScreen();
@@ -481,7 +471,7 @@ void frmKasa::cmdSort() {
         FocusKasaCell();
         return;
     }
-    guarded([&] { m_book.sortByDate(); });
+    core::WithErrorBox([&] { m_book.sortByDate(); });
     CurrentRow = 0;
     MakeScreen();
     FocusKasaCell();
@@ -495,7 +485,7 @@ void frmKasa::cmdEndPeriod() {
                     QStringLiteral("Приключване")) != ui::Answer::Ok) {
         return;
     }
-    guarded([&] { m_book.closePeriod(); });
+    core::WithErrorBox([&] { m_book.closePeriod(); });
     m_count->setText(m_book.countText());
     CurrentRow = 0;
     CurrentColumn = 0;

@@ -57,8 +57,6 @@ private:
     void doubleClick(int row, int column);
     void paintRow(int row, std::uint32_t colour);
     void refresh();
-    // Runs a storage step; a failure is shown and the step is given up.
-    template <class F> bool guarded(F&& step);
     int rowOf(QObject* box, int* column) const;
 
     KasaBook m_book;
