@@ -5,6 +5,8 @@
 #include "core/launcher_registry.h"
 #include "core/numbering.h"
 #include "documents/credit_transfer/pln_kind.h"
+#include "documents/direct_debit/isk_kind.h"
+#include "documents/direct_debit/sdd_kind.h"
 #include "find/find_list_kind.h"
 #include "reference/directory_lists.h"
 #include "reference/klient_table.h"
@@ -25,6 +27,8 @@ void RegisterKinds() {
     documents::RegisterPlnKind();
     cash_desk::RegisterPKOKind();
     cash_desk::RegisterRKOKind();
+    documents::RegisterIskKind();
+    documents::RegisterSDDKind();
     core::RegisterSortTables(&transfer::SortTablesByPayer);
 }
 

@@ -5,6 +5,8 @@
 #include "cash_desk/gui/frm_kasa.h"
 #include "core/launcher_registry.h"
 #include "documents/credit_transfer/frm_pln.h"
+#include "documents/direct_debit/frm_isk.h"
+#include "documents/direct_debit/frm_sdd.h"
 #include "find/gui/find_window_pick.h"
 #include "reference/frm_firma_data.h"
 #include "reference/frm_klients.h"
@@ -22,6 +24,8 @@ void RegisterWindows() {
     cash_desk::RegisterPKOWindow();
     cash_desk::RegisterRKOWindow();
     cash_desk::RegisterKasaWindow();
+    documents::RegisterIskWindow();
+    documents::RegisterSDDWindow();
     const auto modeless = [](const char* item, std::function<QWidget*()> create) {
         core::RegisterWindow(QString::fromLatin1(item),
                              {.create = std::move(create), .modal = false, .offsetTwips = {}});

@@ -158,7 +158,7 @@ private:
         screen.printOneCopy = true;
         screen.reportsKey = false;
         screen.keepReportsKeyPlace = false;
-        screen.commandKeySize = 360;
+        screen.commandKeyTwips = 360;
         screen.saveChoiceOffset = {3750, 1450};
         screen.focusAfterRead = QStringLiteral("suma");
         const auto previous = screen.keys;

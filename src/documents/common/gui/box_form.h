@@ -63,6 +63,8 @@ public:
     // The boxes as a working copy: typing and leaving a box copy nothing into the record (a
     // box's onChange still runs on typing); copyToRecord is then the only way in.
     void setCopyOnlyOnSave(bool on) { m_copyOnlyOnSave = on; }
+    // What Enter does: the focus goes to the box after the one that last had it.
+    void moveToNextBox() { enter(); }
 
     const FormSpec& form() const { return m_form; }
 

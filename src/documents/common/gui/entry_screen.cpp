@@ -16,8 +16,6 @@
 
 namespace tandril::documents {
 
-namespace {} // namespace
-
 EntryScreen::EntryScreen(EntryScreenSpec def, DocumentKind& kind, QWidget* parent)
     : BoxForm(def.form, 0, parent), m_spec(std::move(def)), m_kind(kind) {
     setCopyOnlyOnSave(m_spec.copyOnlyOnSave);
@@ -110,11 +108,11 @@ QToolButton* EntryScreen::addKey(const QString& name, const QString& tooltip, in
     key->setToolTip(tooltip);
     key->setIcon(style()->standardIcon(QStyle::StandardPixmap(icon)));
     key->setFocusPolicy(Qt::NoFocus);
-    const int size = m_spec.commandKeySize;
+    const int side = m_spec.commandKeyTwips;
     const int place =
         !m_spec.reportsKey && !m_spec.keepReportsKeyPlace && index > 5 ? index - 1 : index;
     key->setGeometry(
-        ui::twipsRect(m_spec.commandRow.x() + place * size, m_spec.commandRow.y(), size, size));
+        ui::twipsRect(m_spec.commandRow.x() + place * side, m_spec.commandRow.y(), side, side));
     connect(key, &QToolButton::clicked, this, action);
     return key;
 }

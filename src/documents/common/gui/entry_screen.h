@@ -32,8 +32,9 @@ struct EntryScreenSpec {
     FormSpec form = {};
     // The box table, in Enter order; its rules are bound to the kind's record.
     std::vector<BoxSpec> boxes = {};
-    // Top-left of the row of command keys, in twips.
+    // Top-left of the row of command keys, in twips, and the side of each square key.
     QPoint commandRow = {};
+    int commandKeyTwips = 480;
     // The box Read leaves the focus in.
     QString focusAfterRead = {};
     // Where the save-choice dialog opens: left = right edge - x, top = top + y (twips).
@@ -41,9 +42,7 @@ struct EntryScreenSpec {
     QPoint reportsCopyOffset{3750, 1400};
     // The copy-for-reports key; a kind without one says false.
     bool reportsKey = true;
-    // The side of a square command key, in twips; a row without the copy-for-reports key
-    // keeps its place empty unless told otherwise.
-    int commandKeySize = 480;
+    // A row without the copy-for-reports key keeps its place empty unless told otherwise.
     bool keepReportsKeyPlace = true;
     // The caption shows the document's number after the title.
     bool numberInCaption = true;
