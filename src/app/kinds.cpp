@@ -1,5 +1,7 @@
 #include "app/kinds.h"
 
+#include "cash_desk/pko_kind.h"
+#include "cash_desk/rko_kind.h"
 #include "core/launcher_registry.h"
 #include "core/numbering.h"
 #include "documents/budget_transfer4/plnb4_kind.h"
@@ -29,6 +31,8 @@ void RegisterKinds() {
     find::RegisterFindList(reference::KlientFindList());
     find::RegisterFindList(reference::ParagrafFindList());
     documents::RegisterPlnKind();
+    cash_desk::RegisterPKOKind();
+    cash_desk::RegisterRKOKind();
     documents::RegisterIskKind();
     documents::RegisterSDDKind();
     documents::RegisterPlnB4Kind();

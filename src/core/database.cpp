@@ -150,9 +150,19 @@ void putInPlace(const QString& path, const QString& made, const QString& kept) {
     }
 }
 
-void packOne(const QString& path, const storage::FileLocale* locale) {
+void packOne(const QString& path, const storage::FileLocale* locale, const QString& backup = {}) {
     const QString compacted = compactInto(path, locale);
-    putInPlace(path, compacted, BackupPath(path));
+    putInPlace(path, compacted, backup.isEmpty() ? BackupPath(path) : backup);
+}
+
+// "Tandril.20081231-235959.BAK": a name no later pack writes over (a second pack within the
+// same second adds a count).
+QString DatedBackupPath(const QString& path, const QString& stamp) {
+    QString backup = siblingPath(path, stamp + QStringLiteral(".BAK"));
+    for (int n = 2; QFileInfo::exists(backup); ++n) {
+        backup = siblingPath(path, stamp + QStringLiteral("-%1.BAK").arg(n));
+    }
+    return backup;
 }
 
 QString integrityProblem(const QString& path) {
@@ -400,6 +410,20 @@ void PackDatabases(int mode) {
         ui::message(QStringLiteral("Базата е пакетирана."), ui::Buttons::Ok, ui::Icon::None,
                     QStringLiteral("Пакетиране"));
     }
+}
+
+QString PackDatabasesKeepingBackups() {
+    CloseDatabases();
+    const QString stamp = clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const storage::FileLocale cyrillic = mainLocale();
+    const QString mainBackup = DatedBackupPath(MainDbPath, stamp);
+    packOne(MainDbPath, &cyrillic, mainBackup);
+    if (QFileInfo::exists(SprDbPath)) {
+        packOne(SprDbPath, nullptr, DatedBackupPath(SprDbPath, stamp));
+    }
+    ui::message(QStringLiteral("Създадено е архивно копие ") + mainBackup, ui::Buttons::Ok,
+                ui::Icon::Information);
+    return mainBackup;
 }
 
 void RepairDatabases() {

@@ -41,6 +41,12 @@ void CheckCollation();
 // moved to its backup name and the new file put in its place.
 void PackDatabases(int mode);
 
+// The pack before a closing that deletes data: both files packed as PackDatabases(0) packs
+// them, each old file kept under a dated name that no later pack overwrites. Tells the user
+// the main file's backup (which holds the data) and returns its path; a failure of either
+// pack is thrown, and the file that failed is as it was.
+QString PackDatabasesKeepingBackups();
+
 // Integrity check of both files; a file that passes gets its indexes rebuilt, a file that
 // fails is rebuilt from what can still be read (the damaged file is kept beside it).
 void RepairDatabases();

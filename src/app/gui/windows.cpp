@@ -1,5 +1,8 @@
 #include "app/gui/windows.h"
 
+#include "cash_desk/frm_pko.h"
+#include "cash_desk/frm_rko.h"
+#include "cash_desk/gui/frm_kasa.h"
 #include "core/launcher_registry.h"
 #include "documents/budget_transfer4/frm_plnb4.h"
 #include "documents/credit_transfer/frm_pln.h"
@@ -24,6 +27,9 @@ void RegisterWindows() {
     documents::SetReplaceDialogOpener(
         [](const documents::ReplaceRequest& request) { transfer::OpenCopyDialog(request); });
     documents::RegisterPlnWindow();
+    cash_desk::RegisterPKOWindow();
+    cash_desk::RegisterRKOWindow();
+    cash_desk::RegisterKasaWindow();
     documents::RegisterIskWindow();
     documents::RegisterSDDWindow();
     documents::RegisterPlnB4Window();

@@ -48,6 +48,9 @@ template <class R> struct DocumentCommandSpec {
     std::function<void(R& copy)> settleReportsCopy = {};
     // The copy-for-reports key of a kind without a reports side shows this; empty: nothing.
     QString noReportsMessage = {};
+    // What a Read makes of the document it found before it is shown (the cash orders take
+    // the work date).
+    std::function<void(R& found)> settleRead = {};
     // Runs before Save takes a number; false refuses the Save (it has told the user why).
     std::function<bool(const R& record)> checkBeforeSave = {};
     // Runs once the document is stored under its number (a cash order is posted).
@@ -122,6 +125,9 @@ public:
         }
         guarded([&] {
             if (auto found = m_store.read(kod)) {
+                if (m_spec.settleRead) {
+                    m_spec.settleRead(*found);
+                }
                 replace(*found);
                 m_view.focusAfterRead();
             }
@@ -142,8 +148,7 @@ public:
         }
         guarded([&] {
             const std::int32_t freeNumber = m_store.lowestFreeNumber();
-            R toWrite = m_record;
-            std::int32_t& kod = toWrite.*(m_store.schema().key);
+            std::int32_t kod = key();
             if (kod == 0 && freeNumber == 1) {
                 kod = 1;
             } else {
@@ -160,6 +165,10 @@ public:
                     return;
                 }
             }
+            // A screen whose boxes reach the record only at Save hands them over now.
+            m_view.takeBoxesForSave();
+            R toWrite = m_record;
+            toWrite.*(m_store.schema().key) = kod;
             m_store.write(toWrite);
             // The number is the record's only once it is stored.
             m_record.*(m_store.schema().key) = kod;

@@ -29,6 +29,9 @@ public:
     virtual QString pickDocument(std::int16_t findKind, const QString& caption) = 0;
     // After a Read: where the user goes on typing.
     virtual void focusAfterRead() {}
+    // Save has its number: a screen whose boxes reach the record only at Save copies them
+    // into the record here. Other screens have done so in commitEdits.
+    virtual void takeBoxesForSave() {}
 };
 
 // The commands of an entry screen, as the screen's keys call them.

@@ -354,6 +354,12 @@ void BoxForm::edited(int index) {
     if (m_painting) {
         return;
     }
+    if (m_copyOnlyOnSave) {
+        if (const auto& change = m_boxes[std::size_t(index)].def.onChange) {
+            change();
+        }
+        return;
+    }
     copyToRecord(false);
     if (const auto& change = m_boxes[std::size_t(index)].def.onChange) {
         change();
@@ -364,7 +370,7 @@ void BoxForm::edited(int index) {
 // A click or a pick from a list is a whole change at once: the value reaches the record
 // whatever box is being typed in.
 void BoxForm::picked(int index) {
-    if (m_painting) {
+    if (m_painting || m_copyOnlyOnSave) {
         return;
     }
     const Box& b = m_boxes[std::size_t(index)];
@@ -387,6 +393,9 @@ void BoxForm::focusOut(int index) {
 }
 
 void BoxForm::leave(int index) {
+    if (m_copyOnlyOnSave) {
+        return;
+    }
     const Box& b = m_boxes[std::size_t(index)];
     if (b.def.onLeave) {
         QString text = boxText(index);
@@ -399,6 +408,9 @@ void BoxForm::leave(int index) {
 }
 
 void BoxForm::leaveCurrentBox() {
+    if (m_copyOnlyOnSave) {
+        return;
+    }
     const int current = CurrentField - m_firstNumber;
     if (current >= 0 && current < boxCount()) {
         leave(current);

@@ -60,6 +60,9 @@ public:
     void leaveCurrentBox();
     // Repaints every box from the record.
     virtual void showRecord();
+    // The boxes as a working copy: typing and leaving a box copy nothing into the record (a
+    // box's onChange still runs on typing); copyToRecord is then the only way in.
+    void setCopyOnlyOnSave(bool on) { m_copyOnlyOnSave = on; }
     // What Enter does: the focus goes to the box after the one that last had it.
     void moveToNextBox() { enter(); }
 
@@ -127,6 +130,7 @@ private:
     std::vector<Box> m_boxes;
     bool m_painting = false;
     bool m_closing = false;
+    bool m_copyOnlyOnSave = false;
 };
 
 } // namespace tandril::documents

@@ -46,10 +46,10 @@ void FillCopy(print::PrintPage& page, int copy, const std::vector<FillRow>& rows
         QString text = sourceText(row.from, boxes);
         switch (row.how) {
         case Fill::AsIs:
-            page.setText(row.label, copy, text);
+            page.setText(row.label, copy, text + row.after);
             break;
         case Fill::Trimmed:
-            page.setText(row.label, copy, core::trimBlanks(text));
+            page.setText(row.label, copy, core::trimBlanks(text) + row.after);
             break;
         case Fill::Upper:
             page.setText(row.label, copy, text.toUpper());

@@ -61,6 +61,7 @@ struct FillRow {
     Fill how = Fill::AsIs;
     int arg = 0;
     QString currency = {}; // AmountInWords: the box holding the currency code
+    QString after = {};    // AsIs, Trimmed: written after the text (" г." after a date)
 };
 
 // A label filled from the screen's box of the same name, or of the name given.

@@ -18,6 +18,7 @@ namespace tandril::documents {
 
 EntryScreen::EntryScreen(EntryScreenSpec def, DocumentKind& kind, QWidget* parent)
     : BoxForm(def.form, 0, parent), m_spec(std::move(def)), m_kind(kind) {
+    setCopyOnlyOnSave(m_spec.copyOnlyOnSave);
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     // The document commands commit the box being edited themselves.
@@ -30,10 +31,19 @@ EntryScreen::EntryScreen(EntryScreenSpec def, DocumentKind& kind, QWidget* paren
     };
     addKey(QStringLiteral("cmdRead"), QStringLiteral("Чете документ"), QStyle::SP_DialogOpenButton,
            command(&DocumentCommandSet::Read));
+    // A working copy is shown from the record again by a step that found nothing, too.
+    auto step = [this, command](void (DocumentCommandSet::*what)()) {
+        return [this, run = command(what)] {
+            run();
+            if (m_spec.copyOnlyOnSave) {
+                showRecord();
+            }
+        };
+    };
     addKey(QStringLiteral("cmdPrevious"), QStringLiteral("Чете предходен документ"),
-           QStyle::SP_ArrowLeft, command(&DocumentCommandSet::Previous));
+           QStyle::SP_ArrowLeft, step(&DocumentCommandSet::Previous));
     addKey(QStringLiteral("cmdNext"), QStringLiteral("Чете следващ документ"),
-           QStyle::SP_ArrowRight, command(&DocumentCommandSet::Next));
+           QStyle::SP_ArrowRight, step(&DocumentCommandSet::Next));
     addKey(QStringLiteral("cmdNew"), QStringLiteral("Изчиства документ"), QStyle::SP_FileIcon,
            command(&DocumentCommandSet::New));
     addKey(QStringLiteral("cmdSave"), QStringLiteral("Записва документ"),
@@ -61,7 +71,9 @@ EntryScreen::EntryScreen(EntryScreenSpec def, DocumentKind& kind, QWidget* paren
     // Leaving the window is not leaving the box: its text is kept without its leave rule.
     addKey(QStringLiteral("cmdExit"), QStringLiteral("Изход"), QStyle::SP_DialogCloseButton,
            [this] {
-               copyToRecord(true);
+               if (!m_spec.copyOnlyOnSave) {
+                   copyToRecord(true);
+               }
                close();
            });
 
@@ -116,6 +128,9 @@ QToolButton* EntryScreen::addKey(const QString& name, const QString& tooltip, in
 EntryScreen::~EntryScreen() = default;
 
 void EntryScreen::showNumber() {
+    if (!m_spec.numberInCaption) {
+        return;
+    }
     const QString before = m_spec.numberCaption.isEmpty()
                                ? m_kind.info().title + QStringLiteral(" No:")
                                : m_spec.numberCaption;
@@ -231,6 +246,12 @@ std::int16_t EntryScreen::askReportsCopy(std::int32_t current, std::int32_t free
 
 std::optional<print::Copies> EntryScreen::askPrintCopies() {
     core::frmSave dialog(this);
+    if (m_spec.printOneCopy) {
+        dialog.prepareCashPrint();
+        dialog.placeBeside(*this, m_spec.saveChoiceOffset.x(), m_spec.saveChoiceOffset.y());
+        return screenDialogs().choose(dialog) == 2 ? std::optional(print::Copies::One)
+                                                   : std::nullopt;
+    }
     dialog.preparePrintCopies();
     dialog.placeBeside(*this, m_spec.saveChoiceOffset.x(), m_spec.saveChoiceOffset.y());
     switch (screenDialogs().choose(dialog)) {
@@ -249,6 +270,12 @@ bool EntryScreen::askSearch() {
 
 QString EntryScreen::pickDocument(std::int16_t findKind, const QString& caption) {
     return pickFromList(findKind, caption);
+}
+
+void EntryScreen::takeBoxesForSave() {
+    if (m_spec.copyOnlyOnSave) {
+        copyToRecord(true);
+    }
 }
 
 void EntryScreen::focusAfterRead() {

@@ -45,6 +45,13 @@ struct EntryScreenSpec {
     QPoint reportsCopyOffset{3750, 1400};
     // The copy-for-reports key; a kind without one says false.
     bool reportsKey = true;
+    // The caption shows the document's number after the title.
+    bool numberInCaption = true;
+    // The boxes are a working copy of the record: typing and leaving a box copy nothing into
+    // it, only Save does; Previous and Next show the record again even when they find nothing.
+    bool copyOnlyOnSave = false;
+    // The Print key offers only "Печат" and "ОТКАЗ" and prints one copy.
+    bool printOneCopy = false;
 
     // What opening the screen puts into a box of the record that is blank ("BGL" into the
     // currency). Opening never changes a document: a filled box keeps its text.
@@ -127,6 +134,7 @@ public:
     std::optional<print::Copies> askPrintCopies();
     QString pickDocument(std::int16_t findKind, const QString& caption) override;
     void focusAfterRead() override;
+    void takeBoxesForSave() override;
 
     const EntryScreenSpec& def() const { return m_spec; }
 

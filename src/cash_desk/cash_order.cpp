@@ -1,0 +1,70 @@
+#include "cash_desk/cash_order.h"
+
+#include "cash_desk/kasa_book.h"
+#include "core/amount_in_words.h"
+#include "core/leading_number.h"
+#include "core/number_text.h"
+#include "core/text_trim.h"
+#include "documents/common/box_rules.h"
+#include "platform/clock.h"
+
+#include <cmath>
+
+namespace tandril::cash_desk {
+
+std::optional<std::int16_t> OrderNumberOf(const QString& text, OrderNumberRule rule) {
+    if (rule == OrderNumberRule::LeadingNumber) {
+        return documents::WholeNumberOf(text);
+    }
+    QString copy = text;
+    const storage::Currency amount = core::ParseAmount(copy);
+    // Halves go to the even neighbour.
+    const double value = std::nearbyint(double(amount.raw()) / double(storage::Currency::scale));
+    if (!(value >= -32768.0 && value <= 32767.0)) {
+        return std::nullopt;
+    }
+    return std::int16_t(value);
+}
+
+bool CheckOrderBoxes(const QString& dateText, const QString& numberText, OrderNumberRule rule) {
+    if (storage::isZeroDate(documents::TypedDate(dateText))) {
+        ui::message(QStringLiteral("Полето „Дата“ не съдържа дата (дд.мм.гггг). Документът не "
+                                   "е записан."));
+        return false;
+    }
+    if (!OrderNumberOf(numberText, rule)) {
+        ui::message(QStringLiteral("Номерът в полето „No:“ трябва да е между -32768 и 32767. "
+                                   "Документът не е записан."));
+        return false;
+    }
+    return true;
+}
+
+void PostCashOrder(const QString& question, std::int32_t kod, const QString& party,
+                   storage::Currency prihod, storage::Currency razhod) {
+    if (ui::message(question, ui::Buttons::OkCancel, ui::Icon::None, {}, ui::Answer::Ok) !=
+        ui::Answer::Ok) {
+        return;
+    }
+    // A row typed on the open cash book holds the number the posting would take.
+    WriteKasaPending();
+    KasaRow row;
+    row.DocNo = QString::number(kod);
+    row.DocDate = clock::now();
+    row.Note = party.left(30);
+    row.Prihod = prihod;
+    row.Razhod = razhod;
+    AppendKasaRow(row);
+    RefreshKasaScreen();
+}
+
+QString OrderAmountText(storage::Currency amount) {
+    return amount.isZero() ? QString() : amount.toString(2, QChar(u'.'));
+}
+
+QString OrderAmountWords(const QString& amountText) {
+    QString copy = amountText;
+    return core::AmountInWords(core::ParseAmount(copy), QStringLiteral("BGL"));
+}
+
+} // namespace tandril::cash_desk

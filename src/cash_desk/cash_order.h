@@ -1,0 +1,58 @@
+// What the two cash order kinds share apart from their fields: the next order number of the
+// "No:" key, the checks before Save, and the posting of a saved order to the cash book.
+#pragma once
+
+#include "documents/common/document_store.h"
+#include "platform/storage/currency.h"
+#include "platform/ui/message_door.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace tandril::cash_desk {
+
+// The greatest order number stored + 1 (1 for none), read on the reports side in number order.
+// Nothing when it cannot be formed (the greatest is 32767) or the table cannot be read (the
+// error box has said why): the order keeps its number.
+template <class R>
+std::optional<std::int16_t> NextOrderNumber(documents::DocumentStore<R>& store,
+                                            std::int16_t R::*number, const QString& column) {
+    std::int16_t greatest = 0;
+    try {
+        store.reports().walkColumns({column}, [&](const R& r) {
+            greatest = std::max(greatest, r.*number);
+            return true;
+        });
+    } catch (const storage::StorageError& e) {
+        ui::showError(e);
+        return std::nullopt;
+    }
+    if (greatest == 32767) {
+        return std::nullopt;
+    }
+    return std::int16_t(greatest + 1);
+}
+
+// How each kind reads its number box: the receipt order the number the text starts with (a
+// point for decimals), the expense order the amount rule (a comma too); both to the nearest
+// whole, halves to even. Nothing when the value lies outside the 16-bit range.
+enum class OrderNumberRule { LeadingNumber, Amount };
+std::optional<std::int16_t> OrderNumberOf(const QString& text, OrderNumberRule rule);
+
+// The check before Save: a date box that holds no date, or a number box out of range, is
+// refused with a message naming the box.
+bool CheckOrderBoxes(const QString& dateText, const QString& numberText, OrderNumberRule rule);
+
+// The posting question and, on OK, the new cash book row: the cash book screen's typed row is
+// written first, then the row takes the number after the greatest; the open screen is read
+// again after it. A storage failure is thrown.
+void PostCashOrder(const QString& question, std::int32_t kod, const QString& party,
+                   storage::Currency prihod, storage::Currency razhod);
+
+// The amount box: empty for 0, else two decimals with a point.
+QString OrderAmountText(storage::Currency amount);
+// The words box: the words of the amount the box's text holds, in leva.
+QString OrderAmountWords(const QString& amountText);
+
+} // namespace tandril::cash_desk

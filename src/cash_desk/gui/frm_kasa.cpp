@@ -1,0 +1,509 @@
+#include "cash_desk/gui/frm_kasa.h"
+
+#include "core/date_text.h"
+#include "core/dialogs/frm_help.h"
+#include "core/gui/dialog_style.h"
+#include "core/gui/single_windows.h"
+#include "core/launcher_registry.h"
+#include "core/startup.h"
+#include "core/storage_calls.h"
+#include "documents/common/gui/screen_dialogs.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/units.h"
+#include "platform/ui/message_door.h"
+#include "reference/gui/box_look.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+namespace tandril::cash_desk {
+
+using reference::kRed;
+using reference::kWhite;
+using reference::kYellow;
+using reference::makeBox;
+using reference::makeLabel;
+using reference::paintBox;
+using reference::pictureKey;
+
+namespace {
+
+constexpr std::uint32_t kBackground = 0x00B0B0B0;
+constexpr std::uint32_t kHeaderBack = 0x0080F0D0;
+constexpr std::uint32_t kRowGrey = 0x00D3D3D3;
+constexpr std::uint32_t kDateKeyMark = 0x00AA55FF;
+
+constexpr int kLefts[kKasaColumns] = {180, 1770, 3000, 7140, 8430};
+constexpr int kWidths[kKasaColumns] = {1605, 1245, 4155, 1305, 1305};
+constexpr int kTop = 1110;
+constexpr int kRowStep = 300;
+constexpr int kRowHeight = 315;
+
+QString helpText() {
+    const QStringList paragraphs{
+        QStringLiteral("     В този дневник се описва движението на паричните"
+                       " средства в касата. Описват се всички приходни и разходни ордери."
+                       " След това в края на деня може да се направи разпечатка и касовия дневник"
+                       " да се постави в папка."),
+        QStringLiteral("     Информацията се запомня автоматично при напускане на полето, в което"
+                       " се въвежда."),
+        QStringLiteral("     При записване на съответните атрибути може да се изполва"
+                       " бързо въвеждане, ако предходният ред се повтаря."
+                       " При всяко от полетата се копира от предходното: това са"
+                       " дати, коментари и суми."),
+        QStringLiteral("     От бутона [Принтер] може да се напечата дневника на касата."
+                       " Може да се разпечата списък по търсен текст. Например, ако се посочи"
+                       " част от текст ще се отпечата списък на всички документи, в които се среща"
+                       " тази част от думата. Това е удобно, когато трябва да се намери"
+                       " някакъв документ, особено в случаите когато документите са твърде много."),
+    };
+    QString text;
+    for (const QString& p : paragraphs) {
+        text += p + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+} // namespace
+
+frmKasa::frmKasa(QWidget* parent) : QWidget(parent) {
+    reference::styleFixedWindow(*this, QStringLiteral("frmKasa"),
+                                QStringLiteral("Дневник на касата"), kBackground,
+                                ui::formFont(QStringLiteral("Microsoft Sans Serif"), 9, true));
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildHeader();
+    const QFont note = ui::formFont(QStringLiteral("Courier New"), 11.25, true);
+    for (int r = 0; r < kKasaGridRows; ++r) {
+        for (int c = 0; c < kKasaColumns; ++c) {
+            static const char* names[] = {"DocNo", "DocDate", "Note", "Prihod", "Razhod"};
+            QLineEdit* box =
+                makeBox(*this, QStringLiteral("%1%2").arg(QLatin1String(names[c])).arg(r),
+                        kLefts[c], kTop + kRowStep * r, kWidths[c], kRowHeight);
+            if (c == 0 || c >= 3) {
+                box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            if (c == 2) {
+                box->setFont(note);
+            }
+            box->installEventFilter(this);
+            connect(box, &QLineEdit::textEdited, this,
+                    [r, c](const QString& text) { KasaBook::typed(r, KasaColumn(c), text); });
+            m_cells[std::size_t(r)][std::size_t(c)] = box;
+        }
+    }
+    QWidget* previous = nullptr;
+    for (const auto& row : m_cells) {
+        for (QLineEdit* box : row) {
+            if (previous != nullptr) {
+                setTabOrder(previous, box);
+            }
+            previous = box;
+        }
+    }
+    buildKeys();
+    ui::setDesignSize(*this, 9900, 6675);
+
+    core::WithErrorBox([&] { m_book.load(); });
+    m_count->setText(m_book.countText());
+    SetKasaScreen({.writePending = [this] { writeCurrent(); }, .refresh = [this] { refresh(); }});
+    MakeScreen();
+    m_cells[0][0]->setFocus();
+}
+
+frmKasa::~frmKasa() {
+    ClearKasaScreen();
+}
+
+void frmKasa::buildHeader() {
+    auto header = [this](const char* name, const QString& caption, int left, int top, int width,
+                         int height) {
+        QLabel* l = makeLabel(*this, QString::fromLatin1(name), caption, left, top, width, height);
+        l->setAlignment(Qt::AlignCenter);
+        l->setAutoFillBackground(true);
+        core::setBackground(*l, kHeaderBack);
+        return l;
+    };
+    header("Label1", QStringLiteral("Документ"), 180, 540, 2835, 270);
+    header("Label2", QStringLiteral("Номер"), 180, 810, 1590, 270);
+    header("Label3", QStringLiteral("Дата"), 1770, 810, 1245, 270);
+    header("Label4", QStringLiteral("Обяснителен текст"), 3000, 540, 4155, 540);
+    header("Label5", QStringLiteral("Приход"), 7140, 540, 1305, 540);
+    header("Label6", QStringLiteral("Разход"), 8430, 540, 1305, 540);
+    makeLabel(*this, QStringLiteral("Label7"), QStringLiteral("Записи:"), 180, 120, 750, 255);
+    m_count = makeLabel(*this, QStringLiteral("lblCount"), QString(), 930, 120, 825, 255);
+    m_count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_count->setAutoFillBackground(true);
+    core::setBackground(*m_count, kWhite);
+}
+
+void frmKasa::buildKeys() {
+    QPushButton* date = core::makeKey(*this, QStringLiteral("cmdDate"), QStringLiteral("Дата"),
+                                      1800, 840, 1200, 270);
+    date->setToolTip(QStringLiteral("Избор на дата от календар"));
+    date->setFocusPolicy(Qt::NoFocus);
+    connect(date, &QPushButton::clicked, this, [this] { cmdDate(); });
+
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Frame4"));
+    frame->setGeometry(ui::twipsRect(1770, 0, 3060, 450));
+    frame->setFrameShape(QFrame::StyledPanel);
+    struct Move {
+        const char* name;
+        QStyle::StandardPixmap picture;
+        int left;
+        const char* tip;
+        KasaMove move;
+    };
+    const Move moves[] = {
+        {"cmdFirst", QStyle::SP_MediaSkipBackward, 40, "Първи запис", KasaMove::First},
+        {"cmdFPrevious", QStyle::SP_MediaSeekBackward, 420, "Предходна страница",
+         KasaMove::PagePrevious},
+        {"cmdPrevious", QStyle::SP_ArrowLeft, 810, "Предходен запис", KasaMove::Previous},
+        {"cmdNext", QStyle::SP_ArrowRight, 1950, "Следващ запис", KasaMove::Next},
+        {"cmdFNext", QStyle::SP_MediaSeekForward, 2310, "Следваща страница", KasaMove::PageNext},
+        {"cmdLast", QStyle::SP_MediaSkipForward, 2670, "Последен запис", KasaMove::Last},
+    };
+    for (const Move& m : moves) {
+        QPushButton* b = pictureKey(*frame, QString::fromLatin1(m.name), m.picture, m.left, 150,
+                                    375, 270, QString::fromUtf8(m.tip));
+        connect(b, &QPushButton::clicked, this, [this, move = m.move] {
+            writeCurrent();
+            MoveKasaPage(move);
+        });
+    }
+    QLabel* title =
+        makeLabel(*frame, QStringLiteral("lblTitle"), QStringLiteral("Каса"), 1140, 150, 810, 270);
+    title->setAlignment(Qt::AlignCenter);
+
+    struct Command {
+        const char* name;
+        QStyle::StandardPixmap picture;
+        int left;
+        const char* tip;
+        void (frmKasa::*run)();
+    };
+    const Command commands[] = {
+        {"cmdNew", QStyle::SP_FileIcon, 5040, "Добавя нов запис", &frmKasa::cmdNew},
+        {"cmdDel", QStyle::SP_TrashIcon, 5550, "Изтрива запис", &frmKasa::cmdDel},
+        {"cmdFind", QStyle::SP_FileDialogContentsView, 6060, "Търси по зададен текст", nullptr},
+        {"cmdSort", QStyle::SP_ArrowDown, 6570, "Подрежда по дати", &frmKasa::cmdSort},
+        {"cmdOborot", QStyle::SP_FileDialogInfoView, 7080, "Касов оборот", nullptr},
+        {"cmdHelp", QStyle::SP_DialogHelpButton, 7590, "Помощ", &frmKasa::cmdHelp},
+        {"cmdEndPeriod", QStyle::SP_DialogApplyButton, 8100, "Приключва период",
+         &frmKasa::cmdEndPeriod},
+        {"cmdPrint", QStyle::SP_FileDialogDetailedView, 8610, "Печата дневник", nullptr},
+        {"cmdExit", QStyle::SP_DialogCloseButton, 9240, "Изход", nullptr},
+    };
+    for (const Command& c : commands) {
+        QPushButton* b = pictureKey(*this, QString::fromLatin1(c.name), c.picture, c.left, 90, 500,
+                                    360, QString::fromUtf8(c.tip));
+        if (QString::fromLatin1(c.name) == QStringLiteral("cmdExit")) {
+            connect(b, &QPushButton::clicked, this, [this] {
+                writeCurrent();
+                close();
+            });
+        } else if (c.run == nullptr) {
+            // The cash reports open from these keys; they are not part of this screen.
+            b->setEnabled(false);
+        } else {
+            connect(b, &QPushButton::clicked, this, [this, run = c.run] {
+                writeCurrent();
+                (this->*run)();
+            });
+        }
+    }
+}
+
+QLineEdit* frmKasa::cell(int row, KasaColumn column) const {
+    return m_cells.at(std::size_t(row)).at(std::size_t(column));
+}
+
+QPushButton* frmKasa::key(const QString& name) const {
+    return findChild<QPushButton*>(name);
+}
+
+void frmKasa::MakeScreen() {
+    KasaBook::makeNumbers();
+    for (int r = 0; r < kKasaGridRows; ++r) {
+        for (int c = 0; c < kKasaColumns; ++c) {
+            QLineEdit* box = m_cells[std::size_t(r)][std::size_t(c)];
+            // Showing is no typing: the page keeps what it holds (four decimals, an amount too
+            // wide for its cell).
+            box->setText(KasaBook::shownText(r, KasaColumn(c)));
+            box->setCursorPosition(0);
+            paintBox(*box, kWhite);
+        }
+    }
+}
+
+void frmKasa::paintRow(int row, std::uint32_t colour) {
+    for (QLineEdit* box : m_cells[std::size_t(row)]) {
+        paintBox(*box, colour);
+    }
+}
+
+void frmKasa::writeCurrent() {
+    if (m_busy || m_closing) {
+        return;
+    }
+    const auto& row = m_cells[std::size_t(CurrentRow)];
+    core::WithErrorBox([&] {
+        if (m_book.writeRow(CurrentRow, row[0]->text(), row[1]->text(), row[2]->text())) {
+            m_count->setText(m_book.countText());
+        }
+    });
+}
+
+void frmKasa::focusIn(int row, int column) {
+    CurrentRow = row;
+    CurrentColumn = column;
+    MakeScreen();
+    paintRow(row, kRowGrey);
+    paintBox(*m_cells[std::size_t(row)][std::size_t(column)], kYellow);
+}
+
+void frmKasa::FocusKasaCell() {
+    m_busy = true;
+    m_cells[std::size_t(CurrentRow)][std::size_t(CurrentColumn)]->setFocus();
+    m_busy = false;
+    focusIn(CurrentRow, CurrentColumn);
+}
+
+void frmKasa::MoveKasaPage(KasaMove move) {
+    core::WithErrorBox([&] { m_book.move(move); });
+    if (move != KasaMove::Previous && move != KasaMove::Next) {
+        CurrentRow = 0;
+    }
+    MakeScreen();
+    FocusKasaCell();
+}
+
+void frmKasa::refresh() {
+    core::WithErrorBox([&] {
+        ReadKasaPage(KasaPage[1].Kod != 0 ? KasaPage[1].Kod : 1);
+        m_book.recount();
+    });
+    m_count->setText(m_book.countText());
+    MakeScreen();
+}
+
+void frmKasa::down() {
+    if (CurrentRow < kKasaGridRows - 1) {
+        ++CurrentRow;
+        MakeScreen();
+        FocusKasaCell();
+    } else {
+        MoveKasaPage(KasaMove::Next);
+    }
+}
+
+void frmKasa::enter() {
+    writeCurrent();
+    if (CurrentColumn < kKasaColumns - 1) {
+        ++CurrentColumn;
+        MakeScreen();
+        FocusKasaCell();
+        return;
+    }
+    CurrentColumn = 0;
+    down();
+}
+
+bool frmKasa::handleKey(int key) {
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        enter();
+        return true;
+    case Qt::Key_Down:
+        writeCurrent();
+        down();
+        return true;
+    case Qt::Key_Up:
+        writeCurrent();
+        if (CurrentRow > 0) {
+            --CurrentRow;
+            MakeScreen();
+            FocusKasaCell();
+        } else {
+            MoveKasaPage(KasaMove::Previous);
+        }
+        return true;
+    case Qt::Key_PageUp:
+        writeCurrent();
+        MoveKasaPage(KasaMove::PagePrevious);
+        return true;
+    case Qt::Key_PageDown:
+        writeCurrent();
+        MoveKasaPage(KasaMove::PageNext);
+        return true;
+    case Qt::Key_Escape:
+        // What was typed into a row not yet written is dropped.
+        m_closing = true;
+        close();
+        return true;
+    default:
+        return false;
+    }
+}
+
+int frmKasa::rowOf(QObject* box, int* column) const {
+    for (int r = 0; r < kKasaGridRows; ++r) {
+        for (int c = 0; c < kKasaColumns; ++c) {
+            if (m_cells[std::size_t(r)][std::size_t(c)] == box) {
+                *column = c;
+                return r;
+            }
+        }
+    }
+    return -1;
+}
+
+bool frmKasa::eventFilter(QObject* watched, QEvent* event) {
+    int column = 0;
+    const int row = rowOf(watched, &column);
+    if (row < 0) {
+        return QWidget::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* k = static_cast<QKeyEvent*>(event);
+        if (handleKey(k->key())) {
+            return true;
+        }
+        break;
+    }
+    case QEvent::FocusIn:
+        if (!m_busy) {
+            focusIn(row, column);
+        }
+        break;
+    case QEvent::FocusOut: {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        paintBox(*static_cast<QLineEdit*>(watched), kWhite);
+        // A dialog taking the focus for a while is not the user leaving the cell.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            writeCurrent();
+        }
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        doubleClick(row, column);
+        return true;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmKasa::keyPressEvent(QKeyEvent* event) {
+    if (!handleKey(event->key())) {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void frmKasa::closeEvent(QCloseEvent* event) {
+    m_closing = true;
+    ClearKasaScreen();
+    QWidget::closeEvent(event);
+}
+
+void frmKasa::cmdNew() {
+    core::WithErrorBox([&] { m_book.newRow(); });
+    MakeScreen();
+    CurrentRow = m_book.count() > 0 ? 1 : 0;
+    CurrentColumn = 0;
+    FocusKasaCell();
+}
+
+void frmKasa::cmdDel() {
+    paintRow(CurrentRow, kRed);
+    if (ui::message(QStringLiteral("Изтрива маркирания ред."), ui::Buttons::OkCancel) ==
+        ui::Answer::Ok) {
+        core::WithErrorBox([&] { m_book.deleteRow(CurrentRow); });
+        m_count->setText(m_book.countText());
+    }
+    MakeScreen();
+    FocusKasaCell();
+}
+
+void frmKasa::cmdDate() {
+    const int row = CurrentRow;
+    paintBox(*cell(row, KasaColumn::DocDate), kDateKeyMark);
+    QDate date = core::CalendarDate;
+    if (!documents::screenDialogs().date(this, {3100, 2300}, date)) {
+        FocusKasaCell();
+        return;
+    }
+    KasaGridRow(row).DocDate = QDateTime(date, QTime(0, 0));
+    cell(row, KasaColumn::DocDate)->setText(core::FormatDate(date));
+    writeCurrent();
+    CurrentColumn = int(KasaColumn::Note);
+    FocusKasaCell();
+}
+
+void frmKasa::doubleClick(int row, int column) {
+    if (row < 1) {
+        return;
+    }
+    KasaBook::copyFromAbove(row, KasaColumn(column));
+    CurrentRow = row;
+    if (column <= int(KasaColumn::Note)) {
+        MakeScreen();
+        // Leaving the double-clicked cell writes the row.
+        CurrentColumn = column + 1;
+        m_cells[std::size_t(row)][std::size_t(CurrentColumn)]->setFocus();
+        focusIn(row, CurrentColumn);
+        return;
+    }
+    CurrentColumn = int(KasaColumn::Razhod);
+    enter();
+}
+
+void frmKasa::cmdSort() {
+    if (ui::message(QStringLiteral("Сортира записите по дати?"), ui::Buttons::OkCancel) !=
+        ui::Answer::Ok) {
+        FocusKasaCell();
+        return;
+    }
+    core::WithErrorBox([&] { m_book.sortByDate(); });
+    CurrentRow = 0;
+    MakeScreen();
+    FocusKasaCell();
+}
+
+void frmKasa::cmdEndPeriod() {
+    if (ui::message(QStringLiteral("Ще се извърши приключване на касовата книга.\r\n"
+                                   "Всички записи ще се изтрият, резултатът ще\r\n"
+                                   "се запише като Салдо за новия период.\r\n"),
+                    ui::Buttons::OkCancel, ui::Icon::None,
+                    QStringLiteral("Приключване")) != ui::Answer::Ok) {
+        return;
+    }
+    core::WithErrorBox([&] { m_book.closePeriod(); });
+    m_count->setText(m_book.countText());
+    CurrentRow = 0;
+    CurrentColumn = 0;
+    MakeScreen();
+    FocusKasaCell();
+}
+
+void frmKasa::cmdHelp() {
+    auto* help = static_cast<core::frmHelp*>(
+        core::ShowSingle(QStringLiteral("frmHelp"), [] { return new core::frmHelp(); }));
+    help->txtHelp()->setPlainText(helpText());
+    help->setWindowTitle(QStringLiteral("Помощна информация - КАСА"));
+}
+
+void RegisterKasaWindow() {
+    core::RegisterWindow(
+        QStringLiteral("mnuKasaTable"),
+        {.create = [] { return new frmKasa(); }, .modal = false, .offsetTwips = {}});
+}
+
+} // namespace tandril::cash_desk

@@ -1,0 +1,264 @@
+#include "cash_desk/kasa_book.h"
+
+#include "core/database.h"
+#include "core/date_text.h"
+#include "core/number_text.h"
+#include "core/text_trim.h"
+#include "platform/clock.h"
+#include "platform/regional.h"
+
+#include <limits>
+
+namespace tandril::cash_desk {
+
+namespace {
+
+KasaScreenLink& screenLink() {
+    static KasaScreenLink link;
+    return link;
+}
+
+bool g_kasaOpen = false;
+
+QString amountText(storage::Currency amount) {
+    return core::trimBlanks(core::FormatRight(amount, 12, 2));
+}
+
+std::int32_t topNumber() {
+    return KasaPage[1].Kod;
+}
+
+} // namespace
+
+KasaRow& KasaGridRow(int row) {
+    return KasaPage.at(std::size_t(row) + 1);
+}
+
+void KasaBook::recount() {
+    m_count = KasaTable().count();
+}
+
+QString KasaBook::countText() const {
+    return QStringLiteral(" %1 ").arg(m_count);
+}
+
+void KasaBook::load() {
+    recount();
+    ReadKasaPage(topNumber() != 0 ? topNumber() : std::numeric_limits<std::int32_t>::min());
+}
+
+void KasaBook::makeNumbers() {
+    if (KasaPage[1].Kod == 0) {
+        KasaPage[1].Kod = 1;
+    }
+    for (int e = 2; e <= kKasaGridRows; ++e) {
+        if (KasaPage[std::size_t(e)].Kod == 0) {
+            KasaPage[std::size_t(e)].Kod = KasaPage[std::size_t(e) - 1].Kod + 1;
+        }
+    }
+}
+
+QString KasaBook::shownText(int row, KasaColumn column) {
+    const KasaRow& e = KasaGridRow(row);
+    switch (column) {
+    case KasaColumn::DocNo:
+        return e.DocNo.trimmed();
+    case KasaColumn::DocDate:
+        return core::FormatDate(e.DocDate.date());
+    case KasaColumn::Note:
+        return e.Note.trimmed();
+    case KasaColumn::Prihod:
+        return amountText(e.Prihod);
+    case KasaColumn::Razhod:
+        return amountText(e.Razhod);
+    }
+    return {};
+}
+
+void KasaBook::typed(int row, KasaColumn column, const QString& text) {
+    KasaRow& e = KasaGridRow(row);
+    QString copy = text;
+    switch (column) {
+    case KasaColumn::DocNo:
+        e.DocNo = core::trimBlanks(text);
+        break;
+    case KasaColumn::Note:
+        e.Note = core::trimBlanks(text);
+        break;
+    case KasaColumn::Prihod:
+        e.Prihod = core::ParseAmount(copy);
+        break;
+    case KasaColumn::Razhod:
+        e.Razhod = core::ParseAmount(copy);
+        break;
+    case KasaColumn::DocDate:
+        break;
+    }
+}
+
+bool KasaBook::writeRow(int row, const QString& docNo, const QString& date, const QString& note) {
+    KasaRow& e = KasaGridRow(row);
+    QString copy = date;
+    const QDate typed = regional::parseDate(core::NormalizeDate(copy));
+    if (!typed.isValid()) {
+        e.DocDate = storage::zeroDateTime();
+    } else if (typed != e.DocDate.date()) {
+        // A posted row keeps its time of day while its date stands as it was.
+        e.DocDate = QDateTime(typed, QTime(0, 0));
+    }
+    if (core::trimBlanks(docNo).isEmpty() && core::trimBlanks(date).isEmpty() &&
+        core::trimBlanks(note).isEmpty()) {
+        return false;
+    }
+    if (!WriteKasaRow(row + 1, true)) {
+        return false;
+    }
+    recount();
+    return true;
+}
+
+void KasaBook::move(KasaMove move) {
+    auto& table = KasaTable();
+    std::optional<std::int32_t> from;
+    switch (move) {
+    case KasaMove::First:
+        if (const auto first = table.first()) {
+            from = first->Kod;
+        }
+        break;
+    case KasaMove::Last:
+        if (const auto last = table.last()) {
+            from = last->Kod;
+        }
+        break;
+    case KasaMove::Previous:
+        from = table.keyStepsFrom(topNumber(), -1);
+        break;
+    case KasaMove::Next:
+        from = table.keyStepsFrom(topNumber(), 1);
+        break;
+    case KasaMove::PagePrevious:
+        from = table.keyStepsFrom(topNumber(), -(kKasaGridRows - 1));
+        break;
+    case KasaMove::PageNext:
+        from = table.keyStepsFrom(topNumber(), kKasaGridRows - 1);
+        break;
+    }
+    // An empty table has nowhere to go: the page stays as it is.
+    if (from) {
+        ReadKasaPage(*from);
+    }
+}
+
+void KasaBook::newRow() {
+    const auto last = KasaTable().last();
+    KasaPage.fill(KasaRow{});
+    if (last) {
+        KasaPage[1] = *last;
+    }
+}
+
+bool KasaBook::deleteRow(int row) {
+    const std::int32_t kod = KasaGridRow(row).Kod;
+    const bool removed = kod != 0 && KasaTable().remove(kod);
+    recount();
+    // The row shown on top gone, the page starts at the row after it.
+    ReadKasaPage(row == 0 ? kod : topNumber());
+    return removed;
+}
+
+void KasaBook::copyFromAbove(int row, KasaColumn column) {
+    if (row < 1 || row >= kKasaGridRows) {
+        return;
+    }
+    const KasaRow& above = KasaGridRow(row - 1);
+    KasaRow& e = KasaGridRow(row);
+    switch (column) {
+    case KasaColumn::DocNo:
+        e.DocNo = above.DocNo;
+        break;
+    case KasaColumn::DocDate:
+        e.DocDate = above.DocDate;
+        break;
+    case KasaColumn::Note:
+        e.Note = above.Note;
+        break;
+    case KasaColumn::Prihod:
+        e.Prihod = above.Prihod;
+        break;
+    case KasaColumn::Razhod:
+        e.Razhod = above.Razhod;
+        break;
+    }
+}
+
+void KasaBook::sortByDate() {
+    KasaTable().renumber({{QStringLiteral("DocDate")}});
+    recount();
+    KasaPage.fill(KasaRow{});
+    ReadKasaPage(std::numeric_limits<std::int32_t>::min());
+}
+
+KasaRow KasaBalanceRow(const QDate& today) {
+    auto& table = KasaTable();
+    table.open();
+    storage::Statement st = table.connection().prepare(
+        QStringLiteral("SELECT COALESCE(SUM(\"Prihod\"), 0) - COALESCE(SUM(\"Razhod\"), 0),"
+                       " MAX(CASE WHEN \"DocDate\" > ?1 THEN \"DocDate\" END) FROM \"KasaTable\""));
+    st.bind(1, storage::storedDate(storage::zeroDate()) + QStringLiteral(" 23:59:59"));
+    KasaRow balance;
+    balance.Kod = 1;
+    balance.DocNo = QStringLiteral("0");
+    balance.Note = QStringLiteral("Салдо");
+    balance.DocDate = QDateTime(today, QTime(0, 0));
+    if (st.step()) {
+        balance.Prihod = storage::Currency::fromRaw(st.int64(0));
+        if (!st.isNull(1)) {
+            balance.DocDate = QDateTime(storage::loadDateTime(st.text(1)).date(), QTime(0, 0));
+        }
+    }
+    return balance;
+}
+
+void KasaBook::closePeriod() {
+    core::PackDatabasesKeepingBackups();
+    auto& table = KasaTable();
+    table.open();
+    {
+        storage::Transaction t(table.connection());
+        const KasaRow balance = KasaBalanceRow(clock::today());
+        table.connection().exec(QStringLiteral("DELETE FROM \"KasaTable\""));
+        table.write(balance);
+        t.commit();
+    }
+    KasaPage.fill(KasaRow{});
+    load();
+}
+
+void SetKasaScreen(KasaScreenLink link) {
+    screenLink() = std::move(link);
+    g_kasaOpen = true;
+}
+
+void ClearKasaScreen() {
+    screenLink() = {};
+    g_kasaOpen = false;
+}
+
+bool KasaOpen() {
+    return g_kasaOpen;
+}
+
+void RefreshKasaScreen() {
+    if (g_kasaOpen && screenLink().refresh) {
+        screenLink().refresh();
+    }
+}
+
+void WriteKasaPending() {
+    if (g_kasaOpen && screenLink().writePending) {
+        screenLink().writePending();
+    }
+}
+
+} // namespace tandril::cash_desk

@@ -1,0 +1,84 @@
+// The cash book screen's rules, free of widgets: the 18 grid rows it shows (elements 1 to 18
+// of KasaPage) with their provisional numbers, typing into a cell, the row write, the page
+// moves, New, Delete, the copy from the row above, the date sort and the period closing.
+// The window binds its 90 cells to it.
+#pragma once
+
+#include "cash_desk/kasa_table.h"
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace tandril::cash_desk {
+
+inline constexpr int kKasaGridRows = 18;
+
+enum class KasaColumn { DocNo = 0, DocDate = 1, Note = 2, Prihod = 3, Razhod = 4 };
+inline constexpr int kKasaColumns = 5;
+
+// The page moves, by the codes of the screen's keys.
+enum class KasaMove { First = 1, Previous = 2, Next = 3, Last = 4, PagePrevious = 5, PageNext = 6 };
+
+// A grid row's element of KasaPage.
+KasaRow& KasaGridRow(int row);
+
+class KasaBook {
+public:
+    // Count and the page from element 1's number (the first row when it has none).
+    void load();
+    // Gives every shown element without a number the previous one's number + 1.
+    static void makeNumbers();
+    // What a cell shows: numbers and notes trimmed, "dd.mm.yyyy" (one blank for no date),
+    // amounts with two decimals and a point (nothing for 0, "Препълва" when too wide).
+    static QString shownText(int row, KasaColumn column);
+    // What the user typed reaches the row's element at once; the date waits for the row write.
+    static void typed(int row, KasaColumn column, const QString& text);
+    // The row write: the date cell's text is read as a date (the zero date when it is none),
+    // and the row is stored under its number when its number, date or note cell holds
+    // anything. True when it was stored.
+    bool writeRow(int row, const QString& docNo, const QString& date, const QString& note);
+    void move(KasaMove move);
+    // The page holds the last stored row alone (nothing on an empty table).
+    void newRow();
+    // Deletes the row of a grid row and reads the page again; false when it was not stored.
+    bool deleteRow(int row);
+    // A double click on a cell: the row above's value is copied into the row.
+    static void copyFromAbove(int row, KasaColumn column);
+    // Renumbers the whole book in date order (equal dates keep their order) and reads the
+    // page from the first row.
+    void sortByDate();
+    // The period closing after its question: both files are packed with backups kept under
+    // dated names (the user is told the main file's); then, in one transaction, the book is
+    // replaced by its balance row and read again. A failed pack is thrown before anything is
+    // closed.
+    void closePeriod();
+
+    std::int64_t count() const { return m_count; }
+    // " 12 ": the row count with a blank before and after it.
+    QString countText() const;
+    void recount();
+
+private:
+    std::int64_t m_count = 0;
+};
+
+// The balance row of a closed period: income less expense of every row, dated with the
+// latest date among them (`today` for an empty book).
+KasaRow KasaBalanceRow(const QDate& today);
+
+// The open cash book screen, as a posting reaches it: the typed row it still holds is written
+// first, and the screen is read again after the posting.
+struct KasaScreenLink {
+    std::function<void()> writePending;
+    std::function<void()> refresh;
+};
+void SetKasaScreen(KasaScreenLink link);
+void ClearKasaScreen();
+// True while the cash book screen is open.
+bool KasaOpen();
+void RefreshKasaScreen();
+void WriteKasaPending();
+
+} // namespace tandril::cash_desk

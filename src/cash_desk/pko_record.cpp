@@ -1,0 +1,63 @@
+#include "cash_desk/pko_record.h"
+
+#include "cash_desk/pko_lists.h"
+#include "find/find_kind.h"
+
+namespace tandril::cash_desk {
+
+using storage::column;
+
+PKODocument PKORecord;
+std::int16_t PKOFromArchive = 0;
+
+const storage::TableSchema<PKODocument>& PKOSchema() {
+    using R = PKODocument;
+    static const storage::TableSchema<R> schema{
+        .table = QStringLiteral("PKOTable"),
+        .columns =
+            {
+                column(QStringLiteral("kod"), &R::Kod),
+                column(QStringLiteral("Firma"), &R::Firma),
+                column(QStringLiteral("Bulstat"), &R::Bulstat),
+                column(QStringLiteral("PKOno"), &R::PKOno),
+                column(QStringLiteral("pdate"), &R::pDate),
+                column(QStringLiteral("Vnositel"), &R::vnositel),
+                column(QStringLiteral("Osnovanie"), &R::osnovanie),
+                column(QStringLiteral("suma"), &R::suma),
+            },
+        .keyColumn = QStringLiteral("kod"),
+        .key = &R::Kod,
+        .keyIndex = QStringLiteral("PKOIndex"),
+    };
+    return schema;
+}
+
+// The reports side opens PKOTable itself, keyed by an index of its own beside PKOIndex.
+documents::DocumentStore<PKODocument>& PKODocuments() {
+    static documents::DocumentStore<PKODocument> store(
+        PKOSchema(),
+        {QStringLiteral("PKODateIndex"), {QStringLiteral("pDate"), QStringLiteral("kod")}},
+        documents::ReportsFile::Main, &PKORecord,
+        {{QStringLiteral("SprPKOIndex"), {QStringLiteral("kod")}}});
+    return store;
+}
+
+documents::Kind<PKODocument>& PKOKind() {
+    static documents::Kind<PKODocument> kind(
+        {
+            .tag = QStringLiteral("PKO"),
+            .title = QStringLiteral("Приходен Касов Ордер"),
+            .tableKind = core::kPKO,
+            .findKind = find::kFindPKO,
+            .sprFindKind = find::kFindSprPKO,
+            .dateRule = documents::DateRule::Date,
+            .ordererColumn = QStringLiteral("vnositel"),
+            .sortRank = 10,
+            .transferFile = QStringLiteral("PKO.TXT"),
+            .lists = {PKOFindList, SprPKOFindList},
+        },
+        PKODocuments(), PKORecord, &PKOFromArchive);
+    return kind;
+}
+
+} // namespace tandril::cash_desk

@@ -1,0 +1,67 @@
+#include "cash_desk/rko_record.h"
+
+#include "cash_desk/rko_lists.h"
+#include "find/find_kind.h"
+
+namespace tandril::cash_desk {
+
+using storage::column;
+
+RKODocument RKORecord;
+std::int16_t RKOFromArchive = 0;
+
+const storage::TableSchema<RKODocument>& RKOSchema() {
+    using R = RKODocument;
+    static const storage::TableSchema<R> schema{
+        .table = QStringLiteral("RKOTable"),
+        .columns =
+            {
+                column(QStringLiteral("kod"), &R::Kod),
+                column(QStringLiteral("Firma"), &R::Firma),
+                column(QStringLiteral("Bulstat"), &R::Bulstat),
+                column(QStringLiteral("RKOno"), &R::RKOno),
+                column(QStringLiteral("pdate"), &R::pDate),
+                column(QStringLiteral("Poluchatel"), &R::Poluchatel),
+                column(QStringLiteral("Adress"), &R::Adress),
+                column(QStringLiteral("Karta"), &R::Karta),
+                column(QStringLiteral("EGN"), &R::egn),
+                column(QStringLiteral("Predstavitel"), &R::Predstavitel),
+                column(QStringLiteral("palnomostno"), &R::Palnomostno),
+                column(QStringLiteral("Osnovanie"), &R::osnovanie),
+                column(QStringLiteral("suma"), &R::suma),
+            },
+        .keyColumn = QStringLiteral("kod"),
+        .key = &R::Kod,
+        .keyIndex = QStringLiteral("RKOIndex"),
+    };
+    return schema;
+}
+
+// The reports side opens RKOTable itself and keys it by RKOIndex, as the main side does.
+documents::DocumentStore<RKODocument>& RKODocuments() {
+    static documents::DocumentStore<RKODocument> store(
+        RKOSchema(),
+        {QStringLiteral("RKODateIndex"), {QStringLiteral("pDate"), QStringLiteral("kod")}},
+        documents::ReportsFile::Main, &RKORecord);
+    return store;
+}
+
+documents::Kind<RKODocument>& RKOKind() {
+    static documents::Kind<RKODocument> kind(
+        {
+            .tag = QStringLiteral("RKO"),
+            .title = QStringLiteral("Разходен Касов Ордер"),
+            .tableKind = core::kRKO,
+            .findKind = find::kFindRKO,
+            .sprFindKind = find::kFindSprRKO,
+            .dateRule = documents::DateRule::Date,
+            .ordererColumn = QStringLiteral("Poluchatel"),
+            .sortRank = 11,
+            .transferFile = QStringLiteral("RKO.TXT"),
+            .lists = {RKOFindList, SprRKOFindList},
+        },
+        RKODocuments(), RKORecord, &RKOFromArchive);
+    return kind;
+}
+
+} // namespace tandril::cash_desk

@@ -1,0 +1,341 @@
+// The two cash order screens under the offscreen platform: the boxes as a working copy of the
+// record, opening, New, "No:", Read, Delete, the refused and the accepted Save with its
+// posting to the cash book, the date key and the print's one-copy choice.
+#include "support/fixed_clock.h"
+#include "support/gui/scripted_dialogs.h"
+#include "support/gui/widget_helpers.h"
+#include "support/scripted_door.h"
+#include "support/temp_folder.h"
+
+#include "app/kinds.h"
+#include "cash_desk/frm_pko.h"
+#include "cash_desk/frm_rko.h"
+#include "cash_desk/kasa_table.h"
+#include "core/database.h"
+#include "core/dialogs/frm_save.h"
+#include "core/dialogs/search_state.h"
+#include "core/firma.h"
+#include "core/launcher_registry.h"
+#include "core/startup.h"
+#include "find/find_kind.h"
+#include "platform/gui/fonts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace tandril::cash_desk {
+namespace {
+
+using storage::Currency;
+
+class FrmCashOrderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        core::CreateMainDatabase();
+        RegisterKinds();
+        PKORecord = PKODocument{};
+        RKORecord = RKODocument{};
+        PKOFromArchive = 0;
+        RKOFromArchive = 0;
+        KasaPage.fill(KasaRow{});
+        core::CalendarDate = QDate(2008, 3, 15);
+        core::FirmaRecord.ime = QStringLiteral("Лумбрат ЕООД");
+        core::FirmaRecord.Bulstat = QStringLiteral("121212121");
+        core::SearchText.clear();
+        dialogs.runChoice = [this](core::frmSave& dialog) {
+            caption = dialog.windowTitle();
+            saveKey = dialog.Save()->isHidden() ? QString() : dialog.Save()->text();
+            saveAsKey = dialog.SaveAs()->text();
+            return choice;
+        };
+        dialogs.runPick = [this](std::int16_t kind, const QString& title) {
+            pickedKind = kind;
+            pickCaption = title;
+            return picked;
+        };
+    }
+    void TearDown() override {
+        for (QWidget* w : {static_cast<QWidget*>(pko), static_cast<QWidget*>(rko)}) {
+            if (w != nullptr) {
+                w->close();
+            }
+        }
+        QApplication::processEvents();
+    }
+    void openPKO() {
+        pko = new frmPKO();
+        pko->show();
+        QApplication::setActiveWindow(pko);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(pko));
+    }
+    void type(documents::EntryScreen& s, const char* name, const QString& text) {
+        QWidget* w = s.box(QString::fromLatin1(name));
+        w->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        if (auto* line = qobject_cast<QLineEdit*>(w)) {
+            line->selectAll();
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
+            plain->selectAll();
+        }
+        test::typeText(w, text);
+    }
+    QString text(documents::EntryScreen& s, const char* name) {
+        return s.boxText(QString::fromLatin1(name));
+    }
+    void click(documents::EntryScreen& s, const char* name) {
+        s.key(QString::fromLatin1(name))->click();
+        QApplication::processEvents();
+    }
+    static void storePKO(std::int32_t kod, std::int16_t number, const QString& payer) {
+        PKODocument d;
+        d.Kod = kod;
+        d.PKOno = number;
+        d.pDate = QDate(2008, 2, kod);
+        d.vnositel = payer;
+        d.suma = Currency::fromUnits(kod * 10);
+        PKODocuments().write(d);
+    }
+
+    test::TempProgramFolder folder;
+    test::ScriptedDoor door;
+    test::ScriptedDialogs dialogs;
+    test::FixedClock clock{QDateTime(QDate(2008, 3, 20), QTime(9, 15))};
+    QPointer<frmPKO> pko;
+    QPointer<frmRKO> rko;
+    std::int16_t choice = 0;
+    QString caption;
+    QString saveKey;
+    QString saveAsKey;
+    QString picked;
+    QString pickCaption;
+    std::int16_t pickedKind = 0;
+};
+
+TEST_F(FrmCashOrderTest, AFirstOpeningFillsTheFirmTheNumberAndTheDate) {
+    storePKO(1, 6, QStringLiteral("Иван"));
+    openPKO();
+    EXPECT_EQ(pko->windowTitle(), QStringLiteral("ПРИХОДЕН КАСОВ ОРДЕР"));
+    EXPECT_EQ(text(*pko, "FirmaPKO"), QStringLiteral("Лумбрат ЕООД"));
+    EXPECT_EQ(text(*pko, "Bulstat"), QStringLiteral("121212121"));
+    EXPECT_EQ(text(*pko, "PKOno"), QStringLiteral("7"));
+    EXPECT_EQ(text(*pko, "pDate"), QStringLiteral("15.03.2008"));
+    EXPECT_EQ(text(*pko, "suma"), QString());
+    EXPECT_EQ(pko->key(QStringLiteral("cmdBase")), nullptr);
+
+    rko = new frmRKO();
+    EXPECT_EQ(text(*rko, "pDate"), QStringLiteral("20.03.2008")); // the expense order: today
+    EXPECT_EQ(text(*rko, "RKOno"), QStringLiteral("1"));
+
+    // A stored order on screen is shown as it is.
+    pko->close();
+    PKORecord = *PKODocuments().read(1);
+    openPKO();
+    EXPECT_EQ(text(*pko, "pDate"), QStringLiteral("01.02.2008"));
+    EXPECT_EQ(text(*pko, "FirmaPKO"), QString());
+}
+
+TEST_F(FrmCashOrderTest, TypingReachesTheRecordOnlyAtSaveAndNewKeepsNumberAndFirm) {
+    storePKO(2, 9, QStringLiteral("Иван"));
+    PKORecord = *PKODocuments().read(2);
+    openPKO();
+    type(*pko, "Vnositel", QStringLiteral("Петър"));
+    type(*pko, "suma", QStringLiteral("12,5"));
+    EXPECT_EQ(text(*pko, "slovom"), core::AmountInWords(Currency::fromUnits(12, 5000), "BGL"));
+    QTest::keyClick(pko->box(QStringLiteral("suma")), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), pko->box(QStringLiteral("slovom")));
+    EXPECT_EQ(PKORecord.vnositel.trimmed(), QStringLiteral("Иван"));
+    EXPECT_EQ(PKORecord.suma, Currency::fromUnits(20));
+
+    // Next finds no other order: the screen shows the record again.
+    click(*pko, "cmdNext");
+    EXPECT_EQ(text(*pko, "Vnositel"), QStringLiteral("Иван"));
+
+    type(*pko, "Vnositel", QStringLiteral("Петър"));
+    click(*pko, "cmdNew");
+    EXPECT_TRUE(door.messages().empty());
+    EXPECT_EQ(PKORecord.Kod, 2);
+    EXPECT_EQ(PKORecord.Firma.trimmed(), QString());
+    EXPECT_EQ(PKORecord.PKOno, 10);
+    EXPECT_EQ(PKORecord.pDate, QDate(2008, 3, 15));
+    EXPECT_EQ(text(*pko, "Vnositel"), QString());
+    EXPECT_EQ(text(*pko, "PKOno"), QStringLiteral("10"));
+
+    // "No:" counts stored orders only.
+    type(*pko, "PKOno", QStringLiteral("55"));
+    click(*pko, "cmdNo");
+    EXPECT_EQ(text(*pko, "PKOno"), QStringLiteral("10"));
+}
+
+TEST_F(FrmCashOrderTest, SaveRefusesAMissingDateAndOtherwiseStoresAndPosts) {
+    openPKO();
+    static_cast<QLineEdit*>(pko->box(QStringLiteral("pDate")))->clear();
+    click(*pko, "cmdSave");
+    ASSERT_EQ(door.texts().size(), 1);
+    EXPECT_TRUE(door.texts().front().contains(QStringLiteral("„Дата“")));
+    EXPECT_FALSE(PKODocuments().read(1));
+    EXPECT_EQ(KasaTable().count(), 0);
+
+    door.clear();
+    type(*pko, "pDate", QStringLiteral("16.03.2008"));
+    type(*pko, "FirmaPKO", QStringLiteral("  Лумбрат"));
+    type(*pko, "Vnositel", QStringLiteral("  Иван Петров  "));
+    type(*pko, "suma", QStringLiteral("100,25"));
+    click(*pko, "cmdSave"); // the first order: number 1 without a choice
+    const auto stored = PKODocuments().read(1);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Firma.trimmedRight(), QStringLiteral("  Лумбрат"));
+    EXPECT_EQ(stored->vnositel.trimmed(), QStringLiteral("Иван Петров"));
+    EXPECT_EQ(stored->pDate, QDate(2008, 3, 16));
+    EXPECT_EQ(stored->suma, Currency::fromUnits(100, 2500));
+    EXPECT_EQ(PKORecord.Kod, 1);
+    EXPECT_EQ(door.texts(), QStringList{QStringLiteral("Отразява прихода в касовата книга")});
+    const auto posted = KasaTable().read(1);
+    ASSERT_TRUE(posted);
+    EXPECT_EQ(posted->DocNo.trimmed(), QStringLiteral("1"));
+    EXPECT_EQ(posted->Note.trimmed(), QStringLiteral("Иван Петров"));
+    EXPECT_EQ(posted->Prihod, Currency::fromUnits(100, 2500));
+    EXPECT_EQ(posted->DocDate, QDateTime(QDate(2008, 3, 20), QTime(9, 15)));
+    EXPECT_EQ(text(*pko, "Vnositel"), QStringLiteral("  Иван Петров  ")); // no repaint
+
+    // Saved again under a new number and posted again; Cancel at the choice stores nothing.
+    choice = 0;
+    click(*pko, "cmdSave");
+    EXPECT_EQ(saveKey, QStringLiteral("Презапис  No:   1"));
+    EXPECT_EQ(saveAsKey, QStringLiteral("Нов запис No:   2"));
+    EXPECT_FALSE(PKODocuments().read(2));
+    EXPECT_EQ(KasaTable().count(), 1);
+    choice = 2;
+    click(*pko, "cmdSave");
+    EXPECT_TRUE(PKODocuments().read(2));
+    EXPECT_EQ(KasaTable().read(2)->DocNo.trimmed(), QStringLiteral("2"));
+}
+
+TEST_F(FrmCashOrderTest, TheExpenseOrderRefusesANumberOutOfRangeAndPostsAnExpense) {
+    rko = new frmRKO();
+    rko->show();
+    type(*rko, "RKOno", QStringLiteral("40000"));
+    click(*rko, "cmdSave");
+    ASSERT_EQ(door.texts().size(), 1);
+    EXPECT_TRUE(door.texts().front().contains(QStringLiteral("„No:“")));
+    EXPECT_FALSE(RKODocuments().read(1));
+
+    door.clear();
+    type(*rko, "RKOno", QStringLiteral("12,7"));
+    type(*rko, "Poluchatel", QStringLiteral("Георги"));
+    type(*rko, "suma", QStringLiteral("3"));
+    door.answer({ui::Answer::Ok});
+    click(*rko, "cmdSave");
+    EXPECT_EQ(RKODocuments().read(1)->RKOno, 13);
+    EXPECT_EQ(door.texts(), QStringList{QStringLiteral("Отразява разхода в касовата книга")});
+    EXPECT_EQ(KasaTable().read(1)->Razhod, Currency::fromUnits(3));
+    EXPECT_EQ(KasaTable().read(1)->Prihod, Currency());
+}
+
+TEST_F(FrmCashOrderTest, ReadAsksANameShowsEveryOrderAndTakesTheWorkDate) {
+    storePKO(3, 4, QStringLiteral("Иван"));
+    PKOFromArchive = -1;
+    openPKO();
+    door.type({QStringLiteral("иван")});
+    picked = QStringLiteral("    3 | x");
+    click(*pko, "cmdRead");
+    EXPECT_EQ(door.requests().size(), 1u);
+    EXPECT_EQ(door.requests()[0].title, QStringLiteral("Търси фирма по име"));
+    EXPECT_EQ(pickedKind, find::kFindPKO);
+    EXPECT_EQ(pickCaption, QStringLiteral("Приходен Касов Ордер"));
+    EXPECT_EQ(PKORecord.Kod, 3);
+    EXPECT_EQ(PKOFromArchive, 0);
+    EXPECT_EQ(text(*pko, "pDate"), QStringLiteral("15.03.2008"));
+    EXPECT_EQ(text(*pko, "suma"), QStringLiteral("30.00"));
+    EXPECT_EQ(QApplication::focusWidget(), pko->box(QStringLiteral("suma")));
+}
+
+TEST_F(FrmCashOrderTest, DeleteQuotesTheStorageNumberAndKeepsTheOrderOnScreen) {
+    storePKO(2, 8, QStringLiteral("Иван"));
+    openPKO();
+    picked = QStringLiteral("    2 | x");
+    door.answer({ui::Answer::Ok});
+    click(*pko, "cmdDel");
+    EXPECT_EQ(door.texts(),
+              (QStringList{QStringLiteral("Изтрива: ПКО No: 2"),
+                           QStringLiteral("ПКО No: 2 е изтрит.\r\nДанните са на екрана.\r\n"
+                                          "Можете да го запишете отново.")}));
+    EXPECT_FALSE(PKODocuments().read(2));
+    EXPECT_EQ(text(*pko, "PKOno"), QStringLiteral("8"));
+}
+
+TEST_F(FrmCashOrderTest, TheDateKeyFillsTheBoxAloneAndPrintOffersOneCopy) {
+    openPKO();
+    dialogs.runDate = [](QDate& d) {
+        d = QDate(2008, 5, 1);
+        return true;
+    };
+    click(*pko, "cmdDat");
+    EXPECT_EQ(text(*pko, "pDate"), QStringLiteral("01.05.2008"));
+    EXPECT_EQ(PKORecord.pDate, QDate(2008, 3, 15));
+    EXPECT_EQ(QApplication::focusWidget(), pko->box(QStringLiteral("pDate")));
+
+    choice = 0;
+    click(*pko, "cmdPrint");
+    EXPECT_EQ(caption, QStringLiteral("Печат на документ"));
+    EXPECT_EQ(saveKey, QString());
+    EXPECT_EQ(saveAsKey, QStringLiteral("Печат"));
+}
+
+TEST_F(FrmCashOrderTest, TheMenuItemsOpenTheCashDeskWindows) {
+    for (const char* item : {"mnuPKO", "mnuRKO", "mnuKasaTable"}) {
+        const core::WindowEntry* entry = core::RegisteredWindow(QString::fromLatin1(item));
+        ASSERT_NE(entry, nullptr) << item;
+        EXPECT_FALSE(entry->modal);
+        QWidget* window = entry->create();
+        EXPECT_NE(window, nullptr);
+        window->close();
+    }
+    QApplication::processEvents();
+}
+
+TEST_F(FrmCashOrderTest, Screenshot) {
+    const QString dir = qEnvironmentVariable("TANDRIL_SCREENS_DIR");
+    if (dir.isEmpty()) {
+        GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
+    }
+    ui::installFontSubstitutions();
+    PKORecord.Kod = 4;
+    PKORecord.Firma = QStringLiteral("Лумбрат ЕООД");
+    PKORecord.Bulstat = QStringLiteral("121212121");
+    PKORecord.PKOno = 12;
+    PKORecord.pDate = QDate(2008, 3, 15);
+    PKORecord.vnositel = QStringLiteral("Иван Петров Иванов, гр. София");
+    PKORecord.osnovanie = QStringLiteral("Връщане на аванс по командировка 7/2008");
+    PKORecord.suma = Currency::fromUnits(1234, 5000);
+    openPKO();
+    QApplication::processEvents();
+    ASSERT_TRUE(pko->grab().save(QDir(dir).filePath(QStringLiteral("frmPKO.png"))));
+
+    RKORecord.Kod = 2;
+    RKORecord.Firma = QStringLiteral("Лумбрат ЕООД");
+    RKORecord.Bulstat = QStringLiteral("121212121");
+    RKORecord.RKOno = 5;
+    RKORecord.pDate = QDate(2008, 3, 15);
+    RKORecord.Poluchatel = QStringLiteral("Георги Димитров Стоянов");
+    RKORecord.Adress = QStringLiteral("София, ул. Шипка 12");
+    RKORecord.Karta = QStringLiteral("123456789, 01.02.2005, МВР София");
+    RKORecord.egn = QStringLiteral("7501011234");
+    RKORecord.Predstavitel = QStringLiteral("Агро Трейд ООД");
+    RKORecord.Palnomostno = QStringLiteral("15/01.03.2008");
+    RKORecord.osnovanie = QStringLiteral("Аванс за командировка");
+    RKORecord.suma = Currency::fromUnits(300);
+    rko = new frmRKO();
+    rko->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(rko->grab().save(QDir(dir).filePath(QStringLiteral("frmRKO.png"))));
+}
+
+} // namespace
+} // namespace tandril::cash_desk

@@ -1,0 +1,284 @@
+// The cash book without its window: pages at both ends of the table, the row write, delete,
+// the posting of a cash order while a typed row is pending, the date sort and the period
+// closing with its backups.
+#include "support/fixed_clock.h"
+#include "support/scripted_door.h"
+#include "support/temp_folder.h"
+
+#include "cash_desk/cash_order.h"
+#include "cash_desk/kasa_book.h"
+#include "core/database.h"
+#include "platform/files.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+namespace tandril::cash_desk {
+namespace {
+
+using storage::Currency;
+
+class KasaBookTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        core::CreateMainDatabase();
+        KasaPage.fill(KasaRow{});
+    }
+    void TearDown() override {
+        ClearKasaScreen();
+        files::setStepHook({});
+    }
+
+    static KasaRow row(std::int32_t kod, const QDate& date = {}, std::int64_t in = 0,
+                       std::int64_t out = 0) {
+        KasaRow r;
+        r.Kod = kod;
+        r.DocNo = QString::number(kod);
+        r.DocDate = date.isValid() ? QDateTime(date, QTime(0, 0)) : storage::zeroDateTime();
+        r.Note = QStringLiteral("ред %1").arg(kod);
+        r.Prihod = Currency::fromUnits(in);
+        r.Razhod = Currency::fromUnits(out);
+        return r;
+    }
+    static void store(std::int32_t from, std::int32_t to) {
+        for (std::int32_t k = from; k <= to; ++k) {
+            KasaTable().write(row(k, QDate(2008, 3, 1)));
+        }
+    }
+    // The numbers of the shown rows, 0 for an empty element.
+    static std::vector<std::int32_t> page() {
+        std::vector<std::int32_t> out;
+        for (int e = 1; e <= kKasaPageRows; ++e) {
+            out.push_back(KasaPage[std::size_t(e)].Kod);
+        }
+        return out;
+    }
+    static std::vector<std::int32_t> numbers(std::int32_t from, std::int32_t to,
+                                             std::size_t size = kKasaPageRows) {
+        std::vector<std::int32_t> out;
+        for (std::int32_t k = from; k <= to; ++k) {
+            out.push_back(k);
+        }
+        out.resize(size, 0);
+        return out;
+    }
+    std::vector<KasaRow> all() {
+        std::vector<KasaRow> out;
+        KasaTable().walk([&](const KasaRow& r) {
+            out.push_back(r);
+            return true;
+        });
+        return out;
+    }
+
+    test::TempProgramFolder folder;
+    test::ScriptedDoor door;
+    test::FixedClock clock{QDateTime(QDate(2008, 3, 15), QTime(10, 30, 15))};
+    KasaBook book;
+};
+
+TEST_F(KasaBookTest, PagesAtBothEndsOfTheTable) {
+    store(1, 30);
+    book.load();
+    EXPECT_EQ(book.countText(), QStringLiteral(" 30 "));
+    EXPECT_EQ(page(), numbers(1, 21));
+
+    // Up on the first row and First keep the first page.
+    book.move(KasaMove::Previous);
+    EXPECT_EQ(page(), numbers(1, 21));
+    // A page step keeps one row in common; past the end the last row stands alone on top.
+    book.move(KasaMove::PageNext);
+    EXPECT_EQ(page(), numbers(18, 30));
+    book.move(KasaMove::PageNext);
+    EXPECT_EQ(page(), numbers(30, 30));
+    KasaBook::makeNumbers();
+    EXPECT_EQ(KasaGridRow(1).Kod, 31); // the empty rows below take the next numbers
+    EXPECT_EQ(KasaGridRow(17).Kod, 47);
+    book.move(KasaMove::PagePrevious);
+    EXPECT_EQ(page(), numbers(13, 30));
+    book.move(KasaMove::Last);
+    EXPECT_EQ(page(), numbers(30, 30));
+    book.move(KasaMove::First);
+    EXPECT_EQ(page(), numbers(1, 21));
+    book.move(KasaMove::Next);
+    EXPECT_EQ(page(), numbers(2, 22));
+}
+
+TEST_F(KasaBookTest, RowWriteNeedsANumberDateOrNoteAndReadsTheDate) {
+    book.load();
+    KasaBook::makeNumbers();
+    KasaBook::typed(0, KasaColumn::Prihod, QStringLiteral("12,50"));
+    EXPECT_FALSE(book.writeRow(0, {}, QStringLiteral(" "), {}));
+    EXPECT_EQ(KasaTable().count(), 0);
+
+    KasaBook::typed(0, KasaColumn::DocNo, QStringLiteral("  ПКО-7 "));
+    EXPECT_TRUE(book.writeRow(0, QStringLiteral("ПКО-7"), QStringLiteral("5/3/08"), {}));
+    const auto stored = KasaTable().read(1);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->DocNo.full(), QStringLiteral("ПКО-7       "));
+    EXPECT_EQ(stored->DocDate, QDateTime(QDate(2008, 3, 5), QTime(0, 0)));
+    EXPECT_EQ(stored->Prihod, Currency::fromUnits(12, 5000));
+    EXPECT_EQ(book.countText(), QStringLiteral(" 1 "));
+
+    // A text that is no date stores the zero date.
+    EXPECT_TRUE(book.writeRow(0, QStringLiteral("ПКО-7"), QStringLiteral("утре"), {}));
+    EXPECT_EQ(KasaTable().read(1)->DocDate, storage::zeroDateTime());
+}
+
+TEST_F(KasaBookTest, AnEmptyTableEmptiesThePageSoADeletedLastRowStaysDeleted) {
+    KasaTable().write(row(1, QDate(2008, 3, 1), 10));
+    book.load();
+    KasaBook::makeNumbers();
+    EXPECT_TRUE(book.deleteRow(0));
+    EXPECT_EQ(book.count(), 0);
+    EXPECT_EQ(page(), numbers(1, 0));
+    KasaBook::makeNumbers();
+    EXPECT_EQ(KasaBook::shownText(0, KasaColumn::Note), QString());
+    // Leaving the emptied row writes nothing back.
+    EXPECT_FALSE(book.writeRow(0, {}, {}, {}));
+    EXPECT_EQ(KasaTable().count(), 0);
+}
+
+TEST_F(KasaBookTest, DeletingTheTopRowBringsTheNextOneUp) {
+    store(1, 5);
+    book.load();
+    EXPECT_TRUE(book.deleteRow(0));
+    EXPECT_EQ(page(), numbers(2, 5));
+    EXPECT_TRUE(book.deleteRow(1)); // row 3: the top row stays, the gap closes
+    EXPECT_EQ(page(), (std::vector<std::int32_t>{2, 4, 5, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    KasaBook::makeNumbers();
+    EXPECT_FALSE(book.deleteRow(5)); // a row never written
+}
+
+TEST_F(KasaBookTest, NewShowsTheLastRowAlone) {
+    store(1, 25);
+    book.load();
+    book.newRow();
+    EXPECT_EQ(page(), numbers(25, 25));
+}
+
+TEST_F(KasaBookTest, APostingWritesThePendingRowFirstThenTakesTheNextNumber) {
+    store(1, 3);
+    book.load();
+    KasaBook::makeNumbers();
+    // Row 4 is typed on the open screen and not yet written; its number is the one the
+    // posting would otherwise take.
+    KasaBook::typed(3, KasaColumn::Note, QStringLiteral("ръчно"));
+    bool refreshed = false;
+    SetKasaScreen({.writePending = [&] { book.writeRow(3, {}, {}, QStringLiteral("ръчно")); },
+                   .refresh = [&] { refreshed = true; }});
+    ASSERT_TRUE(KasaOpen());
+    PostCashOrder(QStringLiteral("Отразява прихода в касовата книга"), 12,
+                  QStringLiteral("Иван Петров Иванов от село Горно Нанадолнище"),
+                  Currency::fromUnits(250), Currency());
+    EXPECT_TRUE(refreshed);
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_EQ(door.messages()[0].buttons, ui::Buttons::OkCancel);
+    EXPECT_EQ(door.messages()[0].defaultButton, ui::Answer::Ok);
+    EXPECT_EQ(KasaTable().read(4)->Note.trimmed(), QStringLiteral("ръчно"));
+    const auto posted = KasaTable().read(5);
+    ASSERT_TRUE(posted);
+    EXPECT_EQ(posted->DocNo.full(), QStringLiteral("12          "));
+    EXPECT_EQ(posted->DocDate, QDateTime(QDate(2008, 3, 15), QTime(10, 30, 15)));
+    EXPECT_EQ(posted->Note.full(), QStringLiteral("Иван Петров Иванов от село Гор"));
+    EXPECT_EQ(posted->Prihod, Currency::fromUnits(250));
+    EXPECT_EQ(posted->Razhod, Currency());
+
+    // Cancel at the question: the cash book is not touched.
+    door.answer({ui::Answer::Cancel});
+    PostCashOrder(QStringLiteral("?"), 13, QStringLiteral("x"), Currency(), Currency::fromUnits(1));
+    EXPECT_EQ(KasaTable().count(), 5);
+}
+
+TEST_F(KasaBookTest, APostingOnAnEmptyBookIsRowOne) {
+    PostCashOrder(QStringLiteral("?"), 3, QStringLiteral("Петров"), Currency(),
+                  Currency::fromUnits(7));
+    ASSERT_TRUE(KasaTable().read(1));
+    EXPECT_EQ(KasaTable().read(1)->Razhod, Currency::fromUnits(7));
+}
+
+TEST_F(KasaBookTest, TheDateSortKeepsTheOrderOfEqualDatesAndPutsUndatedRowsFirst) {
+    KasaTable().write(row(1, QDate(2008, 3, 5)));
+    KasaTable().write(row(2, QDate(2008, 3, 1)));
+    KasaTable().write(row(4, QDate(2008, 3, 5)));
+    KasaTable().write(row(7));
+    KasaRow posted = row(9, QDate(2008, 3, 1));
+    posted.DocDate.setTime(QTime(9, 0)); // a posting's time of day comes after the bare date
+    KasaTable().write(posted);
+    book.sortByDate();
+    std::vector<QString> notes;
+    for (const KasaRow& r : all()) {
+        notes.push_back(r.Note.trimmed());
+    }
+    EXPECT_EQ(notes, (std::vector<QString>{"ред 7", "ред 2", "ред 9", "ред 1", "ред 4"}));
+    EXPECT_EQ(all().back().Kod, 5);
+    EXPECT_EQ(page(), numbers(1, 5));
+    EXPECT_TRUE(KasaTable().connection().indexExists(QStringLiteral("KasaIndex")));
+}
+
+TEST_F(KasaBookTest, TheBalanceRowCarriesIncomeLessExpenseAndTheLatestDate) {
+    EXPECT_EQ(KasaBalanceRow(QDate(2008, 3, 15)).DocDate.date(), QDate(2008, 3, 15));
+    EXPECT_EQ(KasaBalanceRow(QDate(2008, 3, 15)).Prihod, Currency());
+    KasaTable().write(row(1, QDate(2008, 2, 10), 100));
+    KasaTable().write(row(2, QDate(2008, 2, 28), 0, 150));
+    KasaTable().write(row(3, {}, 20));
+    const KasaRow balance = KasaBalanceRow(QDate(2008, 3, 15));
+    EXPECT_EQ(balance.Kod, 1);
+    EXPECT_EQ(balance.DocNo.trimmed(), QStringLiteral("0"));
+    EXPECT_EQ(balance.Note.trimmed(), QStringLiteral("Салдо"));
+    EXPECT_EQ(balance.Prihod, Currency::fromUnits(-30)); // a negative balance stays income
+    EXPECT_EQ(balance.Razhod, Currency());
+    EXPECT_EQ(balance.DocDate, QDateTime(QDate(2008, 2, 28), QTime(0, 0)));
+}
+
+TEST_F(KasaBookTest, ClosingKeepsDatedBackupsAndLeavesTheBalanceRowAlone) {
+    KasaTable().write(row(1, QDate(2008, 2, 10), 100));
+    KasaTable().write(row(2, QDate(2008, 2, 28), 0, 40));
+    core::EnsureSprDatabase();
+    book.load();
+    book.closePeriod();
+    const auto rows = all();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].Prihod, Currency::fromUnits(60));
+    EXPECT_EQ(rows[0].DocDate.date(), QDate(2008, 2, 28));
+    EXPECT_EQ(book.countText(), QStringLiteral(" 1 "));
+    EXPECT_EQ(page(), numbers(1, 1));
+
+    const QString backup = folder.file(QStringLiteral("Tandril.20080315-103015.BAK"));
+    EXPECT_TRUE(QFileInfo::exists(backup));
+    EXPECT_TRUE(QFileInfo::exists(folder.file(QStringLiteral("Lumbrat.20080315-103015.BAK"))));
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_EQ(door.texts().front(), QStringLiteral("Създадено е архивно копие ") + backup);
+
+    // The backup holds the closed rows; a second closing in the same second keeps it.
+    {
+        const QString main = core::MainDbPath;
+        core::CloseDatabases();
+        core::MainDbPath = backup;
+        EXPECT_EQ(KasaTable().count(), 2);
+        core::CloseDatabases();
+        core::MainDbPath = main;
+    }
+    book.closePeriod();
+    EXPECT_TRUE(QFileInfo::exists(folder.file(QStringLiteral("Tandril.20080315-103015-2.BAK"))));
+    ASSERT_EQ(all().size(), 1u);
+    EXPECT_EQ(all()[0].Prihod, Currency::fromUnits(60));
+}
+
+TEST_F(KasaBookTest, AFailedBackupStopsTheClosingAndLeavesEveryRow) {
+    store(1, 4);
+    book.load();
+    files::setStepHook(
+        [](const QString& step) { return !step.startsWith(QStringLiteral("copy ")); });
+    EXPECT_THROW(book.closePeriod(), storage::StorageError);
+    files::setStepHook({});
+    EXPECT_EQ(all().size(), 4u);
+    EXPECT_TRUE(door.messages().empty());
+}
+
+} // namespace
+} // namespace tandril::cash_desk
