@@ -1,5 +1,6 @@
 #include "documents/budget_transfer/plnb_record.h"
 
+#include "documents/budget_transfer/plnb_lists.h"
 #include "find/cls_find.h"
 #include "find/find_kind.h"
 
@@ -82,6 +83,7 @@ Kind<PlnBDocument>& PlnBKind() {
                               {QStringLiteral("4"), QStringLiteral("BICp")},
                               {QStringLiteral("5"), QStringLiteral("Bankap")},
                               {QStringLiteral("6"), QStringLiteral("pDate")}},
+            .lists = {PlnBFindList, SprPlnBFindList},
         },
         PlnBDocuments(), PlnBRecord, &PlnBFromArchive);
     return kind;
