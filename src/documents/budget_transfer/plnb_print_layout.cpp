@@ -245,7 +245,7 @@ PrintLayout PrintPlnB() {
             {QStringLiteral("Label34"), -30, {}, {}, {}},
             {QStringLiteral("Label11"), 30, {}, {}, {}},
             {QStringLiteral("Label23"), 30, {}, {}, {}},
-            {QStringLiteral("DocNum"), 30, {}, {}, {}},
+            {QStringLiteral("DocNum"), 30, {}, {}, {}, 5205},
             {QStringLiteral("Label35"), 30, {}, {}, {}},
             {QStringLiteral("Label34(1)"), {}, 8265, {}, {}},
             {QStringLiteral("Shape2"), {}, 8230, 6750, {}},

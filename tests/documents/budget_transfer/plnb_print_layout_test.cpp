@@ -122,7 +122,7 @@ TEST(PrintPlnBLayout, LowerCopyIs8250LowerSaveItsExceptions) {
                               {"Label34", upper("Label34").translated(-30, 8250)},
                               {"Label11", upper("Label11").translated(30, 8250)},
                               {"Label23", upper("Label23").translated(30, 8250)},
-                              {"DocNum", upper("DocNum").translated(30, 8250)},
+                              {"DocNum", QRect(2460 + 30, 4560 + 8250, 5205, 255)},
                               {"Label35", upper("Label35").translated(30, 8250)},
                               {"Label34(1)", upper("Label34(1)").translated(0, 8265)},
                               {"Shape2", QRect(2040, 1170 + 8230, 7695, 6750)},

@@ -1,0 +1,581 @@
+// The budget transfer entry screen under the offscreen platform: what its boxes and keys do
+// beyond the credit-transfer screen (the amount in words, the amount box, the document-kind
+// list, the boxes copied only when left, the period key, the payment-type keys, F2 on six
+// boxes), its commands' texts and its copy for reports into a reports file numbered apart.
+#include "support/gui/scripted_dialogs.h"
+#include "support/gui/widget_helpers.h"
+#include "support/scripted_door.h"
+#include "support/temp_folder.h"
+
+#include "app/kinds.h"
+#include "core/amount_in_words.h"
+#include "core/database.h"
+#include "core/dialogs/frm_save.h"
+#include "core/dialogs/search_state.h"
+#include "core/startup.h"
+#include "documents/budget_transfer/frm_plnb.h"
+#include "documents/common/replace_dialog.h"
+#include "find/find_kind.h"
+#include "find/list_line.h"
+#include "platform/gui/fonts.h"
+#include "reference/klient_table.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using namespace tandril;
+using documents::frmPlnB;
+using documents::PlnBDocument;
+using documents::PlnBDocuments;
+using documents::PlnBRecord;
+using storage::Currency;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Преводно нареждане за плащане от/към бюджета");
+
+class FrmPlnBTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        core::CreateMainDatabase();
+        RegisterKinds();
+        PlnBRecord = PlnBDocument{};
+        documents::PlnBFromArchive = 0;
+        core::SearchText.clear();
+        core::LastSearchText.clear();
+        core::CalendarDate = QDate(2008, 3, 5);
+        open();
+    }
+    void TearDown() override {
+        if (screen) {
+            screen->close();
+        }
+        QApplication::processEvents();
+    }
+
+    void open() {
+        screen = new frmPlnB();
+        dialogs.runChoice = [this](core::frmSave& dialog) {
+            saveKey = dialog.Save()->isHidden() ? QString() : dialog.Save()->text();
+            saveAsKey = dialog.SaveAs()->text();
+            spr = !dialog.lblSpr()->isHidden();
+            return choice;
+        };
+        dialogs.runPick = [this](std::int16_t kind, const QString& caption) {
+            pickedKinds.push_back(kind);
+            pickCaption = caption;
+            return picked;
+        };
+        dialogs.runSearch = [] { return true; };
+        screen->show();
+        QApplication::setActiveWindow(screen);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    }
+
+    QWidget* box(const char* name) { return screen->box(QString::fromLatin1(name)); }
+    QString text(const char* name) { return screen->boxText(QString::fromLatin1(name)); }
+    void focus(const char* name) {
+        box(name)->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    QLineEdit* lineOf(const char* name) {
+        if (auto* combo = qobject_cast<QComboBox*>(box(name))) {
+            return combo->lineEdit();
+        }
+        return qobject_cast<QLineEdit*>(box(name));
+    }
+    // Types into a box (replacing what it held) and stays there.
+    void type(const char* name, const QString& t) {
+        focus(name);
+        lineOf(name)->selectAll();
+        if (t.isEmpty()) {
+            QTest::keyClick(lineOf(name), Qt::Key_Backspace);
+        }
+        test::typeText(lineOf(name), t);
+    }
+    void leave() {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    void click(const char* key) { screen->key(QString::fromLatin1(key))->click(); }
+    static PlnBDocument order(std::int32_t kod) {
+        PlnBDocument d;
+        d.Kod = kod;
+        d.Poluchatel = QStringLiteral("Получател %1").arg(kod);
+        d.suma = Currency::fromUnits(kod);
+        d.Valuta = QStringLiteral("BGN");
+        return d;
+    }
+    void store(std::initializer_list<std::int32_t> numbers) {
+        for (auto n : numbers) {
+            PlnBDocuments().write(order(n));
+        }
+    }
+    std::vector<std::int32_t> keys() {
+        std::vector<std::int32_t> out;
+        PlnBDocuments().main().walk([&](const PlnBDocument& d) {
+            out.push_back(d.Kod);
+            return true;
+        });
+        return out;
+    }
+
+    test::TempProgramFolder folder;
+    test::ScriptedDoor door;
+    test::ScriptedDialogs dialogs;
+    QPointer<frmPlnB> screen;
+    std::int16_t choice = 0;
+    QString saveKey;
+    QString saveAsKey;
+    bool spr = false;
+    QString picked;
+    QString pickCaption;
+    std::vector<std::int16_t> pickedKinds;
+};
+
+TEST_F(FrmPlnBTest, OpensOnTheRecordWithTheCurrencyOnlyInABlankField) {
+    EXPECT_EQ(screen->windowTitle(), kTitle + QStringLiteral(" No: 0"));
+    EXPECT_EQ(text("valuta"), QStringLiteral("BGL"));
+    EXPECT_EQ(text("suma"), QString());
+    EXPECT_EQ(text("dumi"), QString());
+    EXPECT_EQ(text("VidDoc"), QString());
+    EXPECT_EQ(text("DocDate"), QStringLiteral(" "));
+    EXPECT_EQ(screen->boxCount(), 31);
+
+    screen->close();
+    PlnBRecord.Kod = 7;
+    PlnBRecord.Valuta = QStringLiteral("EUR");
+    PlnBRecord.suma = Currency::fromUnits(2);
+    PlnBRecord.VidDoc = 3;
+    open();
+    EXPECT_EQ(screen->windowTitle(), kTitle + QStringLiteral(" No: 7"));
+    EXPECT_EQ(text("valuta"), QStringLiteral("EUR"));
+    EXPECT_EQ(text("dumi"), QStringLiteral("Два EUR"));
+    EXPECT_EQ(text("VidDoc"), QStringLiteral(" 3"));
+}
+
+TEST_F(FrmPlnBTest, TheAmountInWordsFollowsTheAmountAndTheCurrency) {
+    type("suma", QStringLiteral("1234,5"));
+    // While typing: the words already follow.
+    EXPECT_EQ(text("dumi"), QStringLiteral("Хиляда Двеста Тридесет и Четири лв. 50 ст."));
+    leave();
+    EXPECT_EQ(text("suma"), QStringLiteral("1234.50"));
+    EXPECT_EQ(PlnBRecord.suma, Currency::fromUnits(1234, 5000));
+    EXPECT_EQ(text("dumi"), core::AmountInWords(PlnBRecord.suma, QStringLiteral("BGL")));
+
+    type("valuta", QStringLiteral("eur"));
+    EXPECT_EQ(text("dumi"), QStringLiteral("Хиляда Двеста Тридесет и Четири EUR 50 cent"));
+    leave();
+    EXPECT_EQ(text("valuta"), QStringLiteral("EUR"));
+    EXPECT_EQ(text("dumi"), QStringLiteral("Хиляда Двеста Тридесет и Четири EUR 50 cent"));
+
+    type("suma", QString());
+    leave();
+    EXPECT_EQ(text("dumi"), QString());
+}
+
+TEST_F(FrmPlnBTest, TheAmountBoxShowsWhatTheRecordHoldsAndNeverReadsTheOverflowBack) {
+    struct Case {
+        QString typed;
+        QString shown;
+        Currency held;
+    };
+    const std::vector<Case> cases{
+        {QStringLiteral("1234.5"), QStringLiteral("1234.50"), Currency::fromUnits(1234, 5000)},
+        {QStringLiteral("12,345"), QStringLiteral("12.35"), Currency::fromUnits(12, 3500)},
+        {QStringLiteral("-5"), QStringLiteral("-5.00"), Currency::fromUnits(-5)},
+        {QStringLiteral("abc"), QString(), Currency()},
+        {QStringLiteral("999999999,99"), QStringLiteral("999999999.99"),
+         Currency::fromUnits(999999999, 9900)},
+        {QStringLiteral("12345678901"), QStringLiteral("Препълва"),
+         Currency::fromUnits(12345678901)},
+    };
+    for (const auto& c : cases) {
+        type("suma", c.typed);
+        leave();
+        EXPECT_EQ(text("suma"), c.shown) << c.typed.toStdString();
+        EXPECT_EQ(PlnBRecord.suma, c.held) << c.typed.toStdString();
+    }
+    // The overflow text went through more repaints and copies: the amount is still there, and
+    // so are its words.
+    focus("suma");
+    leave();
+    type("osnovanie", QStringLiteral("x"));
+    leave();
+    EXPECT_EQ(PlnBRecord.suma, Currency::fromUnits(12345678901));
+    EXPECT_EQ(text("dumi"),
+              core::AmountInWords(Currency::fromUnits(12345678901), QStringLiteral("BGL")));
+}
+
+TEST_F(FrmPlnBTest, BoxesShowTheirFieldsAsTheFormWantsThem) {
+    struct Case {
+        const char* box;
+        QString typed;
+        QString shown;
+    };
+    const std::vector<Case> cases{
+        {"Poluchatel", QStringLiteral("  НАП  "), QStringLiteral("  НАП")},
+        {"Bankap", QStringLiteral("  БНБ"), QStringLiteral("БНБ")},
+        {"PayTypep", QStringLiteral(" 4410"), QStringLiteral(" 4410")},
+        {"BICp", QStringLiteral("bnbgbgsf"), QStringLiteral("BNBGBGSF")},
+        {"VidDoc", QStringLiteral("3"), QStringLiteral(" 3")},
+        {"VidDoc", QStringLiteral("0"), QString()},
+        {"DocNum", QStringLiteral("12/2008  "), QStringLiteral("12/2008")},
+        {"DocDate", QStringLiteral("5/3/2008"), QStringLiteral("05.03.2008")},
+        {"DocDate", QStringLiteral("05-03-2008"), QStringLiteral("05.03.2008")},
+        {"DocDate", QStringLiteral("05032008"), QStringLiteral(" ")},
+        {"tax", QStringLiteral("0"), QString()},
+        {"tax", QStringLiteral("-2"), QStringLiteral("-2")},
+        {"RegNo", QString(40, QChar(u'R')), QString(35, QChar(u'R'))},
+    };
+    for (const auto& c : cases) {
+        type(c.box, c.typed);
+        leave();
+        EXPECT_EQ(text(c.box), c.shown) << c.box << " " << c.typed.toStdString();
+    }
+    EXPECT_EQ(PlnBRecord.DocDate, storage::zeroDate());
+    EXPECT_EQ(PlnBRecord.VidDoc, 0);
+    EXPECT_EQ(PlnBRecord.DocNum.trimmed(), QStringLiteral("12/2008"));
+    // The code boxes take no more than their cells.
+    for (const char* name : {"Bulstat", "egn", "LNC", "BICn", "PayTypen"}) {
+        EXPECT_EQ(lineOf(name)->maxLength(), 15) << name;
+    }
+    type("PayTypen", QString(15, QChar(u'7')));
+    leave();
+    EXPECT_EQ(PlnBRecord.PayTypen.full(), QString(10, QChar(u'7')));
+}
+
+TEST_F(FrmPlnBTest, FourBoxesReachTheRecordOnlyWhenLeft) {
+    type("RegNo", QStringLiteral("R-1"));
+    EXPECT_TRUE(PlnBRecord.RegNo.trimmed().isEmpty());
+    for (const char* name : {"period1", "period2", "uridic"}) {
+        type(name, QStringLiteral("05.03.2008"));
+    }
+    EXPECT_TRUE(PlnBRecord.uridic.trimmed().isEmpty()); // still being typed in
+    type("osnovanie", QStringLiteral("о"));
+    EXPECT_EQ(PlnBRecord.uridic.trimmed(), QStringLiteral("05.03.2008"));
+    EXPECT_EQ(PlnBRecord.RegNo.trimmed(), QStringLiteral("R-1"));
+    EXPECT_EQ(PlnBRecord.period1, QDate(2008, 3, 5));
+    EXPECT_EQ(PlnBRecord.period2, QDate(2008, 3, 5));
+    // Other boxes copy as they are typed.
+    EXPECT_EQ(PlnBRecord.osnovanie.trimmed(), QStringLiteral("о"));
+}
+
+TEST_F(FrmPlnBTest, EnterWalksTheFieldsPastTheWordsAndWrapsToTheFirst) {
+    const std::vector<std::pair<const char*, const char*>> steps{{"PayTypen", "DoBanka"},
+                                                                 {"VidDoc", "DocNum"},
+                                                                 {"suma", "osnovanie"},
+                                                                 {"pDate", "Poluchatel"},
+                                                                 {"WorkDate", "PayTypen"}};
+    for (const auto& [from, to] : steps) {
+        focus(from);
+        leave();
+        EXPECT_TRUE(box(to)->hasFocus()) << from;
+    }
+    EXPECT_EQ(screen->CurrentField, 29);
+    EXPECT_FALSE(box("dumi")->focusPolicy() & Qt::TabFocus);
+    focus("suma");
+    EXPECT_EQ(box("suma")->palette().color(QPalette::Base), QColor(255, 255, 0));
+    leave();
+    EXPECT_EQ(box("suma")->palette().color(QPalette::Base), QColor(226, 255, 226));
+    EXPECT_EQ(box("osnovanie")->palette().color(QPalette::Base), QColor(255, 255, 0));
+}
+
+TEST_F(FrmPlnBTest, TheDocumentKindListSetsTheCodeAndKeepsTheNumber) {
+    auto* combo = qobject_cast<QComboBox*>(box("DocNum"));
+    ASSERT_NE(combo, nullptr);
+    ASSERT_EQ(combo->count(), 7);
+    EXPECT_EQ(combo->itemText(5), QStringLiteral("6 постановление за принудително събиране"));
+    type("DocNum", QStringLiteral("АУВ 17/2008"));
+    emit combo->activated(6); // "9 други"
+    EXPECT_EQ(PlnBRecord.VidDoc, 9);
+    EXPECT_EQ(text("VidDoc"), QStringLiteral(" 9"));
+    EXPECT_EQ(text("DocNum"), QStringLiteral("АУВ 17/2008"));
+    EXPECT_EQ(PlnBRecord.DocNum.trimmed(), QStringLiteral("АУВ 17/2008"));
+}
+
+TEST_F(FrmPlnBTest, ThePeriodKeyRunsFromThePickedDayToTheEndOfItsMonth) {
+    struct Case {
+        QDate picked;
+        QDate end;
+    };
+    const std::vector<Case> cases{{QDate(2008, 2, 15), QDate(2008, 2, 29)},
+                                  {QDate(2009, 2, 15), QDate(2009, 2, 28)},
+                                  {QDate(2008, 12, 1), QDate(2008, 12, 31)},
+                                  {QDate(2008, 12, 31), QDate(2008, 12, 31)}};
+    for (const auto& c : cases) {
+        dialogs.runDate = [&c](QDate& d) {
+            d = c.picked;
+            return true;
+        };
+        click("cmdM1");
+        EXPECT_EQ(PlnBRecord.period1, c.picked);
+        EXPECT_EQ(PlnBRecord.period2, c.end) << c.picked.toString().toStdString();
+        EXPECT_EQ(text("period2"), c.end.toString(QStringLiteral("dd.MM.yyyy")));
+        EXPECT_EQ(QApplication::focusWidget(), box("period1"));
+    }
+    dialogs.runDate = [](QDate&) { return false; };
+    focus("DoBanka");
+    click("cmdM1"); // cancelled: nothing changes, the focus still goes to the box
+    EXPECT_EQ(PlnBRecord.period1, QDate(2008, 12, 31));
+    EXPECT_EQ(QApplication::focusWidget(), box("period1"));
+}
+
+TEST_F(FrmPlnBTest, TheOtherDateKeysFillTheirOwnBox) {
+    dialogs.runDate = [](QDate& d) {
+        d = QDate(2008, 3, 5);
+        return true;
+    };
+    struct Case {
+        const char* key;
+        const char* box;
+        QString shown;
+    };
+    const std::vector<Case> cases{{"cmdtDat", "pDate", QStringLiteral("05 март 2008 г.")},
+                                  {"cmdDat", "DocDate", QStringLiteral("05.03.2008")},
+                                  {"cmdM2", "period2", QStringLiteral("05.03.2008")},
+                                  {"cmdM3", "WorkDate", QStringLiteral("05.03.2008")}};
+    for (const auto& c : cases) {
+        click(c.key);
+        EXPECT_EQ(text(c.box), c.shown) << c.key;
+        EXPECT_EQ(QApplication::focusWidget(), box(c.box)) << c.key;
+    }
+    EXPECT_EQ(PlnBRecord.WorkDate, QDate(2008, 3, 5));
+    EXPECT_EQ(PlnBRecord.period1, storage::zeroDate());
+}
+
+TEST_F(FrmPlnBTest, PaymentTypeKeysTakeTheParagraphCodeCutToTheirField) {
+    picked = find::NumberField(3) + QStringLiteral(" | 441100123456 | ДАНЪК");
+    click("cmdPayp");
+    EXPECT_EQ(pickedKinds.back(), find::kFindParagraf);
+    EXPECT_TRUE(pickCaption.isEmpty());
+    EXPECT_EQ(PlnBRecord.PayTypep.full(), QStringLiteral("4411001234"));
+    EXPECT_EQ(text("PayTypep"), QStringLiteral("4411001234"));
+    picked = find::NumberField(4) + QStringLiteral(" | 5510       | ДРУГО");
+    click("cmdPayn");
+    EXPECT_EQ(text("PayTypen"), QStringLiteral("5510"));
+    picked.clear(); // a cancelled list leaves the field
+    click("cmdPayp");
+    EXPECT_EQ(PlnBRecord.PayTypep.full(), QStringLiteral("4411001234"));
+}
+
+TEST_F(FrmPlnBTest, CounterpartyKeysFillThePayeeAndTheOrdererWithItsBank) {
+    reference::KlientRow k;
+    k.Kod = 4;
+    k.KlIme = QStringLiteral("Агро Трейд ООД");
+    k.IBAN = QStringLiteral("BG80BNBG96611020345678");
+    k.BIC = QStringLiteral("BNBGBGSDXXX");
+    k.BankIme = QString(40, QChar(u'Б'));
+    k.bgrad = QString(40, QChar(u'Г'));
+    k.bstreet = QStringLiteral("ул. Раковски 1");
+    k.Bulstat = QStringLiteral("121212121");
+    reference::KlientTable().write(k);
+    picked = find::NumberField(4) + QStringLiteral(" | АГРО");
+
+    door.type({QStringLiteral("false")}); // the same as no name: every counterparty
+    click("cmdFindP");
+    EXPECT_EQ(pickedKinds.back(), find::kFindKlient);
+    EXPECT_EQ(pickCaption, QStringLiteral("Контрагенти"));
+    EXPECT_TRUE(core::LastSearchText.isEmpty());
+    EXPECT_EQ(text("Poluchatel"), QStringLiteral("Агро Трейд ООД"));
+    EXPECT_EQ(text("IBANp"), QStringLiteral("BG80BNBG96611020345678"));
+    EXPECT_EQ(text("Bankap"), QString(40, QChar(u'Б')));
+    EXPECT_TRUE(text("Bulstat").isEmpty());
+
+    door.type({QStringLiteral("агро")});
+    click("cmdFindN");
+    EXPECT_EQ(text("Nareditel"), QStringLiteral("Агро Трейд ООД"));
+    EXPECT_EQ(text("DoBanka"), QString(35, QChar(u'Б')));
+    EXPECT_EQ(text("Clon"), QString(35, QChar(u'Г')));
+    EXPECT_EQ(text("Adress"), QStringLiteral("ул. Раковски 1"));
+    EXPECT_EQ(text("IBANn"), QStringLiteral("BG80BNBG96611020345678"));
+    EXPECT_EQ(text("BICn"), QStringLiteral("BNBGBGSDXXX"));
+    EXPECT_EQ(text("Bulstat"), QStringLiteral("121212121"));
+    EXPECT_TRUE(text("uridic").isEmpty());
+    EXPECT_TRUE(core::SearchText.isEmpty());
+}
+
+TEST_F(FrmPlnBTest, F2OnSixBoxesOpensTheReplaceDialogWithTheirCodes) {
+    std::vector<documents::ReplaceRequest> requests;
+    documents::SetReplaceDialogOpener(
+        [&requests](const documents::ReplaceRequest& r) { requests.push_back(r); });
+    const std::vector<std::pair<const char*, QString>> boxes{{"pDate", "6"},  {"Poluchatel", "3"},
+                                                             {"IBANp", "1"},  {"BICp", "4"},
+                                                             {"Bankap", "5"}, {"IBANn", "2"}};
+    for (const auto& [name, code] : boxes) {
+        type(name, QStringLiteral("Z1"));
+        QTest::keyClick(box(name), Qt::Key_F2);
+        ASSERT_FALSE(requests.empty()) << name;
+        EXPECT_EQ(requests.back().mode, QStringLiteral("1"));
+        EXPECT_EQ(requests.back().fieldCode, code) << name;
+        EXPECT_EQ(requests.back().oldText, QStringLiteral("Z1")) << name;
+    }
+    EXPECT_EQ(requests.size(), boxes.size());
+    for (const char* name : {"suma", "DocDate", "Nareditel"}) {
+        focus(name);
+        QTest::keyClick(box(name), Qt::Key_F2);
+    }
+    EXPECT_EQ(requests.size(), boxes.size());
+    requests[2].writeBack(QStringLiteral("BG80BNBG96611020345678 "));
+    EXPECT_EQ(text("IBANp"), QStringLiteral("BG80BNBG96611020345678"));
+    documents::SetReplaceDialogOpener({});
+}
+
+TEST_F(FrmPlnBTest, NewAndDeleteSpeakOfTheBudgetOrder) {
+    store({1, 2, 3});
+    PlnBRecord = order(3);
+    screen->showRecord();
+    door.answer({ui::Answer::Cancel});
+    click("cmdNew");
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_EQ(door.texts().front(), QStringLiteral("Изчиства текущя документ?"));
+    EXPECT_EQ(door.messages()[0].defaultButton, ui::Answer::Cancel);
+    EXPECT_EQ(PlnBRecord.Kod, 3);
+
+    door.clear();
+    picked = find::NumberField(2) + QStringLiteral(" | x");
+    click("cmdDel");
+    EXPECT_EQ(pickedKinds.back(), find::kFindPlnB);
+    EXPECT_EQ(pickCaption, QStringLiteral("Преводно Нареждане от/към Бюджета"));
+    ASSERT_EQ(door.messages().size(), 2u);
+    EXPECT_EQ(door.texts()[0], QStringLiteral("Изтрива: Преводно Нареждане от/към Бюджета No: 2"));
+    EXPECT_EQ(door.messages()[0].defaultButton, ui::Answer::Ok);
+    EXPECT_EQ(door.texts()[1],
+              QStringLiteral("Преводно Нареждане от/към Бюджета No: 2 е изтрито.\r\n"
+                             "Данните са на екрана.\r\nМожете да го запишете отново."));
+    EXPECT_EQ(keys(), (std::vector<std::int32_t>{1, 3}));
+    EXPECT_EQ(text("Poluchatel"), QStringLiteral("Получател 2"));
+    EXPECT_EQ(screen->windowTitle(), kTitle + QStringLiteral(" No: 2"));
+
+    // Save stores it again: 2 is the lowest free number, so only the new-number key shows.
+    choice = 2;
+    click("cmdSave");
+    EXPECT_TRUE(saveKey.isEmpty());
+    EXPECT_EQ(saveAsKey, QStringLiteral("Нов запис No:   2"));
+    EXPECT_EQ(keys(), (std::vector<std::int32_t>{1, 2, 3}));
+
+    // A new order saved as 4: the caption says so at once.
+    door.answer({ui::Answer::Ok});
+    click("cmdNew");
+    EXPECT_TRUE(text("valuta").isEmpty());
+    EXPECT_EQ(screen->windowTitle(), kTitle + QStringLiteral(" No: 0"));
+    type("Poluchatel", QStringLiteral("Нов"));
+    choice = 2;
+    click("cmdSave");
+    EXPECT_EQ(PlnBDocuments().read(4)->Poluchatel.trimmed(), QStringLiteral("Нов"));
+    EXPECT_EQ(screen->windowTitle(), kTitle + QStringLiteral(" No: 4"));
+}
+
+TEST_F(FrmPlnBTest, TheCopyForReportsIsNumberedInTheReportsFileAlone) {
+    store({1, 2});
+    PlnBRecord = order(2);
+    screen->showRecord();
+    choice = 2;
+    click("cmdBase");
+    EXPECT_TRUE(spr);
+    EXPECT_TRUE(saveKey.isEmpty());
+    EXPECT_EQ(saveAsKey, QStringLiteral("Нов запис No:   1"));
+    // Order 2 is reports copy 1; the screen keeps 2 and its empty date of submission.
+    const auto copy = PlnBDocuments().readSpr(1);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->Poluchatel.trimmed(), QStringLiteral("Получател 2"));
+    EXPECT_EQ(copy->pDate.trimmed(), QStringLiteral("05 март 2008 г."));
+    EXPECT_EQ(PlnBRecord.Kod, 2);
+    EXPECT_TRUE(PlnBRecord.pDate.trimmed().isEmpty());
+    EXPECT_EQ(screen->windowTitle(), kTitle + QStringLiteral(" No: 2"));
+    EXPECT_EQ(keys(), (std::vector<std::int32_t>{1, 2}));
+
+    // A dated order keeps its date; the next copy is reports copy 2.
+    type("pDate", QStringLiteral("01 април 2008 г."));
+    leave();
+    click("cmdBase");
+    EXPECT_EQ(PlnBDocuments().readSpr(2)->pDate.trimmed(), QStringLiteral("01 април 2008 г."));
+    EXPECT_FALSE(PlnBDocuments().read(3));
+
+    // A document the deletion of reports documents left: Save refuses, the copy stores it back.
+    documents::PlnBFromArchive = -1;
+    door.clear();
+    click("cmdSave");
+    EXPECT_EQ(door.texts(), QStringList{QStringLiteral("Този документ е от база справки.")});
+    click("cmdBase");
+    EXPECT_TRUE(PlnBDocuments().readSpr(3));
+}
+
+TEST_F(FrmPlnBTest, ReadTakesTheOrderFromItsListAndClearsTheReportsFlag) {
+    store({2, 5});
+    documents::PlnBFromArchive = -1;
+    picked = find::NumberField(5) + QStringLiteral(" | x");
+    click("cmdRead");
+    EXPECT_EQ(pickedKinds.back(), find::kFindPlnB);
+    EXPECT_EQ(pickCaption, QStringLiteral("Преводно Нареждане от/към Бюджета"));
+    EXPECT_EQ(PlnBRecord.Kod, 5);
+    EXPECT_EQ(documents::PlnBFromArchive, 0);
+    EXPECT_EQ(QApplication::focusWidget(), box("suma"));
+    EXPECT_EQ(text("dumi"), QStringLiteral("Пет лв."));
+    click("cmdPrevious");
+    EXPECT_EQ(text("Poluchatel"), QStringLiteral("Получател 2"));
+}
+
+TEST_F(FrmPlnBTest, PrintWarnsOfBothAccountsBeforeAskingForCopies) {
+    type("IBANp", QStringLiteral("bg81"));
+    type("IBANn", QStringLiteral("bg00"));
+    door.clear();
+    choice = 0;
+    click("cmdPrint"); // leaving IBANn warns once, the print warns of both
+    EXPECT_EQ(door.texts(), (QStringList{QStringLiteral("Невалиден IBAN номер: BG00"),
+                                         QStringLiteral("Невалиден IBAN номер: BG81"),
+                                         QStringLiteral("Невалиден IBAN номер: BG00")}));
+    EXPECT_EQ(saveAsKey, QStringLiteral("1 копие"));
+}
+
+TEST_F(FrmPlnBTest, Screenshot) {
+    const QString dir = qEnvironmentVariable("TANDRIL_SCREENS_DIR");
+    if (dir.isEmpty()) {
+        GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
+    }
+    ui::installFontSubstitutions();
+    PlnBDocument& r = PlnBRecord;
+    r.Kod = 12;
+    r.DoBanka = QStringLiteral("УниКредит Булбанк АД");
+    r.Clon = QStringLiteral("София - Център");
+    r.Adress = QStringLiteral("пл. Света Неделя 7");
+    r.RegNo = QStringLiteral("0012-2008");
+    r.pDate = QStringLiteral("05 март 2008 г.");
+    r.Poluchatel = QStringLiteral("ТД на НАП София");
+    r.IBANp = QStringLiteral("BG80BNBG96611020345678");
+    r.BICp = QStringLiteral("BNBGBGSD");
+    r.Bankap = QStringLiteral("Българска народна банка");
+    r.PayTypep = QStringLiteral("441100");
+    r.Valuta = QStringLiteral("BGN");
+    r.suma = Currency::fromUnits(1234, 5000);
+    r.osnovanie = QStringLiteral("Данък върху доходите");
+    r.poiasnenia = QStringLiteral("за месец февруари 2008 г.");
+    r.VidDoc = 1;
+    r.DocNum = QStringLiteral("12345/2008");
+    r.DocDate = QDate(2008, 3, 5);
+    r.period1 = QDate(2008, 2, 1);
+    r.period2 = QDate(2008, 2, 29);
+    r.uridic = QStringLiteral("Лумбрат ЕООД");
+    r.Bulstat = QStringLiteral("121212121");
+    r.egn = QStringLiteral("7501011234");
+    r.nareditel = QStringLiteral("Тандрил ООД");
+    r.IBANn = QStringLiteral("BG18RZBB91550123456789");
+    r.BICn = QStringLiteral("RZBBBGSF");
+    r.PaySystem = QStringLiteral("БИСЕРА");
+    r.tax = 2;
+    r.WorkDate = QDate(2008, 3, 6);
+    r.PayTypen = QStringLiteral("441100");
+    screen->showRecord();
+    QApplication::processEvents();
+    ASSERT_TRUE(screen->grab().save(QDir(dir).filePath(QStringLiteral("frmPlnB.png"))));
+}
+
+} // namespace
