@@ -5,6 +5,7 @@
 #include "core/text_services.h"
 #include "documents/budget_transfer/plnb_print.h"
 #include "documents/common/box_rules.h"
+#include "platform/gui/units.h"
 #include "platform/regional.h"
 
 namespace tandril::documents {
@@ -21,8 +22,14 @@ CaptionSpec caption(const QString& text, QRect twips, double points = 6.75) {
     return {.text = text, .twips = twips, .pointSize = points, .family = kSans};
 }
 
-CaptionSpec onGreen(CaptionSpec c) {
-    c.back = kGreen;
+CaptionSpec wrapped(CaptionSpec c) {
+    c.wrap = true;
+    return c;
+}
+
+// Right-aligned to the right edge of its box.
+CaptionSpec toRight(CaptionSpec c) {
+    c.align = Qt::AlignRight | Qt::AlignTop;
     return c;
 }
 
@@ -85,8 +92,9 @@ std::vector<BoxSpec> boxTable() {
     };
     BoxSpec pDate = text("pDate", textRule(r, &R::pDate), tw(4440, 450, 3105, 240));
     pDate.align = centre;
+    // The twenty-two characters of an account fit their box at 11 points.
     BoxSpec ibanp =
-        sized(shaded(text("IBANp", textRule(r, &R::IBANp), tw(630, 1830, 3735, 285))), 12);
+        sized(shaded(text("IBANp", textRule(r, &R::IBANp), tw(630, 1830, 3735, 285))), 11);
     ibanp.onLeave = AccountLeft;
     BoxSpec suma =
         sized(shaded(text("suma", pointAmountRule(r, &R::suma), tw(5130, 2820, 2505, 255))), 12);
@@ -99,7 +107,7 @@ std::vector<BoxSpec> boxTable() {
     BoxSpec tax = text("tax", wholeNumberRule(r, &R::tax), tw(2970, 7290, 675, 255));
     tax.align = centre;
     BoxSpec ibann =
-        sized(shaded(text("IBANn", textRule(r, &R::IBANn), tw(660, 6780, 3825, 300))), 12);
+        sized(shaded(text("IBANn", textRule(r, &R::IBANn), tw(660, 6780, 3825, 300))), 11);
     ibann.onLeave = AccountLeft;
     BoxSpec dumi = text("dumi", computedRule(amountWords), tw(1050, 3120, 6675, 390));
     dumi.type = BoxType::Computed;
@@ -160,9 +168,9 @@ FormSpec formSpec() {
     // control on the screen).
     const auto foreignNote = [](int top) {
         return std::vector<CaptionSpec>{
-            caption(QStringLiteral("Чуждестранно лице"), tw(6600, top, 1300, 150)),
-            caption(QStringLiteral("по смисъла на"), tw(6600, top + 135, 1300, 150)),
-            caption(QStringLiteral("Валутния закон"), tw(6600, top + 270, 1300, 150)),
+            caption(QStringLiteral("Чуждестранно лице"), tw(6560, top, 1340, 150), 6),
+            caption(QStringLiteral("по смисъла на"), tw(6560, top + 135, 1340, 150), 6),
+            caption(QStringLiteral("Валутния закон"), tw(6560, top + 270, 1340, 150), 6),
         };
     };
     std::vector<CaptionSpec> captions{
@@ -172,65 +180,68 @@ FormSpec formSpec() {
         caption(QStringLiteral("Уникален регистрационен номер"), tw(4440, 295, 3375, 150)),
         caption(QStringLiteral("Дата на подаване"), tw(4440, 685, 3105, 150)),
         caption(QStringLiteral("Платете на - име на получателя"), tw(210, 1230, 5985, 165)),
-        onGreen(caption(QStringLiteral("IBAN на получателя:"), tw(630, 1680, 3500, 150))),
-        onGreen(caption(QStringLiteral("BIC на банката на получателя"), tw(5880, 1680, 1755, 150))),
+        caption(QStringLiteral("IBAN на получателя:"), tw(630, 1680, 3500, 150)),
+        toRight(caption(QStringLiteral("BIC на банката на получателя"), tw(4700, 1680, 2875, 150))),
         caption(QStringLiteral("При банка - име на банката на получателя"),
                 tw(240, 2170, 6015, 165)),
         caption(QStringLiteral("Вид плащане"), tw(6420, 2170, 1005, 165)),
         title,
         subtitle,
-        onGreen(caption(QStringLiteral("Вид валута"), tw(4260, 2655, 800, 150))),
-        onGreen(caption(QStringLiteral("Сума"), tw(5130, 2655, 800, 150))),
-        caption(QStringLiteral("Сума с думи"), tw(240, 3150, 800, 150)),
+        caption(QStringLiteral("Вид валута"), tw(4260, 2655, 800, 150)),
+        caption(QStringLiteral("Сума"), tw(5130, 2655, 800, 150)),
+        wrapped(caption(QStringLiteral("Сума с думи"), tw(240, 3135, 780, 330))),
         caption(QStringLiteral("Основание за плащане"), tw(240, 3525, 7455, 165)),
         caption(QStringLiteral("Още пояснения"), tw(240, 3930, 7455, 150)),
         caption(QStringLiteral("Вид"), tw(240, 4340, 360, 150)),
         caption(QStringLiteral("и номер на документа,  по който се плаща"),
                 tw(600, 4340, 5355, 150)),
         caption(QStringLiteral("Дата  на документа"), tw(6210, 4390, 1500, 150)),
-        caption(QStringLiteral("Период, за който се  плаща"), tw(240, 4810, 1650, 150)),
-        caption(QStringLiteral("От дата (ддммгггг)"), tw(240, 4960, 1650, 165)),
+        wrapped(caption(QStringLiteral("Период, за който се  плаща"), tw(240, 4795, 1650, 315))),
+        caption(QStringLiteral("От дата (ддммгггг)"), tw(240, 5105, 1650, 150)),
         caption(QStringLiteral("До дата (ддммгггг)"), tw(4700, 4960, 1450, 165)),
         caption(QStringLiteral("Задължено лице - наименование на юридическото лице или трите "
                                "имена на физическото лице"),
-                tw(240, 5260, 6300, 150)),
+                tw(240, 5265, 6300, 150), 6),
         caption(QStringLiteral("БУЛСТАТ на задълженото лице"), tw(240, 5715, 2475, 150)),
         caption(QStringLiteral("ЕГН на задълженото лице"), tw(3540, 5715, 1935, 150)),
         caption(QStringLiteral("ЛНЧна задълженото лице"), tw(5670, 5715, 2025, 150)),
         caption(QStringLiteral("Наредител - наименование на юридическото лице или трите "
                                "имена на физическото лице"),
                 tw(240, 6160, 7185, 150)),
-        onGreen(caption(QStringLiteral("IBAN на наредителя"), tw(660, 6620, 3500, 150))),
-        onGreen(
-            caption(QStringLiteral("BIC на банката на наредителя "), tw(5910, 6620, 1755, 150))),
-        onGreen(caption(QStringLiteral("Платежна система"), tw(240, 7120, 2595, 150))),
-        onGreen(caption(QStringLiteral("Такси"), tw(2970, 7120, 675, 150))),
-        onGreen(caption(QStringLiteral("Дата на изпълнение"), tw(3810, 7120, 1400, 150))),
-        onGreen(caption(QStringLiteral("Вид плащане"), tw(6420, 7120, 1005, 150))),
-        onGreen(caption(QStringLiteral("Счетоводител"), tw(240, 7680, 1500, 150))),
-        onGreen(caption(QStringLiteral("Касиер"), tw(3810, 7680, 1500, 150))),
+        caption(QStringLiteral("IBAN на наредителя"), tw(660, 6620, 3500, 150)),
+        toRight(
+            caption(QStringLiteral("BIC на банката на наредителя "), tw(4700, 6620, 2875, 150))),
+        caption(QStringLiteral("Платежна система"), tw(240, 7120, 2595, 150)),
+        caption(QStringLiteral("Такси"), tw(2970, 7120, 675, 150)),
+        caption(QStringLiteral("Дата на изпълнение"), tw(3810, 7120, 1800, 150)),
+        caption(QStringLiteral("Вид плащане"), tw(6420, 7120, 1005, 150)),
+        caption(QStringLiteral("Счетоводител"), tw(240, 7700, 1500, 150)),
+        caption(QStringLiteral("Касиер"), tw(3810, 7700, 1500, 150)),
     };
-    for (auto note : {foreignNote(1200), foreignNote(5220)}) {
+    for (const auto& note : {foreignNote(1230), foreignNote(5250)}) {
         captions.insert(captions.end(), note.begin(), note.end());
     }
     return {
         .objectName = QStringLiteral("frmPlnB"),
         .caption = QStringLiteral("Преводно нареждане за плащане от/към бюджета"),
-        .widthTwips = 7935,
-        .heightTwips = 8130,
+        // The client area, with the window's border and caption round it.
+        .widthTwips = 7935 + ui::toTwips(ui::kFramePixelsWide),
+        .heightTwips = 8130 + ui::toTwips(ui::kFramePixelsHigh),
         .background = QColor(224, 224, 224),
         .shade = kShade,
         .captions = captions,
+        // The green of the paper form behind the account, BIC, currency and amount boxes,
+        // the title and the bottom row.
         .shapes =
             {
                 {.twips = tw(150, 1200, 7635, 6840), .frame = true},
-                {.twips = tw(570, 1665, 3855, 480), .fill = kGreen},  // payee's IBAN
-                {.twips = tw(5820, 1665, 1875, 480), .fill = kGreen}, // payee's BIC
-                {.twips = tw(180, 2680, 3990, 400), .fill = kGreen},  // the title block
-                {.twips = tw(4200, 2640, 3495, 450), .fill = kGreen}, // currency and amount
-                {.twips = tw(600, 6605, 3945, 490), .fill = kGreen},  // orderer's IBAN
-                {.twips = tw(5850, 6605, 1875, 490), .fill = kGreen}, // orderer's BIC
-                {.twips = tw(180, 7105, 7575, 900), .fill = kGreen},  // the bottom row
+                {.twips = tw(570, 1665, 3855, 480), .fill = kGreen},
+                {.twips = tw(4650, 1665, 3045, 480), .fill = kGreen},
+                {.twips = tw(180, 2680, 3990, 400), .fill = kGreen},
+                {.twips = tw(4200, 2640, 3495, 450), .fill = kGreen},
+                {.twips = tw(600, 6605, 3945, 490), .fill = kGreen},
+                {.twips = tw(4650, 6605, 3045, 490), .fill = kGreen},
+                {.twips = tw(180, 7105, 7575, 900), .fill = kGreen},
             },
     };
 }

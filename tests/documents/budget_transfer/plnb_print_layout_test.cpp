@@ -80,6 +80,17 @@ TEST(PrintPlnBLayout, FilledLabelsStayInsideTheBanksBoxes) {
     EXPECT_DOUBLE_EQ(print::placeText(elementOf(page, "BICn")).points, 9.75);
 }
 
+TEST(PrintPlnBLayout, PaymentTypesStayCentredInTheirBoxesAndShrinkOnlyWhenLong) {
+    for (const auto& [code, full] : std::vector<std::pair<QString, bool>>{
+             {"4 4 1 1 0 0 ", true}, {"4 4 1 1 0 0 1 2 3 4 ", false}}) {
+        PrintPage page = filledPage();
+        test::fillBoth(page, {{"PayTypep", code}, {"PayTypen", code}});
+        test::expectInside(page, {{"PayTypep", "Shape1"}, {"PayTypen", "Shape18"}});
+        EXPECT_EQ(print::placeText(elementOf(page, "PayTypen")).points == 9.75, full)
+            << code.toStdString();
+    }
+}
+
 TEST(PrintPlnBLayout, DigitsOfTheDatesStandBetweenTheTicksOfTheirCells) {
     test::expectClearOfRules(filledPage(),
                              {"DD1",  "DD2",  "DM1",  "DM2",  "DG1",  "DG2",  "DG3",   "DG4",
