@@ -8,12 +8,12 @@
 
 namespace tandril::documents {
 
+// The menu item mnuNarBudjet (and its toolbar key "PLNB") opens the screen below.
+void RegisterPlnBWindow();
+
 class frmPlnB final : public DocumentScreen<PlnBDocument> {
 public:
     explicit frmPlnB(QWidget* parent = nullptr);
 };
-
-// The menu item mnuNarBudjet (and its toolbar key) opens frmPlnB.
-void RegisterPlnBWindow();
 
 } // namespace tandril::documents

@@ -19,43 +19,29 @@ struct DateCells {
 
 std::vector<FillRow> fillTable() {
     const R& r = PlnBRecord;
-    auto box = [](const char* label, Fill how = Fill::AsIs, const char* name = nullptr) {
-        return FillRow{QString::fromLatin1(label),
-                       fromBox(QString::fromLatin1(name ? name : label)), how};
+    // Each label takes the box of its name, written the way its cells want it.
+    const std::vector<std::pair<Fill, QStringList>> byBox = {
+        {Fill::AsIs,
+         {"DoBanka", "Clon", "Adress", "RegNo", "pDate", "Poluchatel", "Bankap", "osnovanie",
+          "poiasnenia", "DocNum", "uridic", "Nareditel", "PaySystem", "tax"}},
+        {Fill::SpaceOut, {"BICp", "PayTypep", "egn", "LNC", "BICn", "PayTypen"}},
+        {Fill::SpaceOutInFours, {"IBANp", "IBANn"}},
+        {Fill::SpaceOutUpper, {"valuta"}},
+        {Fill::Trimmed, {"dumi"}},
+        {Fill::PositiveOrBlank, {"VidDoc"}},
     };
+    std::vector<FillRow> rows;
+    for (const auto& [how, names] : byBox) {
+        for (const QString& name : names) {
+            rows.push_back({name, fromBox(name), how});
+        }
+    }
+    rows.push_back({QStringLiteral("bulstat"), fromBox(QStringLiteral("Bulstat")), Fill::SpaceOut});
     // The box shows the amount as the record holds it; an amount too wide for the box shows
     // the overflow text there, so the figure is taken from the record.
     const FillSource amount{{}, [&r] { return r.suma.toString(4); }};
-    std::vector<FillRow> rows = {
-        box("DoBanka"),
-        box("Clon"),
-        box("Adress"),
-        box("RegNo"),
-        box("pDate"),
-        box("Poluchatel"),
-        box("IBANp", Fill::SpaceOutInFours),
-        box("BICp", Fill::SpaceOut),
-        box("Bankap"),
-        box("PayTypep", Fill::SpaceOut),
-        box("valuta", Fill::SpaceOutUpper),
-        {QStringLiteral("lv"), amount, Fill::AmountLeading, 3},
-        {QStringLiteral("SumNul"), amount, Fill::ShownWithoutAmount},
-        box("dumi", Fill::Trimmed),
-        box("osnovanie"),
-        box("poiasnenia"),
-        box("VidDoc", Fill::PositiveOrBlank),
-        box("DocNum"),
-        box("uridic"),
-        box("bulstat", Fill::SpaceOut, "Bulstat"),
-        box("egn", Fill::SpaceOut),
-        box("LNC", Fill::SpaceOut),
-        box("Nareditel"),
-        box("IBANn", Fill::SpaceOutInFours),
-        box("BICn", Fill::SpaceOut),
-        box("PaySystem"),
-        box("tax"),
-        box("PayTypen", Fill::SpaceOut),
-    };
+    rows.push_back({QStringLiteral("lv"), amount, Fill::AmountLeading, 3});
+    rows.push_back({QStringLiteral("SumNul"), amount, Fill::ShownWithoutAmount});
     const std::vector<DateCells> dates = {
         {"DocDate",
          {{"DD1", 0},

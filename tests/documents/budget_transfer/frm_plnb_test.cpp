@@ -2,17 +2,10 @@
 // beyond the credit-transfer screen (the amount in words, the amount box, the document-kind
 // list, the boxes copied only when left, the period key, the payment-type keys, F2 on six
 // boxes), its commands' texts and its copy for reports into a reports file numbered apart.
-#include "support/gui/scripted_dialogs.h"
-#include "support/gui/widget_helpers.h"
-#include "support/scripted_door.h"
-#include "support/temp_folder.h"
+#include "support/document_store_checks.h"
+#include "support/gui/document_screen_fixture.h"
 
-#include "app/kinds.h"
 #include "core/amount_in_words.h"
-#include "core/database.h"
-#include "core/dialogs/frm_save.h"
-#include "core/dialogs/search_state.h"
-#include "core/startup.h"
 #include "documents/budget_transfer/frm_plnb.h"
 #include "documents/common/replace_dialog.h"
 #include "find/find_kind.h"
@@ -20,16 +13,7 @@
 #include "platform/gui/fonts.h"
 #include "reference/klient_table.h"
 
-#include <QApplication>
-#include <QComboBox>
 #include <QDir>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTest>
-#include <QToolButton>
-
-#include <gtest/gtest.h>
 
 using namespace tandril;
 using documents::frmPlnB;
@@ -42,70 +26,16 @@ namespace {
 
 const QString kTitle = QStringLiteral("Преводно нареждане за плащане от/към бюджета");
 
-class FrmPlnBTest : public ::testing::Test {
+class FrmPlnBTest : public test::DocumentScreenTest<frmPlnB> {
 protected:
     void SetUp() override {
-        core::CreateMainDatabase();
-        RegisterKinds();
+        startProgram(QDate(2008, 3, 5));
         PlnBRecord = PlnBDocument{};
         documents::PlnBFromArchive = 0;
-        core::SearchText.clear();
-        core::LastSearchText.clear();
-        core::CalendarDate = QDate(2008, 3, 5);
-        open();
+        openScreen();
     }
-    void TearDown() override {
-        if (screen) {
-            screen->close();
-        }
-        QApplication::processEvents();
-    }
+    void open() { openScreen(); }
 
-    void open() {
-        screen = new frmPlnB();
-        dialogs.runChoice = [this](core::frmSave& dialog) {
-            saveKey = dialog.Save()->isHidden() ? QString() : dialog.Save()->text();
-            saveAsKey = dialog.SaveAs()->text();
-            spr = !dialog.lblSpr()->isHidden();
-            return choice;
-        };
-        dialogs.runPick = [this](std::int16_t kind, const QString& caption) {
-            pickedKinds.push_back(kind);
-            pickCaption = caption;
-            return picked;
-        };
-        dialogs.runSearch = [] { return true; };
-        screen->show();
-        QApplication::setActiveWindow(screen);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
-    }
-
-    QWidget* box(const char* name) { return screen->box(QString::fromLatin1(name)); }
-    QString text(const char* name) { return screen->boxText(QString::fromLatin1(name)); }
-    void focus(const char* name) {
-        box(name)->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-    }
-    QLineEdit* lineOf(const char* name) {
-        if (auto* combo = qobject_cast<QComboBox*>(box(name))) {
-            return combo->lineEdit();
-        }
-        return qobject_cast<QLineEdit*>(box(name));
-    }
-    // Types into a box (replacing what it held) and stays there.
-    void type(const char* name, const QString& t) {
-        focus(name);
-        lineOf(name)->selectAll();
-        if (t.isEmpty()) {
-            QTest::keyClick(lineOf(name), Qt::Key_Backspace);
-        }
-        test::typeText(lineOf(name), t);
-    }
-    void leave() {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QApplication::processEvents();
-    }
-    void click(const char* key) { screen->key(QString::fromLatin1(key))->click(); }
     static PlnBDocument order(std::int32_t kod) {
         PlnBDocument d;
         d.Kod = kod;
@@ -119,26 +49,7 @@ protected:
             PlnBDocuments().write(order(n));
         }
     }
-    std::vector<std::int32_t> keys() {
-        std::vector<std::int32_t> out;
-        PlnBDocuments().main().walk([&](const PlnBDocument& d) {
-            out.push_back(d.Kod);
-            return true;
-        });
-        return out;
-    }
-
-    test::TempProgramFolder folder;
-    test::ScriptedDoor door;
-    test::ScriptedDialogs dialogs;
-    QPointer<frmPlnB> screen;
-    std::int16_t choice = 0;
-    QString saveKey;
-    QString saveAsKey;
-    bool spr = false;
-    QString picked;
-    QString pickCaption;
-    std::vector<std::int16_t> pickedKinds;
+    static std::vector<std::int32_t> keys() { return test::MainKeys(PlnBDocuments()); }
 };
 
 TEST_F(FrmPlnBTest, OpensOnTheRecordWithTheCurrencyOnlyInABlankField) {
@@ -222,18 +133,18 @@ TEST_F(FrmPlnBTest, BoxesShowTheirFieldsAsTheFormWantsThem) {
         QString shown;
     };
     const std::vector<Case> cases{
-        {"Poluchatel", QStringLiteral("  НАП  "), QStringLiteral("  НАП")},
-        {"Bankap", QStringLiteral("  БНБ"), QStringLiteral("БНБ")},
-        {"PayTypep", QStringLiteral(" 4410"), QStringLiteral(" 4410")},
-        {"BICp", QStringLiteral("bnbgbgsf"), QStringLiteral("BNBGBGSF")},
-        {"VidDoc", QStringLiteral("3"), QStringLiteral(" 3")},
-        {"VidDoc", QStringLiteral("0"), QString()},
-        {"DocNum", QStringLiteral("12/2008  "), QStringLiteral("12/2008")},
-        {"DocDate", QStringLiteral("5/3/2008"), QStringLiteral("05.03.2008")},
-        {"DocDate", QStringLiteral("05-03-2008"), QStringLiteral("05.03.2008")},
-        {"DocDate", QStringLiteral("05032008"), QStringLiteral(" ")},
-        {"tax", QStringLiteral("0"), QString()},
-        {"tax", QStringLiteral("-2"), QStringLiteral("-2")},
+        {"Poluchatel", "  НАП  ", "  НАП"},
+        {"Bankap", "  БНБ", "БНБ"},
+        {"PayTypep", " 4410", " 4410"},
+        {"BICp", "bnbgbgsf", "BNBGBGSF"},
+        {"VidDoc", "3", " 3"},
+        {"VidDoc", "0", ""},
+        {"DocNum", "12/2008  ", "12/2008"},
+        {"DocDate", "5/3/2008", "05.03.2008"},
+        {"DocDate", "05-03-2008", "05.03.2008"},
+        {"DocDate", "05032008", " "},
+        {"tax", "0", ""},
+        {"tax", "-2", "-2"},
         {"RegNo", QString(40, QChar(u'R')), QString(35, QChar(u'R'))},
     };
     for (const auto& c : cases) {
@@ -368,16 +279,20 @@ TEST_F(FrmPlnBTest, PaymentTypeKeysTakeTheParagraphCodeCutToTheirField) {
 }
 
 TEST_F(FrmPlnBTest, CounterpartyKeysFillThePayeeAndTheOrdererWithItsBank) {
-    reference::KlientRow k;
-    k.Kod = 4;
-    k.KlIme = QStringLiteral("Агро Трейд ООД");
-    k.IBAN = QStringLiteral("BG80BNBG96611020345678");
-    k.BIC = QStringLiteral("BNBGBGSDXXX");
-    k.BankIme = QString(40, QChar(u'Б'));
-    k.bgrad = QString(40, QChar(u'Г'));
-    k.bstreet = QStringLiteral("ул. Раковски 1");
-    k.Bulstat = QStringLiteral("121212121");
-    reference::KlientTable().write(k);
+    // A bank name and town longer than the fields they go into.
+    reference::KlientTable().write({.Kod = 4,
+                                    .KlIme = u"Агро Трейд ООД",
+                                    .Grad = u"Пловдив",
+                                    .street = u"ул. Иван Вазов 3",
+                                    .Bulstat = u"121212121",
+                                    .MOL = u"Иван Петров",
+                                    .Phone = u"",
+                                    .BankIme = QString(40, QChar(u'Б')),
+                                    .IBAN = u"BG80BNBG96611020345678",
+                                    .BIC = u"BNBGBGSDXXX",
+                                    .BAE = u"",
+                                    .bgrad = QString(40, QChar(u'Г')),
+                                    .bstreet = u"ул. Раковски 1"});
     picked = find::NumberField(4) + QStringLiteral(" | АГРО");
 
     door.type({QStringLiteral("false")}); // the same as no name: every counterparty
@@ -385,21 +300,20 @@ TEST_F(FrmPlnBTest, CounterpartyKeysFillThePayeeAndTheOrdererWithItsBank) {
     EXPECT_EQ(pickedKinds.back(), find::kFindKlient);
     EXPECT_EQ(pickCaption, QStringLiteral("Контрагенти"));
     EXPECT_TRUE(core::LastSearchText.isEmpty());
-    EXPECT_EQ(text("Poluchatel"), QStringLiteral("Агро Трейд ООД"));
-    EXPECT_EQ(text("IBANp"), QStringLiteral("BG80BNBG96611020345678"));
-    EXPECT_EQ(text("Bankap"), QString(40, QChar(u'Б')));
-    EXPECT_TRUE(text("Bulstat").isEmpty());
+    EXPECT_EQ(shown({"Poluchatel", "IBANp", "Bankap", "Bulstat"}),
+              (QStringList{"Poluchatel=Агро Трейд ООД", "IBANp=BG80BNBG96611020345678",
+                           "Bankap=" + QString(40, QChar(u'Б')), "Bulstat="}));
 
     door.type({QStringLiteral("агро")});
     click("cmdFindN");
-    EXPECT_EQ(text("Nareditel"), QStringLiteral("Агро Трейд ООД"));
-    EXPECT_EQ(text("DoBanka"), QString(35, QChar(u'Б')));
-    EXPECT_EQ(text("Clon"), QString(35, QChar(u'Г')));
-    EXPECT_EQ(text("Adress"), QStringLiteral("ул. Раковски 1"));
-    EXPECT_EQ(text("IBANn"), QStringLiteral("BG80BNBG96611020345678"));
-    EXPECT_EQ(text("BICn"), QStringLiteral("BNBGBGSDXXX"));
-    EXPECT_EQ(text("Bulstat"), QStringLiteral("121212121"));
-    EXPECT_TRUE(text("uridic").isEmpty());
+    // The bank's name and town cut to the order's fields; the BULSTAT is the obligated
+    // person's; the obligated person's name stays.
+    EXPECT_EQ(
+        shown({"Nareditel", "DoBanka", "Clon", "Adress", "IBANn", "BICn", "Bulstat", "uridic"}),
+        (QStringList{"Nareditel=Агро Трейд ООД", "DoBanka=" + QString(35, QChar(u'Б')),
+                     "Clon=" + QString(35, QChar(u'Г')), "Adress=ул. Раковски 1",
+                     "IBANn=BG80BNBG96611020345678", "BICn=BNBGBGSDXXX", "Bulstat=121212121",
+                     "uridic="}));
     EXPECT_TRUE(core::SearchText.isEmpty());
 }
 
@@ -480,14 +394,15 @@ TEST_F(FrmPlnBTest, TheCopyForReportsIsNumberedInTheReportsFileAlone) {
     screen->showRecord();
     choice = 2;
     click("cmdBase");
-    EXPECT_TRUE(spr);
-    EXPECT_TRUE(saveKey.isEmpty());
-    EXPECT_EQ(saveAsKey, QStringLiteral("Нов запис No:   1"));
-    // Order 2 is reports copy 1; the screen keeps 2 and its empty date of submission.
-    const auto copy = PlnBDocuments().readSpr(1);
-    ASSERT_TRUE(copy);
-    EXPECT_EQ(copy->Poluchatel.trimmed(), QStringLiteral("Получател 2"));
-    EXPECT_EQ(copy->pDate.trimmed(), QStringLiteral("05 март 2008 г."));
+    // The reports key and the reports file's lowest free number, no overwriting.
+    EXPECT_EQ((QStringList{spr ? "За СПРАВКИ" : "", saveKey, saveAsKey}),
+              (QStringList{"За СПРАВКИ", "", "Нов запис No:   1"}));
+    // Order 2 is reports copy 1, with the work date for its empty date of submission.
+    ASSERT_TRUE(PlnBDocuments().readSpr(1));
+    EXPECT_EQ(PlnBDocuments().readSpr(1)->Poluchatel.trimmed() + QStringLiteral(" / ") +
+                  PlnBDocuments().readSpr(1)->pDate.trimmed(),
+              QStringLiteral("Получател 2 / 05 март 2008 г."));
+    // The screen keeps its number and its empty date.
     EXPECT_EQ(PlnBRecord.Kod, 2);
     EXPECT_TRUE(PlnBRecord.pDate.trimmed().isEmpty());
     EXPECT_EQ(screen->windowTitle(), kTitle + QStringLiteral(" No: 2"));
@@ -542,37 +457,39 @@ TEST_F(FrmPlnBTest, Screenshot) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
     ui::installFontSubstitutions();
-    PlnBDocument& r = PlnBRecord;
-    r.Kod = 12;
-    r.DoBanka = QStringLiteral("УниКредит Булбанк АД");
-    r.Clon = QStringLiteral("София - Център");
-    r.Adress = QStringLiteral("пл. Света Неделя 7");
-    r.RegNo = QStringLiteral("0012-2008");
-    r.pDate = QStringLiteral("05 март 2008 г.");
-    r.Poluchatel = QStringLiteral("ТД на НАП София");
-    r.IBANp = QStringLiteral("BG80BNBG96611020345678");
-    r.BICp = QStringLiteral("BNBGBGSD");
-    r.Bankap = QStringLiteral("Българска народна банка");
-    r.PayTypep = QStringLiteral("441100");
-    r.Valuta = QStringLiteral("BGN");
-    r.suma = Currency::fromUnits(1234, 5000);
-    r.osnovanie = QStringLiteral("Данък върху доходите");
-    r.poiasnenia = QStringLiteral("за месец февруари 2008 г.");
-    r.VidDoc = 1;
-    r.DocNum = QStringLiteral("12345/2008");
-    r.DocDate = QDate(2008, 3, 5);
-    r.period1 = QDate(2008, 2, 1);
-    r.period2 = QDate(2008, 2, 29);
-    r.uridic = QStringLiteral("Лумбрат ЕООД");
-    r.Bulstat = QStringLiteral("121212121");
-    r.egn = QStringLiteral("7501011234");
-    r.nareditel = QStringLiteral("Тандрил ООД");
-    r.IBANn = QStringLiteral("BG18RZBB91550123456789");
-    r.BICn = QStringLiteral("RZBBBGSF");
-    r.PaySystem = QStringLiteral("БИСЕРА");
-    r.tax = 2;
-    r.WorkDate = QDate(2008, 3, 6);
-    r.PayTypen = QStringLiteral("441100");
+    PlnBRecord = PlnBDocument{
+        .Kod = 12,
+        .DoBanka = u"УниКредит Булбанк АД",
+        .Clon = u"София - Център",
+        .Adress = u"пл. Света Неделя 7",
+        .RegNo = u"0012-2008",
+        .pDate = u"05 март 2008 г.",
+        .Poluchatel = u"ТД на НАП София",
+        .IBANp = u"BG80BNBG96611020345678",
+        .BICp = u"BNBGBGSD",
+        .Bankap = u"Българска народна банка",
+        .PayTypep = u"441100",
+        .Valuta = u"BGN",
+        .suma = Currency::fromUnits(1234, 5000),
+        .osnovanie = u"Данък върху доходите",
+        .poiasnenia = u"за месец февруари 2008 г.",
+        .VidDoc = 1,
+        .DocNum = u"12345/2008",
+        .DocDate = QDate(2008, 3, 5),
+        .period1 = QDate(2008, 2, 1),
+        .period2 = QDate(2008, 2, 29),
+        .uridic = u"Лумбрат ЕООД",
+        .Bulstat = u"121212121",
+        .egn = u"7501011234",
+        .LNC = u"1000000001",
+        .nareditel = u"Тандрил ООД",
+        .IBANn = u"BG18RZBB91550123456789",
+        .BICn = u"RZBBBGSF",
+        .PaySystem = u"БИСЕРА",
+        .tax = 2,
+        .WorkDate = QDate(2008, 3, 6),
+        .PayTypen = u"441100",
+    };
     screen->showRecord();
     QApplication::processEvents();
     ASSERT_TRUE(screen->grab().save(QDir(dir).filePath(QStringLiteral("frmPlnB.png"))));

@@ -71,30 +71,34 @@ const Currency kAmount = Currency::fromUnits(1234, 5000);
 
 TEST(PlnBPrintFill, TheBoxesGoIntoTheirLabelsInBothCopies) {
     const PrintPage page = filled(sampleBoxes(), kAmount);
-    const std::vector<std::pair<const char*, QString>> expected{
-        {"DoBanka", "УниКредит Булбанк АД"},
-        {"RegNo", "0012-2008"},
-        {"pDate", "05 март 2008 г."},
-        {"IBANp", "B G 8 0   B N B G   9 6 6 1   1 0 2 0   3 4 5 6   7 8 "},
-        {"BICp", "B N B G B G S F "},
-        {"PayTypep", "4 4 1 0 "},
-        {"valuta", "B G N "},
-        {"dumi", "Хиляда Двеста Тридесет и Четири лв. 50 ст."},
-        {"VidDoc", "1"},
-        {"DocNum", "12345/2008"},
-        {"uridic", "Лумбрат ЕООД"},
-        {"bulstat", "1 2 1 2 1 2 1 2 1 "},
-        {"egn", "7 5 0 1 0 1 1 2 3 4 "},
-        {"LNC", ""},
-        {"Nareditel", "Тандрил ООД"},
-        {"IBANn", "B G 1 8   R Z B B   9 1 5 5   0 1 2 3   4 5 6 7   8 9 "},
-        {"tax", "2"},
-        {"PayTypen", "4 4 1 1 0 0 "},
+    // Each label as "name=text".
+    const QStringList expected{
+        "DoBanka=УниКредит Булбанк АД",
+        "RegNo=0012-2008",
+        "pDate=05 март 2008 г.",
+        "IBANp=B G 8 0   B N B G   9 6 6 1   1 0 2 0   3 4 5 6   7 8 ",
+        "BICp=B N B G B G S F ",
+        "PayTypep=4 4 1 0 ",
+        "valuta=B G N ",
+        "dumi=Хиляда Двеста Тридесет и Четири лв. 50 ст.",
+        "VidDoc=1",
+        "DocNum=12345/2008",
+        "uridic=Лумбрат ЕООД",
+        "bulstat=1 2 1 2 1 2 1 2 1 ",
+        "egn=7 5 0 1 0 1 1 2 3 4 ",
+        "LNC=",
+        "Nareditel=Тандрил ООД",
+        "IBANn=B G 1 8   R Z B B   9 1 5 5   0 1 2 3   4 5 6 7   8 9 ",
+        "tax=2",
+        "PayTypen=4 4 1 1 0 0 ",
     };
     for (int copy : {0, 1}) {
-        for (const auto& [label, text] : expected) {
-            EXPECT_EQ(textOf(page, label, copy), text) << label << " copy " << copy;
+        QStringList printed;
+        for (const QString& line : expected) {
+            const QString label = line.section(QChar(u'='), 0, 0);
+            printed << label + QChar(u'=') + textOf(page, label.toLatin1().constData(), copy);
         }
+        EXPECT_EQ(printed, expected) << "copy " << copy;
     }
 }
 
