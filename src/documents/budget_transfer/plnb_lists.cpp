@@ -38,9 +38,7 @@ find::FindListKind SprPlnBFindList() {
     spec.findKind = find::kFindSprPlnB;
     spec.table = []() -> storage::TableStore<R>& { return PlnBDocuments().reports(); };
     // The copies come in the order of the date index: the date text, then the number.
-    for (const auto& column : PlnBDocuments().dateIndex().columns) {
-        spec.order.push_back({column});
-    }
+    spec.order = PlnBDocuments().dateOrder();
     return ReportsCopyFindList(spec);
 }
 
