@@ -50,7 +50,8 @@ QString amountWords() {
     return core::AmountInWords(r.suma, r.Valuta.trimmed());
 }
 
-const QStringList& documentKinds() {
+// The kinds of document a budget payment is made under, as this screen words them.
+const QStringList& BudgetDocumentKind() {
     static const QStringList kinds{
         QStringLiteral("1 декларация"),
         QStringLiteral("2 ревизионен акт"),
@@ -102,7 +103,7 @@ std::vector<BoxSpec> boxTable() {
     BoxSpec docNum = text("DocNum", textRule(r, &R::DocNum, Stored::AsTyped, Shown::TrimmedRight),
                           tw(600, 4470, 5355, 315));
     docNum.type = BoxType::Combo;
-    docNum.items = documentKinds();
+    docNum.items = BudgetDocumentKind();
     docNum.onPick = codeOfEntryInto(r, &R::VidDoc);
     BoxSpec tax = text("tax", wholeNumberRule(r, &R::tax), tw(2970, 7290, 675, 255));
     tax.align = centre;
