@@ -3,6 +3,7 @@
 // list, the boxes copied only when left, the period key, the payment-type keys, F2 on six
 // boxes), its commands' texts and its copy for reports into a reports file numbered apart.
 #include "support/document_store_checks.h"
+#include "support/gui/captions.h"
 #include "support/gui/document_screen_fixture.h"
 
 #include "core/amount_in_words.h"
@@ -449,6 +450,14 @@ TEST_F(FrmPlnBTest, PrintWarnsOfBothAccountsBeforeAskingForCopies) {
                                          QStringLiteral("Невалиден IBAN номер: BG81"),
                                          QStringLiteral("Невалиден IBAN номер: BG00")}));
     EXPECT_EQ(saveAsKey, QStringLiteral("1 копие"));
+}
+
+TEST_F(FrmPlnBTest, NoCaptionIsClippedOrCoveredInTheProgramsFonts) {
+    screen->close();
+    ui::installFontSubstitutions();
+    open();
+    const QStringList clipped = test::clippedCaptions(*screen);
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
 }
 
 TEST_F(FrmPlnBTest, Screenshot) {
