@@ -86,11 +86,6 @@ std::vector<BoxSpec> boxTable() {
         box.shaded = true;
         return box;
     };
-    // A code box takes no more than its paper form's cells.
-    const auto limited = [](BoxSpec box) {
-        box.maxLength = 15;
-        return box;
-    };
     BoxSpec pDate = text("pDate", textRule(r, &R::pDate), tw(4440, 450, 3105, 240));
     pDate.align = centre;
     // The twenty-two characters of an account fit their box at 11 points.
@@ -141,18 +136,17 @@ std::vector<BoxSpec> boxTable() {
         onLeave(text("period1", dateRule(r, &R::period1), tw(1920, 4920, 1095, 240))),
         onLeave(text("period2", dateRule(r, &R::period2), tw(6210, 4920, 1095, 240))),
         onLeave(text("uridic", textRule(r, &R::uridic), tw(240, 5430, 6255, 240))),
-        sized(limited(text("Bulstat", textRule(r, &R::Bulstat), tw(240, 5880, 2475, 240))), 12),
-        sized(limited(text("egn", textRule(r, &R::egn), tw(3540, 5880, 1935, 240))), 12),
-        sized(limited(text("LNC", textRule(r, &R::LNC), tw(5670, 5880, 2025, 240))), 12),
+        sized(text("Bulstat", textRule(r, &R::Bulstat), tw(240, 5880, 2475, 240)), 12),
+        sized(text("egn", textRule(r, &R::egn), tw(3540, 5880, 1935, 240)), 12),
+        sized(text("LNC", textRule(r, &R::LNC), tw(5670, 5880, 2025, 240)), 12),
         text("Nareditel", textRule(r, &R::nareditel), tw(240, 6330, 7185, 255)),
         ibann,
-        sized(limited(shaded(
-                  text("BICn", textRule(r, &R::BICn, Stored::Upper), tw(5910, 6810, 1665, 255)))),
+        sized(shaded(text("BICn", textRule(r, &R::BICn, Stored::Upper), tw(5910, 6810, 1665, 255))),
               12),
         text("PaySystem", textRule(r, &R::PaySystem), tw(240, 7290, 2595, 255)),
         tax,
         text("WorkDate", dateRule(r, &R::WorkDate), tw(3810, 7290, 1095, 255)),
-        sized(limited(text("PayTypen", textRule(r, &R::PayTypen), tw(6420, 7290, 1005, 270))), 10),
+        sized(text("PayTypen", textRule(r, &R::PayTypen), tw(6420, 7290, 1005, 270)), 10),
         dumi,
     };
 }

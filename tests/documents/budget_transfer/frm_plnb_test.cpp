@@ -156,9 +156,10 @@ TEST_F(FrmPlnBTest, BoxesShowTheirFieldsAsTheFormWantsThem) {
     EXPECT_EQ(PlnBRecord.DocDate, storage::zeroDate());
     EXPECT_EQ(PlnBRecord.VidDoc, 0);
     EXPECT_EQ(PlnBRecord.DocNum.trimmed(), QStringLiteral("12/2008"));
-    // The code boxes take no more than their cells.
-    for (const char* name : {"Bulstat", "egn", "LNC", "BICn", "PayTypen"}) {
-        EXPECT_EQ(lineOf(name)->maxLength(), 15) << name;
+    // A box takes no more than its field holds: the typing stops there.
+    for (const auto& [name, width] : std::vector<std::pair<const char*, int>>{
+             {"Bulstat", 15}, {"egn", 15}, {"LNC", 15}, {"BICn", 15}, {"PayTypen", 10}}) {
+        EXPECT_EQ(lineOf(name)->maxLength(), width) << name;
     }
     type("PayTypen", QString(15, QChar(u'7')));
     leave();
