@@ -14,8 +14,6 @@
 #include "platform/gui/fonts.h"
 #include "reference/klient_table.h"
 
-#include <QDir>
-
 using namespace tandril;
 using documents::frmPlnB;
 using documents::PlnBDocument;
@@ -461,11 +459,8 @@ TEST_F(FrmPlnBTest, NoCaptionIsClippedOrCoveredInTheProgramsFonts) {
     EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
 }
 
+// docs/screens: a filled order, drawn when TANDRIL_SCREENS_DIR names a folder.
 TEST_F(FrmPlnBTest, Screenshot) {
-    const QString dir = qEnvironmentVariable("TANDRIL_SCREENS_DIR");
-    if (dir.isEmpty()) {
-        GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
-    }
     ui::installFontSubstitutions();
     PlnBRecord = PlnBDocument{
         .Kod = 12,
@@ -501,8 +496,10 @@ TEST_F(FrmPlnBTest, Screenshot) {
         .PayTypen = u"441100",
     };
     screen->showRecord();
-    QApplication::processEvents();
-    ASSERT_TRUE(screen->grab().save(QDir(dir).filePath(QStringLiteral("frmPlnB.png"))));
+    if (screensFolder().isEmpty()) {
+        GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
+    }
+    saveScreen(QStringLiteral("frmPlnB.png"));
 }
 
 } // namespace

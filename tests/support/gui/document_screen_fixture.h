@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -99,6 +100,14 @@ protected:
         QApplication::processEvents();
     }
     void click(const char* key) { screen->key(QString::fromLatin1(key))->click(); }
+
+    // The folder the screenshots of docs/screens go to; empty when none are wanted.
+    static QString screensFolder() { return qEnvironmentVariable("TANDRIL_SCREENS_DIR"); }
+    // The window as it shows now, into `file` of that folder.
+    void saveScreen(const QString& file) {
+        QApplication::processEvents();
+        ASSERT_TRUE(screen->grab().save(QDir(screensFolder()).filePath(file)));
+    }
 
     TempProgramFolder folder;
     ScriptedDoor door;
