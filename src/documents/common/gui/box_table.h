@@ -46,7 +46,7 @@ struct BoxSpec {
     std::function<void(QString& text)> onLeave = {};
     int maxLength = 0; // 0: no limit of its own
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
-    int pointSize = 0; // 0: the form's font
+    double pointSize = 0; // 0: the form's font
     BoxType type = BoxType::Text;
     QStringList items = {}; // Combo: its drop-down list
     // Combo: a pick from the list runs this with the entry instead of taking the entry as the

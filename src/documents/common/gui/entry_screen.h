@@ -32,7 +32,7 @@ struct EntryScreenSpec {
     FormSpec form = {};
     // The box table, in Enter order; its rules are bound to the kind's record.
     std::vector<BoxSpec> boxes = {};
-    // Top-left of the row of command keys, in twips, and the side of one key.
+    // Top-left of the row of command keys, in twips, and the side of each square key.
     QPoint commandRow = {};
     int commandKeyTwips = 480;
     // The box Read leaves the focus in.
