@@ -1,8 +1,7 @@
 #include "documents/budget_transfer/plnb_lists.h"
 
 #include "documents/budget_transfer/plnb_record.h"
-#include "documents/common/document_lists.h"
-#include "find/find_kind.h"
+#include "documents/common/order_lists.h"
 
 namespace tandril::documents {
 
@@ -11,14 +10,23 @@ namespace {
 using R = PlnBDocument;
 using find::field;
 
-OrderListSpec<R> listSpec() {
+OrderLists<R> lists() {
+    const auto payee = field(QStringLiteral("poluchatel"), &R::Poluchatel);
+    const auto orderer = field(QStringLiteral("nareditel"), &R::nareditel);
+    const auto bank = field(QStringLiteral("DoBanka"), &R::DoBanka);
     return {
-        .bank = field(QStringLiteral("DoBanka"), &R::DoBanka),
-        .payee = field(QStringLiteral("poluchatel"), &R::Poluchatel),
-        .orderer = field(QStringLiteral("nareditel"), &R::nareditel),
+        .findKind = find::kFindPlnB,
+        .sprFindKind = find::kFindSprPlnB,
+        .store = PlnBDocuments,
+        .documentKod = [] { return PlnBRecord.Kod; },
+        .bank = bank,
+        .firstParty = payee,
+        .secondParty = orderer,
         .reason = field(QStringLiteral("osnovanie"), &R::osnovanie),
         .amount = &R::suma,
-        .documentKod = [] { return PlnBRecord.Kod; },
+        // The copies come in the order of the date index: the date text, then the number.
+        .sprOrder = PlnBDocuments().dateOrder(),
+        .filterFields = {orderer, payee, bank},
         .detail = {field(QStringLiteral("osnovanie"), &R::osnovanie),
                    field(QStringLiteral("poiasnenia"), &R::poiasnenia)},
     };
@@ -27,19 +35,11 @@ OrderListSpec<R> listSpec() {
 } // namespace
 
 find::FindListKind PlnBFindList() {
-    OrderListSpec<R> spec = listSpec();
-    spec.findKind = find::kFindPlnB;
-    spec.table = []() -> storage::TableStore<R>& { return PlnBDocuments().main(); };
-    return OrderFindList(spec);
+    return MainOrderList(lists());
 }
 
 find::FindListKind SprPlnBFindList() {
-    OrderListSpec<R> spec = listSpec();
-    spec.findKind = find::kFindSprPlnB;
-    spec.table = []() -> storage::TableStore<R>& { return PlnBDocuments().reports(); };
-    // The copies come in the order of the date index: the date text, then the number.
-    spec.order = PlnBDocuments().dateOrder();
-    return ReportsCopyFindList(spec);
+    return SprOrderList(lists());
 }
 
 } // namespace tandril::documents

@@ -3,8 +3,7 @@
 // list, the boxes copied only when left, the period key, the payment-type keys, F2 on six
 // boxes), its commands' texts and its copy for reports into a reports file numbered apart.
 #include "support/document_store_checks.h"
-#include "support/gui/captions.h"
-#include "support/gui/document_screen_fixture.h"
+#include "support/gui/screen_fixture.h"
 
 #include "core/amount_in_words.h"
 #include "documents/budget_transfer/frm_plnb.h"
@@ -13,6 +12,8 @@
 #include "find/list_line.h"
 #include "platform/gui/fonts.h"
 #include "reference/klient_table.h"
+
+#include <QComboBox>
 
 using namespace tandril;
 using documents::frmPlnB;
@@ -25,15 +26,30 @@ namespace {
 
 const QString kTitle = QStringLiteral("Преводно нареждане за плащане от/към бюджета");
 
-class FrmPlnBTest : public test::DocumentScreenTest<frmPlnB> {
+class FrmPlnBTest : public test::ScreenFixture<frmPlnB> {
 protected:
     void SetUp() override {
-        startProgram(QDate(2008, 3, 5));
+        ScreenFixture::SetUp();
         PlnBRecord = PlnBDocument{};
         documents::PlnBFromArchive = 0;
-        openScreen();
+        open();
     }
-    void open() { openScreen(); }
+    void leave() { enter(); }
+    // The line a text or combo box is typed in.
+    QLineEdit* lineOf(const char* name) {
+        if (auto* combo = qobject_cast<QComboBox*>(box(name))) {
+            return combo->lineEdit();
+        }
+        return qobject_cast<QLineEdit*>(box(name));
+    }
+    // "name=text" of each box, to compare several boxes at once.
+    QStringList shown(std::initializer_list<const char*> names) {
+        QStringList out;
+        for (const char* name : names) {
+            out << QString::fromLatin1(name) + QChar(u'=') + text(name);
+        }
+        return out;
+    }
 
     static PlnBDocument order(std::int32_t kod) {
         PlnBDocument d;
@@ -452,11 +468,7 @@ TEST_F(FrmPlnBTest, PrintWarnsOfBothAccountsBeforeAskingForCopies) {
 }
 
 TEST_F(FrmPlnBTest, NoCaptionIsClippedOrCoveredInTheProgramsFonts) {
-    screen->close();
-    ui::installFontSubstitutions();
-    open();
-    const QStringList clipped = test::clippedCaptions(*screen);
-    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
+    EXPECT_EQ(clippedCaptions(), "");
 }
 
 // docs/screens: a filled order, drawn when TANDRIL_SCREENS_DIR names a folder.
@@ -496,10 +508,10 @@ TEST_F(FrmPlnBTest, Screenshot) {
         .PayTypen = u"441100",
     };
     screen->showRecord();
-    if (screensFolder().isEmpty()) {
+    if (test::screensFolder().isEmpty()) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
-    saveScreen(QStringLiteral("frmPlnB.png"));
+    test::saveWindow(*screen, "frmPlnB.png");
 }
 
 } // namespace
