@@ -44,15 +44,16 @@ protected:
         d.suma = amount;
         return d;
     }
+    // The list as its window loads it.
     static find::FindList open(std::int16_t kind) {
-        find::FindKind = kind;
         find::FindList list;
+        find::FindKind = kind;
         list.load();
         return list;
     }
 
-    test::TempProgramFolder folder;
     test::ScriptedDoor door;
+    test::TempProgramFolder folder;
 };
 
 TEST_F(PlnBLists, TheOrdersAreListedByNumberFilteredAndFromTheOrderOnScreen) {
