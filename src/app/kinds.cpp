@@ -4,6 +4,7 @@
 #include "cash_desk/rko_kind.h"
 #include "core/launcher_registry.h"
 #include "core/numbering.h"
+#include "documents/budget_transfer/plnb_kind.h"
 #include "documents/budget_transfer4/plnb4_kind.h"
 #include "documents/credit_transfer/pln_kind.h"
 #include "documents/direct_debit/isk_kind.h"
@@ -33,6 +34,7 @@ void RegisterKinds() {
     documents::RegisterPlnKind();
     cash_desk::RegisterPKOKind();
     cash_desk::RegisterRKOKind();
+    documents::RegisterPlnBKind();
     documents::RegisterIskKind();
     documents::RegisterSDDKind();
     documents::RegisterPlnB4Kind();

@@ -33,6 +33,16 @@ void expectSameFields(const storage::TableSchema<R>& schema, const R& got, const
     }
 }
 
+// The numbers of the stored documents, in number order.
+template <class R> std::vector<std::int32_t> MainKeys(documents::DocumentStore<R>& store) {
+    std::vector<std::int32_t> out;
+    store.main().walk([&](const R& d) {
+        out.push_back(d.Kod);
+        return true;
+    });
+    return out;
+}
+
 template <class R>
 std::vector<std::int32_t> SprKeys(documents::DocumentStore<R>& store, documents::SprOrder order) {
     std::vector<std::int32_t> out;

@@ -106,7 +106,7 @@ TEST_F(ReplaceAll, CodesNoKindOrFieldHasWriteNothing) {
 
 TEST_F(ReplaceAll, CopiesAndCodesOfAKindThatHasThem) {
     // A kind of the budget screens' shape: a code replaced where it stands, texts copied into
-    // every document.
+    // every document; under a kind code no registered kind takes.
     static PlnDocument screen;
     static documents::DocumentStore<PlnDocument> store2(
         [] {
@@ -120,7 +120,7 @@ TEST_F(ReplaceAll, CopiesAndCodesOfAKindThatHasThem) {
         {.tag = QStringLiteral("Copy"),
          .title = QStringLiteral("Копия"),
          .tableKind = core::kBuyValuta,
-         .replaceMode = QStringLiteral("1"),
+         .replaceMode = QStringLiteral("9"),
          .replaceFields = {{QStringLiteral("2"), QStringLiteral("BICn"),
                             documents::ReplaceHow::Code},
                            {QStringLiteral("3"), QStringLiteral("poluchatel"),
@@ -136,14 +136,14 @@ TEST_F(ReplaceAll, CopiesAndCodesOfAKindThatHasThem) {
         d.BICn = kod == 1 ? QStringLiteral("1234567") : QStringLiteral("7654321");
         store2.write(d);
     }
-    EXPECT_EQ(ReplaceInAllDocuments({"1", "3", QStringLiteral("  Бюджет  "), {}}),
+    EXPECT_EQ(ReplaceInAllDocuments({"9", "3", QStringLiteral("  Бюджет  "), {}}),
               ReplaceResult::Done);
-    EXPECT_EQ(ReplaceInAllDocuments({"1", "6", QString(), {}}), ReplaceResult::Done);
+    EXPECT_EQ(ReplaceInAllDocuments({"9", "6", QString(), {}}), ReplaceResult::Done);
     EXPECT_EQ(ReplaceInAllDocuments(
-                  {"1", "2", QStringLiteral("1234567"), QStringLiteral("123456789012")}),
+                  {"9", "2", QStringLiteral("1234567"), QStringLiteral("123456789012")}),
               ReplaceResult::Refused);
     EXPECT_EQ(door.texts().size(), 1);
-    EXPECT_EQ(ReplaceInAllDocuments({"1", "2", QStringLiteral("1234567"), QStringLiteral("99")}),
+    EXPECT_EQ(ReplaceInAllDocuments({"9", "2", QStringLiteral("1234567"), QStringLiteral("99")}),
               ReplaceResult::Done);
     for (std::int32_t kod : {1, 2}) {
         const auto d = store2.read(kod);

@@ -4,6 +4,7 @@
 #include "cash_desk/frm_rko.h"
 #include "cash_desk/gui/frm_kasa.h"
 #include "core/launcher_registry.h"
+#include "documents/budget_transfer/frm_plnb.h"
 #include "documents/budget_transfer4/frm_plnb4.h"
 #include "documents/credit_transfer/frm_pln.h"
 #include "documents/direct_debit/frm_isk.h"
@@ -30,6 +31,7 @@ void RegisterWindows() {
     cash_desk::RegisterPKOWindow();
     cash_desk::RegisterRKOWindow();
     cash_desk::RegisterKasaWindow();
+    documents::RegisterPlnBWindow();
     documents::RegisterIskWindow();
     documents::RegisterSDDWindow();
     documents::RegisterPlnB4Window();

@@ -161,7 +161,9 @@ std::vector<Element> upperCopy() {
         shadeable(autoLabel("IBANp", 2220, 1740, 0, 0, f975b)),
         shadeable(autoLabel("BICp", 7860, 1740, 0, 0, f975b)),
         label("Bankap", 2100, 2130, 5535, 255, f9b),
-        autoLabel("PayTypep", 8850, 2160, 0, 0, f975b),
+        // The payment types stand centred in their boxes (Shape1, Shape18): a six-digit code
+        // spaced out is wider than the room right of the form's left edge for them.
+        autoLabel("PayTypep", 8010, 2160, 1725, 0, f975b, AutoSize::KeepCentre),
         shadeable(label("lv", 7320, 2580, 2265, 345, sans(12, true), Align::Right)),
         shadeable(autoLabel("valuta", 6660, 2670, 0, 0, f9b)),
         label("dumi", 3090, 2940, 6585, 495, f825b),
@@ -202,7 +204,7 @@ std::vector<Element> upperCopy() {
         shadeable(autoLabel("BICn", 7890, 6780, 0, 0, f975b)),
         autoLabel("PaySystem", 2190, 7200, 0, 0, f975b),
         autoLabel("tax", 5970, 7230, 0, 0, f825),
-        autoLabel("PayTypen", 9030, 7230, 0, 0, f975b),
+        autoLabel("PayTypen", 8370, 7230, 1365, 0, f975b, AutoSize::KeepCentre),
         autoLabel("di1", 6450, 7260, 0, 0, f975b),
         autoLabel("di2", 6690, 7260, 0, 0, f975b),
         autoLabel("mi1", 6930, 7260, 0, 0, f975b),
@@ -218,12 +220,11 @@ std::vector<Element> upperCopy() {
         if (e.shadeable) {
             e.backColor = ui::bgrColor(plnbShade);
         }
-        // A BIC of eleven characters spaced out runs past its shaded box: it is set smaller
-        // rather than printed over the box's right edge.
-        if (e.name == QLatin1String("BICp")) {
-            e.fitRight = 7650 + 2085 - twipsPerFormPixel;
-        } else if (e.name == QLatin1String("BICn")) {
-            e.fitRight = 7650 + 2085 - twipsPerFormPixel;
+        // A BIC of eleven characters spaced out runs past its shaded box, a payment type of
+        // ten past its box: they are set smaller rather than printed over the box's right edge.
+        if (e.name == QLatin1String("BICp") || e.name == QLatin1String("BICn") ||
+            e.name == QLatin1String("PayTypep") || e.name == QLatin1String("PayTypen")) {
+            e.fitRight = 9735 - twipsPerFormPixel;
         }
     }
     return rows;
@@ -245,7 +246,7 @@ PrintLayout PrintPlnB() {
             {QStringLiteral("Label34"), -30, {}, {}, {}},
             {QStringLiteral("Label11"), 30, {}, {}, {}},
             {QStringLiteral("Label23"), 30, {}, {}, {}},
-            {QStringLiteral("DocNum"), 30, {}, {}, {}},
+            {QStringLiteral("DocNum"), 30, {}, {}, {}, 5205},
             {QStringLiteral("Label35"), 30, {}, {}, {}},
             {QStringLiteral("Label34(1)"), {}, 8265, {}, {}},
             {QStringLiteral("Shape2"), {}, 8230, 6750, {}},

@@ -1,5 +1,6 @@
 #include "documents/budget_transfer/plnb_record.h"
 
+#include "documents/budget_transfer/plnb_lists.h"
 #include "find/cls_find.h"
 #include "find/find_kind.h"
 
@@ -64,6 +65,13 @@ DocumentStore<PlnBDocument>& PlnBDocuments() {
     return store;
 }
 
+namespace {
+
+const QString kReplacedAccount = QStringLiteral("Заменя Сметка:");
+const QString kReplacingAccount = QStringLiteral("Със Сметка:");
+
+} // namespace
+
 Kind<PlnBDocument>& PlnBKind() {
     static Kind<PlnBDocument> kind(
         {
@@ -76,12 +84,18 @@ Kind<PlnBDocument>& PlnBKind() {
             .ordererColumn = QStringLiteral("nareditel"),
             .transferFile = QStringLiteral("PLNB.TXT"),
             .replaceMode = QStringLiteral("1"),
-            .replaceFields = {{QStringLiteral("1"), QStringLiteral("IBANp")},
-                              {QStringLiteral("2"), QStringLiteral("IBANn")},
-                              {QStringLiteral("3"), QStringLiteral("Poluchatel")},
-                              {QStringLiteral("4"), QStringLiteral("BICp")},
-                              {QStringLiteral("5"), QStringLiteral("Bankap")},
-                              {QStringLiteral("6"), QStringLiteral("pDate")}},
+            // The accounts are replaced where they stand; the payee, its bank's code and name
+            // and the date of submission are copied into every order.
+            .replaceFields =
+                {{QStringLiteral("1"), QStringLiteral("IBANp"), ReplaceHow::Account,
+                  kReplacedAccount, kReplacingAccount, true},
+                 {QStringLiteral("2"), QStringLiteral("IBANn"), ReplaceHow::Account,
+                  kReplacedAccount, kReplacingAccount},
+                 {QStringLiteral("3"), QStringLiteral("Poluchatel"), ReplaceHow::CopyTrimmed},
+                 {QStringLiteral("4"), QStringLiteral("BICp"), ReplaceHow::CopyTrimmed},
+                 {QStringLiteral("5"), QStringLiteral("Bankap"), ReplaceHow::CopyTrimmed},
+                 {QStringLiteral("6"), QStringLiteral("pDate"), ReplaceHow::CopyAsTyped}},
+            .lists = {PlnBFindList, SprPlnBFindList},
         },
         PlnBDocuments(), PlnBRecord, &PlnBFromArchive);
     return kind;

@@ -58,8 +58,7 @@ extern std::int16_t PlnBFromArchive;
 
 const storage::TableSchema<PlnBDocument>& PlnBSchema();
 DocumentStore<PlnBDocument>& PlnBDocuments();
-// The kind's descriptor: its store, PlnBRecord and PlnBFromArchive. Its find lists join it with the
-// entry screen.
+// The kind's descriptor: its store, PlnBRecord, PlnBFromArchive and its find lists.
 Kind<PlnBDocument>& PlnBKind();
 
 } // namespace tandril::documents

@@ -4,6 +4,7 @@
 #include "core/text_trim.h"
 
 #include <cmath>
+#include <limits>
 
 namespace tandril::documents {
 
@@ -48,6 +49,25 @@ QString AmountBoxText(storage::Currency amount) {
         return {};
     }
     return amount.toString(2, regional::decimalSeparator());
+}
+
+QString PointAmountText(storage::Currency amount, int width) {
+    return core::trimBlanks(core::FormatRight(amount, width, 2));
+}
+
+std::optional<storage::Currency> PointAmountOf(const QString& text, int width) {
+    const QString overflow = PointAmountText(
+        storage::Currency::fromRaw(std::numeric_limits<std::int64_t>::max()), width);
+    if (core::trimBlanks(text) == overflow) {
+        return std::nullopt;
+    }
+    QString copy = text;
+    const storage::Currency typed = core::ParseAmount(copy);
+    QString shown = PointAmountText(typed, width);
+    if (shown == overflow) {
+        return typed;
+    }
+    return core::ParseAmount(shown);
 }
 
 std::optional<std::int16_t> WholeNumberOf(const QString& text) {

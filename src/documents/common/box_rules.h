@@ -12,6 +12,7 @@
 #include <QDate>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace tandril::documents {
@@ -38,6 +39,12 @@ QString storedText(const QString& text, Stored stored);
 // "1234,50" with the regional separator; empty for 0. A negative amount shows with its sign,
 // so that the box never hides what the record holds.
 QString AmountBoxText(storage::Currency amount);
+// An amount box that writes the amount as the lists do: a point, two decimals, at most `width`
+// characters; an amount too wide for them shows the overflow text. What a box holds reaches
+// the record as the box would show it (rounded to two decimals); the overflow text is no
+// amount and leaves the field as it was.
+QString PointAmountText(storage::Currency amount, int width);
+std::optional<storage::Currency> PointAmountOf(const QString& text, int width);
 // The typed charges code: the leading number (a point as the separator) to the nearest whole,
 // halves to even; nothing when it lies outside the 16-bit range.
 std::optional<std::int16_t> WholeNumberOf(const QString& text);
@@ -66,6 +73,16 @@ template <class R> BoxRule amountRule(R& record, storage::Currency R::*member) {
                 record.*member = core::ParseAmount(copy);
             },
             [&record, member] { return AmountBoxText(record.*member); }};
+}
+
+template <class R>
+BoxRule pointAmountRule(R& record, storage::Currency R::*member, int width = 12) {
+    return {[&record, member, width](const QString& text) {
+                if (const auto amount = PointAmountOf(text, width)) {
+                    record.*member = *amount;
+                }
+            },
+            [&record, member, width] { return PointAmountText(record.*member, width); }};
 }
 
 template <class R> BoxRule wholeNumberRule(R& record, std::int16_t R::*member) {

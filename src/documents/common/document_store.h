@@ -140,11 +140,21 @@ public:
     void walkSpr(SprOrder order, const std::function<bool(const R&)>& visit) {
         std::vector<storage::OrderTerm> terms;
         if (order == SprOrder::Date) {
-            for (const auto& column : m_dateIndex.columns) {
+            terms = dateOrder();
+        }
+        reports().walk(visit, terms);
+    }
+
+    // The date index as a walk's order. The store puts the number after the terms itself:
+    // naming it twice would keep SQLite from walking the index and make it sort.
+    std::vector<storage::OrderTerm> dateOrder() const {
+        std::vector<storage::OrderTerm> terms;
+        for (const auto& column : m_dateIndex.columns) {
+            if (column.compare(m_schema.keyColumn, Qt::CaseInsensitive) != 0) {
                 terms.push_back({column});
             }
         }
-        reports().walk(visit, terms);
+        return terms;
     }
 
     // The re-index command's procedures; a failure throws its StorageError for the command to

@@ -1,7 +1,7 @@
 // The two find lists of a bank order kind, built from what differs between the kinds: the
 // main-side list (the bank, two parties and the reason; filtered by the party that pays or
 // orders, the party paid, or the bank) and the reports-side list (the same columns with the
-// reason cut shorter and the amount, every row, in number order).
+// reason cut shorter and the amount, every row, in number order or the kind's own).
 #pragma once
 
 #include "core/number_text.h"
@@ -26,6 +26,8 @@ template <class R> struct OrderLists {
     find::ListField<R> secondParty;
     find::ListField<R> reason;
     storage::Currency R::*amount = nullptr;
+    // The order of the reports-side list; empty: by number.
+    std::vector<storage::OrderTerm> sprOrder = {};
     // The field each search choice (0, 1, 2) looks in.
     std::vector<find::ListField<R>> filterFields;
     // The header captions the kind changes in both lists.
@@ -60,6 +62,7 @@ template <class R> find::FindListKind SprOrderList(const OrderLists<R>& spec) {
     return find::MakeFindList(find::ListRow<R>{
         .findKind = spec.sprFindKind,
         .table = [store = spec.store]() -> storage::TableStore<R>& { return store().reports(); },
+        .order = spec.sprOrder,
         .columns = {{15, spec.bank},
                     {20, spec.firstParty},
                     {20, spec.secondParty},

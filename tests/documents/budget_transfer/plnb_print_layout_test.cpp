@@ -80,6 +80,17 @@ TEST(PrintPlnBLayout, FilledLabelsStayInsideTheBanksBoxes) {
     EXPECT_DOUBLE_EQ(print::placeText(elementOf(page, "BICn")).points, 9.75);
 }
 
+TEST(PrintPlnBLayout, PaymentTypesStayCentredInTheirBoxesAndShrinkOnlyWhenLong) {
+    for (const auto& [code, full] : std::vector<std::pair<QString, bool>>{
+             {"4 4 1 1 0 0 ", true}, {"4 4 1 1 0 0 1 2 3 4 ", false}}) {
+        PrintPage page = filledPage();
+        test::fillBoth(page, {{"PayTypep", code}, {"PayTypen", code}});
+        test::expectInside(page, {{"PayTypep", "Shape1"}, {"PayTypen", "Shape18"}});
+        EXPECT_EQ(print::placeText(elementOf(page, "PayTypen")).points == 9.75, full)
+            << code.toStdString();
+    }
+}
+
 TEST(PrintPlnBLayout, DigitsOfTheDatesStandBetweenTheTicksOfTheirCells) {
     test::expectClearOfRules(filledPage(),
                              {"DD1",  "DD2",  "DM1",  "DM2",  "DG1",  "DG2",  "DG3",   "DG4",
@@ -122,7 +133,7 @@ TEST(PrintPlnBLayout, LowerCopyIs8250LowerSaveItsExceptions) {
                               {"Label34", upper("Label34").translated(-30, 8250)},
                               {"Label11", upper("Label11").translated(30, 8250)},
                               {"Label23", upper("Label23").translated(30, 8250)},
-                              {"DocNum", upper("DocNum").translated(30, 8250)},
+                              {"DocNum", QRect(2460 + 30, 4560 + 8250, 5205, 255)},
                               {"Label35", upper("Label35").translated(30, 8250)},
                               {"Label34(1)", upper("Label34(1)").translated(0, 8265)},
                               {"Shape2", QRect(2040, 1170 + 8230, 7695, 6750)},

@@ -94,6 +94,14 @@ void FillCopy(print::PrintPage& page, int copy, const std::vector<FillRow>& rows
                                 : QString());
             break;
         }
+        case Fill::TrimmedDateDigit:
+            page.setText(row.label, copy, core::trimBlanks(text).mid(row.arg, 1));
+            break;
+        case Fill::PositiveOrBlank:
+            page.setText(row.label, copy,
+                         core::leadingNumberValue(text) > 0 ? core::trimBlanks(text)
+                                                            : QStringLiteral(" "));
+            break;
         case Fill::AmountInWords: {
             const auto amount = amountOf(text);
             page.setText(row.label, copy,

@@ -35,6 +35,10 @@ enum class Fill {
     ShownWithoutAmount, // the element shows only when the source holds no amount
     AmountInWords,      // the amount in Bulgarian words, in the currency of box `currency`
     AmountInFull,       // as AmountTrailing, with no width limit: every digit prints
+    TrimmedDateDigit,   // as DateDigit, of the text with its blanks trimmed (a box with no
+                        // date leaves every cell empty)
+    PositiveOrBlank,    // the trimmed text; one blank when its number is not above 0 (a code
+                        // cell of the form)
 };
 
 // Where a printed text comes from: a box of the screen as typed, or a value of the record (or
