@@ -2,6 +2,7 @@
 
 #include "core/launcher_registry.h"
 #include "core/numbering.h"
+#include "documents/budget_payment/bpln_kind.h"
 #include "documents/credit_transfer/pln_kind.h"
 #include "find/find_list_kind.h"
 #include "reference/directory_lists.h"
@@ -20,6 +21,7 @@ void RegisterKinds() {
     find::RegisterFindList(reference::KlientFindList());
     find::RegisterFindList(reference::ParagrafFindList());
     documents::RegisterPlnKind();
+    documents::RegisterBPlnKind();
 }
 
 } // namespace tandril

@@ -1,6 +1,7 @@
 #include "app/gui/windows.h"
 
 #include "core/launcher_registry.h"
+#include "documents/budget_payment/frm_bpln.h"
 #include "documents/credit_transfer/frm_pln.h"
 #include "find/gui/find_window_pick.h"
 #include "reference/frm_firma_data.h"
@@ -13,6 +14,7 @@ namespace tandril {
 void RegisterWindows() {
     find::InstallFindWindowPick();
     documents::RegisterPlnWindow();
+    documents::RegisterBPlnWindow();
     const auto modeless = [](const char* item, std::function<QWidget*()> create) {
         core::RegisterWindow(QString::fromLatin1(item),
                              {.create = std::move(create), .modal = false, .offsetTwips = {}});

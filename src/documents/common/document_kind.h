@@ -35,11 +35,16 @@ struct TransferField {
     TransferRule rule = TransferRule::Text;
 };
 
+// What the replace-in-all-documents dialog asks of the new text of a field: a valid account,
+// or a code that is not blank and fits the field's width (a budget code is no account).
+enum class ReplaceCheck { Iban, Code };
+
 // A field the replace-in-all-documents dialog can set in every document of the kind: the
 // dialog's field code ("1", "2") and the column it stands for.
 struct ReplaceField {
     QString code;
     QString column;
+    ReplaceCheck check = ReplaceCheck::Iban;
 };
 
 // What a kind tells about itself; pure data.

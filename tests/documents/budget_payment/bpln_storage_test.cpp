@@ -162,4 +162,35 @@ TEST_F(BPlnStorage, RebuildingTheReportsIndexesKeepsRowsAndLeavesTheMainFileAlon
     EXPECT_TRUE(door.messages().empty());
 }
 
+TEST_F(BPlnStorage, RepeatedReportsNumbersStopTheOpenAndKeepEveryCopy) {
+    ASSERT_TRUE(documents::BPlnDocuments().writeSprShown(order(1)));
+    ASSERT_TRUE(documents::BPlnDocuments().writeSprShown(order(2)));
+    // A reports file from elsewhere: its key index gone and one number held twice.
+    sprDb().exec(QStringLiteral("DROP INDEX BPlnIndex"));
+    sprDb().exec(QStringLiteral("INSERT INTO BPlnTable (kod, nareditel) VALUES (2, 'друга')"));
+    core::CloseDatabases();
+
+    EXPECT_FALSE(documents::BPlnDocuments().openSprShown());
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_TRUE(door.texts().front().startsWith(QStringLiteral("3022: ")));
+    EXPECT_FALSE(documents::BPlnDocuments().writeSprShown(order(3)));
+    BPlnDocuments().rebuildIndex(); // the main file is not the reports file's business
+    EXPECT_THROW(BPlnDocuments().rebuildSprIndexes(), storage::StorageError);
+    storage::Statement st =
+        sprDb().prepare(QStringLiteral("SELECT group_concat(kod) FROM BPlnTable"));
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.text(0), QStringLiteral("1,2,2"));
+    EXPECT_FALSE(sprDb().indexExists(QStringLiteral("BPlnIndex")));
+
+    // The main side still numbers repeated documents anew, as it always has.
+    ASSERT_TRUE(documents::BPlnDocuments().writeShown(order(5)));
+    mainDb().exec(QStringLiteral("DROP INDEX BPlnIndex"));
+    mainDb().exec(QStringLiteral("INSERT INTO BPlnTable (kod) VALUES (5)"));
+    core::CloseDatabases();
+    door.clear();
+    EXPECT_TRUE(documents::BPlnDocuments().openShown());
+    EXPECT_EQ(BPlnDocuments().main().count(), 2);
+    EXPECT_TRUE(BPlnDocuments().read(2));
+}
+
 } // namespace

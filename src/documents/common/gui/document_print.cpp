@@ -78,6 +78,9 @@ void FillCopy(print::PrintPage& page, int copy, const std::vector<FillRow>& rows
         case Fill::DateDigit:
             page.setText(row.label, copy, text.mid(row.arg, 1));
             break;
+        case Fill::TrimmedDigit:
+            page.setText(row.label, copy, core::trimBlanks(text).mid(row.arg, 1));
+            break;
         case Fill::CheckedWhen:
             page.setChecked(row.label, copy, numberIs(text, row.arg));
             break;

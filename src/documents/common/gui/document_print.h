@@ -34,6 +34,8 @@ enum class Fill {
     CheckedUnless,      // ... when it is not `arg`
     ShownWithoutAmount, // the element shows only when the source holds no amount
     AmountInWords,      // the amount in Bulgarian words, in the currency of box `currency`
+    TrimmedDigit,       // as DateDigit, of the text without its blanks at both ends (an empty
+                        // date's one blank leaves every cell empty)
 };
 
 // Where a printed text comes from: a box of the screen as typed, or a value of the record (or

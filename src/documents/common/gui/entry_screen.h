@@ -34,6 +34,8 @@ struct EntryScreenSpec {
     std::vector<BoxSpec> boxes = {};
     // Top-left of the row of command keys, in twips.
     QPoint commandRow = {};
+    // The side of a square command key, in twips (a narrow form has smaller keys).
+    int commandKeyTwips = 480;
     // The box Read leaves the focus in.
     QString focusAfterRead = {};
     // Where the save-choice dialog opens: left = right edge - x, top = top + y (twips).
