@@ -62,9 +62,9 @@ TEST_F(BPlnLists, TheMainListShowsBankPayeeOrdererAndReasonAndFiltersByTheChosen
     documents::BPlnRecord.Kod = 2;
     auto list = open(find::kFindBPln);
     ASSERT_EQ(list.lines().size(), 3);
-    EXPECT_EQ(list.lines().at(0),
-              QStringLiteral("    1 | Българска народ | ТД на НАП София 1    | "
-                             "Община Русе 1        | 121212121 данък сгради з"));
+    EXPECT_EQ(list.lines().at(0).toStdString(),
+              "    1 | Българска народ | ТД на НАП София 1    | Община Русе 1        | "
+              "121212121 данък сгради за");
     EXPECT_EQ(list.lines().at(0).size(), 97);
     EXPECT_EQ(list.selectedLine(), 1);
 
@@ -95,7 +95,7 @@ TEST_F(BPlnLists, TheReportsListComesInNumberOrderWhileTheDateIndexWalksTheCalen
         EXPECT_TRUE(list.lines().at(i).startsWith(find::NumberField(i + 1) + QStringLiteral(" | ")))
             << list.lines().at(i).toStdString();
     }
-    EXPECT_EQ(list.lines().at(0).right(12), QStringLiteral(" |  1234.50"));
+    EXPECT_EQ(list.lines().at(0).right(12), QStringLiteral(" |   1234.50"));
     EXPECT_EQ(list.lines().at(0).size(), 98);
 
     std::vector<std::int32_t> byDate;

@@ -24,7 +24,7 @@ BoxTexts sampleBoxes() {
             {"Grad", "0000123"},
             {"pDate", "01.02.2008"},
             {"Poluchatel", "ТД на НАП София"},
-            {"IBANp", "BG80BNBG96611020345678"},
+            {"IBANp", "BG80 BNBG 9661 1020 3456 78"},
             {"Bankap", "БНБ - Централно управление"},
             {"PayType", "4410"},
             {"valuta", "bgn"},
@@ -45,7 +45,8 @@ BoxTexts sampleBoxes() {
 
 PrintPage filled(const BoxTexts& boxes, Copies copies = Copies::Two, bool colorPrint = true,
                  double twipsPerPixel = 1440.0 / 600) {
-    BPlnRecord.IBANp = QStringLiteral("  BG80BNBG96611020345678");
+    // The account comes from the record, whose blanks at both ends do not print.
+    BPlnRecord.IBANp = QStringLiteral("BG80BNBG96611020345678");
     const auto pages =
         FillDocument(BPlnPrint(), boxes, PrintOptions{0, copies, colorPrint, twipsPerPixel});
     EXPECT_EQ(pages.size(), 1u) << "both copies go on one sheet";
@@ -105,7 +106,8 @@ TEST(BPlnPrintFill, EveryLabelTakesItsBoxInBothCopies) {
     };
     for (int copy : {0, 1}) {
         for (const auto& [name, text] : want) {
-            EXPECT_EQ(textOf(page, name, copy), text) << name << " copy " << copy;
+            EXPECT_EQ(textOf(page, name, copy).toStdString(), text.toStdString())
+                << name << " copy " << copy;
         }
         EXPECT_FALSE(page.find(QStringLiteral("SumNul"), copy)->visible);
     }

@@ -176,8 +176,8 @@ TEST_F(BPlnStorage, RepeatedReportsNumbersStopTheOpenAndKeepEveryCopy) {
     EXPECT_FALSE(documents::BPlnDocuments().writeSprShown(order(3)));
     BPlnDocuments().rebuildIndex(); // the main file is not the reports file's business
     EXPECT_THROW(BPlnDocuments().rebuildSprIndexes(), storage::StorageError);
-    storage::Statement st =
-        sprDb().prepare(QStringLiteral("SELECT group_concat(kod) FROM BPlnTable"));
+    storage::Statement st = sprDb().prepare(
+        QStringLiteral("SELECT group_concat(kod) FROM (SELECT kod FROM BPlnTable ORDER BY kod)"));
     ASSERT_TRUE(st.step());
     EXPECT_EQ(st.text(0), QStringLiteral("1,2,2"));
     EXPECT_FALSE(sprDb().indexExists(QStringLiteral("BPlnIndex")));
