@@ -6,6 +6,7 @@
 #include "documents/budget_payment/bpln_print.h"
 #include "documents/common/box_rules.h"
 #include "platform/gui/colors.h"
+#include "platform/gui/units.h"
 
 namespace tandril::documents {
 
@@ -49,9 +50,12 @@ std::vector<BoxSpec> boxTable() {
                        .rule = textRule(r, member, Stored::AsTyped, shown),
                        .twips = twips};
     };
+    // A date box lies on its ruled line without a frame, so that "dd.mm.yyyy" fits it.
     auto date = [&r](const char* name, QDate R::*member, QRect twips) {
-        return BoxSpec{
-            .name = QString::fromLatin1(name), .rule = dateRule(r, member), .twips = twips};
+        return BoxSpec{.name = QString::fromLatin1(name),
+                       .rule = dateRule(r, member),
+                       .twips = twips,
+                       .framed = false};
     };
     auto onlyOnLeave = [](BoxSpec box) {
         box.copyOnlyOnLeave = true;
@@ -93,7 +97,7 @@ std::vector<BoxSpec> boxTable() {
         text("Clon", &R::Clon, tw(930, 390, 3495, 240), Shown::TrimmedRight),
         text("Adress", &R::Adress, tw(930, 720, 3495, 240), Shown::TrimmedRight),
         text("Grad", &R::Grad, tw(4590, 60, 2325, 240), Shown::TrimmedRight),
-        onlyOnLeave(date("pDate", &R::pDate, tw(6960, 60, 1035, 240))),
+        onlyOnLeave(date("pDate", &R::pDate, tw(6930, 60, 1095, 240))),
         text("Poluchatel", &R::Poluchatel, tw(420, 1410, 7245, 255), Shown::TrimmedRight),
         points(violet(iban), 12),
         bank,
@@ -105,15 +109,15 @@ std::vector<BoxSpec> boxTable() {
         points(violet(amount), 12),
         text("osnovanie", &R::osnovanie, tw(450, 3450, 3615, 240), Shown::TrimmedRight),
         text("paragraf", &R::paragraf, tw(4410, 3450, 3255, 240), Shown::Trimmed),
-        date("period1", &R::period1, tw(450, 4080, 1065, 240)),
-        onlyOnLeave(date("period2", &R::period2, tw(1830, 4080, 1035, 240))),
+        date("period1", &R::period1, tw(420, 4080, 1125, 240)),
+        onlyOnLeave(date("period2", &R::period2, tw(1815, 4080, 1080, 240))),
         points(onlyOnLeave(kind), 10),
         number,
-        date("DocDate", &R::DocDate, tw(6630, 4050, 1035, 240)),
+        date("DocDate", &R::DocDate, tw(6600, 4050, 1095, 240)),
         onlyOnLeave(
             text("Nareditel", &R::nareditel, tw(420, 4620, 6315, 255), Shown::TrimmedRight)),
         points(text("WorkKod", &R::WorkKod, tw(7140, 4620, 795, 240), Shown::Trimmed), 12),
-        date("WorkDate", &R::WorkDate, tw(420, 5160, 1095, 240)),
+        date("WorkDate", &R::WorkDate, tw(405, 5160, 1140, 240)),
         points(violet(text("budjetKod", &R::budjetKod, tw(3570, 5160, 2835, 270), Shown::Trimmed)),
                12),
         points(text("SEBRA", &R::SEBRA, tw(6750, 5160, 1125, 240), Shown::Trimmed), 12),
@@ -134,8 +138,9 @@ FormSpec formSpec() {
     return {
         .objectName = QStringLiteral("frmBPln"),
         .caption = QStringLiteral("Бюджетно платежно нареждане"),
-        .widthTwips = 8340,
-        .heightTwips = 6285,
+        // The designed client area, with the window's border and caption around it.
+        .widthTwips = 8340 + ui::toTwips(ui::kFramePixelsWide),
+        .heightTwips = 6285 + ui::toTwips(ui::kFramePixelsHigh),
         .background = QColor(224, 224, 224),
         .shade = kBand,
         .captions =
@@ -163,30 +168,30 @@ FormSpec formSpec() {
                 caption(QStringLiteral("край (ддммгг)"), tw(1830, 3895, 1300, 180)),
                 caption(QStringLiteral("Вид"), tw(3165, 3840, 300, 195), 8.25, true),
                 caption(QStringLiteral("и номер на документа,  по който се плаща"),
-                        tw(3465, 3820, 3150, 195)),
+                        tw(3480, 3820, 3150, 195)),
                 caption(QStringLiteral("Дата на документа"), tw(6630, 3840, 1350, 195)),
                 caption(QStringLiteral("Наредител  - име на иницииращия плащането бюджетен "
                                        "разпоредител"),
                         tw(420, 4425, 6300, 195)),
-                caption(QStringLiteral("Код дейност"), tw(7140, 4440, 880, 170), 6.75, false,
+                caption(QStringLiteral("Код дейност"), tw(7020, 4440, 1300, 170), 6.75, false,
                         kSans),
                 caption(QStringLiteral("Дата на изпълнение"), tw(420, 4955, 1450, 195)),
                 caption(QStringLiteral("Код на бюджетен разпоредител"), tw(3570, 4955, 2900, 195)),
-                caption(QStringLiteral("Вид плащане в СЕБРА"), tw(6750, 4990, 1250, 170), 6.75),
-                caption(QStringLiteral("Вид документ:"), tw(330, 5520, 1000, 185), 8.25, true),
+                caption(QStringLiteral("Вид плащане в СЕБРА"), tw(6600, 4990, 1700, 170), 6.75),
+                caption(QStringLiteral("Вид документ:"), tw(330, 5520, 1140, 185), 8.25, true),
                 caption(QStringLiteral("1-декларация;2-ревизионен акт;3-наказателно "
                                        "постановление;4-авансова вноска;5-партиден"),
-                        tw(1290, 5520, 7020, 185)),
+                        tw(1470, 5520, 6860, 185)),
                 caption(QStringLiteral(" номер на имот;6-постановление за принудително "
                                        "събиране;9-други."),
-                        tw(1290, 5700, 7020, 185)),
+                        tw(1470, 5700, 6860, 185)),
                 caption(QStringLiteral("Забележка:"), tw(330, 5895, 1000, 185), 8.25, true),
                 caption(QStringLiteral("За всеки отделен данък, акцизна стока или услуга, такса "
                                        "мито, осигуровка, лихва, имот,"),
-                        tw(1290, 5895, 7020, 185)),
+                        tw(1470, 5895, 6860, 185)),
                 caption(QStringLiteral("ППС и др. или вид документ, се попълва отделен "
                                        "платежен документ."),
-                        tw(1290, 6075, 7020, 185)),
+                        tw(1470, 6075, 6860, 185)),
             },
         .shapes =
             {

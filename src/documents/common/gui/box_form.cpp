@@ -143,6 +143,7 @@ QWidget* BoxForm::makeWidget(Box& box, int index) {
     }
     auto* edit = new QLineEdit(this);
     edit->setAlignment(def.align);
+    edit->setFrame(def.framed);
     if (def.maxLength > 0) {
         edit->setMaxLength(def.maxLength);
     }
