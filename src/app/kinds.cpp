@@ -8,6 +8,7 @@
 #include "reference/directory_lists.h"
 #include "reference/klient_table.h"
 #include "reference/paragraf_table.h"
+#include "transfer/sort_tables.h"
 
 namespace tandril {
 
@@ -22,6 +23,7 @@ void RegisterKinds() {
     find::RegisterFindList(reference::ParagrafFindList());
     documents::RegisterPlnKind();
     documents::RegisterBPlnKind();
+    core::RegisterSortTables(&transfer::SortTablesByPayer);
 }
 
 } // namespace tandril

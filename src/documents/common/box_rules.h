@@ -22,9 +22,13 @@ struct BoxRule {
     std::function<void(const QString& text)> toRecord;
     // The record field as the box shows it.
     std::function<QString()> toScreen;
+    // The width of a text field: the box takes no more than the field holds. 0: no limit.
+    int width = 0;
 };
 
-// How a text field shows in its box.
+// How a text field shows in its box. No box shows the blanks that only fill a field to its
+// width: typed after them, a text would be pushed past the width and cut away. `Whole` (a
+// code shown as stored) therefore shows as `TrimmedRight` does, leading blanks kept.
 enum class Shown { Trimmed, TrimmedRight, Whole };
 // How a box's text goes into its text field.
 enum class Stored { AsTyped, Upper, Trimmed, OneLine };
@@ -52,7 +56,8 @@ BoxRule textRule(R& record, storage::FixedText<N> R::*member, Stored stored = St
             [&record, member, shown] {
                 const auto& field = record.*member;
                 return shownText(field.stored(), field.isAssigned(), shown);
-            }};
+            },
+            N};
 }
 
 template <class R> BoxRule amountRule(R& record, storage::Currency R::*member) {

@@ -57,6 +57,7 @@ struct KindInfo {
     QString dateColumn = QStringLiteral("pDate");
     DateRule dateRule = DateRule::LongDateText;
     QString ordererColumn = {}; // the sort's field; empty: not sorted
+    int sortRank = 0;           // where the sort takes the kind's table (lowest first)
     QString transferFile = {};  // "Pln.TXT"; empty: not transferred
     std::vector<TransferField> transferFields = {};
     QString replaceMode = {}; // the dialog's kind code ("4"); empty: no replacing
@@ -70,8 +71,8 @@ struct KindInfo {
 
 // The entry screen of a kind, as the kind reaches it while it is open.
 struct ScreenHooks {
-    std::function<void()> showRecord; // the record was replaced: repaint everything
-    std::function<void()> showNumber; // only the number changed
+    std::function<void()> showRecord = {}; // the record was replaced: repaint everything
+    std::function<void()> showNumber = {}; // only the number changed
 };
 
 class DocumentKind {

@@ -58,6 +58,21 @@ BoxForm::~BoxForm() {
     }
 }
 
+namespace {
+
+// A box holds no more than its field: what is typed is then stored whole, never cut on leaving.
+int widthLimit(const BoxSpec& def) {
+    int limit = 0;
+    for (const int l : {def.maxLength, def.rule.width}) {
+        if (l > 0 && (limit == 0 || l < limit)) {
+            limit = l;
+        }
+    }
+    return limit;
+}
+
+} // namespace
+
 QWidget* BoxForm::makeCaption(const CaptionSpec& caption) {
     auto* label = new QLabel(caption.text, this);
     QFont font(caption.family);
@@ -85,8 +100,8 @@ QWidget* BoxForm::makeWidget(Box& box, int index) {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems(def.items);
-        if (def.maxLength > 0) {
-            combo->lineEdit()->setMaxLength(def.maxLength);
+        if (const int limit = widthLimit(def); limit > 0) {
+            combo->lineEdit()->setMaxLength(limit);
         }
         connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, index] { edited(index); });
         connect(combo, &QComboBox::activated, this, [this, index, combo](int item) {
@@ -144,8 +159,8 @@ QWidget* BoxForm::makeWidget(Box& box, int index) {
     auto* edit = new QLineEdit(this);
     edit->setAlignment(def.align);
     edit->setFrame(def.framed);
-    if (def.maxLength > 0) {
-        edit->setMaxLength(def.maxLength);
+    if (const int limit = widthLimit(def); limit > 0) {
+        edit->setMaxLength(limit);
     }
     connect(edit, &QLineEdit::textEdited, this, [this, index] { edited(index); });
     return edit;
