@@ -72,7 +72,7 @@ Kind<BPlnDocument>& BPlnKind() {
             .replaceMode = QStringLiteral("3"),
             .replaceFields = {{QStringLiteral("1"), QStringLiteral("IBANp")},
                               {QStringLiteral("2"), QStringLiteral("budjetKod"),
-                               ReplaceCheck::Code}},
+                               ReplaceHow::Code}},
             .lists = {BPlnFindList, SprBPlnFindList},
         },
         BPlnDocuments(), BPlnRecord, &BPlnFromArchive);

@@ -250,7 +250,7 @@ TEST_F(FrmBPlnTest, F2OpensTheReplaceDialogFromThePayeesAccountAndTheBudgetCodeO
     EXPECT_EQ(text("budjetKod"), QStringLiteral("BU 000999"));
     const auto& fields = documents::BPlnKind().info().replaceFields;
     ASSERT_EQ(fields.size(), 2u);
-    EXPECT_EQ(fields[1].check, documents::ReplaceCheck::Code); // no account check
+    EXPECT_EQ(fields[1].how, documents::ReplaceHow::Code); // no account check
     documents::SetReplaceDialogOpener({});
 }
 

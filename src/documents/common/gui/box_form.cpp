@@ -525,7 +525,8 @@ bool BoxForm::eventFilter(QObject* watched, QEvent* event) {
             close();
             return true;
         case Qt::Key_F2:
-            functionKey2(CurrentField);
+            // The key goes to the box it was pressed in.
+            functionKey2(index + m_firstNumber);
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:

@@ -129,12 +129,19 @@ void EntryScreen::functionKey2(int field) {
         if (account.box != name) {
             continue;
         }
+        // The dialog is modeless and may answer after this window closed.
+        const QPointer<EntryScreen> self(this);
         OpenReplaceDialog({m_kind.info().replaceMode, account.fieldCode, boxText(name),
-                           // The dialog is modeless and may answer after this window closed.
-                           [self = QPointer<EntryScreen>(this), name](const QString& text) {
+                           [self, name](const QString& text) {
                                if (self) {
                                    self->setBoxText(name, text.trimmed());
                                }
+                           },
+                           [self, name]() -> std::optional<QString> {
+                               if (!self) {
+                                   return std::nullopt;
+                               }
+                               return self->boxText(name);
                            }});
         return;
     }
