@@ -10,31 +10,41 @@ namespace {
 using R = BPlnDocument;
 
 std::vector<FillRow> fillTable() {
-    auto box = [](const char* label, Fill how = Fill::AsIs, const char* name = nullptr) {
-        return FillRow{QString::fromLatin1(label),
-                       fromBox(QString::fromLatin1(name ? name : label)), how};
+    // Labels filled from the screen box of their own name, or of the box named.
+    struct FromBox {
+        const char* label;
+        Fill how = Fill::AsIs;
+        const char* box = nullptr;
+        int arg = 0;
     };
+    const FromBox fromBoxes[] = {
+        {"DoBanka"},
+        {"Clon"},
+        {"Adress"},
+        {"Grad"},
+        {"pDate"},
+        {"Poluchatel"},
+        {"Bankap"},
+        {"PayType", Fill::SpaceOut},
+        {"valuta", Fill::SpaceOutUpper},
+        {"lv", Fill::AmountLeading, "suma", 3},
+        {"SumNul", Fill::ShownWithoutAmount, "suma"},
+        {"osnovanie"},
+        {"paragraf", Fill::SpaceOut},
+        {"VidDoc", Fill::Trimmed},
+        {"DocNum"},
+        {"nareditel", Fill::AsIs, "Nareditel"},
+        {"budjetKod", Fill::SpaceOut},
+        {"SEBRA"},
+    };
+    // The payee's account is the record's.
     std::vector<FillRow> rows{
-        box("DoBanka"),
-        box("Clon"),
-        box("Adress"),
-        box("Grad"),
-        box("pDate"),
-        box("Poluchatel"),
-        {QStringLiteral("IBANp"), fromRecord(BPlnRecord, &R::IBANp), Fill::SpaceOutInFours},
-        box("Bankap"),
-        box("PayType", Fill::SpaceOut),
-        box("valuta", Fill::SpaceOutUpper),
-        {QStringLiteral("lv"), fromBox(QStringLiteral("suma")), Fill::AmountLeading, 3},
-        box("SumNul", Fill::ShownWithoutAmount, "suma"),
-        box("osnovanie"),
-        box("paragraf", Fill::SpaceOut),
-        box("VidDoc", Fill::Trimmed),
-        box("DocNum"),
-        box("nareditel", Fill::AsIs, "Nareditel"),
-        box("budjetKod", Fill::SpaceOut),
-        box("SEBRA"),
-    };
+        {QStringLiteral("IBANp"), fromRecord(BPlnRecord, &R::IBANp), Fill::SpaceOutInFours}};
+    for (const auto& f : fromBoxes) {
+        rows.push_back({QString::fromLatin1(f.label),
+                        fromBox(QString::fromLatin1(f.box != nullptr ? f.box : f.label)), f.how,
+                        f.arg});
+    }
     // One character of a box to a printed cell: the positions in "dd.mm.yyyy" of the day,
     // the month and the last two digits of the year, or the first four of the activity code.
     // The execution date alone is taken untrimmed.

@@ -71,8 +71,7 @@ Kind<BPlnDocument>& BPlnKind() {
             .transferFile = QStringLiteral("BPLN.TXT"),
             .replaceMode = QStringLiteral("3"),
             .replaceFields = {{QStringLiteral("1"), QStringLiteral("IBANp")},
-                              {QStringLiteral("2"), QStringLiteral("budjetKod"),
-                               ReplaceHow::Code}},
+                              {QStringLiteral("2"), QStringLiteral("budjetKod"), ReplaceHow::Code}},
             .lists = {BPlnFindList, SprBPlnFindList},
         },
         BPlnDocuments(), BPlnRecord, &BPlnFromArchive);

@@ -1,6 +1,7 @@
 // BPlnTable in the main file and in the reports file: the columns as created, a whole order
 // stored and read back, Null columns, and the reports copies with their own numbering and
 // their date index in calendar order.
+#include "bpln_sample.h"
 #include "support/document_store_checks.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
@@ -31,33 +32,11 @@ protected:
         return d;
     }
 
-    // Every field set, each to a value no other field holds.
+    // Every field set; a payee longer than its field and a negative amount.
     static BPlnDocument fullOrder() {
-        BPlnDocument d;
-        d.Kod = 7;
-        d.DoBanka = QStringLiteral("Българска народна банка");
-        d.Clon = QStringLiteral("Централно управление");
-        d.Adress = QStringLiteral("пл. Княз Александър I 1");
-        d.Grad = QStringLiteral("0000123");
-        d.pDate = QDate(2008, 2, 1);
+        BPlnDocument d = test::SampleBPlnOrder();
         d.Poluchatel = QString(100, QChar(u'П')); // cut to 85
-        d.IBANp = QStringLiteral("BG80BNBG96611020345678");
-        d.Bankap = QStringLiteral("БНБ");
-        d.PayType = QStringLiteral("4410");
-        d.Valuta = QStringLiteral("BGN");
         d.suma = -storage::Currency::fromUnits(12, 5000);
-        d.osnovanie = QStringLiteral("121212121");
-        d.paragraf = QStringLiteral("10-00");
-        d.period1 = QDate(2008, 1, 1);
-        d.period2 = QDate(2008, 1, 31);
-        d.VidDoc = 3;
-        d.DocNum = QStringLiteral("НП 44");
-        d.DocDate = QDate(2007, 12, 31);
-        d.nareditel = QStringLiteral("Община Русе");
-        d.WorkKod = QStringLiteral("1234");
-        d.WorkDate = QDate(2008, 2, 4);
-        d.budjetKod = QStringLiteral("BU 000123");
-        d.SEBRA = QStringLiteral("01");
         return d;
     }
 

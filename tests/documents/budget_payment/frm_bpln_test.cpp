@@ -2,6 +2,7 @@
 // where they differ from the credit-transfer screen (a real date of submission, the kind of
 // document, the keep-when-empty code), the Enter order, the document-kind list, F2 in the two
 // boxes that have it, the commands' own texts and dates, and the pickers and date keys.
+#include "bpln_sample.h"
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
@@ -403,31 +404,8 @@ TEST_F(FrmBPlnTest, Screenshot) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
     ui::installFontSubstitutions();
-    BPlnDocument& r = BPlnRecord;
-    r.Kod = 12;
-    r.DoBanka = QStringLiteral("Българска народна банка");
-    r.Clon = QStringLiteral("Централно управление");
-    r.Adress = QStringLiteral("пл. Княз Александър I 1");
-    r.Grad = QStringLiteral("0000123");
-    r.pDate = QDate(2008, 2, 1);
-    r.Poluchatel = QStringLiteral("ТД на НАП София");
-    r.IBANp = QStringLiteral("BG80BNBG96611020345678");
-    r.Bankap = QStringLiteral("БНБ - Централно управление");
-    r.PayType = QStringLiteral("4410");
-    r.Valuta = QStringLiteral("BGN");
-    r.suma = storage::Currency::fromUnits(1234, 5000);
-    r.osnovanie = QStringLiteral("121212121");
-    r.paragraf = QStringLiteral("10-00");
-    r.period1 = QDate(2008, 1, 1);
-    r.period2 = QDate(2008, 1, 31);
-    r.VidDoc = 3;
-    r.DocNum = QStringLiteral("НП 44/2008");
-    r.DocDate = QDate(2007, 12, 31);
-    r.nareditel = QStringLiteral("Община Русе");
-    r.WorkKod = QStringLiteral("1234");
-    r.WorkDate = QDate(2008, 2, 4);
-    r.budjetKod = QStringLiteral("BU 000123");
-    r.SEBRA = QStringLiteral("01");
+    BPlnRecord = test::SampleBPlnOrder();
+    BPlnRecord.Kod = 12;
     screen->showRecord();
     QApplication::processEvents();
     ASSERT_TRUE(screen->grab().save(QDir(dir).filePath(QStringLiteral("frmBPln.png"))));
