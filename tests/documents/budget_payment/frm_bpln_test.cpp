@@ -3,8 +3,7 @@
 // document, the keep-when-empty code), the Enter order, the document-kind list, F2 in the two
 // boxes that have it, the commands' own texts and dates, and the pickers and date keys.
 #include "bpln_sample.h"
-#include "support/gui/scripted_dialogs.h"
-#include "support/gui/widget_helpers.h"
+#include "support/gui/entry_screen_driver.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
@@ -39,7 +38,7 @@ using documents::frmBPln;
 
 namespace {
 
-class FrmBPlnTest : public ::testing::Test {
+class FrmBPlnTest : public ::testing::Test, protected test::EntryScreenDriver<frmBPln> {
 protected:
     void SetUp() override {
         core::CreateMainDatabase();
@@ -51,55 +50,8 @@ protected:
         core::CalendarDate = QDate(2008, 3, 5);
         open();
     }
-    void TearDown() override {
-        if (screen) {
-            screen->close();
-        }
-        QApplication::processEvents();
-    }
+    void TearDown() override { closeScreen(); }
 
-    void open() {
-        screen = new frmBPln();
-        dialogs.runChoice = [this](core::frmSave& dialog) {
-            asked = true;
-            saveKey = dialog.Save()->isHidden() ? QString() : dialog.Save()->text();
-            saveAsKey = dialog.SaveAs()->text();
-            return choice;
-        };
-        dialogs.runPick = [this](std::int16_t kind, const QString& caption) {
-            pickedKinds.push_back(kind);
-            pickCaption = caption;
-            return picked;
-        };
-        dialogs.runSearch = [] { return true; };
-        screen->show();
-        QApplication::setActiveWindow(screen);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
-    }
-
-    QWidget* box(const char* name) { return screen->box(QString::fromLatin1(name)); }
-    QString text(const char* name) { return screen->boxText(QString::fromLatin1(name)); }
-    void focus(const char* name) {
-        box(name)->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-    }
-    QLineEdit* line(const char* name) {
-        if (auto* combo = qobject_cast<QComboBox*>(box(name))) {
-            return combo->lineEdit();
-        }
-        return qobject_cast<QLineEdit*>(box(name));
-    }
-    // Types into a box (over what it holds), leaving the focus there.
-    void type(const char* name, const QString& t) {
-        focus(name);
-        line(name)->selectAll();
-        test::typeText(line(name), t);
-    }
-    void enter() {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QApplication::processEvents();
-    }
-    void click(const char* key) { screen->key(QString::fromLatin1(key))->click(); }
     static BPlnDocument order(std::int32_t kod, QDate date = storage::zeroDate()) {
         BPlnDocument d;
         d.Kod = kod;
@@ -110,15 +62,6 @@ protected:
 
     test::TempProgramFolder folder;
     test::ScriptedDoor door;
-    test::ScriptedDialogs dialogs;
-    QPointer<frmBPln> screen;
-    std::int16_t choice = 0;
-    bool asked = false;
-    QString saveKey;
-    QString saveAsKey;
-    QString picked;
-    QString pickCaption;
-    std::vector<std::int16_t> pickedKinds;
 };
 
 TEST_F(FrmBPlnTest, OpensOnTheRecordWithItsTitleAndTheCurrencyOnlyInABlankField) {
