@@ -2,8 +2,7 @@
 // the Enter order, the document commands with their dialogs answered in place, the pickers
 // and the part-two window.
 #include "support/gui/captions.h"
-#include "support/gui/scripted_dialogs.h"
-#include "support/gui/widget_helpers.h"
+#include "support/gui/entry_screen_driver.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
@@ -41,7 +40,7 @@ using documents::PlnRecord;
 
 namespace {
 
-class FrmPlnTest : public ::testing::Test {
+class FrmPlnTest : public ::testing::Test, protected test::EntryScreenDriver<frmPln> {
 protected:
     void SetUp() override {
         core::CreateMainDatabase();
@@ -53,51 +52,10 @@ protected:
         core::CalendarDate = QDate(2008, 3, 5);
         open();
     }
-    void TearDown() override {
-        if (screen) {
-            screen->close();
-        }
-        QApplication::processEvents();
-    }
+    void TearDown() override { closeScreen(); }
 
-    void open() {
-        screen = new frmPln();
-        dialogs.runChoice = [this](core::frmSave& dialog) {
-            saveKey = dialog.Save()->isHidden() ? QString() : dialog.Save()->text();
-            saveAsKey = dialog.SaveAs()->text();
-            spr = !dialog.lblSpr()->isHidden();
-            return choice;
-        };
-        dialogs.runPick = [this](std::int16_t kind, const QString& caption) {
-            pickedKinds.push_back(kind);
-            pickCaption = caption;
-            return picked;
-        };
-        dialogs.runSearch = [] { return true; };
-        screen->show();
-        QApplication::setActiveWindow(screen);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
-    }
-
-    QWidget* box(const char* name) { return screen->box(QString::fromLatin1(name)); }
-    QString text(const char* name) { return screen->boxText(QString::fromLatin1(name)); }
-    void focus(const char* name) {
-        box(name)->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-    }
-    // Types into a box and leaves it for the next one.
-    void type(const char* name, const QString& t) {
-        focus(name);
-        if (auto* line = qobject_cast<QLineEdit*>(box(name))) {
-            line->selectAll();
-        }
-        test::typeText(box(name), t);
-    }
-    void leave() {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QApplication::processEvents();
-    }
-    void click(const char* key) { screen->key(QString::fromLatin1(key))->click(); }
+    // Enter leaves the box for the next one.
+    void leave() { enter(); }
     static PlnDocument order(std::int32_t kod) {
         PlnDocument d;
         d.Kod = kod;
@@ -122,15 +80,6 @@ protected:
 
     test::TempProgramFolder folder;
     test::ScriptedDoor door;
-    test::ScriptedDialogs dialogs;
-    QPointer<frmPln> screen;
-    std::int16_t choice = 0;
-    QString saveKey;
-    QString saveAsKey;
-    bool spr = false;
-    QString picked;
-    QString pickCaption;
-    std::vector<std::int16_t> pickedKinds;
 };
 
 TEST_F(FrmPlnTest, OpensOnTheRecordWithTheCurrencyOnlyInABlankField) {

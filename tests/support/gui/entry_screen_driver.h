@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -28,6 +29,7 @@ protected:
             asked = true;
             saveKey = dialog.Save()->isHidden() ? QString() : dialog.Save()->text();
             saveAsKey = dialog.SaveAs()->text();
+            spr = !dialog.lblSpr()->isHidden();
             return choice;
         };
         dialogs.runPick = [this](std::int16_t kind, const QString& caption) {
@@ -63,8 +65,11 @@ protected:
     // Types into a box over what it holds, leaving the focus there.
     void type(const char* name, const QString& t) {
         focus(name);
-        line(name)->selectAll();
-        typeText(line(name), t);
+        QLineEdit* edit = line(name);
+        if (edit != nullptr) {
+            edit->selectAll();
+        }
+        typeText(edit != nullptr ? edit : box(name), t);
     }
     void enter() {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -78,7 +83,8 @@ protected:
     bool asked = false;      // the save choice was shown
     QString saveKey;         // its overwrite key, "" when hidden
     QString saveAsKey;
-    QString picked; // the find list's answer
+    bool spr = false; // it was the copy for reports
+    QString picked;   // the find list's answer
     QString pickCaption;
     std::vector<std::int16_t> pickedKinds;
 };
