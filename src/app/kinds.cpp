@@ -4,6 +4,8 @@
 #include "core/numbering.h"
 #include "documents/budget_payment/bpln_kind.h"
 #include "documents/credit_transfer/pln_kind.h"
+#include "documents/direct_debit/isk_kind.h"
+#include "documents/direct_debit/sdd_kind.h"
 #include "find/find_list_kind.h"
 #include "reference/directory_lists.h"
 #include "reference/klient_table.h"
@@ -23,6 +25,8 @@ void RegisterKinds() {
     find::RegisterFindList(reference::ParagrafFindList());
     documents::RegisterPlnKind();
     documents::RegisterBPlnKind();
+    documents::RegisterIskKind();
+    documents::RegisterSDDKind();
     core::RegisterSortTables(&transfer::SortTablesByPayer);
 }
 

@@ -3,6 +3,8 @@
 #include "core/launcher_registry.h"
 #include "documents/budget_payment/frm_bpln.h"
 #include "documents/credit_transfer/frm_pln.h"
+#include "documents/direct_debit/frm_isk.h"
+#include "documents/direct_debit/frm_sdd.h"
 #include "find/gui/find_window_pick.h"
 #include "reference/frm_firma_data.h"
 #include "reference/frm_klients.h"
@@ -18,6 +20,8 @@ void RegisterWindows() {
         [](const documents::ReplaceRequest& request) { transfer::OpenCopyDialog(request); });
     documents::RegisterPlnWindow();
     documents::RegisterBPlnWindow();
+    documents::RegisterIskWindow();
+    documents::RegisterSDDWindow();
     const auto modeless = [](const char* item, std::function<QWidget*()> create) {
         core::RegisterWindow(QString::fromLatin1(item),
                              {.create = std::move(create), .modal = false, .offsetTwips = {}});

@@ -7,21 +7,23 @@ namespace tandril::documents {
 
 namespace {
 
+using R = BPlnDocument;
+
 // The detail key shows the reason and the payment type.
-std::vector<find::ListField<BPlnDocument>> detail() {
-    return {find::field(QStringLiteral("osnovanie"), &BPlnDocument::osnovanie),
-            find::field(QStringLiteral("PayType"), &BPlnDocument::PayType)};
+OrderLists<R> lists() {
+    return PayeeOrdererLists<R>(find::kFindBPln, find::kFindSprBPln, BPlnDocuments, BPlnRecord,
+                                {find::field(QStringLiteral("osnovanie"), &R::osnovanie),
+                                 find::field(QStringLiteral("PayType"), &R::PayType)});
 }
 
 } // namespace
 
 find::FindListKind BPlnFindList() {
-    return OrderFindList(orderListOf(find::kFindBPln, &BPlnDocuments, false, BPlnRecord, detail()));
+    return MainOrderList(lists());
 }
 
 find::FindListKind SprBPlnFindList() {
-    return SprOrderFindList(
-        orderListOf(find::kFindSprBPln, &BPlnDocuments, true, BPlnRecord, detail()));
+    return SprOrderList(lists());
 }
 
 } // namespace tandril::documents

@@ -6,10 +6,13 @@
 #pragma once
 
 #include "core/dialogs/search_state.h"
+#include "core/leading_number.h"
 #include "core/number_text.h"
+#include "core/startup.h"
 #include "documents/common/document_kind.h"
 #include "documents/common/document_view.h"
 #include "find/list_line.h"
+#include "platform/regional.h"
 #include "platform/ui/message_door.h"
 
 #include <QString>
@@ -36,6 +39,18 @@ template <class R> struct DocumentCommandSpec {
     // Runs once the document is stored under its number (a cash order is posted).
     std::function<void(const R& stored)> afterSave = {};
 };
+
+// What a copy for reports of an undated document carries: a date text that is blank or reads
+// as the number 0 becomes the work date as a short date; any other date stays as it is.
+template <class R, int N>
+std::function<void(R&)> workDateWhenUndated(storage::FixedText<N> R::*date) {
+    return [date](R& copy) {
+        const QString text = (copy.*date).trimmed();
+        if (text.isEmpty() || core::leadingNumberValue(text) == 0) {
+            copy.*date = regional::shortDate(core::CalendarDate);
+        }
+    };
+}
 
 template <class R> class DocumentCommands final : public DocumentCommandSet {
 public:

@@ -1,97 +1,99 @@
-// The find lists of the payment orders that show the bank, the payee, the orderer and the
-// reason: the main-side list (15, 20, 20 and 25 characters, filtered by orderer, payee or
-// bank) and the reports-side list (15, 20, 20, 14 and the amount in 9, every row). A kind of
-// that shape gives its table, its record on screen, its detail and, on the reports side, its
-// order.
+// The two find lists of a bank order kind, built from what differs between the kinds: the
+// main-side list (the bank, two parties and the reason; filtered by the party that pays or
+// orders, the party paid, or the bank) and the reports-side list (the same columns with the
+// reason cut shorter and the amount, every row, in number order).
 #pragma once
 
 #include "core/number_text.h"
 #include "documents/common/document_store.h"
 #include "find/find_kind.h"
 #include "find/list_row.h"
-#include "platform/storage/table_store.h"
 
-#include <cstdint>
 #include <functional>
 #include <vector>
 
 namespace tandril::documents {
 
-template <class R> struct OrderListSpec {
+template <class R> struct OrderLists {
     std::int16_t findKind = 0;
-    std::function<storage::TableStore<R>&()> table;
-    const R* record = nullptr; // the order on screen, whose line is preselected
+    std::int16_t sprFindKind = 0;
+    std::function<DocumentStore<R>&()> store;
+    // The number of the document on the entry screen.
+    std::function<std::int32_t()> documentKod;
+    find::ListField<R> bank;
+    // The two party columns, in the list's order, 20 characters each.
+    find::ListField<R> firstParty;
+    find::ListField<R> secondParty;
+    find::ListField<R> reason;
+    storage::Currency R::*amount = nullptr;
+    // The field each search choice (0, 1, 2) looks in.
+    std::vector<find::ListField<R>> filterFields;
+    // The header captions the kind changes in both lists.
+    std::vector<find::HeaderChange> captions = {};
     // The two texts of the detail key.
     std::vector<find::ListField<R>> detail = {};
-    // Empty: number order.
-    std::vector<storage::OrderTerm> order = {};
 };
 
-// The list over one side of a kind's store (a function, so that the store is made on first
-// use).
+// The lists of an order kind whose parties are the payee (`Poluchatel`) and the orderer
+// (`nareditel`), searched by orderer, payee or bank; the record on screen is `record`.
 template <class R>
-OrderListSpec<R> orderListOf(std::int16_t findKind, DocumentStore<R>& (*store)(), bool reportsSide,
-                             const R& record, std::vector<find::ListField<R>> detail) {
+OrderLists<R> PayeeOrdererLists(std::int16_t findKind, std::int16_t sprFindKind,
+                                std::function<DocumentStore<R>&()> store, const R& record,
+                                std::vector<find::ListField<R>> detail) {
+    const auto orderer = find::field(QStringLiteral("nareditel"), &R::nareditel);
+    const auto payee = find::field(QStringLiteral("poluchatel"), &R::Poluchatel);
+    const auto bank = find::field(QStringLiteral("DoBanka"), &R::DoBanka);
     return {
         .findKind = findKind,
-        .table = [store, reportsSide]() -> storage::TableStore<R>& {
-            return reportsSide ? store().reports() : store().main();
-        },
-        .record = &record,
+        .sprFindKind = sprFindKind,
+        .store = std::move(store),
+        .documentKod = [&record] { return record.Kod; },
+        .bank = bank,
+        .firstParty = payee,
+        .secondParty = orderer,
+        .reason = find::field(QStringLiteral("osnovanie"), &R::osnovanie),
+        .amount = &R::suma,
+        .filterFields = {orderer, payee, bank},
         .detail = std::move(detail),
     };
 }
 
-template <class R> find::FindListKind OrderFindList(OrderListSpec<R> spec) {
-    using find::field;
-    using find::textColumn;
-    const R* record = spec.record;
+template <class R> find::FindListKind MainOrderList(const OrderLists<R>& spec) {
     return find::MakeFindList(find::ListRow<R>{
         .findKind = spec.findKind,
-        .table = std::move(spec.table),
-        .order = std::move(spec.order),
+        .table = [store = spec.store]() -> storage::TableStore<R>& { return store().main(); },
         .columns =
-            {
-                textColumn(QStringLiteral("DoBanka"), &R::DoBanka, 15),
-                textColumn(QStringLiteral("poluchatel"), &R::Poluchatel, 20),
-                textColumn(QStringLiteral("nareditel"), &R::nareditel, 20),
-                textColumn(QStringLiteral("osnovanie"), &R::osnovanie, 25),
-            },
+            {{15, spec.bank}, {20, spec.firstParty}, {20, spec.secondParty}, {25, spec.reason}},
         .filter = find::ListFilter::Document,
-        .filterFields =
-            {
-                field(QStringLiteral("nareditel"), &R::nareditel),
-                field(QStringLiteral("poluchatel"), &R::Poluchatel),
-                field(QStringLiteral("DoBanka"), &R::DoBanka),
-            },
+        .filterFields = spec.filterFields,
         .start = find::StartingLine::DocumentElseRemembered,
-        .documentKod = [record] { return record->Kod; },
-        .detail = std::move(spec.detail),
+        .header = spec.captions,
+        .documentKod = spec.documentKod,
+        .detail = spec.detail,
     });
 }
 
-template <class R> find::FindListKind SprOrderFindList(OrderListSpec<R> spec) {
-    using find::textColumn;
-    const R* record = spec.record;
-    find::ListColumn<R> amount{
-        9, {{QStringLiteral("suma")}, [](const R& r) { return core::FormatRight(r.suma, 9, 2); }}};
+template <class R> find::FindListKind SprOrderList(const OrderLists<R>& spec) {
+    const auto member = spec.amount;
+    find::ListColumn<R> amount{9, {{QStringLiteral("suma")}, [member](const R& r) {
+                                       return core::FormatRight(r.*member, 9, 2);
+                                   }}};
+    std::vector<find::HeaderChange> header{{.label = 5, .width = 2025},
+                                           {.label = 7, .visible = true}};
+    header.insert(header.end(), spec.captions.begin(), spec.captions.end());
     return find::MakeFindList(find::ListRow<R>{
-        .findKind = spec.findKind,
-        .table = std::move(spec.table),
-        .order = std::move(spec.order),
-        .columns =
-            {
-                textColumn(QStringLiteral("DoBanka"), &R::DoBanka, 15),
-                textColumn(QStringLiteral("poluchatel"), &R::Poluchatel, 20),
-                textColumn(QStringLiteral("nareditel"), &R::nareditel, 20),
-                textColumn(QStringLiteral("osnovanie"), &R::osnovanie, 14),
-                amount,
-            },
+        .findKind = spec.sprFindKind,
+        .table = [store = spec.store]() -> storage::TableStore<R>& { return store().reports(); },
+        .columns = {{15, spec.bank},
+                    {20, spec.firstParty},
+                    {20, spec.secondParty},
+                    {14, spec.reason},
+                    amount},
         .filter = find::ListFilter::None,
         .start = find::StartingLine::DocumentElseCurrent,
-        .header = {{.label = 5, .width = 2025}, {.label = 7, .visible = true}},
-        .documentKod = [record] { return record->Kod; },
-        .detail = std::move(spec.detail),
+        .header = std::move(header),
+        .documentKod = spec.documentKod,
+        .detail = spec.detail,
         .reloadBeforeDetail = true,
     });
 }

@@ -7,21 +7,23 @@ namespace tandril::documents {
 
 namespace {
 
+using R = PlnDocument;
+
 // The detail key shows the reason and the further explanations.
-std::vector<find::ListField<PlnDocument>> detail() {
-    return {find::field(QStringLiteral("osnovanie"), &PlnDocument::osnovanie),
-            find::field(QStringLiteral("poiasnenia"), &PlnDocument::poiasnenia)};
+OrderLists<R> lists() {
+    return PayeeOrdererLists<R>(find::kFindPln, find::kFindSprPln, PlnDocuments, PlnRecord,
+                                {find::field(QStringLiteral("osnovanie"), &R::osnovanie),
+                                 find::field(QStringLiteral("poiasnenia"), &R::poiasnenia)});
 }
 
 } // namespace
 
 find::FindListKind PlnFindList() {
-    return OrderFindList(orderListOf(find::kFindPln, &PlnDocuments, false, PlnRecord, detail()));
+    return MainOrderList(lists());
 }
 
 find::FindListKind SprPlnFindList() {
-    return SprOrderFindList(
-        orderListOf(find::kFindSprPln, &PlnDocuments, true, PlnRecord, detail()));
+    return SprOrderList(lists());
 }
 
 } // namespace tandril::documents

@@ -3,9 +3,7 @@
 // document, the keep-when-empty code), the Enter order, the document-kind list, F2 in the two
 // boxes that have it, the commands' own texts and dates, and the pickers and date keys.
 #include "bpln_sample.h"
-#include "support/gui/entry_screen_driver.h"
-#include "support/scripted_door.h"
-#include "support/temp_folder.h"
+#include "support/gui/screen_fixture.h"
 
 #include "app/kinds.h"
 #include "core/database.h"
@@ -38,20 +36,21 @@ using documents::frmBPln;
 
 namespace {
 
-class FrmBPlnTest : public ::testing::Test, protected test::EntryScreenDriver<frmBPln> {
+class FrmBPlnTest : public test::ScreenFixture<frmBPln> {
 protected:
     void SetUp() override {
-        core::CreateMainDatabase();
-        RegisterKinds();
+        ScreenFixture::SetUp();
         BPlnRecord = BPlnDocument{};
         documents::BPlnFromArchive = 0;
-        core::SearchText.clear();
-        core::LastSearchText.clear();
-        core::CalendarDate = QDate(2008, 3, 5);
         open();
     }
-    void TearDown() override { closeScreen(); }
-
+    // The line a box is typed in (the document number's combo box has its own).
+    QLineEdit* line(const char* name) {
+        if (auto* combo = qobject_cast<QComboBox*>(box(name))) {
+            return combo->lineEdit();
+        }
+        return qobject_cast<QLineEdit*>(box(name));
+    }
     static BPlnDocument order(std::int32_t kod, QDate date = storage::zeroDate()) {
         BPlnDocument d;
         d.Kod = kod;
@@ -59,9 +58,6 @@ protected:
         d.Poluchatel = QStringLiteral("Получател %1").arg(kod);
         return d;
     }
-
-    test::TempProgramFolder folder;
-    test::ScriptedDoor door;
 };
 
 TEST_F(FrmBPlnTest, OpensOnTheRecordWithItsTitleAndTheCurrencyOnlyInABlankField) {
@@ -165,7 +161,8 @@ TEST_F(FrmBPlnTest, TheDocumentKindListSetsTheCodeAndKeepsTheTypedNumber) {
     auto* combo = static_cast<QComboBox*>(box("DocNum"));
     ASSERT_EQ(combo->count(), 7);
     EXPECT_EQ(combo->itemText(4), QStringLiteral("5 данъчен партиден номер на имот"));
-    type("DocNum", QStringLiteral("АУВ 123/2008"));
+    focus("DocNum");
+    test::typeText(line("DocNum"), QStringLiteral("АУВ 123/2008"));
     combo->activated(6); // "9 други"
     QApplication::processEvents();
     EXPECT_EQ(BPlnRecord.VidDoc, 9);
@@ -341,17 +338,19 @@ TEST_F(FrmBPlnTest, DateKeysAndThePeriodKeyThatEndsWithTheMonth) {
     EXPECT_EQ(QApplication::focusWidget(), box("period1"));
 }
 
+TEST_F(FrmBPlnTest, NoCaptionIsClipped) {
+    EXPECT_EQ(clippedCaptions(), "");
+}
+
 TEST_F(FrmBPlnTest, Screenshot) {
-    const QString dir = qEnvironmentVariable("TANDRIL_SCREENS_DIR");
-    if (dir.isEmpty()) {
+    if (test::screensFolder().isEmpty()) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
-    ui::installFontSubstitutions();
+    reopenInProgramFonts();
     BPlnRecord = test::SampleBPlnOrder();
     BPlnRecord.Kod = 12;
     screen->showRecord();
-    QApplication::processEvents();
-    ASSERT_TRUE(screen->grab().save(QDir(dir).filePath(QStringLiteral("frmBPln.png"))));
+    test::saveWindow(*screen, "frmBPln.png");
 }
 
 } // namespace

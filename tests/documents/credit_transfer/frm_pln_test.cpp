@@ -1,10 +1,8 @@
 // The credit-transfer entry screen under the offscreen platform: the boxes and their rules,
 // the Enter order, the document commands with their dialogs answered in place, the pickers
 // and the part-two window.
-#include "support/gui/captions.h"
-#include "support/gui/entry_screen_driver.h"
-#include "support/scripted_door.h"
-#include "support/temp_folder.h"
+#include "support/gui/screen_fixture.h"
+#include "support/sample_orders.h"
 
 #include "app/kinds.h"
 #include "core/database.h"
@@ -40,21 +38,15 @@ using documents::PlnRecord;
 
 namespace {
 
-class FrmPlnTest : public ::testing::Test, protected test::EntryScreenDriver<frmPln> {
+class FrmPlnTest : public test::ScreenFixture<frmPln> {
 protected:
     void SetUp() override {
-        core::CreateMainDatabase();
-        RegisterKinds();
+        ScreenFixture::SetUp();
         PlnRecord = PlnDocument{};
         documents::PlnFromArchive = 0;
-        core::SearchText.clear();
-        core::LastSearchText.clear();
-        core::CalendarDate = QDate(2008, 3, 5);
         open();
     }
-    void TearDown() override { closeScreen(); }
-
-    // Enter leaves the box for the next one.
+    // Leaves the box for the next one, as Enter does.
     void leave() { enter(); }
     static PlnDocument order(std::int32_t kod) {
         PlnDocument d;
@@ -77,9 +69,6 @@ protected:
         });
         return out;
     }
-
-    test::TempProgramFolder folder;
-    test::ScriptedDoor door;
 };
 
 TEST_F(FrmPlnTest, OpensOnTheRecordWithTheCurrencyOnlyInABlankField) {
@@ -561,59 +550,21 @@ TEST_F(FrmPlnTest, F2OpensTheReplaceDialogWhoseAnswerOutlivingTheScreenIsDropped
 }
 
 TEST_F(FrmPlnTest, NoCaptionOfTheScreenOrItsPartTwoIsClipped) {
-    ui::installFontSubstitutions();
-    screen->close();
-    open();
-    QStringList clipped = test::clippedCaptions(*screen);
-    documents::CompanionWindow* two = screen->showCompanion();
-    QApplication::processEvents();
-    clipped << test::clippedCaptions(*two);
-    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
+    EXPECT_EQ(clippedCaptions(), "");
 }
 
 TEST_F(FrmPlnTest, Screenshot) {
-    const QString dir = qEnvironmentVariable("TANDRIL_SCREENS_DIR");
-    if (dir.isEmpty()) {
+    if (test::screensFolder().isEmpty()) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
-    // The screen is made anew once the fonts are mapped, as the program maps them first.
-    ui::installFontSubstitutions();
-    screen->close();
-    open();
-    PlnDocument& r = PlnRecord;
-    r.Kod = 12;
-    r.DoBanka = QStringLiteral("УниКредит Булбанк АД");
-    r.Clon = QStringLiteral("София - Център");
-    r.Adress = QStringLiteral("пл. Света Неделя 7");
-    r.Grad = QStringLiteral("0012-2008");
-    r.pDate = QStringLiteral("05 март 2008 г.");
-    r.Poluchatel = QStringLiteral("Агро Трейд ООД");
-    r.IBANp = QStringLiteral("BG80BNBG96611020345678");
-    r.BICp = QStringLiteral("BNBGBGSDXXX");
-    r.Bankap = QStringLiteral("Българска народна банка");
-    r.Valuta = QStringLiteral("BGN");
-    r.suma = storage::Currency::fromUnits(1234, 5000);
-    r.osnovanie = QStringLiteral("Фактура 125 от 01.03.2008");
-    r.poiasnenia = QStringLiteral("доставка на семена");
-    r.nareditel = QStringLiteral("Витоша Консулт ЕООД");
-    r.IBANn = QStringLiteral("BG66UNCR70001519562303");
-    r.BICn = QStringLiteral("UNCRBGSFXXX");
-    r.PaySystem = QStringLiteral("БИСЕРА");
-    r.tax = 2;
-    r.workDate = QDate(2008, 3, 5);
-    r.polMode = -1;
-    r.countryP = QStringLiteral("Германия");
-    r.adressP = QStringLiteral("Берлин, Фридрихщрасе 10");
-    r.countryN = QStringLiteral("България");
-    r.adressN = QStringLiteral("София, бул. Витоша 1");
-    r.note = QStringLiteral("Плащане по договор за доставка на семена");
-    r.BNBno = QStringLiteral("123456");
+    reopenInProgramFonts();
+    test::FillSampleOrder(PlnRecord);
+    PlnRecord.Kod = 12;
+    PlnRecord.Poluchatel = QStringLiteral("Агро Трейд ООД");
+    PlnRecord.nareditel = QStringLiteral("Витоша Консулт ЕООД");
     screen->showRecord();
-    QApplication::processEvents();
-    ASSERT_TRUE(screen->grab().save(QDir(dir).filePath(QStringLiteral("frmPln.png"))));
-    documents::CompanionWindow* two = screen->showCompanion();
-    QApplication::processEvents();
-    ASSERT_TRUE(two->grab().save(QDir(dir).filePath(QStringLiteral("frmPln2.png"))));
+    test::saveWindow(*screen, "frmPln.png");
+    test::saveWindow(*screen->showCompanion(), "frmPln2.png");
 }
 
 } // namespace

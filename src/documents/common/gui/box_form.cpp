@@ -177,7 +177,7 @@ void BoxForm::setBoxes(std::vector<BoxSpec> boxes) {
         }
         if (box.def.pointSize > 0) {
             QFont font = this->font();
-            font.setPointSize(box.def.pointSize);
+            font.setPointSizeF(box.def.pointSize);
             box.widget->setFont(font);
         }
         if (box.buttons.empty()) {

@@ -60,6 +60,8 @@ public:
     void leaveCurrentBox();
     // Repaints every box from the record.
     virtual void showRecord();
+    // What Enter does: the focus goes to the box after the one that last had it.
+    void moveToNextBox() { enter(); }
 
     const FormSpec& form() const { return m_form; }
 

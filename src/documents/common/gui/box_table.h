@@ -48,7 +48,7 @@ struct BoxSpec {
     // A text box drawn without a frame of its own lies on the form's ruled lines.
     bool framed = true;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
-    int pointSize = 0; // 0: the form's font
+    double pointSize = 0; // 0: the form's font
     BoxType type = BoxType::Text;
     QStringList items = {}; // Combo: its drop-down list
     // Combo: a pick from the list runs this with the entry instead of taking the entry as the

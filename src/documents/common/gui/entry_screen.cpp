@@ -96,9 +96,9 @@ QToolButton* EntryScreen::addKey(const QString& name, const QString& tooltip, in
     key->setToolTip(tooltip);
     key->setIcon(style()->standardIcon(QStyle::StandardPixmap(icon)));
     key->setFocusPolicy(Qt::NoFocus);
-    const int size = m_spec.commandKeyTwips;
+    const int side = m_spec.commandKeyTwips;
     key->setGeometry(
-        ui::twipsRect(m_spec.commandRow.x() + index * size, m_spec.commandRow.y(), size, size));
+        ui::twipsRect(m_spec.commandRow.x() + index * side, m_spec.commandRow.y(), side, side));
     connect(key, &QToolButton::clicked, this, action);
     return key;
 }
