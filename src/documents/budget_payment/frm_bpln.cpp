@@ -154,7 +154,7 @@ FormSpec formSpec() {
                 caption(QStringLiteral("получателя:"), tw(420, 1925, 1100, 195)),
                 caption(QStringLiteral("При банка - име на банката на получателя"),
                         tw(450, 2205, 5900, 195)),
-                caption(QStringLiteral("Вид плащане"), tw(6540, 2190, 1150, 180)),
+                caption(QStringLiteral("Вид плащане"), tw(6540, 2180, 1150, 175)),
                 title,
                 subtitle,
                 caption(QStringLiteral("Вид валута"), tw(3420, 2700, 1000, 195)),
@@ -163,19 +163,19 @@ FormSpec formSpec() {
                         tw(450, 3240, 3615, 195)),
                 caption(QStringLiteral("Параграф по ЕБК/Вид данъчно задължение"),
                         tw(4410, 3240, 3500, 195)),
-                caption(QStringLiteral("Период, за който е плащането"), tw(450, 3720, 2700, 180)),
-                caption(QStringLiteral("начало (ддммгг)"), tw(450, 3895, 1300, 180)),
-                caption(QStringLiteral("край (ддммгг)"), tw(1830, 3895, 1300, 180)),
-                caption(QStringLiteral("Вид"), tw(3165, 3840, 300, 195), 8.25, true),
+                caption(QStringLiteral("Период, за който е плащането"), tw(450, 3690, 2700, 195)),
+                caption(QStringLiteral("начало (ддммгг)"), tw(450, 3885, 1170, 195)),
+                caption(QStringLiteral("край (ддммгг)"), tw(1830, 3885, 1290, 195)),
+                caption(QStringLiteral("Вид"), tw(3165, 3820, 300, 185), 8.25, true),
                 caption(QStringLiteral("и номер на документа,  по който се плаща"),
                         tw(3480, 3820, 3150, 195)),
-                caption(QStringLiteral("Дата на документа"), tw(6630, 3840, 1350, 195)),
+                caption(QStringLiteral("Дата на документа"), tw(6630, 3820, 1350, 185)),
                 caption(QStringLiteral("Наредител  - име на иницииращия плащането бюджетен "
                                        "разпоредител"),
                         tw(420, 4425, 6300, 195)),
                 caption(QStringLiteral("Код дейност"), tw(7020, 4440, 1300, 170), 6.75, false,
                         kSans),
-                caption(QStringLiteral("Дата на изпълнение"), tw(420, 4955, 1450, 195)),
+                caption(QStringLiteral("Дата на изпълнение"), tw(420, 4935, 1450, 195)),
                 caption(QStringLiteral("Код на бюджетен разпоредител"), tw(3570, 4955, 2900, 195)),
                 caption(QStringLiteral("Вид плащане в СЕБРА"), tw(6600, 4990, 1700, 170), 6.75),
                 caption(QStringLiteral("Вид документ:"), tw(330, 5520, 1140, 185), 8.25, true),
@@ -238,9 +238,9 @@ EntryScreenSpec screenSpec() {
                              [&r](const QString& code) { r.paragraf = code; });
         form.addDateKey(QStringLiteral("cmdDateBpln"), small(8040, 30), QStringLiteral("pDate"),
                         {5650, 680}, dateInto(r.pDate));
-        form.addDateKey(QStringLiteral("cmdM1"), small(1560, 4020), QStringLiteral("period1"),
+        form.addDateKey(QStringLiteral("cmdM1"), small(1560, 4080), QStringLiteral("period1"),
                         {260, 1900}, monthPeriodInto(r.period1, r.period2));
-        form.addDateKey(QStringLiteral("cmdM2"), small(2910, 4030), QStringLiteral("period2"),
+        form.addDateKey(QStringLiteral("cmdM2"), small(2910, 4080), QStringLiteral("period2"),
                         {580, 1900}, dateInto(r.period2));
         form.addDateKey(QStringLiteral("cmdDat"), small(7710, 4020), QStringLiteral("DocDate"),
                         {5380, 1880}, dateInto(r.DocDate));
