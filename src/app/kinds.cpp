@@ -3,9 +3,13 @@
 #include "core/launcher_registry.h"
 #include "core/numbering.h"
 #include "documents/budget_payment/bpln_kind.h"
+#include "documents/budget_transfer4/plnb4_kind.h"
 #include "documents/credit_transfer/pln_kind.h"
 #include "documents/direct_debit/isk_kind.h"
 #include "documents/direct_debit/sdd_kind.h"
+#include "documents/counter_documents/raz_kind.h"
+#include "documents/counter_documents/vnos_kind.h"
+#include "documents/mass_payment/mass_kind.h"
 #include "find/find_list_kind.h"
 #include "reference/directory_lists.h"
 #include "reference/klient_table.h"
@@ -27,6 +31,10 @@ void RegisterKinds() {
     documents::RegisterBPlnKind();
     documents::RegisterIskKind();
     documents::RegisterSDDKind();
+    documents::RegisterPlnB4Kind();
+    documents::RegisterMassKind();
+    documents::RegisterRazKind();
+    documents::RegisterVnosKind();
     core::RegisterSortTables(&transfer::SortTablesByPayer);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/storage/storage_error.h"
 
 #include <QDir>
+#include <map>
 
 namespace tandril::core {
 
@@ -20,6 +21,11 @@ namespace {
 std::function<void()>& mainCaptionRefresh() {
     static std::function<void()> refresh;
     return refresh;
+}
+
+std::map<QString, std::function<void()>>& tableUpgrades() {
+    static std::map<QString, std::function<void()>> upgrades;
+    return upgrades;
 }
 
 } // namespace
@@ -58,8 +64,19 @@ void StartUp(const QString& folder) {
         RebuildDatabase();
     }
     CreateMainDatabase();
+    for (const auto& [table, upgrade] : tableUpgrades()) {
+        upgrade();
+    }
     ReadParams();
     ColorPrint = ColorPrintFrom(ParamRecord.DanNomer.full());
+}
+
+void RegisterTableUpgrade(const QString& table, std::function<void()> upgrade) {
+    tableUpgrades()[table] = std::move(upgrade);
+}
+
+void UnregisterTableUpgrade(const QString& table) {
+    tableUpgrades().erase(table);
 }
 
 void SetMainCaptionRefresh(std::function<void()> refresh) {

@@ -24,9 +24,16 @@ QString MainCaption();
 
 // The start-up steps that need no window: folder and paths, the work date, the check of the
 // main file, the collating-order check, the firm record (bringing an older main file up to
-// date), the main file, the parameter record and the colour flag. A main file that cannot be
-// used is reported once and every later step that would touch it is skipped.
+// date), the main file, the tables of an older layout brought up to date, the parameter
+// record and the colour flag. A main file that cannot be used is reported once and every later
+// step that would touch it is skipped.
 void StartUp(const QString& folder);
+
+// A kind whose table had another layout in older versions registers its upgrade here, under
+// its table's name (registering again replaces it); start-up runs every upgrade once the main
+// file exists and before any window opens a table. An upgrade reports its own errors.
+void RegisterTableUpgrade(const QString& table, std::function<void()> upgrade);
+void UnregisterTableUpgrade(const QString& table);
 
 // The main window installs how its caption is repainted; a change of the firm's name or town
 // calls RefreshMainCaption, which does nothing while no main window is open.

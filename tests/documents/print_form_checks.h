@@ -68,7 +68,14 @@ inline void expectTwoCopies(const TwoCopyForm& form) {
         const QPoint move(layout.lowerCopy.dx, layout.lowerCopy.dy);
         EXPECT_EQ(low.rect, up.rect.translated(move));
         EXPECT_EQ(low.line, up.line.translated(move));
-        EXPECT_EQ(low.text, up.text);
+        // A row may read otherwise in the lower copy, as its placement says.
+        QString lowText = up.text;
+        for (const auto& e : layout.lowerCopy.exceptions) {
+            if (e.name == up.name && !up.name.isEmpty() && e.text) {
+                lowText = *e.text;
+            }
+        }
+        EXPECT_EQ(low.text, lowText);
         // The upper copy ends above the one-copy cut, the lower one begins below it.
         EXPECT_LT(extentOf(up).bottom(), print::oneCopyHeight);
         EXPECT_GT(extentOf(low).top(), print::oneCopyHeight);

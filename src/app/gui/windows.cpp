@@ -2,9 +2,13 @@
 
 #include "core/launcher_registry.h"
 #include "documents/budget_payment/frm_bpln.h"
+#include "documents/budget_transfer4/frm_plnb4.h"
 #include "documents/credit_transfer/frm_pln.h"
 #include "documents/direct_debit/frm_isk.h"
 #include "documents/direct_debit/frm_sdd.h"
+#include "documents/counter_documents/frm_raz.h"
+#include "documents/counter_documents/frm_vnos.h"
+#include "documents/mass_payment/frm_mass.h"
 #include "find/gui/find_window_pick.h"
 #include "reference/frm_firma_data.h"
 #include "reference/frm_klients.h"
@@ -22,6 +26,10 @@ void RegisterWindows() {
     documents::RegisterBPlnWindow();
     documents::RegisterIskWindow();
     documents::RegisterSDDWindow();
+    documents::RegisterPlnB4Window();
+    documents::RegisterMassWindow();
+    documents::RegisterRazWindow();
+    documents::RegisterVnosWindow();
     const auto modeless = [](const char* item, std::function<QWidget*()> create) {
         core::RegisterWindow(QString::fromLatin1(item),
                              {.create = std::move(create), .modal = false, .offsetTwips = {}});

@@ -23,8 +23,19 @@ namespace tandril::documents {
 template <class R> struct DocumentCommandSpec {
     // The find list's caption and the start of the delete messages; empty: the kind's title.
     QString title = {};
+    // The find list's caption for Read and for Delete, where it is not the title.
+    QString readCaption = {};
+    QString deleteCaption = {};
+    // What the delete question and report call the document ("Разписка"); empty: the title.
+    // The report's word for "deleted" and its last line agree with the document's name.
+    QString deleteName = {};
+    QString deletedWord = QStringLiteral(" е изтрито.");
+    QString saveAgain = QStringLiteral("Можете да го запишете отново.");
     // The main-side list; 0: the kind's.
     std::int16_t findKind = 0;
+    // The name the message after a Delete gives the document, where it is not the one the
+    // question gives; empty: `deleteName`.
+    QString deletedTitle = {};
     QString newQuestion = QStringLiteral("Изчиства текущия документ?");
     // New: unset, the question above and an empty record. Set, New asks nothing and the new
     // document is what it makes of the one on screen (the cash orders keep their number and
@@ -65,6 +76,14 @@ public:
         if (m_spec.findKind == 0) {
             m_spec.findKind = kind.info().findKind;
         }
+        for (QString* text : {&m_spec.readCaption, &m_spec.deleteCaption, &m_spec.deleteName}) {
+            if (text->isEmpty()) {
+                *text = m_spec.title;
+            }
+        }
+        if (m_spec.deletedTitle.isEmpty()) {
+            m_spec.deletedTitle = m_spec.deleteName;
+        }
     }
     ~DocumentCommands() override { m_kind.removeScreen(m_screen); }
     DocumentCommands(const DocumentCommands&) = delete;
@@ -89,7 +108,7 @@ public:
             core::SearchText.clear();
             return;
         }
-        const std::int32_t kod = pick();
+        const std::int32_t kod = pick(m_spec.readCaption);
         core::SearchText.clear();
         if (kod == 0) {
             return;
@@ -170,7 +189,7 @@ public:
 
     void Delete() override {
         m_view.commitEdits();
-        const std::int32_t kod = pick();
+        const std::int32_t kod = pick(m_spec.deleteCaption);
         core::SearchText.clear();
         if (kod == 0) {
             return;
@@ -180,7 +199,7 @@ public:
             if (!found) {
                 return;
             }
-            const QString title = core::WithNumber(m_spec.title + QStringLiteral(" No:"), kod);
+            const QString title = core::WithNumber(m_spec.deleteName + QStringLiteral(" No:"), kod);
             if (ui::message(QStringLiteral("Изтрива: ") + title, ui::Buttons::OkCancel,
                             ui::Icon::None, {}, ui::Answer::Ok) != ui::Answer::Ok) {
                 return;
@@ -188,8 +207,9 @@ public:
             m_store.remove(kod);
             // The deleted document stays on screen so that it can be saved again.
             replace(*found);
-            ui::message(title + QStringLiteral(" е изтрито.\r\nДанните са на екрана.\r\n"
-                                               "Можете да го запишете отново."));
+            ui::message(core::WithNumber(m_spec.deletedTitle + QStringLiteral(" No:"), kod) +
+                        m_spec.deletedWord + QStringLiteral("\r\nДанните са на екрана.\r\n") +
+                        m_spec.saveAgain);
         });
     }
 
@@ -204,8 +224,8 @@ private:
         m_view.showRecord();
     }
 
-    std::int32_t pick() {
-        return find::LineKey(m_view.pickDocument(m_spec.findKind, m_spec.title));
+    std::int32_t pick(const QString& caption) {
+        return find::LineKey(m_view.pickDocument(m_spec.findKind, caption));
     }
 
     void step(bool forward) {

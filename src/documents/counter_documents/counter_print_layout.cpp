@@ -10,12 +10,6 @@ constexpr int captionDx = 60; // captions and labels stand this far inside the b
 
 } // namespace
 
-Element shadedIn(Element e, const QColor& shade) {
-    e = shadeable(std::move(e));
-    e.backColor = shade;
-    return e;
-}
-
 std::vector<Element> head(int bodyLeft, const QString& placeCaption,
                           const QString& signatureCaption, double captionPoints) {
     const int right = bodyLeft + bodyWidth;
@@ -52,42 +46,36 @@ std::vector<Element> captionedRow(int bodyLeft, int top, const QString& caption,
 }
 
 std::vector<Element> ibanBand(int bodyLeft, int cellWidth, const QString& caption,
-                              const QString& labelName, const QColor& shade) {
+                              const QString& labelName) {
     constexpr int top = 2670;
     constexpr int height = 510;
     const int cellRight = bodyLeft + cellWidth;
-    Element cell = frameBox("Shape3", bodyLeft, top, cellWidth, height, true);
-    cell.backColor = shade;
     return {
-        cell,
+        frameBox("Shape3", bodyLeft, top, cellWidth, height, true),
         hRule(top, cellRight, bodyLeft + bodyWidth),
         hRule(top + height, cellRight, bodyLeft + bodyWidth),
         fixedText(caption, bodyLeft + captionDx, top + 15, sans(6.75)),
-        shadedIn(autoLabel(labelName, bodyLeft + 390, top + 180, 60, 285, sans(12, true)), shade),
+        shadeable(autoLabel(labelName, bodyLeft + 390, top + 180, 60, 285, sans(12, true))),
     };
 }
 
-std::vector<Element> amountBox(int bodyLeft, const AmountBox& box, const QColor& shade) {
+std::vector<Element> amountBox(int bodyLeft, const AmountBox& box) {
     const int right = bodyLeft + bodyWidth;
     const int left = right - box.width;
     const int divider = left + 840;
     const int top = box.top;
-    Element frame = frameBox(box.name, left, top, box.width, box.height, true);
-    frame.backColor = shade;
     // Eleven ticks 270 apart, one more at the right end and the heavier one before it.
     Element comb = amountCells("SumNul", right - 120 - 3525, top + 210, 3525, box.combHeight,
                                {120, 390, 660, 930, 1200, 1470, 1740, 2010, 2280, 2550, 2820, 3330},
                                150, 3080);
-    comb.backColor = shade;
     return {
-        frame,
+        frameBox(box.name, left, top, box.width, box.height, true),
         vRule(divider, top, top + box.height),
         fixedText("Вид валута", left + captionDx, top + 15, sans(6.75)),
         fixedText("Сума", divider + captionDx, top + 15, sans(6.75)),
-        shadedIn(autoLabel("valuta", left + 240, top + 210, 75, 225, sans(9, true)), shade),
-        shadedIn(label("lv", right - 90 - box.amountWidth, top + 180, box.amountWidth, 285,
-                       sans(12, true), Align::Right),
-                 shade),
+        shadeable(autoLabel("valuta", left + 240, top + 210, 75, 225, sans(9, true))),
+        shadeable(label("lv", right - 90 - box.amountWidth, top + 180, box.amountWidth, 285,
+                        sans(12, true), Align::Right)),
         comb,
     };
 }
@@ -106,13 +94,14 @@ std::vector<Element> titleCells(int bodyLeft, int top, const QStringList& title,
 }
 
 PrintLayout twoCopies(int width, std::vector<Element> upper, CopyPlacement lower, int cutTop,
-                      int cutRight) {
+                      int cutRight, const QColor& shade) {
     PrintLayout layout;
     layout.width = width;
     layout.orientation = QPageLayout::Portrait;
     layout.upper = std::move(upper);
     layout.lowerCopy = std::move(lower);
     layout.pageElements = {dashedLine(cutTop, 0, cutRight, 720, 720)};
+    layout.shade = shade;
     return layout;
 }
 

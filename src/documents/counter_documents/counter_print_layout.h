@@ -24,7 +24,7 @@ std::vector<print::Element> captionedRow(int bodyLeft, int top, const QString& c
 
 // The shaded IBAN cell with its caption and label, and the two short lines to its right.
 std::vector<print::Element> ibanBand(int bodyLeft, int cellWidth, const QString& caption,
-                                     const QString& labelName, const QColor& shade);
+                                     const QString& labelName);
 
 // The shaded box of currency and amount at the right end of the body: "Вид валута" and
 // `valuta`, "Сума" and `lv`, and the empty comb `SumNul` over the amount.
@@ -36,7 +36,7 @@ struct AmountBox {
     int amountWidth = 0; // of `lv`
     int combHeight = 0;
 };
-std::vector<print::Element> amountBox(int bodyLeft, const AmountBox& box, const QColor& shade);
+std::vector<print::Element> amountBox(int bodyLeft, const AmountBox& box);
 
 // The cell that names the form in two lines of Arial Black, and the cell beside it that says
 // what to do with the cash, in two lines of bold text.
@@ -47,16 +47,15 @@ std::vector<print::Element> titleCells(int bodyLeft, int top, const QStringList&
 std::vector<print::Element> wordsRow(int bodyLeft, int top, int height);
 
 // A portrait form of `width` twips: the upper copy, where the lower copy lies, and the cut line
-// of dashes 720 twips long with gaps of 720 at `cutTop`, from the left edge to `cutRight`.
+// of dashes 720 twips long with gaps of 720 at `cutTop`, from the left edge to `cutRight`; its
+// shading list in the form's own shade.
 print::PrintLayout twoCopies(int width, std::vector<print::Element> upper,
-                             print::CopyPlacement lower, int cutTop, int cutRight);
+                             print::CopyPlacement lower, int cutTop, int cutRight,
+                             const QColor& shade);
 
 // Appends a block of rows to a copy's table.
 inline void add(std::vector<print::Element>& rows, const std::vector<print::Element>& block) {
     rows.insert(rows.end(), block.begin(), block.end());
 }
-
-// Marks a row as one of the shading list, in the form's own shade.
-print::Element shadedIn(print::Element e, const QColor& shade);
 
 } // namespace tandril::documents::counter

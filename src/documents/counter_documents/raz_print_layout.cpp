@@ -15,15 +15,14 @@ constexpr int identityTop = 5175;
 constexpr int signatureCell = bodyLeft + 2820; // left edge of Shape6
 
 std::vector<Element> upperCopy() {
-    const QColor shade = razShade();
     const FontSpec f675 = sans(6.75);
     const FontSpec f825b = sans(8.25, true);
 
     std::vector<Element> rows = {
         frameBox("Shape1", bodyLeft - 510, 1080, 8745, 6015),
         frameBox("Shape2", bodyLeft, 2190, counter::bodyWidth, 4005),
-        counter::shadedIn(frameBox("Shape4", bodyLeft, identityTop, 2820, 510, true), shade),
-        counter::shadedIn(frameBox("Shape6", signatureCell, identityTop, 4905, 1020, true), shade),
+        frameBox("Shape4", bodyLeft, identityTop, 2820, 510, true),
+        frameBox("Shape6", signatureCell, identityTop, 4905, 1020, true),
         hRule(3660, bodyLeft, bodyLeft + 3120),
         hRule(4170, bodyLeft, bodyLeft + 3120),
         vRule(bodyLeft + 1950, 3660, 4170),
@@ -39,13 +38,12 @@ std::vector<Element> upperCopy() {
     counter::add(rows, counter::captionedRow(bodyLeft, 2220, QStringLiteral("Наредител - име"),
                                              QStringLiteral("Nareditel")));
     counter::add(rows, counter::ibanBand(bodyLeft, 6585, QStringLiteral("IBAN на наредителя"),
-                                         QStringLiteral("IBANn"), shade));
+                                         QStringLiteral("IBANn")));
     counter::add(rows,
                  counter::captionedRow(bodyLeft, 3195, QStringLiteral("При банка - банка, име"),
                                        QStringLiteral("BankaN")));
-    counter::add(rows,
-                 counter::amountBox(bodyLeft,
-                                    {QStringLiteral("Shape7"), 3660, 4605, 510, 3315, 255}, shade));
+    counter::add(
+        rows, counter::amountBox(bodyLeft, {QStringLiteral("Shape7"), 3660, 4605, 510, 3315, 255}));
     counter::add(rows,
                  counter::titleCells(bodyLeft, 3660,
                                      {QStringLiteral("НАРЕЖДАНЕ"), QStringLiteral("РАЗПИСКА")},
@@ -80,7 +78,8 @@ QColor razShade() {
 
 PrintLayout PrintRaz() {
     // Eight dashes of the cut line, from the left edge.
-    return counter::twoCopies(11175, upperCopy(), CopyPlacement{30, 8250, {}}, 8200, 15 * 720);
+    return counter::twoCopies(11175, upperCopy(), CopyPlacement{30, 8250, {}}, 8200, 15 * 720,
+                              razShade());
 }
 
 } // namespace tandril::documents

@@ -1,5 +1,9 @@
 #include "documents/counter_documents/raz_record.h"
 
+#include "documents/counter_documents/counter_kind_info.h"
+#include "documents/counter_documents/raz_lists.h"
+#include "find/find_kind.h"
+
 namespace tandril::documents {
 
 using storage::column;
@@ -41,6 +45,12 @@ DocumentStore<RazDocument>& RazDocuments() {
         {QStringLiteral("RazDateIndex"), {QStringLiteral("pDate"), QStringLiteral("kod")}},
         ReportsFile::Main, &RazRecord);
     return store;
+}
+
+Kind<RazDocument>& RazKind() {
+    return counter::KindOf<RazDocument>({"Raz", "Нареждане-разписка", core::kRaz, find::kFindRaz,
+                                         find::kFindSprRaz, "7", "IBANn", 8},
+                                        RazLists, RazDocuments(), RazRecord, RazFromArchive);
 }
 
 } // namespace tandril::documents

@@ -4,7 +4,7 @@
 // the generic document store.
 #pragma once
 
-#include "documents/common/document_store.h"
+#include "documents/common/document_kind.h"
 #include "platform/storage/currency.h"
 #include "platform/storage/fixed_text.h"
 
@@ -42,5 +42,7 @@ extern std::int16_t RazFromArchive;
 
 const storage::TableSchema<RazDocument>& RazSchema();
 DocumentStore<RazDocument>& RazDocuments();
+// The kind's descriptor: its store, RazRecord and RazFromArchive.
+Kind<RazDocument>& RazKind();
 
 } // namespace tandril::documents

@@ -14,15 +14,13 @@ constexpr int bodyRight = bodyLeft + counter::bodyWidth;
 constexpr int signatureTop = 5790;
 
 std::vector<Element> upperCopy() {
-    const QColor shade = vnosShade();
     const FontSpec f675 = sans(6.75);
 
     std::vector<Element> rows = {
         frameBox("Shape1", bodyLeft - 450, 990, 8655, 6165),
         frameBox("Shape2", bodyLeft, 2190, counter::bodyWidth, 4185),
         frameBox("Shape8", bodyLeft, 3660, 3150, 525),
-        counter::shadedIn(frameBox("Shape4", bodyLeft, signatureTop, counter::bodyWidth, 585, true),
-                          shade),
+        frameBox("Shape4", bodyLeft, signatureTop, counter::bodyWidth, 585, true),
         vRule(bodyLeft + 1950, 3660, 4185),
         hRule(4830, bodyLeft, bodyRight),
         hRule(5310, bodyLeft, bodyRight),
@@ -33,13 +31,12 @@ std::vector<Element> upperCopy() {
     counter::add(rows, counter::captionedRow(bodyLeft, 2220, QStringLiteral("В полза на- име"),
                                              QStringLiteral("Nareditel")));
     counter::add(rows, counter::ibanBand(bodyLeft, 6405, QStringLiteral("IBAN на получателя"),
-                                         QStringLiteral("IBANp"), shade));
+                                         QStringLiteral("IBANp")));
     counter::add(rows,
                  counter::captionedRow(bodyLeft, 3195, QStringLiteral("При банка - банка, клон"),
                                        QStringLiteral("Bankap")));
-    counter::add(rows,
-                 counter::amountBox(bodyLeft,
-                                    {QStringLiteral("Shape5"), 3660, 4575, 525, 3225, 285}, shade));
+    counter::add(
+        rows, counter::amountBox(bodyLeft, {QStringLiteral("Shape5"), 3660, 4575, 525, 3225, 285}));
     counter::add(rows, counter::titleCells(
                            bodyLeft, 3660, {QStringLiteral("ВНОСНА"), QStringLiteral("БЕЛЕЖКА")},
                            {QStringLiteral("Внесохме"), QStringLiteral("в брой")}, 9));
@@ -63,7 +60,8 @@ QColor vnosShade() {
 
 PrintLayout PrintVnos() {
     constexpr int width = 10500;
-    return counter::twoCopies(width, upperCopy(), CopyPlacement{0, 8160, {}}, 8130, width);
+    return counter::twoCopies(width, upperCopy(), CopyPlacement{0, 8160, {}}, 8130, width,
+                              vnosShade());
 }
 
 } // namespace tandril::documents

@@ -1,5 +1,9 @@
 #include "documents/counter_documents/vnos_record.h"
 
+#include "documents/counter_documents/counter_kind_info.h"
+#include "documents/counter_documents/vnos_lists.h"
+#include "find/find_kind.h"
+
 namespace tandril::documents {
 
 using storage::column;
@@ -40,6 +44,12 @@ DocumentStore<VnosDocument>& VnosDocuments() {
         {QStringLiteral("VnosDateIndex"), {QStringLiteral("pDate"), QStringLiteral("kod")}},
         ReportsFile::Main, &VnosRecord);
     return store;
+}
+
+Kind<VnosDocument>& VnosKind() {
+    return counter::KindOf<VnosDocument>({"Vnos", "Вносна бележка", core::kVnos, find::kFindVnos,
+                                          find::kFindSprVnos, "6", "IBANp", 7},
+                                         VnosLists, VnosDocuments(), VnosRecord, VnosFromArchive);
 }
 
 } // namespace tandril::documents

@@ -4,7 +4,7 @@
 // calls of the generic document store.
 #pragma once
 
-#include "documents/common/document_store.h"
+#include "documents/common/document_kind.h"
 #include "platform/storage/currency.h"
 #include "platform/storage/fixed_text.h"
 
@@ -41,5 +41,7 @@ extern std::int16_t VnosFromArchive;
 
 const storage::TableSchema<VnosDocument>& VnosSchema();
 DocumentStore<VnosDocument>& VnosDocuments();
+// The kind's descriptor: its store, VnosRecord and VnosFromArchive.
+Kind<VnosDocument>& VnosKind();
 
 } // namespace tandril::documents

@@ -147,13 +147,19 @@ std::vector<Element> upperCopy(Form form) {
     return rows;
 }
 
+// A row of the lower copy that reads otherwise or is drawn in another colour.
+PlacementException lowerOwn(const QString& name, std::optional<QString> text,
+                            std::optional<QColor> colour) {
+    PlacementException e;
+    e.name = name;
+    e.text = std::move(text);
+    e.colour = std::move(colour);
+    return e;
+}
+
 // The cut line: eight dashes of 720 twips with gaps of 720.
 Element cutLine(int top, int left) {
     return dashedLine(top, left, left + 15 * 720, 720, 720);
-}
-
-Element lowerCopyOf(const Element& e) {
-    return placed({e}, CopyPlacement{lowerDx, lowerDy, {}}).front();
 }
 
 } // namespace
@@ -163,18 +169,17 @@ PrintLayout PrintMass() {
     layout.width = 11505;
     layout.orientation = QPageLayout::Portrait;
     layout.upper = upperCopy(Form::Order);
-    layout.lowerCopy = CopyPlacement{lowerDx, lowerDy, {}};
-    // The copies differ in two rows, which therefore belong to the page: the lower copy's title
-    // is spelt with one letter more, and its account rule is in the text colour.
-    const Element title = fixedText("НАРЕЖДАНЕ ЗА МАСОВО ПЛАЩАНЕ", 1680, 2715, sans(9, true),
-                                    QStringLiteral("lblTitle"));
-    Element lowerTitle = lowerCopyOf(title);
-    lowerTitle.text = QStringLiteral("НАРЕЖДНАНЕ ЗА МАСОВО ПЛАЩАНЕ");
-    const Element accountRule =
-        hRule(accountTop, frameLeft, frameRight, QStringLiteral("lineAccount"));
-    Element lowerAccountRule = lowerCopyOf(accountRule);
-    lowerAccountRule.foreColor = Qt::black;
-    layout.pageElements = {title, lowerTitle, accountRule, lowerAccountRule, cutLine(8190, 30)};
+    layout.upper.push_back(fixedText("НАРЕЖДАНЕ ЗА МАСОВО ПЛАЩАНЕ", 1680, 2715, sans(9, true),
+                                     QStringLiteral("lblTitle")));
+    layout.upper.push_back(hRule(accountTop, frameLeft, frameRight, QStringLiteral("lineAccount")));
+    // The lower copy's title is spelt with one letter more, and its account rule is in the text
+    // colour.
+    layout.lowerCopy = CopyPlacement{
+        lowerDx,
+        lowerDy,
+        {lowerOwn(QStringLiteral("lblTitle"), QStringLiteral("НАРЕЖДНАНЕ ЗА МАСОВО ПЛАЩАНЕ"), {}),
+         lowerOwn(QStringLiteral("lineAccount"), {}, QColor(Qt::black))}};
+    layout.pageElements = {cutLine(8190, 30)};
     return layout;
 }
 
@@ -182,17 +187,13 @@ PrintLayout PrintDekl() {
     PrintLayout layout;
     layout.width = 11415;
     layout.orientation = QPageLayout::Portrait;
-    const CopyPlacement higher{0, declarationShift, {}};
-    layout.upper = placed(upperCopy(Form::Declaration), higher);
-    layout.lowerCopy = CopyPlacement{lowerDx, lowerDy, {}};
-    // The lower copy's IBAN cell has its border in the text colour: the cell is the page's.
-    const Element cell =
-        placed({frameBox("Shape3", optionsRight, accountTop, frameRight - optionsRight, 450)},
-               higher)
-            .front();
-    Element lowerCell = lowerCopyOf(cell);
-    lowerCell.borderColor = Qt::black;
-    layout.pageElements = {cell, lowerCell, cutLine(8160, 0)};
+    std::vector<Element> upper = upperCopy(Form::Declaration);
+    upper.push_back(frameBox("Shape3", optionsRight, accountTop, frameRight - optionsRight, 450));
+    layout.upper = placed(upper, CopyPlacement{0, declarationShift, {}});
+    // The lower copy's IBAN cell has its border in the text colour.
+    layout.lowerCopy = CopyPlacement{
+        lowerDx, lowerDy, {lowerOwn(QStringLiteral("Shape3"), {}, QColor(Qt::black))}};
+    layout.pageElements = {cutLine(8160, 0)};
     return layout;
 }
 

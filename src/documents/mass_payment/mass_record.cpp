@@ -1,6 +1,8 @@
 #include "documents/mass_payment/mass_record.h"
 
 #include "core/storage_calls.h"
+#include "documents/mass_payment/mass_lists.h"
+#include "find/find_kind.h"
 
 namespace tandril::documents {
 
@@ -52,6 +54,28 @@ bool MigrateMassTable() {
             table.addMissingColumns();
         }
     });
+}
+
+} // namespace tandril::documents
+
+namespace tandril::documents {
+
+Kind<MassDocument>& MassKind() {
+    static Kind<MassDocument> kind(
+        {
+            .tag = QStringLiteral("Mass"),
+            .title = QStringLiteral("Преводно нареждане за масово плащане"),
+            .tableKind = core::kMass,
+            .findKind = find::kFindMass,
+            .dateRule = DateRule::ShortDateText,
+            .ordererColumn = QStringLiteral("nareditel"),
+            .sortRank = 6,
+            .transferFile = QStringLiteral("Mass.TXT"),
+            .listedInReports = false,
+            .lists = {MassFindList},
+        },
+        MassDocuments(), MassRecord);
+    return kind;
 }
 
 } // namespace tandril::documents

@@ -1,9 +1,9 @@
 // The mass-payment order as data: MassRecord, the one order on screen; MassTable with its key
 // index MassIndex; and the storage procedures of the kind, all calls of the generic document
-// store. The kind keeps no copies for reports.
+// store, and the kind's descriptor. The kind keeps no copies for reports.
 #pragma once
 
-#include "documents/common/document_store.h"
+#include "documents/common/document_kind.h"
 #include "platform/storage/currency.h"
 #include "platform/storage/fixed_text.h"
 
@@ -47,5 +47,8 @@ DocumentStore<MassDocument>& MassDocuments();
 // columns it lacks are added in place, every row and value kept. A table that is missing or
 // already whole is left as it is. False after the error box.
 bool MigrateMassTable();
+
+// The kind's descriptor: its store and MassRecord; no reports side, so no from-reports flag.
+Kind<MassDocument>& MassKind();
 
 } // namespace tandril::documents

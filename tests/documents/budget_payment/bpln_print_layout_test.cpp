@@ -132,7 +132,7 @@ TEST(PrintBplnLayout, ColourRuleWhitensTheShadeOfBothCopies) {
                            {"Shape3", "Shape5", "Shape8", "Shape9", "SumNul", "IBANp", "Bankap",
                             "valuta", "lv", "budjetKod"},
                            ui::bgrColor(0x00DEC0DE));
-    const PrintPage page = filledPage(); // the element lives in it
+    const PrintPage page = filledPage(); // the element lives in the page
     const Element& cells = elementOf(page, "SumNul");
     EXPECT_EQ(cells.ticks.size(), 12u);
     EXPECT_EQ(cells.heavyAt, 3080);

@@ -1,9 +1,12 @@
 // The printed mass-payment order and carrier declaration: both copies and the rows in which
 // they differ, the blocks that must meet the bank's boxes, the shading, and a filled page
 // drawn to PDF and PNG.
+#include "documents/mass_payment/mass_print.h"
 #include "documents/mass_payment/mass_print_layout.h"
 #include "documents/print_form_checks.h"
 #include "platform/print/page_output.h"
+#include "support/gui/print_samples.h"
+#include "support/scripted_door.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -21,15 +24,9 @@ const QStringList filledLabels = {"DoBanka", "Clon",      "Adress", "Grad",   "p
                                   "BICn",    "nareditel", "Valuta", "suma",   "paper", "disk",
                                   "lenta",   "kaseta",    "rows",   "kontrol"};
 
-// The page's own rows (copy -1) with this text or name, top to bottom.
-std::vector<Element> pageRows(const PrintPage& page, const QString& nameOrText) {
-    std::vector<Element> rows;
-    for (const Element& e : page.elements) {
-        if (e.copy == -1 && (e.name == nameOrText || e.text == nameOrText)) {
-            rows.push_back(e);
-        }
-    }
-    return rows;
+// The row of this name in both copies, upper first.
+std::vector<Element> pageRows(const PrintPage& page, const QString& name) {
+    return {at(page, name, 0), at(page, name, 1)};
 }
 
 TEST(MassPrintLayout, BothFormsHoldTwoCopiesApartAtTheCut) {
@@ -168,6 +165,111 @@ TEST(MassPrintRender, FilledOrderAndDeclarationGoToPdfAndPng) {
         EXPECT_EQ(png.width(), qRound(form.layout.width * 150 / 1440.0));
         EXPECT_TRUE(png.save(dir.filePath(QString::fromUtf8(form.file) + ".png")));
     }
+}
+
+// The screen's sixteen boxes as typed.
+BoxTexts typedOrder() {
+    return {{"DoBanka", "ОБЕДИНЕНА БЪЛГАРСКА БАНКА АД"},
+            {"Clon", "Клон Витоша"},
+            {"Adress", "София, бул. Витоша 89"},
+            {"Grad", "София"},
+            {"pDate", "05.03.2008"},
+            {"IBANn", "BG80 BNBG96611020345678"},
+            {"BICn", "UBBSBGSFXXX"},
+            {"nareditel", "ЛУМБРАТ ЕООД"},
+            {"Valuta", "bgn"},
+            {"suma", "1234,5"},
+            {"paper", "  12 "},
+            {"disk", "3,5 инча"},
+            {"lenta", "DAT"},
+            {"kaseta", "DLT IV"},
+            {"rows", "1250"},
+            {"kontrol", "A1B2C3D4E5"}};
+}
+
+PrintPage filledBy(const DocumentPrint& form, const BoxTexts& boxes,
+                   print::Copies copies = print::Copies::Two) {
+    const auto pages = FillDocument(form, boxes, PrintOptions{0, copies, true, 1440.0 / 1200});
+    EXPECT_EQ(pages.size(), 1u);
+    return pages.front();
+}
+
+TEST(MassPrintFill, BothFormsShowTheBoxesAsTypedInBothCopies) {
+    for (const DocumentPrint* form : {&MassPrint(), &DeklPrint()}) {
+        const PrintPage page = filledBy(*form, typedOrder());
+        for (int copy : {0, 1}) {
+            SCOPED_TRACE(copy);
+            EXPECT_EQ(at(page, "DoBanka", copy).text, "ОБЕДИНЕНА БЪЛГАРСКА БАНКА АД");
+            EXPECT_EQ(at(page, "pDate", copy).text, "05.03.2008");
+            EXPECT_EQ(at(page, "IBANn", copy).text,
+                      "B G 8 0   B N B G   9 6 6 1   1 0 2 0   3 4 5 6   7 8 ");
+            EXPECT_EQ(at(page, "BICn", copy).text, "UBBSBGSFXXX");
+            EXPECT_EQ(at(page, "Valuta", copy).text, "B G N ");
+            EXPECT_EQ(at(page, "suma", copy).text, "1234,50   ");
+            EXPECT_EQ(at(page, "paper", copy).text, "  12 "); // blanks and all
+            EXPECT_EQ(at(page, "rows", copy).text, "1250");
+            EXPECT_EQ(at(page, "kontrol", copy).text, "A1B2C3D4E5");
+        }
+    }
+    // One copy: the sheet is cut above the lower copy.
+    EXPECT_EQ(filledBy(MassPrint(), typedOrder(), print::Copies::One).height, 8200);
+}
+
+TEST(MassPrintFill, TheOrderCutsAnAmountTooLongForItsCellsTheDeclarationPrintsItWhole) {
+    const struct {
+        const char* typed;
+        const char* order;
+        const char* declaration;
+    } cases[] = {
+        {"1234,5", "1234,50   ", "1234,50   "},
+        {"1234.5", "1234,50   ", "1234,50   "},
+        {"0,05", "0,05   ", "0,05   "},
+        {"7", "7,00   ", "7,00   "},
+        {"0", "", ""},
+        {"-5", "", ""},
+        {"", "", ""},
+        {"сума", "", ""},
+        {"123456789,99", "123456789,99   ", "123456789,99   "},
+        {"1234567890,12", "Препълва   ", "1234567890,12   "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        BoxTexts boxes = typedOrder();
+        boxes.insert("suma", QString::fromUtf8(c.typed));
+        EXPECT_EQ(at(filledBy(MassPrint(), boxes), "suma", 1).text, QString::fromUtf8(c.order));
+        EXPECT_EQ(at(filledBy(DeklPrint(), boxes), "suma", 1).text,
+                  QString::fromUtf8(c.declaration));
+    }
+}
+
+TEST(MassPrintFill, OnlyTheOrderWarnsOfAnInvalidAccountAndCancelPrintsNothing) {
+    BoxTexts boxes = typedOrder();
+    boxes.insert("IBANn", "BG00");
+    for (const DocumentPrint* form : {&MassPrint(), &DeklPrint()}) {
+        test::ScriptedDoor door;
+        bool asked = false;
+        PrintDocument(*form, boxes, 0, true, print::PrinterTarget{"никакъв", {}, {}},
+                      [&]() -> std::optional<print::Copies> {
+                          asked = true;
+                          return std::nullopt;
+                      });
+        EXPECT_TRUE(asked);
+        EXPECT_EQ(door.texts(),
+                  form == &MassPrint() ? QStringList{"Невалиден IBAN номер: BG00"} : QStringList{});
+    }
+}
+
+// docs/print: the order and its declaration, two copies on one sheet, in colour on a fine
+// printer.
+TEST(MassPrintRender, PrintSample) {
+    if (!test::printSamplesWanted()) {
+        GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
+    }
+    BoxTexts boxes = typedOrder();
+    boxes.insert("paper", "12");
+    boxes.insert("suma", "25430,00");
+    test::savePrintSample("mass-payment-two-copies", {filledBy(MassPrint(), boxes)});
+    test::savePrintSample("mass-declaration-two-copies", {filledBy(DeklPrint(), boxes)});
 }
 
 } // namespace

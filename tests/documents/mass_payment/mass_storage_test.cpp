@@ -4,6 +4,8 @@
 #include "support/temp_folder.h"
 
 #include "core/database.h"
+#include "core/startup.h"
+#include "documents/mass_payment/mass_kind.h"
 #include "documents/mass_payment/mass_record.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +199,19 @@ TEST_F(MassStorage, OlderTableGetsItsMissingColumnsWithEveryRowAndValueKept) {
     ASSERT_TRUE(documents::MassDocuments().writeShown(d));
     EXPECT_EQ(MassDocuments().read(5)->BICn.trimmed(), QStringLiteral("RZBBBGSF"));
     EXPECT_EQ(MassDocuments().main().count(), rowCount);
+}
+
+TEST_F(MassStorage, StartUpUpgradesAnOlderTableBeforeAnyWindowOpensIt) {
+    makeOldTable(3, 1);
+    const QStringList before = oldLayoutRows();
+    core::CloseDatabases();
+    documents::RegisterMassKind();
+    core::StartUp(folder.path());
+    EXPECT_EQ(columnNames().size(), 17);
+    EXPECT_EQ(oldLayoutRows(), before);
+    EXPECT_TRUE(door.messages().empty());
+    documents::UnregisterDocumentKind(documents::MassKind());
+    core::UnregisterTableUpgrade(QStringLiteral("MassTable"));
 }
 
 TEST_F(MassStorage, UpgradeLeavesAWholeTableAsItIsAndMakesNoMissingOne) {

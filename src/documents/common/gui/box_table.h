@@ -61,6 +61,9 @@ struct BoxSpec {
     std::function<void()> onChange = {};
     // Enter stops at the box (option groups outside the typing order say false).
     bool enterStop = true;
+    // Computed: the box can be visited (with the mouse or Enter) though nothing can be typed
+    // into it; false: it takes no focus and Enter passes it by.
+    bool takesFocus = false;
     // The colour at rest before the box is first left, and after; invalid: white, or the
     // form's shade for a shaded box.
     QColor rest = {};

@@ -90,6 +90,13 @@ void FillCopy(print::PrintPage& page, int copy, const std::vector<FillRow>& rows
         case Fill::ShownWithoutAmount:
             page.setVisible(row.label, copy, !amountOf(text).has_value());
             break;
+        case Fill::AmountInFull: {
+            const auto amount = amountOf(text);
+            page.setText(row.label, copy,
+                         amount ? amount->toString(2, QChar(u',')) + QString(row.arg, QChar(u' '))
+                                : QString());
+            break;
+        }
         case Fill::AmountInWords: {
             const auto amount = amountOf(text);
             page.setText(row.label, copy,
@@ -136,15 +143,28 @@ bool PrintDocumentPages(const DocumentPrint& def, const BoxTexts& boxes, int var
 }
 
 void PrintDocument(const DocumentPrint& def, const BoxTexts& boxes, int variant, bool colorPrint,
-                   const print::PrinterTarget& target, const AskCopies& askCopies) {
+                   const print::PrinterTarget& target, const AskCopies& askCopies,
+                   const WriteBox& writeBack) {
     for (const QString& box : def.ibanBoxes) {
         core::CheckIban(boxes.value(box));
+    }
+    if (def.checkBeforePrint && !def.checkBeforePrint()) {
+        return;
     }
     const std::optional<print::Copies> copies = askCopies ? askCopies() : std::nullopt;
     if (!copies) {
         return;
     }
-    PrintDocumentPages(def, boxes, variant, *copies, colorPrint, target);
+    BoxTexts filled = boxes;
+    for (const auto& blank : def.blankDefaults) {
+        if (filled.value(blank.box).isEmpty()) {
+            filled.insert(blank.box, blank.text);
+            if (writeBack) {
+                writeBack(blank.box, blank.text);
+            }
+        }
+    }
+    PrintDocumentPages(def, filled, variant, *copies, colorPrint, target);
 }
 
 } // namespace tandril::documents

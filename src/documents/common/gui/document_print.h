@@ -34,6 +34,7 @@ enum class Fill {
     CheckedUnless,      // ... when it is not `arg`
     ShownWithoutAmount, // the element shows only when the source holds no amount
     AmountInWords,      // the amount in Bulgarian words, in the currency of box `currency`
+    AmountInFull,       // as AmountTrailing, with no width limit: every digit prints
     TrimmedDigit,       // as DateDigit, of the text without its blanks at both ends (an empty
                         // date's one blank leaves every cell empty)
 };
@@ -80,6 +81,16 @@ struct DocumentPrint {
     std::vector<FillRow> fill;
     // Account boxes warned of, in order, before the copies question (printing goes on).
     QStringList ibanBoxes = {};
+    // Runs after the account warnings; false stops the print before the copies question (it
+    // has told the user why).
+    std::function<bool()> checkBeforePrint = {};
+    // A box left quite empty gets this text once the copies are chosen, on paper and on the
+    // screen (the currency of a cleared document prints as "BGL").
+    struct BlankDefault {
+        QString box;
+        QString text;
+    };
+    std::vector<BlankDefault> blankDefaults = {};
 };
 
 struct PrintOptions {
@@ -105,9 +116,12 @@ bool PrintDocumentPages(const DocumentPrint& def, const BoxTexts& boxes, int var
                         print::Copies copies, bool colorPrint, const print::PrinterTarget& target);
 
 // The Print key of every kind: the account warnings, the copies question (nothing is a
-// cancel), then the print. Nothing is stored.
+// cancel), the blank defaults (written back into the screen's boxes through `writeBack`), then
+// the print. Nothing is stored.
 using AskCopies = std::function<std::optional<print::Copies>()>;
+using WriteBox = std::function<void(const QString& box, const QString& text)>;
 void PrintDocument(const DocumentPrint& def, const BoxTexts& boxes, int variant, bool colorPrint,
-                   const print::PrinterTarget& target, const AskCopies& askCopies);
+                   const print::PrinterTarget& target, const AskCopies& askCopies,
+                   const WriteBox& writeBack = {});
 
 } // namespace tandril::documents

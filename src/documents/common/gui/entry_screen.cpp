@@ -29,28 +29,37 @@ EntryScreen::EntryScreen(EntryScreenSpec def, DocumentKind& kind, QWidget* paren
         };
     };
     addKey(QStringLiteral("cmdRead"), QStringLiteral("Чете документ"), QStyle::SP_DialogOpenButton,
-           0, command(&DocumentCommandSet::Read));
+           command(&DocumentCommandSet::Read));
     addKey(QStringLiteral("cmdPrevious"), QStringLiteral("Чете предходен документ"),
-           QStyle::SP_ArrowLeft, 1, command(&DocumentCommandSet::Previous));
+           QStyle::SP_ArrowLeft, command(&DocumentCommandSet::Previous));
     addKey(QStringLiteral("cmdNext"), QStringLiteral("Чете следващ документ"),
-           QStyle::SP_ArrowRight, 2, command(&DocumentCommandSet::Next));
-    addKey(QStringLiteral("cmdNew"), QStringLiteral("Изчиства документ"), QStyle::SP_FileIcon, 3,
+           QStyle::SP_ArrowRight, command(&DocumentCommandSet::Next));
+    addKey(QStringLiteral("cmdNew"), QStringLiteral("Изчиства документ"), QStyle::SP_FileIcon,
            command(&DocumentCommandSet::New));
     addKey(QStringLiteral("cmdSave"), QStringLiteral("Записва документ"),
-           QStyle::SP_DialogSaveButton, 4, command(&DocumentCommandSet::Save));
+           QStyle::SP_DialogSaveButton, command(&DocumentCommandSet::Save));
     if (m_spec.reportsKey) {
         addKey(QStringLiteral("cmdBase"), QStringLiteral("Запис в базата за справки"),
-               QStyle::SP_DriveHDIcon, 5, command(&DocumentCommandSet::CopyForReports));
+               QStyle::SP_DriveHDIcon, command(&DocumentCommandSet::CopyForReports));
     }
-    addKey(QStringLiteral("cmdDel"), QStringLiteral("Изтрива документ"), QStyle::SP_TrashIcon, 6,
+    addKey(QStringLiteral("cmdDel"), QStringLiteral("Изтрива документ"), QStyle::SP_TrashIcon,
            command(&DocumentCommandSet::Delete));
-    addKey(QStringLiteral("cmdPrint"), QStringLiteral("Печата документ"),
-           QStyle::SP_FileDialogDetailedView, 7, [this] {
+    addKey(QStringLiteral("cmdPrint"), m_spec.printTooltip, QStyle::SP_FileDialogDetailedView,
+           [this] {
                commitEdits();
                printDocument();
            });
+    for (const auto& more : m_spec.morePrints) {
+        addKey(more.name, more.tooltip, QStyle::SP_FileDialogContentsView,
+               [this, print = more.print] {
+                   commitEdits();
+                   if (print != nullptr) {
+                       printDocument(*print);
+                   }
+               });
+    }
     // Leaving the window is not leaving the box: its text is kept without its leave rule.
-    addKey(QStringLiteral("cmdExit"), QStringLiteral("Изход"), QStyle::SP_DialogCloseButton, 8,
+    addKey(QStringLiteral("cmdExit"), QStringLiteral("Изход"), QStyle::SP_DialogCloseButton,
            [this] {
                copyToRecord(true);
                close();
@@ -89,14 +98,15 @@ EntryScreen::EntryScreen(EntryScreenSpec def, DocumentKind& kind, QWidget* paren
     showRecord();
 }
 
-QToolButton* EntryScreen::addKey(const QString& name, const QString& tooltip, int icon, int index,
+QToolButton* EntryScreen::addKey(const QString& name, const QString& tooltip, int icon,
                                  std::function<void()> action) {
+    const int index = m_keysPlaced++;
+    const int side = m_spec.commandKeyTwips;
     auto* key = new QToolButton(this);
     key->setObjectName(name);
     key->setToolTip(tooltip);
     key->setIcon(style()->standardIcon(QStyle::StandardPixmap(icon)));
     key->setFocusPolicy(Qt::NoFocus);
-    const int side = m_spec.commandKeyTwips;
     key->setGeometry(
         ui::twipsRect(m_spec.commandRow.x() + index * side, m_spec.commandRow.y(), side, side));
     connect(key, &QToolButton::clicked, this, action);
@@ -106,8 +116,10 @@ QToolButton* EntryScreen::addKey(const QString& name, const QString& tooltip, in
 EntryScreen::~EntryScreen() = default;
 
 void EntryScreen::showNumber() {
-    setWindowTitle(
-        core::WithNumber(m_kind.info().title + QStringLiteral(" No:"), m_kind.recordKod()));
+    const QString before = m_spec.numberCaption.isEmpty()
+                               ? m_kind.info().title + QStringLiteral(" No:")
+                               : m_spec.numberCaption;
+    setWindowTitle(core::WithNumber(before, m_kind.recordKod()));
 }
 
 void EntryScreen::showRecord() {
@@ -182,20 +194,25 @@ void EntryScreen::closeEvent(QCloseEvent* event) {
 // A command of the screen may be started while the user types in a companion window: that
 // text reaches the record too.
 void EntryScreen::commitEdits() {
-    leaveCurrentBox();
     for (const auto& companion : m_companions) {
         if (companion) {
             companion->leaveCurrentBox();
         }
     }
+    leaveCurrentBox();
 }
 
 void EntryScreen::printDocument() {
-    if (m_spec.print == nullptr) {
-        return;
+    if (m_spec.print != nullptr) {
+        printDocument(*m_spec.print);
     }
-    PrintDocument(*m_spec.print, boxTexts(), m_variant && m_variant->isChecked() ? 1 : 0,
-                  core::ColorPrint, print::printerChoice(), [this] { return askPrintCopies(); });
+}
+
+void EntryScreen::printDocument(const DocumentPrint& print) {
+    PrintDocument(
+        print, boxTexts(), m_variant && m_variant->isChecked() ? 1 : 0, core::ColorPrint,
+        print::printerChoice(), [this] { return askPrintCopies(); },
+        [this](const QString& box, const QString& text) { setBoxText(box, text); });
 }
 
 std::int16_t EntryScreen::askSaveChoice(std::int32_t current, std::int32_t freeNumber) {

@@ -30,9 +30,12 @@ namespace tandril::documents {
 
 struct EntryScreenSpec {
     FormSpec form = {};
+    // The caption before the document's number; empty: the kind's title and " No:".
+    QString numberCaption = {};
     // The box table, in Enter order; its rules are bound to the kind's record.
     std::vector<BoxSpec> boxes = {};
-    // Top-left of the row of command keys, in twips, and the side of each square key.
+    // Top-left of the row of command keys, in twips, and the side of a key. The keys stand
+    // side by side in their order; a key the kind lacks leaves no gap.
     QPoint commandRow = {};
     int commandKeyTwips = 480;
     // The box Read leaves the focus in.
@@ -64,6 +67,14 @@ struct EntryScreenSpec {
 
     // What the Print key prints; nothing when unset.
     const DocumentPrint* print = nullptr;
+    QString printTooltip = QStringLiteral("Печата документ");
+    // Further print keys of the row, after Print (another form from the same boxes).
+    struct PrintKey {
+        QString name;
+        QString tooltip;
+        const DocumentPrint* print = nullptr;
+    };
+    std::vector<PrintKey> morePrints = {};
     // A check box choosing the print's variant (1 when ticked): "Печата част втора".
     struct VariantCheck {
         QString name;
@@ -104,6 +115,8 @@ public:
 
     // The Print key's work: the kind's print of the boxes as typed.
     void printDocument();
+    // The same with another form of the kind.
+    void printDocument(const DocumentPrint& print);
 
     // DocumentView
     void commitEdits() override;
@@ -123,7 +136,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QToolButton* addKey(const QString& name, const QString& tooltip, int icon, int index,
+    QToolButton* addKey(const QString& name, const QString& tooltip, int icon,
                         std::function<void()> action);
 
     EntryScreenSpec m_spec;
@@ -132,6 +145,7 @@ private:
     QCheckBox* m_variant = nullptr;
     std::vector<QPushButton*> m_companionKeys;
     std::vector<QPointer<CompanionWindow>> m_companions;
+    int m_keysPlaced = 0;
 };
 
 } // namespace tandril::documents

@@ -1,0 +1,19 @@
+// What the prints of the two bank counter documents share: the fill of the head, the party
+// and its account, the bank, the currency ("BGL" when the box is quite empty), the amount with
+// its empty comb when there is none, and the words; two copies a sheet, the account warned of
+// first. Each kind adds the labels of its own.
+#pragma once
+
+#include "documents/common/gui/document_print.h"
+
+namespace tandril::documents::counter {
+
+struct PrintNames {
+    QString accountBox; // the account's box and label
+    QString bankBox;    // the bank's box and label
+};
+
+DocumentPrint CounterPrint(std::function<print::PrintLayout(int variant)> layout,
+                           const PrintNames& names, const std::vector<FillRow>& own);
+
+} // namespace tandril::documents::counter
