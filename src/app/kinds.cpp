@@ -10,6 +10,8 @@
 #include "documents/counter_documents/raz_kind.h"
 #include "documents/counter_documents/vnos_kind.h"
 #include "documents/mass_payment/mass_kind.h"
+#include "documents/foreign_currency/buy_kind.h"
+#include "documents/foreign_currency/plnm_kind.h"
 #include "find/find_list_kind.h"
 #include "reference/directory_lists.h"
 #include "reference/klient_table.h"
@@ -35,6 +37,8 @@ void RegisterKinds() {
     documents::RegisterMassKind();
     documents::RegisterRazKind();
     documents::RegisterVnosKind();
+    documents::RegisterPlnMKind();
+    documents::RegisterBuyValutaKind();
     core::RegisterSortTables(&transfer::SortTablesByPayer);
 }
 

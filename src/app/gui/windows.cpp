@@ -9,6 +9,8 @@
 #include "documents/counter_documents/frm_raz.h"
 #include "documents/counter_documents/frm_vnos.h"
 #include "documents/mass_payment/frm_mass.h"
+#include "documents/foreign_currency/frm_buy_valuta.h"
+#include "documents/foreign_currency/frm_plnm.h"
 #include "find/gui/find_window_pick.h"
 #include "reference/frm_firma_data.h"
 #include "reference/frm_klients.h"
@@ -30,6 +32,8 @@ void RegisterWindows() {
     documents::RegisterMassWindow();
     documents::RegisterRazWindow();
     documents::RegisterVnosWindow();
+    documents::RegisterPlnMWindow();
+    documents::RegisterBuyValutaWindow();
     const auto modeless = [](const char* item, std::function<QWidget*()> create) {
         core::RegisterWindow(QString::fromLatin1(item),
                              {.create = std::move(create), .modal = false, .offsetTwips = {}});

@@ -41,6 +41,9 @@ template <class R> struct DocumentCommandSpec {
     // document is what it makes of the one on screen (the cash orders keep their number and
     // firm).
     std::function<R(const R& current)> newDocument = {};
+    // New with the question: what the empty document keeps of the one on screen (fields that
+    // no box fills and a read brought).
+    std::function<void(R& fresh, const R& current)> keepOnNew = {};
     // What a copy for reports carries besides the record (a date for an undated document).
     std::function<void(R& copy)> settleReportsCopy = {};
     // The copy-for-reports key of a kind without a reports side shows this; empty: nothing.
@@ -99,7 +102,11 @@ public:
                         ui::Answer::Cancel) != ui::Answer::Ok) {
             return;
         }
-        replace(R{});
+        R fresh{};
+        if (m_spec.keepOnNew) {
+            m_spec.keepOnNew(fresh, m_record);
+        }
+        replace(fresh);
     }
 
     void Read() override {

@@ -10,11 +10,10 @@ using namespace print;
 
 namespace {
 
-// The title band and the two page headings are light grey; the colour rule turns them white.
+// The title band and the two page headings are the layout's shaded boxes (light grey); the
+// colour rule turns them white.
 Element band(const QString& name, int left, int top, int width, int height) {
-    Element e = frameBox(name, left, top, width, height, true);
-    e.backColor = ui::bgrColor(0x00E0E0E0);
-    return e;
+    return frameBox(name, left, top, width, height, true);
 }
 
 std::vector<Element> header() {
@@ -24,6 +23,7 @@ std::vector<Element> header() {
     const FontSpec times675 = fontOf(QStringLiteral("Times New Roman"), 6.75);
     const FontSpec times825 = fontOf(QStringLiteral("Times New Roman"), 8.25);
     return {
+        bankEmblem(1050, 480, 495),
         bankNameLine(QStringLiteral("До ТАРВЕН БАНКА АД"), 1890, 390),
         bankNameLine(QStringLiteral("To TARVEN BANK PLC"), 1950, 630),
         fixedText(QStringLiteral("Финансов зентър"), 1005, 1020, f825),
@@ -164,7 +164,9 @@ PrintLayout PrintBuyValuta() {
         centredText(QStringLiteral("ПРОДАЖБА / SELL"), 4980, 9330, 2055, sans(9.75, true)));
     const std::vector<Element> sell = forPage(placed(pageBlock(), SellBlockPlacement()), kSellPage);
     rows.insert(rows.end(), sell.begin(), sell.end());
-    return oneCopySheet(std::move(rows));
+    PrintLayout layout = oneCopySheet(std::move(rows));
+    layout.shade = ui::bgrColor(0x00E0E0E0);
+    return layout;
 }
 
 } // namespace tandril::documents

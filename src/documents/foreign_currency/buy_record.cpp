@@ -1,5 +1,8 @@
 #include "documents/foreign_currency/buy_record.h"
 
+#include "documents/foreign_currency/buy_lists.h"
+#include "find/find_kind.h"
+
 #include <cmath>
 
 namespace tandril::documents {
@@ -130,6 +133,22 @@ DocumentStore<BuyValutaDocument>& BuyValutaDocuments() {
     static DocumentStore<BuyValutaDocument> store(BuySchema(), {}, ReportsFile::None,
                                                   &BuyValutaRecord);
     return store;
+}
+
+Kind<BuyValutaDocument>& BuyValutaKind() {
+    static Kind<BuyValutaDocument> kind(
+        {
+            .tag = QStringLiteral("BuyValuta"),
+            .title = QStringLiteral("Нареждане за покупка / продажба на валута"),
+            .tableKind = core::kBuyValuta,
+            .findKind = find::kFindBuyValuta,
+            .dateColumn = {},
+            .dateRule = DateRule::None,
+            .listedInReports = false,
+            .lists = {BuyValutaFindList},
+        },
+        BuyValutaDocuments(), BuyValutaRecord, &BuyValutaFromArchive);
+    return kind;
 }
 
 } // namespace tandril::documents

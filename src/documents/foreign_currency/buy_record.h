@@ -3,7 +3,7 @@
 // of the kind, all calls of the generic document store. The kind has no reports side.
 #pragma once
 
-#include "documents/common/document_store.h"
+#include "documents/common/document_kind.h"
 #include "platform/storage/currency.h"
 #include "platform/storage/dates.h"
 #include "platform/storage/fixed_text.h"
@@ -60,5 +60,7 @@ extern std::int16_t BuyValutaFromArchive;
 const storage::TableSchema<BuyValutaDocument>& BuySchema();
 // The main side only: the kind has no date index and no reports side.
 DocumentStore<BuyValutaDocument>& BuyValutaDocuments();
+// The kind's descriptor: its store, BuyValutaRecord and BuyValutaFromArchive.
+Kind<BuyValutaDocument>& BuyValutaKind();
 
 } // namespace tandril::documents

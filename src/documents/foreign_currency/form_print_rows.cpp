@@ -11,8 +11,7 @@ PrintLayout oneCopySheet(std::vector<Element> rows) {
     layout.width = 11205;
     layout.orientation = QPageLayout::Portrait;
     layout.upper = std::move(rows);
-    // The page road makes a second copy of every layout: it lies wholly below the sheet's cut.
-    layout.lowerCopy = CopyPlacement{0, twoCopiesHeight, {}};
+    layout.oneCopy = true;
     return layout;
 }
 
@@ -20,6 +19,11 @@ Element bankNameLine(const QString& text, int left, int top) {
     Element e = fixedText(text, left, top, fontOf(QStringLiteral("Arial Black"), 11.25, true));
     e.foreColor = darkGrey();
     return e;
+}
+
+Element bankEmblem(int left, int top, int side) {
+    return picture(QStringLiteral("Image1"), QStringLiteral(":/print/emblem.png"), left, top, side,
+                   side);
 }
 
 Element centredText(const QString& text, int left, int top, int width, const FontSpec& font) {

@@ -12,6 +12,9 @@ print::PrintLayout oneCopySheet(std::vector<print::Element> rows);
 // A line of the bank's name: "Arial Black" 11.25 bold in dark grey.
 print::Element bankNameLine(const QString& text, int left, int top);
 
+// The bank's emblem, stretched into a square.
+print::Element bankEmblem(int left, int top, int side);
+
 // A fixed text centred in the given width (one line high).
 print::Element centredText(const QString& text, int left, int top, int width,
                            const print::FontSpec& font);

@@ -81,6 +81,7 @@ std::vector<Element> rows() {
         whiteBox(QStringLiteral("AmountBox"), 6450, 5430, 4545, 750),
         whiteBox(QStringLiteral("IBANnBox"), 960, 9240, 6315, 660),
         whiteBox(QStringLiteral("BICnBox"), 9000, 9240, 1995, 660),
+        bankEmblem(1020, 450, 495),
 
         line(2340, 1320, 7080, 1320),
         line(2370, 1740, 7080, 1740),

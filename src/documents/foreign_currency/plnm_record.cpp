@@ -1,5 +1,8 @@
 #include "documents/foreign_currency/plnm_record.h"
 
+#include "documents/foreign_currency/plnm_lists.h"
+#include "find/find_kind.h"
+
 namespace tandril::documents {
 
 using storage::column;
@@ -61,6 +64,27 @@ DocumentStore<PlnMDocument>& PlnMDocuments() {
         {QStringLiteral("PlnMDateIndex"), {QStringLiteral("pDate"), QStringLiteral("kod")}},
         ReportsFile::Main, &PlnMRecord);
     return store;
+}
+
+Kind<PlnMDocument>& PlnMKind() {
+    static Kind<PlnMDocument> kind(
+        {
+            .tag = QStringLiteral("PlnM"),
+            .title = QStringLiteral("Преводно нареждане за кредитен превод"),
+            .tableKind = core::kPlnM,
+            .findKind = find::kFindPlnM,
+            .dateRule = DateRule::LongDateText,
+            // F2 in an account box replaces accounts in these orders, under a code of their
+            // own: never in the credit-transfer orders.
+            .replaceMode = QStringLiteral("8"),
+            .replaceFields = {{QStringLiteral("1"), QStringLiteral("IBANp")},
+                              {QStringLiteral("2"), QStringLiteral("IBANn")}},
+            // The copies for reports are rows of PlnMTable that no report lists.
+            .listedInReports = false,
+            .lists = {PlnMFindList},
+        },
+        PlnMDocuments(), PlnMRecord, &PlnMFromArchive);
+    return kind;
 }
 
 } // namespace tandril::documents

@@ -4,7 +4,7 @@
 // procedures of the kind, all calls of the generic document store.
 #pragma once
 
-#include "documents/common/document_store.h"
+#include "documents/common/document_kind.h"
 #include "platform/storage/currency.h"
 #include "platform/storage/fixed_text.h"
 
@@ -66,5 +66,7 @@ extern std::int16_t PlnMFromArchive;
 
 const storage::TableSchema<PlnMDocument>& PlnMSchema();
 DocumentStore<PlnMDocument>& PlnMDocuments();
+// The kind's descriptor: its store, PlnMRecord and PlnMFromArchive.
+Kind<PlnMDocument>& PlnMKind();
 
 } // namespace tandril::documents

@@ -102,11 +102,9 @@ TEST(BuyPrintLayout, SellBlockIsTheBuyBlockMovedDownSaveItsExceptions) {
     EXPECT_EQ(page.find("Valuta2(1)", 0)->rect, QRect(9060, 10860, 1785, 240));
     EXPECT_EQ(page.find("Check2(1)", 0)->rect, QRect(1110, 13890, 255, 255));
     EXPECT_EQ(page.find("Shape2(1)", 0)->rect, QRect(990, 9660, 9915, 5910));
-    // The page road's second copy stays off the sheet.
-    for (const Element& e : print::makePage(PrintBuyValuta(), print::twoCopiesHeight).elements) {
-        if (e.copy != 0) {
-            EXPECT_GE(e.top(), print::twoCopiesHeight) << e.name.toStdString();
-        }
+    // One copy a sheet: the page holds no second copy.
+    for (const Element& e : page.elements) {
+        EXPECT_EQ(e.copy, 0) << e.name.toStdString();
     }
 }
 

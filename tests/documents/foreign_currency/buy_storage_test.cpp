@@ -3,6 +3,8 @@
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
+#include "full_orders.h"
+
 #include "core/database.h"
 #include "documents/foreign_currency/buy_record.h"
 
@@ -23,40 +25,7 @@ protected:
 
     storage::Connection& db() { return core::mainDatabase().connection(); }
 
-    // Every field set, the two pages to different values, so that a page mixed up with the
-    // other shows.
-    static BuyValutaDocument fullOrder(std::int32_t kod) {
-        BuyValutaDocument d;
-        d.Kod = kod;
-        d.DoBanka = QStringLiteral("Тарвен банка АД");
-        d.Centre = QStringLiteral("Централа");
-        d.Address = QStringLiteral("София, ул. Раковски 120");
-        d.Titul = QStringLiteral("Иван Петров");
-        d.IDnomer = QStringLiteral("7501010010");
-        d.RegNo = QStringLiteral("R-15");
-        d.BankName[kBuyPage] = QStringLiteral("ТАРВЕН");
-        d.BankNameL[kBuyPage] = QStringLiteral("TARVEN");
-        const char* side[] = {"покупка", "продажба"};
-        for (int p : {kBuyPage, kSellPage}) {
-            const QString s = QString::fromUtf8(side[p]);
-            d.Valuta[p] = p == kBuyPage ? QStringLiteral("BGN") : QStringLiteral("USD");
-            d.Valuta2[p] = p == kBuyPage ? QStringLiteral("USD") : QStringLiteral("EUR");
-            d.IBAN1[p] = p == kBuyPage ? QStringLiteral("BG80BNBG96611020345678")
-                                       : QStringLiteral("BG18RZBB91550123456789");
-            d.slovom[p] = QStringLiteral("словом ") + s;
-            d.kurs[p] = QStringLiteral("1,95583 ") + s;
-            d.VidValuta[p] = QStringLiteral("валута ") + s;
-            d.Check1[p] = std::int16_t(p == kBuyPage ? 1 : 0);
-            d.Check2[p] = std::int16_t(p == kBuyPage ? 0 : 1);
-            d.IBAN2[p] = p == kBuyPage ? QStringLiteral("BG66UNCR70001519562303")
-                                       : QStringLiteral("BG27STSA93000012345678");
-            d.Mesto[p] = QStringLiteral("място ") + s;
-            d.workDate[p] = QDate(2008, 3, 5 + p);
-        }
-        d.suma[kBuyPage] = Currency::fromUnits(100);
-        d.suma[kSellPage] = Currency::fromUnits(1234, 5600);
-        return d;
-    }
+    static BuyValutaDocument fullOrder(std::int32_t kod) { return test::FullBuyOrder(kod); }
 
     QStringList columns() {
         QStringList out;

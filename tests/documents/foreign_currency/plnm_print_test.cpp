@@ -160,11 +160,9 @@ TEST(PlnMPrintLayout, TheOneCopyFillsThePortraitSheetAndNothingLiesOffIt) {
         EXPECT_TRUE(sheet.contains(r.topLeft()) && sheet.contains(r.bottomRight()))
             << e.name.toStdString() << " " << e.text.toStdString();
     }
-    // The page road makes a second copy of every layout: here it stays off the sheet.
-    for (const Element& e : print::makePage(layout, print::twoCopiesHeight).elements) {
-        if (e.copy != 0) {
-            EXPECT_GE(e.top(), print::twoCopiesHeight) << e.name.toStdString();
-        }
+    EXPECT_TRUE(layout.oneCopy);
+    for (const Element& e : print::makePage(layout, PrintPlnMHeight).elements) {
+        EXPECT_EQ(e.copy, 0) << e.name.toStdString();
     }
     // The form has no shading: the colour rule has nothing to whiten.
     for (const Element& e : layout.upper) {

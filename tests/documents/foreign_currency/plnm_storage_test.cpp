@@ -3,6 +3,8 @@
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
+#include "full_orders.h"
+
 #include "core/database.h"
 #include "documents/foreign_currency/plnm_record.h"
 
@@ -20,45 +22,7 @@ protected:
 
     storage::Connection& db() { return core::mainDatabase().connection(); }
 
-    // Every field set, each to a value the field's empty value cannot be mistaken for.
-    static PlnMDocument fullOrder(std::int32_t kod) {
-        PlnMDocument d;
-        d.Kod = kod;
-        d.DoBanka = QStringLiteral("Тарвен банка АД");
-        d.Centre = QStringLiteral("Централа");
-        d.Adress = QStringLiteral("София, пл. Света Неделя 7");
-        d.pDate = QStringLiteral("05 март 2008 г.");
-        d.Poluchatel = QStringLiteral("Müller GmbH");
-        d.Addressp = QStringLiteral("Berlin, Friedrichstraße 43");
-        d.IBANp = QStringLiteral("DE89370400440532013000");
-        d.BICp = QStringLiteral("COBADEFFXXX");
-        d.Bankap = QStringLiteral("Commerzbank AG");
-        d.BankAdr = QStringLiteral("Frankfurt am Main");
-        d.CorespBank = QStringLiteral("Deutsche Bank AG");
-        d.Valuta = QStringLiteral("EUR");
-        d.suma = storage::Currency::fromUnits(1234, 5000);
-        d.osnovanie = QStringLiteral("Invoice 15/2008");
-        d.nareditel = QStringLiteral("Лумбрат ЕООД");
-        d.NarAddress = QStringLiteral("София, ул. Раковски 120");
-        d.Bulstat = QStringLiteral("121234567");
-        d.IBANn = QStringLiteral("BG18RZBB91550123456789");
-        d.BICn = QStringLiteral("RZBBBGSFXXX");
-        d.OUR = 0;
-        d.SHA = -1;
-        d.BEN = 0;
-        d.Express = 1;
-        d.workDate = QDate(2008, 3, 7);
-        d.KodValuta = QStringLiteral("978");
-        d.narMode = 0;
-        d.polMode = -1;
-        d.countryN = QStringLiteral("BG");
-        d.countryP = QStringLiteral("DE");
-        d.adressN = QStringLiteral("София");
-        d.adressP = QStringLiteral("Берлин");
-        d.Note = QString(210, QChar(u'н'));
-        d.BNBno = QStringLiteral("200803051234");
-        return d;
-    }
+    static PlnMDocument fullOrder(std::int32_t kod) { return test::FullPlnMOrder(kod); }
 
     QStringList columns(const QString& table) {
         QStringList out;

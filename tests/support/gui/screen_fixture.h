@@ -40,6 +40,18 @@ inline void saveWindow(QWidget& window, const char* file) {
     ASSERT_TRUE(window.grab().save(QDir(screensFolder()).filePath(QString::fromLatin1(file))));
 }
 
+// Screenshots are written when TANDRIL_SCREENS_DIR names a folder (scripts/screens.sh).
+inline bool screenshotsWanted() {
+    return !qEnvironmentVariableIsEmpty("TANDRIL_SCREENS_DIR");
+}
+
+// Writes the window's picture as `<name>.png` into that folder.
+inline void saveScreenshot(QWidget& window, const QString& name) {
+    QApplication::processEvents();
+    const QDir dir(qEnvironmentVariable("TANDRIL_SCREENS_DIR"));
+    ASSERT_TRUE(window.grab().save(dir.filePath(name + QStringLiteral(".png"))));
+}
+
 template <class Screen> class ScreenFixture : public ::testing::Test {
 protected:
     void SetUp() override {

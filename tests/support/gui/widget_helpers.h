@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +19,34 @@ inline void typeText(QWidget* widget, const QString& text) {
     for (const QChar c : text) {
         QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
+}
+
+// Shows a window and waits until it is the active one, so that its boxes take the focus.
+inline bool showActive(QWidget* window) {
+    window->show();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
+// Puts the focus in a box, as Tab would.
+inline void focusBox(QWidget* box) {
+    box->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+}
+
+// Types `text` in place of what a box holds (a one-line box has its text selected first).
+inline void retype(QWidget* box, const QString& text) {
+    focusBox(box);
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        line->selectAll();
+    }
+    typeText(box, text);
+}
+
+// Enter in the box that has the focus.
+inline void pressEnter() {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
 }
 
 // Runs `act` on the modal window once the event loop of the next exec() is running. A dialog

@@ -275,6 +275,18 @@ void BoxForm::setBoxText(const QString& name, const QString& text) {
         const int chosen = text.toInt(&ok);
         if (ok && chosen >= 0 && chosen < int(b.buttons.size())) {
             b.buttons[std::size_t(chosen)]->setChecked(true);
+        } else if (!b.buttons.empty()) {
+            // None chosen: an exclusive group cannot clear its last button by itself.
+            QButtonGroup* group = b.buttons.front()->group();
+            if (group != nullptr) {
+                group->setExclusive(false);
+            }
+            for (auto* button : b.buttons) {
+                button->setChecked(false);
+            }
+            if (group != nullptr) {
+                group->setExclusive(true);
+            }
         }
         break;
     }
@@ -401,10 +413,12 @@ void BoxForm::enter() {
     if (current < 0 || current >= boxCount()) {
         return;
     }
-    // A computed box takes no focus: Enter passes it by.
+    // A computed box takes no focus, and a box on a hidden part of the window (the other page
+    // of a two-page order) cannot: Enter passes them by.
     for (int step = 1; step <= boxCount(); ++step) {
         const Box& next = m_boxes[std::size_t((current + step) % boxCount())];
-        if ((next.def.type == BoxType::Computed && !next.def.takesFocus) || !next.def.enterStop) {
+        if ((next.def.type == BoxType::Computed && !next.def.takesFocus) || !next.def.enterStop ||
+            !next.widget->isVisibleTo(this)) {
             continue;
         }
         QWidget* target = next.widget;

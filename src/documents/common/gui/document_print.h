@@ -65,6 +65,11 @@ struct FillRow {
     QString currency = {}; // AmountInWords: the box holding the currency code
 };
 
+// A label filled from the screen's box of the same name, or of the name given.
+inline FillRow boxRow(const char* label, Fill how = Fill::AsIs, const char* box = nullptr) {
+    return {QString::fromLatin1(label), fromBox(QString::fromLatin1(box ? box : label)), how};
+}
+
 // The texts of the screen's boxes by box name, as the print takes them.
 using BoxTexts = QHash<QString, QString>;
 

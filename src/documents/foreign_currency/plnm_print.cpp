@@ -1,0 +1,87 @@
+#include "documents/foreign_currency/plnm_print.h"
+
+#include "documents/foreign_currency/plnm_print_layout.h"
+#include "documents/foreign_currency/plnm_record.h"
+
+namespace tandril::documents {
+
+namespace {
+
+using R = PlnMDocument;
+
+std::vector<FillRow> fillTable() {
+    const R& r = PlnMRecord;
+    // One character of a text into its cell: the date's day, month and year, a country's
+    // code.
+    auto cell = [](const char* label, FillSource from, int at) {
+        return FillRow{QString::fromLatin1(label), std::move(from), Fill::DateDigit, at};
+    };
+    const FillSource date = fromBox(QStringLiteral("workDate"));
+    const FillSource countryN = fromRecord(r, &R::countryN);
+    const FillSource countryP = fromRecord(r, &R::countryP);
+    // A charges option picked on the screen is in the record at once.
+    auto ticked = [&r](const char* label, std::int16_t R::*field) {
+        return FillRow{QString::fromLatin1(label), fromRecord(r, field), Fill::CheckedUnless, 0};
+    };
+    return {
+        boxRow("Centre"),
+        boxRow("Adress"),
+        boxRow("pDate"),
+        boxRow("Poluchatel"),
+        boxRow("Addressp"),
+        boxRow("IBANp", Fill::SpaceOutInFours),
+        boxRow("BICp", Fill::SpaceOut),
+        boxRow("Bankap"),
+        boxRow("BankAdr"),
+        boxRow("CorespBank"),
+        boxRow("valuta", Fill::SpaceOutUpper),
+        {QStringLiteral("suma"), fromBox(QStringLiteral("suma")), Fill::AmountLeading, 3},
+        boxRow("SumNul", Fill::ShownWithoutAmount, "suma"),
+        boxRow("slovom", Fill::Trimmed, "Slovom"),
+        boxRow("osnovanie", Fill::AsIs, "Osnovanie"),
+        boxRow("nareditel", Fill::AsIs, "Nareditel"),
+        boxRow("NarAddress"),
+        boxRow("Bulstat"),
+        boxRow("IBANn", Fill::SpaceOutInFours),
+        boxRow("BICn", Fill::SpaceOut),
+        ticked("OUR", &R::OUR),
+        ticked("SHA", &R::SHA),
+        ticked("BEN", &R::BEN),
+        {QStringLiteral("Express"), fromBox(QStringLiteral("Express")), Fill::CheckedWhen, 1},
+        cell("di1", date, 0),
+        cell("di2", date, 1),
+        cell("mi1", date, 3),
+        cell("mi2", date, 4),
+        cell("gi3", date, 8),
+        cell("gi4", date, 9),
+        // Part two, from the record.
+        {QStringLiteral("Checkn1"), fromRecord(r, &R::narMode), Fill::CheckedWhen, 0},
+        {QStringLiteral("Checkn2"), fromRecord(r, &R::narMode), Fill::CheckedUnless, 0},
+        {QStringLiteral("Checkp1"), fromRecord(r, &R::polMode), Fill::CheckedWhen, 0},
+        {QStringLiteral("Checkp2"), fromRecord(r, &R::polMode), Fill::CheckedUnless, 0},
+        cell("countryN1", countryN, 0),
+        cell("countryN2", countryN, 1),
+        cell("countryN3", countryN, 2),
+        cell("countryP1", countryP, 0),
+        cell("countryP2", countryP, 1),
+        cell("countryP3", countryP, 2),
+        {QStringLiteral("adressN"), fromRecord(r, &R::adressN), Fill::Trimmed},
+        {QStringLiteral("adressP"), fromRecord(r, &R::adressP), Fill::Trimmed},
+        {QStringLiteral("note"), fromRecord(r, &R::Note), Fill::Trimmed},
+        {QStringLiteral("BNBno"), fromRecord(r, &R::BNBno), Fill::SpaceOut},
+    };
+}
+
+} // namespace
+
+const DocumentPrint& PlnMPrint() {
+    static const DocumentPrint print{
+        .layout = [](int) { return PrintPlnM(); },
+        .copies = CopyLayout::OnePerPage,
+        .fill = fillTable(),
+        .ibanBoxes = {QStringLiteral("IBANp"), QStringLiteral("IBANn")},
+    };
+    return print;
+}
+
+} // namespace tandril::documents
