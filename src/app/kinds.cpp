@@ -5,6 +5,7 @@
 #include "core/launcher_registry.h"
 #include "core/numbering.h"
 #include "documents/budget_transfer/plnb_kind.h"
+#include "documents/budget_payment/bpln_kind.h"
 #include "documents/budget_transfer4/plnb4_kind.h"
 #include "documents/credit_transfer/pln_kind.h"
 #include "documents/direct_debit/isk_kind.h"
@@ -35,6 +36,7 @@ void RegisterKinds() {
     cash_desk::RegisterPKOKind();
     cash_desk::RegisterRKOKind();
     documents::RegisterPlnBKind();
+    documents::RegisterBPlnKind();
     documents::RegisterIskKind();
     documents::RegisterSDDKind();
     documents::RegisterPlnB4Kind();

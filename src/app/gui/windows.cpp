@@ -5,6 +5,7 @@
 #include "cash_desk/gui/frm_kasa.h"
 #include "core/launcher_registry.h"
 #include "documents/budget_transfer/frm_plnb.h"
+#include "documents/budget_payment/frm_bpln.h"
 #include "documents/budget_transfer4/frm_plnb4.h"
 #include "documents/credit_transfer/frm_pln.h"
 #include "documents/direct_debit/frm_isk.h"
@@ -32,6 +33,7 @@ void RegisterWindows() {
     cash_desk::RegisterRKOWindow();
     cash_desk::RegisterKasaWindow();
     documents::RegisterPlnBWindow();
+    documents::RegisterBPlnWindow();
     documents::RegisterIskWindow();
     documents::RegisterSDDWindow();
     documents::RegisterPlnB4Window();

@@ -1,5 +1,6 @@
 #include "documents/budget_payment/bpln_record.h"
 
+#include "documents/budget_payment/bpln_lists.h"
 #include "find/cls_find.h"
 #include "find/find_kind.h"
 
@@ -53,7 +54,7 @@ DocumentStore<BPlnDocument>& BPlnDocuments() {
     static DocumentStore<BPlnDocument> store(
         BPlnSchema(),
         {QStringLiteral("BplnDateIndex"), {QStringLiteral("pDate"), QStringLiteral("kod")}},
-        ReportsFile::Reports, &BPlnRecord);
+        ReportsFile::Reports, &BPlnRecord, {}, SprRepeatedNumbers::Refuse);
     return store;
 }
 
@@ -61,7 +62,7 @@ Kind<BPlnDocument>& BPlnKind() {
     static Kind<BPlnDocument> kind(
         {
             .tag = QStringLiteral("BPln"),
-            .title = QStringLiteral("Бюджетно платежно нареждане"),
+            .title = QStringLiteral("Бюджетно Платежно Нареждане"),
             .tableKind = core::kBPln,
             .findKind = find::kFindBPln,
             .sprFindKind = find::kFindSprBPln,
@@ -70,7 +71,8 @@ Kind<BPlnDocument>& BPlnKind() {
             .transferFile = QStringLiteral("BPLN.TXT"),
             .replaceMode = QStringLiteral("3"),
             .replaceFields = {{QStringLiteral("1"), QStringLiteral("IBANp")},
-                              {QStringLiteral("2"), QStringLiteral("budjetKod")}},
+                              {QStringLiteral("2"), QStringLiteral("budjetKod"), ReplaceHow::Code}},
+            .lists = {BPlnFindList, SprBPlnFindList},
         },
         BPlnDocuments(), BPlnRecord, &BPlnFromArchive);
     return kind;

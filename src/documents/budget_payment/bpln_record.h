@@ -52,8 +52,7 @@ extern std::int16_t BPlnFromArchive;
 
 const storage::TableSchema<BPlnDocument>& BPlnSchema();
 DocumentStore<BPlnDocument>& BPlnDocuments();
-// The kind's descriptor: its store, BPlnRecord and BPlnFromArchive. Its find lists join it with the
-// entry screen.
+// The kind's descriptor: its store, BPlnRecord, BPlnFromArchive and its two find lists.
 Kind<BPlnDocument>& BPlnKind();
 
 } // namespace tandril::documents

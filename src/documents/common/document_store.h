@@ -26,6 +26,12 @@ enum class ReportsFile { Main, Reports, None };
 // The store's reports side orders by number or by the date index.
 enum class SprOrder { Number, Date };
 
+// What opening the reports side does when its key index is missing and numbers repeat: number
+// the copies 1..n anew, or leave every copy as it is and stop with the duplicate-key error (a
+// reports file of its own numbers nothing on the main side's behalf, and its copies keep the
+// numbers the reports know them by).
+enum class SprRepeatedNumbers { Renumber, Refuse };
+
 // Tells the user that a repair gave the documents of `table` new numbers; `screenCleared`
 // adds that the document on the entry screen has lost its number.
 void ShowRenumberedNotice(const QString& table, bool screenCleared);
@@ -36,9 +42,10 @@ public:
     // `moreReportsIndexes` are created on the reports side after the date index.
     DocumentStore(storage::TableSchema<R> schema, storage::IndexSpec dateIndex, ReportsFile where,
                   R* screenRecord = nullptr,
-                  std::vector<storage::IndexSpec> moreReportsIndexes = {})
+                  std::vector<storage::IndexSpec> moreReportsIndexes = {},
+                  SprRepeatedNumbers sprRepeated = SprRepeatedNumbers::Renumber)
         : m_schema(std::move(schema)), m_dateIndex(std::move(dateIndex)), m_where(where),
-          m_screenRecord(screenRecord) {
+          m_screenRecord(screenRecord), m_sprRepeated(sprRepeated) {
         m_sprSchema = m_schema;
         if (!m_dateIndex.name.isEmpty()) {
             m_sprSchema.indexes.push_back(m_dateIndex);
@@ -78,6 +85,9 @@ public:
                 m_where == ReportsFile::Main ? core::mainDatabase() : core::sprDatabase(),
                 m_sprSchema);
             noticeOn(*m_spr, m_where == ReportsFile::Main);
+        }
+        if (m_sprRepeated == SprRepeatedNumbers::Refuse) {
+            refuseRepeatedNumbers(*m_spr);
         }
         return *m_spr;
     }
@@ -180,6 +190,33 @@ public:
     }
 
 private:
+    // Marks, in the file's list of checked tables, that no repeated number waits for the key
+    // index (a reconnect or a change of the table's structure forgets it).
+    static constexpr std::uint64_t kNumbersChecked = ~std::uint64_t(0);
+
+    // Before the store repairs a reports table whose key index is missing: numbers that repeat
+    // stop the open with the duplicate-key error, and no copy is renumbered.
+    void refuseRepeatedNumbers(storage::TableStore<R>& table) {
+        storage::DatabaseFile& file = table.file();
+        if (file.isChecked(table.table(), kNumbersChecked)) {
+            return;
+        }
+        storage::Connection& c = table.connection();
+        if (c.tableExists(table.table()) && !c.indexExists(m_schema.keyIndex)) {
+            storage::Statement st = c.prepare(
+                QStringLiteral("SELECT 1 FROM \"%1\" GROUP BY \"%2\" HAVING count(*) > 1 LIMIT 1")
+                    .arg(table.table(), m_schema.keyColumn));
+            if (st.step()) {
+                throw storage::StorageError(
+                    storage::kDuplicateKey,
+                    QStringLiteral("В таблицата %1 на базата за справки има повтарящи се номера: "
+                                   "индексът %2 не може да бъде построен.")
+                        .arg(table.table(), m_schema.keyIndex));
+            }
+        }
+        file.setChecked(table.table(), kNumbersChecked);
+    }
+
     // A reports side in a file of its own holds other numbers than the screen's.
     void noticeOn(storage::TableStore<R>& table, bool holdsScreenNumbers = true) {
         table.setRenumberNotice([this, holdsScreenNumbers] {
@@ -195,6 +232,7 @@ private:
     std::unique_ptr<storage::TableStore<R>> m_main;
     std::unique_ptr<storage::TableStore<R>> m_spr;
     R* m_screenRecord = nullptr;
+    SprRepeatedNumbers m_sprRepeated = SprRepeatedNumbers::Renumber;
     std::vector<std::pair<int, std::function<void()>>> m_listeners;
     int m_lastListener = 0;
 };

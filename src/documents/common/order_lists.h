@@ -36,6 +36,30 @@ template <class R> struct OrderLists {
     std::vector<find::ListField<R>> detail = {};
 };
 
+// The lists of an order kind whose parties are the payee (`Poluchatel`) and the orderer
+// (`nareditel`), searched by orderer, payee or bank; the record on screen is `record`.
+template <class R>
+OrderLists<R> PayeeOrdererLists(std::int16_t findKind, std::int16_t sprFindKind,
+                                std::function<DocumentStore<R>&()> store, const R& record,
+                                std::vector<find::ListField<R>> detail) {
+    const auto orderer = find::field(QStringLiteral("nareditel"), &R::nareditel);
+    const auto payee = find::field(QStringLiteral("poluchatel"), &R::Poluchatel);
+    const auto bank = find::field(QStringLiteral("DoBanka"), &R::DoBanka);
+    return {
+        .findKind = findKind,
+        .sprFindKind = sprFindKind,
+        .store = std::move(store),
+        .documentKod = [&record] { return record.Kod; },
+        .bank = bank,
+        .firstParty = payee,
+        .secondParty = orderer,
+        .reason = find::field(QStringLiteral("osnovanie"), &R::osnovanie),
+        .amount = &R::suma,
+        .filterFields = {orderer, payee, bank},
+        .detail = std::move(detail),
+    };
+}
+
 template <class R> find::FindListKind MainOrderList(const OrderLists<R>& spec) {
     return find::MakeFindList(find::ListRow<R>{
         .findKind = spec.findKind,

@@ -7,27 +7,13 @@ namespace tandril::documents {
 
 namespace {
 
-using find::field;
 using R = PlnDocument;
 
+// The detail key shows the reason and the further explanations.
 OrderLists<R> lists() {
-    const auto orderer = field(QStringLiteral("nareditel"), &R::nareditel);
-    const auto payee = field(QStringLiteral("poluchatel"), &R::Poluchatel);
-    const auto bank = field(QStringLiteral("DoBanka"), &R::DoBanka);
-    return {
-        .findKind = find::kFindPln,
-        .sprFindKind = find::kFindSprPln,
-        .store = PlnDocuments,
-        .documentKod = [] { return PlnRecord.Kod; },
-        .bank = bank,
-        .firstParty = payee,
-        .secondParty = orderer,
-        .reason = field(QStringLiteral("osnovanie"), &R::osnovanie),
-        .amount = &R::suma,
-        .filterFields = {orderer, payee, bank},
-        .detail = {field(QStringLiteral("osnovanie"), &R::osnovanie),
-                   field(QStringLiteral("poiasnenia"), &R::poiasnenia)},
-    };
+    return PayeeOrdererLists<R>(find::kFindPln, find::kFindSprPln, PlnDocuments, PlnRecord,
+                                {find::field(QStringLiteral("osnovanie"), &R::osnovanie),
+                                 find::field(QStringLiteral("poiasnenia"), &R::poiasnenia)});
 }
 
 } // namespace

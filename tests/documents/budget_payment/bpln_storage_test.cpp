@@ -1,6 +1,7 @@
 // BPlnTable in the main file and in the reports file: the columns as created, a whole order
 // stored and read back, Null columns, and the reports copies with their own numbering and
 // their date index in calendar order.
+#include "bpln_sample.h"
 #include "support/document_store_checks.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
@@ -31,33 +32,11 @@ protected:
         return d;
     }
 
-    // Every field set, each to a value no other field holds.
+    // Every field set; a payee longer than its field and a negative amount.
     static BPlnDocument fullOrder() {
-        BPlnDocument d;
-        d.Kod = 7;
-        d.DoBanka = QStringLiteral("Българска народна банка");
-        d.Clon = QStringLiteral("Централно управление");
-        d.Adress = QStringLiteral("пл. Княз Александър I 1");
-        d.Grad = QStringLiteral("0000123");
-        d.pDate = QDate(2008, 2, 1);
+        BPlnDocument d = test::SampleBPlnOrder();
         d.Poluchatel = QString(100, QChar(u'П')); // cut to 85
-        d.IBANp = QStringLiteral("BG80BNBG96611020345678");
-        d.Bankap = QStringLiteral("БНБ");
-        d.PayType = QStringLiteral("4410");
-        d.Valuta = QStringLiteral("BGN");
         d.suma = -storage::Currency::fromUnits(12, 5000);
-        d.osnovanie = QStringLiteral("121212121");
-        d.paragraf = QStringLiteral("10-00");
-        d.period1 = QDate(2008, 1, 1);
-        d.period2 = QDate(2008, 1, 31);
-        d.VidDoc = 3;
-        d.DocNum = QStringLiteral("НП 44");
-        d.DocDate = QDate(2007, 12, 31);
-        d.nareditel = QStringLiteral("Община Русе");
-        d.WorkKod = QStringLiteral("1234");
-        d.WorkDate = QDate(2008, 2, 4);
-        d.budjetKod = QStringLiteral("BU 000123");
-        d.SEBRA = QStringLiteral("01");
         return d;
     }
 
@@ -160,6 +139,37 @@ TEST_F(BPlnStorage, RebuildingTheReportsIndexesKeepsRowsAndLeavesTheMainFileAlon
     EXPECT_EQ(sprKeys(documents::SprOrder::Number), (std::vector<std::int32_t>{2, 9}));
     EXPECT_TRUE(BPlnDocuments().read(4));
     EXPECT_TRUE(door.messages().empty());
+}
+
+TEST_F(BPlnStorage, RepeatedReportsNumbersStopTheOpenAndKeepEveryCopy) {
+    ASSERT_TRUE(documents::BPlnDocuments().writeSprShown(order(1)));
+    ASSERT_TRUE(documents::BPlnDocuments().writeSprShown(order(2)));
+    // A reports file from elsewhere: its key index gone and one number held twice.
+    sprDb().exec(QStringLiteral("DROP INDEX BPlnIndex"));
+    sprDb().exec(QStringLiteral("INSERT INTO BPlnTable (kod, nareditel) VALUES (2, 'друга')"));
+    core::CloseDatabases();
+
+    EXPECT_FALSE(documents::BPlnDocuments().openSprShown());
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_TRUE(door.texts().front().startsWith(QStringLiteral("3022: ")));
+    EXPECT_FALSE(documents::BPlnDocuments().writeSprShown(order(3)));
+    BPlnDocuments().rebuildIndex(); // the main file is not the reports file's business
+    EXPECT_THROW(BPlnDocuments().rebuildSprIndexes(), storage::StorageError);
+    storage::Statement st = sprDb().prepare(
+        QStringLiteral("SELECT group_concat(kod) FROM (SELECT kod FROM BPlnTable ORDER BY kod)"));
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.text(0), QStringLiteral("1,2,2"));
+    EXPECT_FALSE(sprDb().indexExists(QStringLiteral("BPlnIndex")));
+
+    // The main side still numbers repeated documents anew, as it always has.
+    ASSERT_TRUE(documents::BPlnDocuments().writeShown(order(5)));
+    mainDb().exec(QStringLiteral("DROP INDEX BPlnIndex"));
+    mainDb().exec(QStringLiteral("INSERT INTO BPlnTable (kod) VALUES (5)"));
+    core::CloseDatabases();
+    door.clear();
+    EXPECT_TRUE(documents::BPlnDocuments().openShown());
+    EXPECT_EQ(BPlnDocuments().main().count(), 2);
+    EXPECT_TRUE(BPlnDocuments().read(2));
 }
 
 } // namespace

@@ -160,6 +160,7 @@ QWidget* BoxForm::makeWidget(Box& box, int index) {
     }
     auto* edit = new QLineEdit(this);
     edit->setAlignment(def.align);
+    edit->setFrame(def.framed);
     if (const int limit = widthLimit(def); limit > 0) {
         edit->setMaxLength(limit);
     }

@@ -45,6 +45,8 @@ struct BoxSpec {
     // and checked).
     std::function<void(QString& text)> onLeave = {};
     int maxLength = 0; // 0: no limit of its own
+    // A text box drawn without a frame of its own lies on the form's ruled lines.
+    bool framed = true;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     double pointSize = 0; // 0: the form's font
     BoxType type = BoxType::Text;

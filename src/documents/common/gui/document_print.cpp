@@ -78,6 +78,9 @@ void FillCopy(print::PrintPage& page, int copy, const std::vector<FillRow>& rows
         case Fill::DateDigit:
             page.setText(row.label, copy, text.mid(row.arg, 1));
             break;
+        case Fill::TrimmedDateDigit:
+            page.setText(row.label, copy, core::trimBlanks(text).mid(row.arg, 1));
+            break;
         case Fill::CheckedWhen:
             page.setChecked(row.label, copy, numberIs(text, row.arg));
             break;
@@ -94,9 +97,6 @@ void FillCopy(print::PrintPage& page, int copy, const std::vector<FillRow>& rows
                                 : QString());
             break;
         }
-        case Fill::TrimmedDateDigit:
-            page.setText(row.label, copy, core::trimBlanks(text).mid(row.arg, 1));
-            break;
         case Fill::PositiveOrBlank:
             page.setText(row.label, copy,
                          core::leadingNumberValue(text) > 0 ? core::trimBlanks(text)
