@@ -79,9 +79,10 @@ public:
             const std::int32_t freeNumber = m_store.lowestFreeNumber();
             R toWrite = m_record;
             std::int32_t& kod = toWrite.*(m_store.schema().key);
-            if (kod == 0 && freeNumber == 1) {
-                kod = 1;
-            } else {
+            // A new number is taken and written in one transaction, as a new row: it never
+            // replaces a stored document.
+            bool asNew = kod == 0 && freeNumber == 1;
+            if (!asNew) {
                 switch (m_view.askSaveChoice(kod, freeNumber)) {
                 case 1:
                     if (kod < 1) {
@@ -89,13 +90,17 @@ public:
                     }
                     break;
                 case 2:
-                    kod = freeNumber;
+                    asNew = true;
                     break;
                 default:
                     return;
                 }
             }
-            m_store.write(toWrite);
+            if (asNew) {
+                kod = m_store.writeNew(toWrite);
+            } else {
+                m_store.write(toWrite);
+            }
             // The number is the record's only once it is stored.
             m_record.*(m_store.schema().key) = kod;
         });
@@ -115,7 +120,7 @@ public:
             if (m_spec.settleReportsCopy) {
                 m_spec.settleReportsCopy(copy);
             }
-            m_store.writeSpr(copy);
+            m_store.writeSprNew(copy);
         });
     }
 
