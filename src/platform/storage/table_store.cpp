@@ -247,6 +247,11 @@ void TableStoreBase::buildSql() {
     m_sql.page = select + QStringLiteral("WHERE %1 >= ?1 ORDER BY %1 LIMIT ?2").arg(k);
     m_sql.update = updateByKeySql();
     m_sql.contains = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?1").arg(t, k);
+    m_sql.countBelow = QStringLiteral("SELECT count(*) FROM %1 WHERE %2 < ?1").arg(t, k);
+    m_sql.countNull = QStringLiteral("SELECT count(*) FROM %1 WHERE %2 IS NULL").arg(t, k);
+    m_sql.countFrom = QStringLiteral("SELECT count(*) FROM %1 WHERE %2 >= ?1").arg(t, k);
+    m_sql.firstKey = QStringLiteral("SELECT min(%2) FROM %1").arg(t, k);
+    m_sql.lastKey = QStringLiteral("SELECT max(%2) FROM %1").arg(t, k);
     m_sql.remove = QStringLiteral("DELETE FROM %1 WHERE %2 = ?1").arg(t, k);
     // The whole-number keys are counted as all rows less the others; the count of all rows
     // SQLite answers page by page from the smallest index, the others from their partial
@@ -398,6 +403,27 @@ bool TableStoreBase::remove(std::int32_t key) {
     }
     t.commit();
     return removed;
+}
+
+std::int64_t TableStoreBase::rowsBefore(std::int32_t key) {
+    requireKey();
+    const Sql& q = sql();
+    Connection& c = connection();
+    const auto number = [&c](const QString& statement, std::optional<std::int32_t> bound) {
+        StatementLease st = c.reuse(statement);
+        if (bound) {
+            st->bind(1, std::int64_t(*bound));
+        }
+        st->step();
+        return st->int64(0);
+    };
+    // Keys spread evenly enough for the nearer end to be told by the key itself.
+    const std::int64_t low = number(q.firstKey, std::nullopt);
+    const std::int64_t high = number(q.lastKey, std::nullopt);
+    if (std::int64_t(key) - low <= high - std::int64_t(key)) {
+        return number(q.countNull, std::nullopt) + number(q.countBelow, key);
+    }
+    return count() - number(q.countFrom, key);
 }
 
 std::int32_t TableStoreBase::lowestFreeNumber() {

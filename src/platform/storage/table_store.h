@@ -54,6 +54,9 @@ public:
     // last or the first row; a key the table lacks counts from where it would stand. Nothing
     // on an empty table.
     std::optional<std::int32_t> keyStepsFrom(std::int32_t key, int steps);
+    // Rows before the first row whose key is `key` or above, in key order: the place that
+    // row has in a list of every row. Counts from whichever end of the table is nearer.
+    std::int64_t rowsBefore(std::int32_t key);
     // The lowest whole number from 1 upwards that no row holds. Keys that are not whole
     // numbers (written by another tool) neither count as held nor are offered.
     std::int32_t lowestFreeNumber();
@@ -85,6 +88,7 @@ protected:
         QString insert, update;
         QString contains, remove, count;
         QString wholeKeys, keysInOrder;
+        QString countBelow, countNull, countFrom, firstKey, lastKey;
     };
     const Sql& sql();
     // The lowest free number, for a caller that holds the write transaction.
@@ -257,6 +261,47 @@ public:
                 }
             }
             if (!visit(record, want)) {
+                break;
+            }
+        }
+    }
+
+    // Visits the rows in key order (backwards: from the last row), starting `skip` rows from
+    // that end, one at a time in one buffer: the `first` columns of every row, the `then`
+    // columns only when the visitor calls the loader it is handed (a list reads the shown
+    // columns only for the rows it shows). The visitor returns false to stop. Skipping costs
+    // steps on the key index only, never a row read.
+    template <class Visit>
+    void scan(const QStringList& first, const QStringList& then, std::int64_t skip, bool backwards,
+              Visit&& visit) {
+        open();
+        const std::vector<std::size_t> tested = presentColumns(first);
+        std::vector<std::size_t> rest;
+        for (std::size_t i : presentColumns(then)) {
+            if (std::find(tested.begin(), tested.end(), i) == tested.end()) {
+                rest.push_back(i);
+            }
+        }
+        std::vector<std::size_t> all = tested;
+        all.insert(all.end(), rest.begin(), rest.end());
+        Statement st = connection().prepare(
+            QStringLiteral("SELECT %1 FROM %2 ORDER BY %3%4 LIMIT -1 OFFSET ?1")
+                .arg(selectListOf(all), quotedTable(), quotedKey(),
+                     backwards ? QStringLiteral(" DESC") : QString()));
+        st.bind(1, skip);
+        R record{};
+        const auto loadRest = [&] {
+            int at = int(tested.size());
+            for (std::size_t i : rest) {
+                m_schema.columns[i].load(record, st, at++);
+            }
+        };
+        while (st.step()) {
+            int at = 0;
+            for (std::size_t i : tested) {
+                m_schema.columns[i].load(record, st, at++);
+            }
+            if (!visit(static_cast<const R&>(record), loadRest)) {
                 break;
             }
         }
