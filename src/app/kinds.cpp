@@ -5,10 +5,6 @@
 #include "documents/credit_transfer/pln_kind.h"
 #include "find/find_list_kind.h"
 #include "reference/directory_lists.h"
-#include "reference/frm_firma_data.h"
-#include "reference/frm_klients.h"
-#include "reference/frm_paragraf.h"
-#include "reference/frm_podpisi.h"
 #include "reference/klient_table.h"
 #include "reference/paragraf_table.h"
 
@@ -24,14 +20,6 @@ void RegisterKinds() {
     find::RegisterFindList(reference::KlientFindList());
     find::RegisterFindList(reference::ParagrafFindList());
     documents::RegisterPlnKind();
-    const auto modeless = [](const char* item, std::function<QWidget*()> create) {
-        core::RegisterWindow(QString::fromLatin1(item),
-                             {.create = std::move(create), .modal = false, .offsetTwips = {}});
-    };
-    modeless("mnuKlient", [] { return new reference::frmKlients; });
-    modeless("mnuParagraf", [] { return new reference::frmParagraf; });
-    modeless("frmFirma", [] { return new reference::frmFirmaData; });
-    modeless("mnuLastText", [] { return new reference::frmPodpisi; });
 }
 
 } // namespace tandril

@@ -1,5 +1,6 @@
 #include "core/database.h"
 
+#include "platform/clock.h"
 #include "platform/storage/storage_error.h"
 #include "platform/ui/message_door.h"
 
@@ -321,9 +322,9 @@ void RepairDatabases() {
             }
             // Keep the damaged file beside the rebuilt one: nothing is thrown away.
             const QString rebuilt = salvage(path);
-            const QString kept = siblingPath(
-                path, QStringLiteral("DAMAGED-") +
-                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+            const QString kept =
+                siblingPath(path, QStringLiteral("DAMAGED-") +
+                                      clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
             swapIn(path, rebuilt, kept);
             failures.emplace_back(
                 storage::kNotADatabase,

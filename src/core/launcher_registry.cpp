@@ -1,7 +1,6 @@
 #include "core/launcher_registry.h"
 
 #include <QHash>
-#include <QWidget>
 
 namespace tandril::core {
 

@@ -61,4 +61,8 @@ QString ZeroPad(storage::Currency value, int width, int decimals) {
     return rightAligned(value, width, decimals, QChar(u'.'), QChar(u'0'));
 }
 
+QString WithNumber(const QString& text, std::int32_t number) {
+    return text + QChar(u' ') + QString::number(number);
+}
+
 } // namespace tandril::core

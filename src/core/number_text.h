@@ -24,4 +24,8 @@ inline QString ZeroPad(std::int64_t value, int width, int decimals = 0) {
     return ZeroPad(storage::Currency::fromUnits(value), width, decimals);
 }
 
+// A key text followed by a number the way the keys and captions show it: one blank, then the
+// digits.
+QString WithNumber(const QString& text, std::int32_t number);
+
 } // namespace tandril::core

@@ -1,6 +1,7 @@
 #include "core/params.h"
 
 #include "core/database.h"
+#include "platform/clock.h"
 #include "platform/storage/table_store.h"
 #include "platform/ui/message_door.h"
 
@@ -105,7 +106,7 @@ void ReadParams() {
         ParamRecord.textraz = kTextRazDefault;
     }
     if (ParamRecord.PlnM.isZero()) {
-        ParamRecord.PlnM = DateTimeStamp(QDateTime::currentDateTime());
+        ParamRecord.PlnM = DateTimeStamp(clock::now());
     }
     try {
         storeRow(outdated);

@@ -2,6 +2,7 @@
 
 #include "core/database.h"
 #include "core/firma.h"
+#include "platform/clock.h"
 #include "platform/storage/storage_error.h"
 #include "platform/ui/message_door.h"
 
@@ -67,7 +68,7 @@ QString RebuildBackupPath(const QString& folder, const QDateTime& now) {
 bool RebuildDatabase() {
     // The file is copied closed, so that the copy holds everything written so far.
     CloseDatabases();
-    const QString backup = RebuildBackupPath(ProgramFolder, QDateTime::currentDateTime());
+    const QString backup = RebuildBackupPath(ProgramFolder, clock::now());
     if (identicalBackup(ProgramFolder).isEmpty() && !QFile::copy(MainDbPath, backup)) {
         tellFailure(QStringLiteral("архивното копие ") + backup +
                     QStringLiteral(" не можа да бъде създадено."));

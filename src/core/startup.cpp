@@ -1,22 +1,28 @@
 #include "core/startup.h"
 
-#include "app/kinds.h"
 #include "core/database.h"
 #include "core/firma.h"
 #include "core/leading_number.h"
-#include "core/main_window.h"
 #include "core/params.h"
 #include "core/rebuild_database.h"
+#include "platform/clock.h"
 #include "platform/storage/storage_error.h"
-#include "platform/ui/fonts.h"
 
-#include <QApplication>
 #include <QDir>
 
 namespace tandril::core {
 
 QDate CalendarDate;
 bool ColorPrint = true;
+
+namespace {
+
+std::function<void()>& mainCaptionRefresh() {
+    static std::function<void()> refresh;
+    return refresh;
+}
+
+} // namespace
 
 bool ColorPrintFrom(const QString& danNomer) {
     const double value = leadingNumberValue(danNomer);
@@ -31,7 +37,6 @@ QString MainCaption() {
 }
 
 void StartUp(const QString& folder) {
-    RegisterKinds();
     SetProgramFolder(folder);
     try {
         // On a first start there is no main file yet: nothing to check.
@@ -41,7 +46,7 @@ void StartUp(const QString& folder) {
     } catch (const storage::StorageError&) {
         // Start-up goes on; the next open reports a file it cannot use.
     }
-    CalendarDate = QDate::currentDate();
+    CalendarDate = clock::today();
     ReadFirma();
     if (FirmaOutdated) {
         RebuildDatabase();
@@ -51,13 +56,14 @@ void StartUp(const QString& folder) {
     ColorPrint = ColorPrintFrom(ParamRecord.DanNomer.full());
 }
 
-int runProgram(QApplication& app) {
-    QApplication::setApplicationName(QStringLiteral("Тандрил"));
-    ui::installFontSubstitutions();
-    StartUp(QDir::currentPath());
-    Tandril window;
-    window.show();
-    return app.exec();
+void SetMainCaptionRefresh(std::function<void()> refresh) {
+    mainCaptionRefresh() = std::move(refresh);
+}
+
+void RefreshMainCaption() {
+    if (mainCaptionRefresh()) {
+        mainCaptionRefresh()();
+    }
 }
 
 } // namespace tandril::core

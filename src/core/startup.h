@@ -1,11 +1,10 @@
-// Start-up of the program: the working folder, the database files, the firm and parameter
-// records, then the main window and the event loop.
+// Start-up of the program without its windows: the working folder, the database files, the
+// firm and parameter records, the work date.
 #pragma once
 
 #include <QDate>
 #include <QString>
-
-class QApplication;
+#include <functional>
 
 namespace tandril::core {
 
@@ -28,7 +27,9 @@ QString MainCaption();
 // parameter record and the colour flag.
 void StartUp(const QString& folder);
 
-// Runs the program in the current folder; returns the exit code.
-int runProgram(QApplication& app);
+// The main window installs how its caption is repainted; a change of the firm's name or town
+// calls RefreshMainCaption, which does nothing while no main window is open.
+void SetMainCaptionRefresh(std::function<void()> refresh);
+void RefreshMainCaption();
 
 } // namespace tandril::core

@@ -1,9 +1,8 @@
 #include "find/cls_find.h"
 
 #include "find/find_kind.h"
-#include "find/frm_find.h"
 
-#include <QApplication>
+#include <utility>
 
 namespace tandril::find {
 
@@ -14,36 +13,35 @@ QString& pendingCaption() {
     return caption;
 }
 
+FindListPick* g_pick = nullptr;
+
 } // namespace
 
 void SetFindCaption(const QString& title) {
     pendingCaption() = title;
 }
 
-clsFind::clsFind() : m_window(std::make_unique<frmFind>(QApplication::activeWindow())) {
-    const QString title = std::exchange(pendingCaption(), QString());
-    m_window->setWindowTitle(title.isEmpty() ? frmFind::kDesignCaption : title);
-    m_window->load();
-    m_window->exec();
+QString TakeFindCaption() {
+    return std::exchange(pendingCaption(), QString());
 }
 
-clsFind::~clsFind() {
-    m_window.reset();
-    FindKind = kFindNone;
-}
-
-QString clsFind::Name() const {
-    return m_window ? m_window->Name() : QString();
+void SetFindListPick(FindListPick* pick) {
+    g_pick = pick;
 }
 
 QString ChooseFromFindList() {
+    QString picked;
     try {
-        clsFind pick;
-        return pick.Name();
+        if (g_pick != nullptr) {
+            picked = g_pick->pick();
+        } else {
+            TakeFindCaption();
+        }
     } catch (...) {
-        FindKind = kFindNone;
-        return {};
+        picked.clear();
     }
+    FindKind = kFindNone;
+    return picked;
 }
 
 } // namespace tandril::find

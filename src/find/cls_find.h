@@ -1,37 +1,33 @@
 // The caller's side of the find list: set the search state and FindKind, optionally the
-// window's title, then create a clsFind (which shows the list modally), read Name and let it
-// go (which unloads the window and sets FindKind back to 0).
+// window's title, then ChooseFromFindList shows the list and gives the picked line (FindKind
+// is 0 again afterwards). The list is shown through the installed pick, so that what picks
+// from a list is built and tested without the window.
 #pragma once
 
 #include <QString>
-#include <memory>
 
 namespace tandril::find {
-
-class frmFind;
 
 // The title of the next showing of the find list ("Контрагенти", the document's title...).
 // Without one the window shows its own title, "Tandril". Every showing uses it once.
 void SetFindCaption(const QString& title);
+// The title set for this showing, taken once: the next showing has none unless set again.
+QString TakeFindCaption();
 
-class clsFind {
+// How the find list is shown: the program's window, or a test's script.
+class FindListPick {
 public:
-    // Shows the find list modally and returns when the user has chosen or cancelled.
-    clsFind();
-    // Unloads the window: FindKind is 0 afterwards.
-    ~clsFind();
-    clsFind(const clsFind&) = delete;
-    clsFind& operator=(const clsFind&) = delete;
-
-    // The picked line; "" after a cancel or with no line selected.
-    QString Name() const;
-
-private:
-    std::unique_ptr<frmFind> m_window;
+    virtual ~FindListPick() = default;
+    // Shows the list of FindKind modally; the picked line, "" after a cancel or with no line
+    // selected.
+    virtual QString pick() = 0;
 };
 
+// Installs the pick (nullptr: none, every pick then finds nothing).
+void SetFindListPick(FindListPick* pick);
+
 // One pick, as each kind's choose procedure makes it: the picked line, "" when nothing was
-// picked or anything went wrong.
+// picked or anything went wrong. FindKind is 0 afterwards.
 QString ChooseFromFindList();
 
 } // namespace tandril::find

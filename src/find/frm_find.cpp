@@ -1,9 +1,9 @@
 #include "find/frm_find.h"
 
-#include "core/dialogs/dialog_style.h"
+#include "core/gui/dialog_style.h"
 #include "find/find_kind.h"
-#include "platform/ui/fonts.h"
-#include "platform/ui/units.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/units.h"
 
 #include <QAbstractListModel>
 #include <QCloseEvent>
@@ -43,7 +43,7 @@ private:
 namespace {
 
 QFont listFont() {
-    QFont f = ui::windowsFont(QStringLiteral("Courier New"), 8.25, true);
+    QFont f = ui::formFont(QStringLiteral("Courier New"), 8.25, true);
     f.setStyleHint(QFont::Monospace);
     f.setFixedPitch(true);
     return f;
@@ -53,14 +53,14 @@ QFont listFont() {
 
 frmFind::frmFind(QWidget* parent) : QDialog(parent) {
     core::styleFixedDialog(*this, QStringLiteral("frmFind"), kDesignCaption, 0x00C0C0C0,
-                           ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
+                           ui::formFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
     setFixedSize(ui::twipsSize(10605, 5685));
 
     m_labels[1] = new QLabel(this);
     m_labels[1]->setObjectName(QStringLiteral("Label1"));
     m_labels[1]->setGeometry(ui::twipsRect(60, 150, 2655, 255));
     core::setBackground(*m_labels[1], 0x0080FFFF);
-    m_labels[1]->setFont(ui::windowsFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    m_labels[1]->setFont(ui::formFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     for (int n = kFirstHeaderLabel; n <= kLastHeaderLabel; ++n) {
         m_labels[n] = new QLabel(this);
         m_labels[n]->setObjectName(QStringLiteral("Label%1").arg(n));

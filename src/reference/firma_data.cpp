@@ -2,7 +2,7 @@
 
 #include "core/code_checks.h"
 #include "core/firma.h"
-#include "core/main_window.h"
+#include "core/startup.h"
 #include "core/text_trim.h"
 
 #include <array>

@@ -1,9 +1,9 @@
 #include "reference/frm_firma_data.h"
 
-#include "core/dialogs/dialog_style.h"
-#include "platform/ui/fonts.h"
-#include "platform/ui/units.h"
-#include "reference/box_look.h"
+#include "core/gui/dialog_style.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/units.h"
+#include "reference/gui/box_look.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -31,7 +31,7 @@ int rowTop(int b) {
 
 frmFirmaData::frmFirmaData(QWidget* parent) : DirectoryWindow(parent) {
     styleFixedWindow(*this, QStringLiteral("frmFirmaData"), QStringLiteral("Данни за фирмата"),
-                     kBackground, ui::windowsFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+                     kBackground, ui::formFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     for (int b = 0; b < kFirmaBoxCount; ++b) {
         const FirmaBoxSpec& def = FirmaBoxOf(b);
         const bool wide = b <= kFirmaBulstat;

@@ -4,7 +4,7 @@
 
 #include "reference/firma_data.h"
 
-#include "reference/directory_window.h"
+#include "reference/gui/directory_window.h"
 
 #include <array>
 

@@ -1,15 +1,15 @@
 #include "reference/frm_klients.h"
 
-#include "core/dialogs/dialog_style.h"
 #include "core/dialogs/search_state.h"
+#include "core/gui/dialog_style.h"
 #include "find/cls_find.h"
 #include "find/find_kind.h"
 #include "find/list_line.h"
-#include "platform/ui/fonts.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/units.h"
 #include "platform/ui/message_door.h"
-#include "platform/ui/units.h"
-#include "platform/ui/vb_color.h"
-#include "reference/box_look.h"
+#include "reference/gui/box_look.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -72,8 +72,7 @@ QLabel* titleLabel(QWidget& parent, const QString& name, const QString& caption,
 
 frmKlients::frmKlients(QWidget* parent) : DirectoryWindow(parent) {
     styleFixedWindow(*this, QStringLiteral("frmKlients"), QStringLiteral("Контрагенти"),
-                     kBackground,
-                     ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
+                     kBackground, ui::formFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
     buildTopStrip();
     titleLabel(*this, QStringLiteral("Label13"), QStringLiteral("Контрагенти"), kNameLeft, 600,
                kNameWidth, 255, true);
@@ -156,7 +155,7 @@ void frmKlients::buildTopStrip() {
 }
 
 void frmKlients::buildDetails() {
-    const QFont frameFont = ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 12, true);
+    const QFont frameFont = ui::formFont(QStringLiteral("Microsoft Sans Serif"), 12, true);
     const QFont labelFont = font();
     auto makeFrame = [&](const char* name, const QString& caption, int top, int lines) {
         auto* g = new QGroupBox(caption, this);
@@ -164,7 +163,7 @@ void frmKlients::buildDetails() {
         g->setGeometry(ui::twipsRect(kFrameLeft, top, kFrameWidth, 270 + lines * kLineHeight + 45));
         g->setFont(frameFont);
         QPalette p = g->palette();
-        p.setColor(QPalette::WindowText, ui::vbColor(kFrameCaption));
+        p.setColor(QPalette::WindowText, ui::bgrColor(kFrameCaption));
         g->setPalette(p);
         return g;
     };

@@ -5,7 +5,7 @@
 
 #include "reference/klient_directory.h"
 
-#include "reference/directory_window.h"
+#include "reference/gui/directory_window.h"
 
 #include <array>
 

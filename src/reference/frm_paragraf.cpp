@@ -1,15 +1,16 @@
 #include "reference/frm_paragraf.h"
 
-#include "core/dialogs/dialog_style.h"
 #include "core/dialogs/search_state.h"
+#include "core/gui/dialog_style.h"
 #include "find/cls_find.h"
 #include "find/find_kind.h"
 #include "find/list_line.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/units.h"
 #include "platform/regional.h"
-#include "platform/ui/fonts.h"
 #include "platform/ui/message_door.h"
-#include "platform/ui/units.h"
-#include "reference/box_look.h"
+#include "reference/gui/box_look.h"
+#include "reference/paragraf_print.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -38,8 +39,7 @@ constexpr int kLineHeight = 255;
 
 frmParagraf::frmParagraf(QWidget* parent) : DirectoryWindow(parent) {
     styleFixedWindow(*this, QStringLiteral("frmParagraf"), QStringLiteral("Списък на параграфите"),
-                     kBackground,
-                     ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
+                     kBackground, ui::formFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
     buildTopStrip();
     makeLabel(*this, QStringLiteral("Label1"), QStringLiteral("Параграфи"), kCodeLeft, 585,
               kCodeWidth, 240);

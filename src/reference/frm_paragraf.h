@@ -4,7 +4,7 @@
 
 #include "reference/paragraf_directory.h"
 
-#include "reference/directory_window.h"
+#include "reference/gui/directory_window.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 #include "reference/frm_podpisi.h"
 
-#include "core/dialogs/dialog_style.h"
-#include "platform/ui/fonts.h"
-#include "platform/ui/units.h"
-#include "platform/ui/vb_color.h"
-#include "reference/box_look.h"
+#include "core/gui/dialog_style.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/units.h"
+#include "reference/gui/box_look.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,7 +24,7 @@ constexpr int kLabelHeight = 225;
 } // namespace
 
 frmPodpisi::frmPodpisi(QWidget* parent) : QWidget(parent) {
-    QFont font = ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true);
+    QFont font = ui::formFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true);
     styleFixedWindow(*this, QStringLiteral("frmPodpisi"),
                      QStringLiteral("Подписи в края на справките"), kBackground, font);
     int top = kTop;
@@ -33,7 +33,7 @@ frmPodpisi::frmPodpisi(QWidget* parent) : QWidget(parent) {
                                   QString::fromUtf8(row.label), kLeft, top, 7005, kLabelHeight);
         label->adjustSize();
         QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, ui::vbColor(row.colour));
+        p.setColor(QPalette::WindowText, ui::bgrColor(row.colour));
         label->setPalette(p);
         // Shown without trailing blanks, and never longer than the line can hold, so that
         // nothing typed runs past the end unseen.

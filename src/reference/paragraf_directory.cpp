@@ -5,8 +5,6 @@
 #include "core/print_text.h"
 #include "core/storage_calls.h"
 #include "core/text_trim.h"
-#include "platform/print/printer_choice.h"
-#include "platform/print/text_lines.h"
 
 #include <limits>
 #include <optional>
@@ -175,10 +173,6 @@ QStringList ParagrafListLines() {
         });
     });
     return lines;
-}
-
-void PrintParagrafList() {
-    print::printTextLines(ParagrafListLines(), print::printerChoice());
 }
 
 } // namespace tandril::reference

@@ -72,7 +72,5 @@ private:
 // The printed list of paragraphs: a heading, an empty line, and one line per row in row
 // order (10 blanks, the code in 12 characters, a blank, the text in 100).
 QStringList ParagrafListLines();
-// Prints the list on the chosen printer.
-void PrintParagrafList();
 
 } // namespace tandril::reference

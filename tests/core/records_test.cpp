@@ -1,4 +1,5 @@
 // The firm and parameter records, numbering by kind, and the window-less start-up.
+#include "support/fixed_clock.h"
 #include "support/sample_table.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
@@ -43,13 +44,13 @@ TEST_F(RecordsTest, FirstStartInAnEmptyFolderCreatesOnlyTheMainFile) {
     EXPECT_FALSE(core::FirmaOutdated);
     EXPECT_EQ(rows(QStringLiteral("Firma")), 0);
     EXPECT_EQ(rows(QStringLiteral("ParamTable")), 1);
-    EXPECT_EQ(core::CalendarDate, QDate::currentDate());
     EXPECT_EQ(core::mainDatabase().locale().collatingOrder, core::kCyrillicCollation);
 }
 
 TEST_F(RecordsTest, FirstReadOfParametersGivesEveryDefaultAndStampsTheFirstUse) {
     core::CreateMainDatabase();
-    const QDateTime before = QDateTime::currentDateTime();
+    const QDateTime firstUse(QDate(2011, 12, 31), QTime(23, 59, 58));
+    test::FixedClock clock(firstUse);
     core::ReadParams();
     const auto& p = core::ParamRecord;
     for (int line : {1, 2, 3, 4, 9}) {
@@ -63,7 +64,7 @@ TEST_F(RecordsTest, FirstReadOfParametersGivesEveryDefaultAndStampsTheFirstUse) 
     EXPECT_FALSE(p.podpis10.isAssigned());
     EXPECT_FALSE(p.DanNomer.isAssigned());
     EXPECT_EQ(p.textraz.trimmedRight(), QStringLiteral("Сумата не е за заплати."));
-    EXPECT_GE(p.PlnM, core::DateTimeStamp(before.addSecs(-1)));
+    EXPECT_EQ(p.PlnM, core::DateTimeStamp(firstUse));
 
     // The row as stored: version text, full-width lines, stamp.
     storage::Statement st =

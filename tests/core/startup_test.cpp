@@ -1,13 +1,12 @@
 #include "core/database.h"
 #include "core/firma.h"
-#include "core/main_window.h"
 #include "core/params.h"
 #include "core/startup.h"
+#include "support/fixed_clock.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
 #include <QFileInfo>
-#include <QLabel>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -63,14 +62,18 @@ TEST(StartUp, FirstStartInAnEmptyFolder) {
     EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("Tandril.bak"))));
     EXPECT_FALSE(FirmaOutdated);
     EXPECT_TRUE(ColorPrint);
-    EXPECT_EQ(CalendarDate, QDate::currentDate());
     EXPECT_EQ(ParamRecord.podpis1.trimmed(), kSignatureLong);
     EXPECT_TRUE(door.messages().empty()) << door.texts().join(u'|').toStdString();
+}
 
-    Tandril window;
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Тандрил"));
-    EXPECT_EQ(window.size(), Tandril::designedSize());
-    EXPECT_EQ(window.versionLabel()->text(), QStringLiteral("3.4.0"));
+TEST(StartUp, TheWorkDateIsTheClocksDay) {
+    test::TempProgramFolder folder;
+    test::ScriptedDoor door;
+    // Just before midnight on a leap day: the date, not the time, becomes the work date.
+    test::FixedClock clock(QDateTime(QDate(2008, 2, 29), QTime(23, 59, 59)));
+    CalendarDate = QDate(2000, 1, 1);
+    StartUp(folder.path());
+    EXPECT_EQ(CalendarDate, QDate(2008, 2, 29));
 }
 
 TEST(StartUp, StoredChoiceSwitchesColoursOffAtTheNextStart) {

@@ -5,8 +5,8 @@
 #include "find/cls_find.h"
 #include "find/frm_find.h"
 #include "find/list_line.h"
-#include "platform/ui/fonts.h"
-#include "support/widget_helpers.h"
+#include "platform/gui/fonts.h"
+#include "support/gui/widget_helpers.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,15 +1,16 @@
 // The firm data and report signature windows: commits, the main window's caption, the
 // BULSTAT message, saving the signature lines.
+#include "gui/window_fixture.h"
+#include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
-#include "support/widget_helpers.h"
-#include "window_fixture.h"
 
+#include "app/kinds.h"
 #include "core/database.h"
 #include "core/firma.h"
-#include "core/main_window.h"
+#include "core/gui/main_window.h"
+#include "core/gui/single_windows.h"
 #include "core/params.h"
-#include "core/single_windows.h"
 #include "core/startup.h"
 #include "reference/frm_firma_data.h"
 #include "reference/frm_podpisi.h"
@@ -30,6 +31,7 @@ namespace {
 class ReferenceScreensTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        RegisterKinds(); // as the program does before it starts
         core::StartUp(folder.path());
         door.clear();
     }

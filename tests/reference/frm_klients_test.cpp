@@ -1,15 +1,15 @@
 // The counterparty directory window: keys, commits before moves, messages and commands.
+#include "gui/window_fixture.h"
+#include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
-#include "support/widget_helpers.h"
-#include "window_fixture.h"
 
 #include "app/kinds.h"
 #include "core/database.h"
 #include "core/dialogs/search_state.h"
 #include "find/frm_find.h"
-#include "reference/box_look.h"
 #include "reference/frm_klients.h"
+#include "reference/gui/box_look.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,17 +1,17 @@
 // The paragraph directory window: storing by Enter and by leaving, the last line, deletion
 // with F8, heading colours and the search.
+#include "gui/window_fixture.h"
 #include "paragraf_fixture.h"
+#include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
-#include "support/widget_helpers.h"
-#include "window_fixture.h"
 
 #include "app/kinds.h"
 #include "core/database.h"
 #include "core/dialogs/search_state.h"
 #include "find/frm_find.h"
-#include "reference/box_look.h"
 #include "reference/frm_paragraf.h"
+#include "reference/gui/box_look.h"
 
 #include <QLineEdit>
 #include <QPushButton>

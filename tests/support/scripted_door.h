@@ -31,10 +31,7 @@ public:
             m_answers.pop_front();
             return a;
         }
-        if (m.defaultButton) {
-            return *m.defaultButton;
-        }
-        return m.buttons == ui::Buttons::YesNo ? ui::Answer::Yes : ui::Answer::Ok;
+        return ui::defaultAnswer(m);
     }
 
     std::optional<QString> input(const ui::InputRequest& r) override {

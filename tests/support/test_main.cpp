@@ -1,13 +1,10 @@
-// Test entry point shared by every test binary: widget tests need one QApplication, and the
-// offscreen platform keeps them off any display.
-#include <QApplication>
+// Test entry point of the core test binaries: an application object without any window
+// system, as the core library needs no more.
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,11 +1,11 @@
 #include "core/dialogs/frm_about.h"
 
-#include "core/dialogs/dialog_style.h"
+#include "core/gui/dialog_style.h"
+#include "core/gui/single_windows.h"
 #include "core/params.h"
-#include "core/single_windows.h"
-#include "platform/ui/fonts.h"
-#include "platform/ui/units.h"
-#include "platform/ui/vb_color.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/units.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -25,7 +25,7 @@ QLabel* blueLabel(QWidget& parent, const QString& name, const QFont& font, int t
     label->setFont(font);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, ui::vbColor(0x00FF0000));
+    p.setColor(QPalette::WindowText, ui::bgrColor(0x00FF0000));
     label->setPalette(p);
     label->setGeometry(0, ui::twips(top), ui::twips(kWidth) - ui::kFramePixelsWide, ui::twips(420));
     return label;
@@ -35,10 +35,11 @@ QLabel* blueLabel(QWidget& parent, const QString& name, const QFont& font, int t
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     styleFixedDialog(*this, QStringLiteral("frmAbout"), QStringLiteral("За програмата"), 0x0080FF80,
-                     ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
+                     ui::formFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
     m_heading = blueLabel(*this, QStringLiteral("lblHeading"),
-                          ui::windowsFont(QStringLiteral("Times New Roman"), 15.75, true), 240);
-    m_version = blueLabel(*this, QStringLiteral("lblVersion"), ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true), 720);
+                          ui::formFont(QStringLiteral("Times New Roman"), 15.75, true), 240);
+    m_version = blueLabel(*this, QStringLiteral("lblVersion"),
+                          ui::formFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true), 720);
     auto* line = new QFrame(this);
     line->setGeometry(ui::twips(390), ui::twips(1080), ui::twips(4740 - 390), 1);
     setBackground(*line, 0x00000000);

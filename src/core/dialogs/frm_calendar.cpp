@@ -1,10 +1,11 @@
 #include "core/dialogs/frm_calendar.h"
 
-#include "core/dialogs/dialog_style.h"
+#include "core/gui/dialog_style.h"
 #include "core/startup.h"
-#include "platform/ui/fonts.h"
-#include "platform/ui/units.h"
-#include "platform/ui/vb_color.h"
+#include "platform/clock.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/units.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -14,9 +15,9 @@
 
 namespace tandril::core {
 
+using ui::bgrColor;
 using ui::twips;
 using ui::twipsRect;
-using ui::vbColor;
 
 namespace {
 
@@ -25,9 +26,9 @@ constexpr std::uint32_t kGridBack = 0x00FFFFC0;
 } // namespace
 
 frmCalendar::frmCalendar(QWidget* parent)
-    : QDialog(parent), m_state(CalendarDate.isValid() ? CalendarDate : QDate::currentDate()) {
+    : QDialog(parent), m_state(CalendarDate.isValid() ? CalendarDate : clock::today()) {
     styleFixedDialog(*this, QStringLiteral("frmCalendar"), QStringLiteral("Избери дата"),
-                     0x00C0C0C0, ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
+                     0x00C0C0C0, ui::formFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
     ui::placeWindowTwips(*this, 5145, 3810);
 
     // The grid comes first in the tab order, so that it has the focus on opening.
@@ -44,7 +45,7 @@ frmCalendar::frmCalendar(QWidget* parent)
     for (int i = 0; i < 7; ++i) {
         auto* label = new QLabel(initials.mid(i, 1), header);
         label->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        label->setFont(ui::windowsFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+        label->setFont(ui::formFont(QStringLiteral("MS Sans Serif"), 8.25, true));
         label->move(twips(lefts[i]), twips(60) - 3);
     }
 
@@ -136,10 +137,10 @@ QRect CalendarGrid::cellRect(int column, int row) const {
 
 void CalendarGrid::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), vbColor(kGridBack));
+    p.fillRect(rect(), bgrColor(kGridBack));
     const QDate shown = m_state.shown();
     const MonthGrid g = m_state.grid();
-    const QDate today = QDate::currentDate();
+    const QDate today = clock::today();
     const bool todaysMonth = today.year() == shown.year() && today.month() == shown.month();
     QFont regular = font();
     regular.setBold(false);

@@ -1,9 +1,9 @@
 #include "core/dialogs/frm_get_print.h"
 
-#include "core/dialogs/dialog_style.h"
-#include "platform/ui/fonts.h"
-#include "platform/ui/units.h"
-#include "platform/ui/vb_color.h"
+#include "core/gui/dialog_style.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/units.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,21 +19,21 @@ constexpr int kDesignHeight = 2925;
 
 frmGetPrint::frmGetPrint(QWidget* parent) : QDialog(parent) {
     styleFixedDialog(*this, QStringLiteral("frmGetPrint"), QStringLiteral("Печат"), 0x00E0E0E0,
-                     ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
+                     ui::formFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
     ui::placeWindowTwips(*this, 4305, 2280);
 
     auto* heading = new QLabel(QStringLiteral("Печат на документ ?"), this);
     heading->setObjectName(QStringLiteral("Label1"));
-    heading->setFont(ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 12, true));
+    heading->setFont(ui::formFont(QStringLiteral("Microsoft Sans Serif"), 12, true));
     heading->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     QPalette p = heading->palette();
-    p.setColor(QPalette::WindowText, ui::vbColor(0x00C00000));
+    p.setColor(QPalette::WindowText, ui::bgrColor(0x00C00000));
     heading->setPalette(p);
     heading->setGeometry(ui::twipsRect(645, 90, kDesignWidth - 2 * 645, 400));
 
     m_cancel =
         makeKey(*this, QStringLiteral("cmdCancel"), QStringLiteral("Отказ"), 360, 540, 3315, 495);
-    m_cancel->setFont(ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 12, true));
+    m_cancel->setFont(ui::formFont(QStringLiteral("Microsoft Sans Serif"), 12, true));
     m_print1 = makeKey(*this, QStringLiteral("cmdPrint1"), QStringLiteral("Печата текуща страница"),
                        360, 1080, 3315, 495);
     m_printAll = makeKey(*this, QStringLiteral("cmdPrintAll"), QStringLiteral("Печата всичко"), 360,

@@ -1,10 +1,10 @@
 #include "core/dialogs/frm_help.h"
 
-#include "core/dialogs/dialog_style.h"
 #include "core/dialogs/help_text.h"
-#include "core/single_windows.h"
-#include "platform/ui/fonts.h"
-#include "platform/ui/units.h"
+#include "core/gui/dialog_style.h"
+#include "core/gui/single_windows.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/units.h"
 
 #include <QKeyEvent>
 #include <QTextEdit>
@@ -18,7 +18,7 @@ frmHelp::frmHelp(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_text = new QTextEdit(this);
     m_text->setObjectName(QStringLiteral("txtHelp"));
     m_text->setReadOnly(true);
-    m_text->setFont(ui::windowsFont(QStringLiteral("Courier New"), 11.25));
+    m_text->setFont(ui::formFont(QStringLiteral("Courier New"), 11.25));
     m_text->move(ui::twips(120), -ui::twips(30));
     // Every key reaches the window before the text box, so that Esc always closes it.
     m_text->installEventFilter(this);

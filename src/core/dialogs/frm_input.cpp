@@ -1,8 +1,8 @@
 #include "core/dialogs/frm_input.h"
 
-#include "core/dialogs/dialog_style.h"
-#include "platform/ui/fonts.h"
-#include "platform/ui/units.h"
+#include "core/gui/dialog_style.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/units.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,12 +13,12 @@ namespace tandril::core {
 
 frmInput::frmInput(QWidget* parent) : QDialog(parent) {
     styleFixedDialog(*this, QStringLiteral("frmInput"), QStringLiteral("Form1"), 0x00E0E0E0,
-                     ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
+                     ui::formFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
     ui::placeWindowTwips(*this, 3705, 1560);
 
     m_label = new QLabel(QStringLiteral("Label1"), this);
     m_label->setObjectName(QStringLiteral("Label1"));
-    m_label->setFont(ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 9.75, true));
+    m_label->setFont(ui::formFont(QStringLiteral("Microsoft Sans Serif"), 9.75, true));
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setGeometry(ui::twipsRect(180, 180, 4335, 255));
     m_text = new QLineEdit(this);
@@ -28,7 +28,7 @@ frmInput::frmInput(QWidget* parent) : QDialog(parent) {
     m_cancel =
         makeKey(*this, QStringLiteral("cmdCancel"), QStringLiteral("Отказ"), 2520, 1320, 1215, 375);
     for (QPushButton* key : {m_ok, m_cancel}) {
-        key->setFont(ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 9.75, true));
+        key->setFont(ui::formFont(QStringLiteral("Microsoft Sans Serif"), 9.75, true));
         key->setAutoDefault(false);
     }
     connect(m_ok, &QPushButton::clicked, this, [this] {

@@ -1,8 +1,8 @@
 #include "core/dialogs/frm_save.h"
 
-#include "core/dialogs/dialog_style.h"
-#include "platform/ui/fonts.h"
-#include "platform/ui/units.h"
+#include "core/gui/dialog_style.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/units.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,17 +20,9 @@ constexpr int kDesignHeight = 2865;
 
 } // namespace
 
-bool SaveNeedsChoice(std::int32_t current, std::int32_t freeNumber) {
-    return !(current == 0 && freeNumber == 1);
-}
-
-QString WithNumber(const QString& text, std::int32_t number) {
-    return text + QChar(u' ') + QString::number(number);
-}
-
 frmSave::frmSave(QWidget* parent) : QDialog(parent) {
     styleFixedDialog(*this, QStringLiteral("frmSave"), QStringLiteral("Записва документ"),
-                     0x00C0C0C0, ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
+                     0x00C0C0C0, ui::formFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
     ui::placeWindowTwips(*this, 4500, 3450);
 
     m_lblSpr = new QLabel(QStringLiteral("За СПРАВКИ"), this);

@@ -4,6 +4,9 @@
 // beside its own window, shows it and reads SaveMode.
 #pragma once
 
+#include "core/dialogs/save_choice.h"
+#include "core/number_text.h"
+
 #include <QDialog>
 #include <cstdint>
 
@@ -11,10 +14,6 @@ class QLabel;
 class QPushButton;
 
 namespace tandril::core {
-
-// The Save key of an entry screen asks nothing when a new document (number 0) would get
-// number 1 anyway.
-bool SaveNeedsChoice(std::int32_t current, std::int32_t freeNumber);
 
 class frmSave : public QDialog {
     Q_OBJECT
@@ -56,8 +55,5 @@ private:
     QPushButton* m_saveAs = nullptr;
     QPushButton* m_save = nullptr;
 };
-
-// A key text followed by a number the way the keys show it: one blank, then the digits.
-QString WithNumber(const QString& text, std::int32_t number);
 
 } // namespace tandril::core

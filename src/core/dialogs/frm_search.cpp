@@ -1,11 +1,10 @@
 #include "core/dialogs/frm_search.h"
 
-#include "core/dialogs/dialog_style.h"
 #include "core/dialogs/search_state.h"
+#include "core/gui/dialog_style.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/units.h"
 #include "platform/regional.h"
-#include "platform/ui/fonts.h"
-#include "platform/ui/message_door.h"
-#include "platform/ui/units.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,13 +14,9 @@
 
 namespace tandril::core {
 
-QString SearchText;
-QString LastSearchText;
-std::int16_t SearchField = 0;
-
 frmSearch::frmSearch(QWidget* parent) : QDialog(parent) {
     styleFixedDialog(*this, QStringLiteral("frmSearch"), QStringLiteral("Търси документ"),
-                     0x00E0E0E0, ui::windowsFont(QStringLiteral("Microsoft Sans Serif"), 9.75));
+                     0x00E0E0E0, ui::formFont(QStringLiteral("Microsoft Sans Serif"), 9.75));
     ui::placeWindowTwips(*this, 3555, 3795);
 
     auto* label = new QLabel(QStringLiteral("Текст за търсене:"), this);
@@ -91,22 +86,6 @@ bool AskDocumentSearch(QWidget* parent) {
         LastSearchText = SearchText;
     }
     SearchText = regional::upper(SearchText);
-    return true;
-}
-
-bool AskNameSearch() {
-    const auto answer = ui::inputBox(QStringLiteral("\n\nПосочете име за търсене."),
-                                     QStringLiteral("Търси фирма по име"), LastSearchText);
-    if (!answer) {
-        SearchText.clear();
-        return false;
-    }
-    // An answer of exactly "false" is what a cancelled box once gave: it counts as empty.
-    const QString text = *answer == QStringLiteral("false") ? QString() : *answer;
-    if (!text.isEmpty()) {
-        LastSearchText = text;
-    }
-    SearchText = regional::upper(text);
     return true;
 }
 

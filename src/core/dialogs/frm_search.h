@@ -29,4 +29,10 @@ private:
     QPushButton* m_exit = nullptr;
 };
 
+// The Read key's question before the document find list: the search prompt preset with
+// LastSearchText. False when the user left it; otherwise a non-empty text has become
+// LastSearchText and SearchText holds it upper-cased. The caller clears SearchText after the
+// pick.
+bool AskDocumentSearch(QWidget* parent);
+
 } // namespace tandril::core

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "core/text_services.h"
-#include "documents/common/box_table.h"
 #include "platform/regional.h"
 #include "platform/storage/currency.h"
 #include "platform/storage/dates.h"
@@ -12,8 +11,18 @@
 
 #include <QDate>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 namespace tandril::documents {
+
+// How one box and its record field meet.
+struct BoxRule {
+    // The box's text into the record field; a text that does not convert leaves the field.
+    std::function<void(const QString& text)> toRecord;
+    // The record field as the box shows it.
+    std::function<QString()> toScreen;
+};
 
 // How a text field shows in its box.
 enum class Shown { Trimmed, TrimmedRight, Whole };
@@ -72,6 +81,42 @@ template <int N> DateSetter longDateInto(storage::FixedText<N>& field) {
 }
 inline DateSetter dateInto(QDate& field) {
     return [&field](const QDate& date) { field = date; };
+}
+
+// A check box over a 16-bit flag: ticked is `ticked` (-1 or 1, as the kind stores it), not
+// ticked 0.
+template <class R> BoxRule checkRule(R& record, std::int16_t R::*member, std::int16_t ticked = -1) {
+    return {[&record, member, ticked](const QString& text) {
+                record.*member = text.isEmpty() ? std::int16_t(0) : ticked;
+            },
+            [&record, member] { return record.*member != 0 ? QStringLiteral("1") : QString(); }};
+}
+
+// A group of option buttons over a 16-bit field: button i stands for `values[i]`. A value the
+// list lacks shows as the last button, and showing writes the button's value back, so the
+// field always holds one of the values.
+template <class R>
+BoxRule optionRule(R& record, std::int16_t R::*member, std::vector<std::int16_t> values) {
+    return {[&record, member, values](const QString& text) {
+                bool ok = false;
+                const int index = text.toInt(&ok);
+                if (ok && index >= 0 && index < int(values.size())) {
+                    record.*member = values[std::size_t(index)];
+                }
+            },
+            [&record, member, values] {
+                for (std::size_t i = 0; i < values.size(); ++i) {
+                    if (values[i] == record.*member) {
+                        return QString::number(i);
+                    }
+                }
+                return QString::number(int(values.size()) - 1);
+            }};
+}
+
+// A read-only box: what it shows is computed from the record.
+inline BoxRule computedRule(std::function<QString()> compute) {
+    return {[](const QString&) {}, std::move(compute)};
 }
 
 template <class R> BoxRule dateRule(R& record, QDate R::*member) {

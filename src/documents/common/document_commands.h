@@ -1,13 +1,13 @@
 // The document commands of every entry screen (New, Read, Previous, Next, Save, copy for
 // reports, Delete) as a state machine over the kind's record and store; the screen is reached
 // only through DocumentView and the user only through the message door, so the protocol is
-// tested without a window. A kind gives its texts, its list codes and what its copy for
-// reports settles.
+// tested without a window. A kind gives its texts, its list codes and its differences (what its
+// copy for reports settles, a check before Save, an action after it, its own New).
 #pragma once
 
-#include "core/dialogs/frm_save.h"
 #include "core/dialogs/search_state.h"
-#include "documents/common/document_store.h"
+#include "core/number_text.h"
+#include "documents/common/document_kind.h"
 #include "documents/common/document_view.h"
 #include "find/list_line.h"
 #include "platform/ui/message_door.h"
@@ -18,28 +18,49 @@
 namespace tandril::documents {
 
 template <class R> struct DocumentCommandSpec {
-    // "Преводно нареждане за кредитен превод": the find list's caption and the start of the
-    // delete messages.
-    QString title;
+    // The find list's caption and the start of the delete messages; empty: the kind's title.
+    QString title = {};
+    // The main-side list; 0: the kind's.
     std::int16_t findKind = 0;
     QString newQuestion = QStringLiteral("Изчиства текущия документ?");
+    // New: unset, the question above and an empty record. Set, New asks nothing and the new
+    // document is what it makes of the one on screen (the cash orders keep their number and
+    // firm).
+    std::function<R(const R& current)> newDocument = {};
     // What a copy for reports carries besides the record (a date for an undated document).
     std::function<void(R& copy)> settleReportsCopy = {};
+    // The copy-for-reports key of a kind without a reports side shows this; empty: nothing.
+    QString noReportsMessage = {};
+    // Runs before Save takes a number; false refuses the Save (it has told the user why).
+    std::function<bool(const R& record)> checkBeforeSave = {};
+    // Runs once the document is stored under its number (a cash order is posted).
+    std::function<void(const R& stored)> afterSave = {};
 };
 
 template <class R> class DocumentCommands final : public DocumentCommandSet {
 public:
-    DocumentCommands(R& record, std::int16_t& fromArchive, DocumentStore<R>& store,
-                     DocumentCommandSpec<R> def, DocumentView& view)
-        : m_record(record), m_fromArchive(fromArchive), m_store(store), m_spec(std::move(def)),
-          m_view(view),
-          m_renumberListener(m_store.addRenumberListener([this] { m_view.showNumber(); })) {}
-    ~DocumentCommands() override { m_store.removeRenumberListener(m_renumberListener); }
+    DocumentCommands(Kind<R>& kind, DocumentCommandSpec<R> def, DocumentView& view)
+        : m_kind(kind), m_record(kind.record()), m_fromArchive(kind.fromArchiveFlag()),
+          m_store(kind.store()), m_spec(std::move(def)), m_view(view),
+          m_screen(kind.addScreen({.showRecord = [this] { m_view.showRecord(); },
+                                   .showNumber = [this] { m_view.showNumber(); }})) {
+        if (m_spec.title.isEmpty()) {
+            m_spec.title = kind.info().title;
+        }
+        if (m_spec.findKind == 0) {
+            m_spec.findKind = kind.info().findKind;
+        }
+    }
+    ~DocumentCommands() override { m_kind.removeScreen(m_screen); }
     DocumentCommands(const DocumentCommands&) = delete;
     DocumentCommands& operator=(const DocumentCommands&) = delete;
 
     void New() override {
         m_view.commitEdits();
+        if (m_spec.newDocument) {
+            replace(m_spec.newDocument(m_record));
+            return;
+        }
         if (ui::message(m_spec.newQuestion, ui::Buttons::OkCancel, ui::Icon::None, {},
                         ui::Answer::Cancel) != ui::Answer::Ok) {
             return;
@@ -75,6 +96,9 @@ public:
             ui::message(QStringLiteral("Този документ е от база справки."));
             return;
         }
+        if (m_spec.checkBeforeSave && !m_spec.checkBeforeSave(m_record)) {
+            return;
+        }
         guarded([&] {
             const std::int32_t freeNumber = m_store.lowestFreeNumber();
             R toWrite = m_record;
@@ -103,11 +127,21 @@ public:
             }
             // The number is the record's only once it is stored.
             m_record.*(m_store.schema().key) = kod;
+            m_view.showNumber();
+            if (m_spec.afterSave) {
+                m_spec.afterSave(toWrite);
+            }
         });
     }
 
     void CopyForReports() override {
         m_view.commitEdits();
+        if (!m_store.hasReportsSide()) {
+            if (!m_spec.noReportsMessage.isEmpty()) {
+                ui::message(m_spec.noReportsMessage);
+            }
+            return;
+        }
         guarded([&] {
             const std::int32_t freeNumber = m_store.lowestFreeSprNumber();
             if (m_view.askReportsCopy(key(), freeNumber) != 2) {
@@ -183,12 +217,13 @@ private:
         }
     }
 
+    Kind<R>& m_kind;
     R& m_record;
     std::int16_t& m_fromArchive;
     DocumentStore<R>& m_store;
     DocumentCommandSpec<R> m_spec;
     DocumentView& m_view;
-    int m_renumberListener = 0;
+    int m_screen = 0;
 };
 
 } // namespace tandril::documents

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/database.h"
+#include "core/storage_calls.h"
 #include "platform/storage/table_store.h"
 
 #include <QString>
@@ -18,8 +19,9 @@
 namespace tandril::documents {
 
 // Where a kind keeps its copies for reports: rows of its own main table (the credit-transfer
-// orders) or a table of the same shape in the reports file.
-enum class ReportsFile { Main, Reports };
+// orders), a table of the same name and shape in the reports file (with numbers of its own),
+// or nowhere (the kind has no reports side).
+enum class ReportsFile { Main, Reports, None };
 
 // The store's reports side orders by number or by the date index.
 enum class SprOrder { Number, Date };
@@ -31,16 +33,27 @@ void ShowRenumberedNotice(const QString& table, bool screenCleared);
 template <class R> class DocumentStore {
 public:
     // `screenRecord` is the kind's one record of its entry screens (it outlives them).
+    // `moreReportsIndexes` are created on the reports side after the date index.
     DocumentStore(storage::TableSchema<R> schema, storage::IndexSpec dateIndex, ReportsFile where,
-                  R* screenRecord = nullptr)
+                  R* screenRecord = nullptr,
+                  std::vector<storage::IndexSpec> moreReportsIndexes = {})
         : m_schema(std::move(schema)), m_dateIndex(std::move(dateIndex)), m_where(where),
           m_screenRecord(screenRecord) {
         m_sprSchema = m_schema;
-        m_sprSchema.indexes.push_back(m_dateIndex);
+        if (!m_dateIndex.name.isEmpty()) {
+            m_sprSchema.indexes.push_back(m_dateIndex);
+        }
+        for (auto& index : moreReportsIndexes) {
+            m_sprSchema.indexes.push_back(std::move(index));
+        }
     }
 
     const storage::TableSchema<R>& schema() const { return m_schema; }
+    const storage::TableSchema<R>& reportsSchema() const { return m_sprSchema; }
     const storage::IndexSpec& dateIndex() const { return m_dateIndex; }
+    bool hasReportsSide() const { return m_where != ReportsFile::None; }
+    // The reports copies are further rows of the main table, numbered with the documents.
+    bool reportsShareMainTable() const { return m_where == ReportsFile::Main; }
 
     // The main-side table: key index only.
     storage::TableStore<R>& main() {
@@ -54,6 +67,11 @@ public:
     // The reports-side table: key index and date index. The reports file is made sure of
     // first, also for a kind whose reports side lives in the main file.
     storage::TableStore<R>& reports() {
+        if (m_where == ReportsFile::None) {
+            throw storage::StorageError(
+                storage::kObjectInvalid,
+                QStringLiteral("%1 няма таблица за справки.").arg(m_schema.table));
+        }
         core::EnsureSprDatabase();
         if (!m_spr) {
             m_spr = std::make_unique<storage::TableStore<R>>(
@@ -103,6 +121,24 @@ public:
     bool remove(std::int32_t kod) { return main().remove(kod); }
     std::optional<R> readSpr(std::int32_t kod) { return reports().read(kod); }
 
+    // The open and write procedures of a kind, for callers that go on after a failure: the
+    // error box tells the user, and the result says whether it worked. The open makes sure of
+    // the table and its indexes (creating and repairing); a reports-side open makes sure of
+    // every index of that side whatever order the caller walks in.
+    bool openShown() {
+        return core::WithErrorBox([this] { main().open(); });
+    }
+    bool openSprShown() {
+        return core::WithErrorBox([this] { reports().open(); });
+    }
+    // A record without a number is not stored: the error box says so.
+    bool writeShown(const R& record) {
+        return core::WithErrorBox([&] { write(record); });
+    }
+    bool writeSprShown(const R& record) {
+        return core::WithErrorBox([&] { writeSpr(record); });
+    }
+
     // Every reports-side row in number or date-index order (date text, then number), each in
     // the walk's own buffer.
     void walkSpr(SprOrder order, const std::function<bool(const R&)>& visit) {
@@ -120,25 +156,29 @@ public:
     void rebuildIndex() { main().rebuildKeyIndex(); }
     void rebuildSprIndexes() { reports().rebuildIndexes(); }
 
+    // A renumbering of the main table by any road (a repair, the sort, an import): the number
+    // on the entry screen names another document (or none), so Save must not offer to
+    // overwrite it; the record keeps its data but not its number. True when the screen's
+    // number was taken away (its screens were told).
+    bool forgetScreenNumber() {
+        if (m_screenRecord == nullptr || keyOf(*m_screenRecord) == 0) {
+            return false;
+        }
+        m_screenRecord->*(m_schema.key) = 0;
+        // A listener may remove itself (its screen closing): walk a copy.
+        const auto listeners = m_listeners;
+        for (const auto& l : listeners) {
+            l.second();
+        }
+        return true;
+    }
+
 private:
-    // After a renumbering the number on the entry screen names another document (or none):
-    // Save must not offer to overwrite it, so the record keeps its data but not its number.
     // A reports side in a file of its own holds other numbers than the screen's.
     void noticeOn(storage::TableStore<R>& table, bool holdsScreenNumbers = true) {
         table.setRenumberNotice([this, holdsScreenNumbers] {
-            bool cleared = false;
-            if (holdsScreenNumbers && m_screenRecord != nullptr && keyOf(*m_screenRecord) != 0) {
-                m_screenRecord->*(m_schema.key) = 0;
-                cleared = true;
-            }
+            const bool cleared = holdsScreenNumbers && forgetScreenNumber();
             ShowRenumberedNotice(m_schema.table, cleared);
-            if (cleared) {
-                // A listener may remove itself (its screen closing): walk a copy.
-                const auto listeners = m_listeners;
-                for (const auto& l : listeners) {
-                    l.second();
-                }
-            }
         });
     }
 

@@ -1,14 +1,12 @@
 #include "documents/credit_transfer/frm_pln.h"
 
+#include "core/launcher_registry.h"
 #include "core/startup.h"
 #include "core/text_services.h"
 #include "documents/common/box_rules.h"
 #include "documents/credit_transfer/frm_pln2.h"
-#include "find/find_kind.h"
-#include "platform/print/printer_choice.h"
+#include "documents/credit_transfer/pln_print.h"
 #include "platform/regional.h"
-
-#include <QCheckBox>
 
 namespace tandril::documents {
 
@@ -16,7 +14,6 @@ namespace {
 
 using R = PlnDocument;
 
-const QString kTitle = QStringLiteral("Преводно нареждане за кредитен превод");
 const QColor kShade(153, 255, 255);
 const QColor kLightBlue(136, 238, 255);
 
@@ -114,6 +111,26 @@ EntryScreenSpec screenSpec() {
     CaptionSpec subtitle = title;
     subtitle.text = QStringLiteral("за кредитен превод");
     subtitle.twips = tw(120, 3530, 2900, 240);
+    const auto keys = [](BoxForm& form) {
+        using reference::KlientRow;
+        R& r = PlnRecord;
+        form.addPartyKey(QStringLiteral("cmdFindP"), tw(7700, 1830, 360, 285),
+                         {partyField(r, &R::Poluchatel, &KlientRow::KlIme),
+                          partyField(r, &R::IBANp, &KlientRow::IBAN),
+                          partyField(r, &R::BICp, &KlientRow::BIC),
+                          partyField(r, &R::Bankap, &KlientRow::BankIme)});
+        form.addPartyKey(QStringLiteral("cmdFindN"), tw(7700, 5040, 360, 285),
+                         {partyField(r, &R::nareditel, &KlientRow::KlIme),
+                          partyField(r, &R::DoBanka, &KlientRow::BankIme),
+                          partyField(r, &R::Clon, &KlientRow::bgrad),
+                          partyField(r, &R::Adress, &KlientRow::bstreet),
+                          partyField(r, &R::IBANn, &KlientRow::IBAN),
+                          partyField(r, &R::BICn, &KlientRow::BIC)});
+        form.addDateKey(QStringLiteral("cmdDat"), tw(7740, 560, 360, 285), QStringLiteral("pDate"),
+                        {5250, 1050}, longDateInto(r.pDate));
+        form.addDateKey(QStringLiteral("cmdM"), tw(6240, 6150, 360, 285),
+                        QStringLiteral("workDate"), {5180, 2850}, dateInto(r.workDate));
+    };
     return {
         .form =
             {
@@ -167,23 +184,22 @@ EntryScreenSpec screenSpec() {
                     },
             },
         .boxes = boxTable(),
-        .title = kTitle,
         .commandRow = {3780, 1090},
         .focusAfterRead = QStringLiteral("suma"),
         .openingDefaults = {{QStringLiteral("valuta"), QStringLiteral("BGL")}},
-        .replaceMode = QStringLiteral("4"),
-        .accountBoxes = {{QStringLiteral("IBANp"), QStringLiteral("1")},
+        .replaceBoxes = {{QStringLiteral("IBANp"), QStringLiteral("1")},
                          {QStringLiteral("IBANn"), QStringLiteral("2")}},
-        .partTwo = {.check1 = tw(60, 6760, 3000, 285),
-                    .command1 = tw(5200, 6720, 2900, 360),
-                    .create = frmPln2Spec},
+        .keys = keys,
+        .print = &PlnPrint(),
+        .printVariant = {{QStringLiteral("Check1"), QStringLiteral("Печата част втора"),
+                          tw(60, 6760, 3000, 285)}},
+        .companions = {{QStringLiteral("Command1"), QStringLiteral("Част втора -->>>"),
+                        tw(5200, 6720, 2900, 360), frmPln2Spec}},
     };
 }
 
 DocumentCommandSpec<R> commandSpec() {
     return {
-        .title = kTitle,
-        .findKind = find::kFindPln,
         // An undated order's copy for reports carries the work date.
         .settleReportsCopy =
             [](R& copy) {
@@ -197,69 +213,11 @@ DocumentCommandSpec<R> commandSpec() {
 
 } // namespace
 
-frmPln::frmPln(QWidget* parent)
-    : EntryScreen(
-          screenSpec(), [] { return PlnRecord.Kod; }, parent),
-      m_commands(PlnRecord, PlnFromArchive, PlnDocuments(), commandSpec(), *this) {
-    setCommands(&m_commands);
-    setPrint([this] { print(); });
+frmPln::frmPln(QWidget* parent) : DocumentScreen(PlnKind(), screenSpec(), commandSpec(), parent) {}
 
-    using reference::KlientRow;
-    R& r = PlnRecord;
-    addPartyKey(QStringLiteral("cmdFindP"), tw(7700, 1830, 360, 285),
-                {partyField(r, &R::Poluchatel, &KlientRow::KlIme),
-                 partyField(r, &R::IBANp, &KlientRow::IBAN),
-                 partyField(r, &R::BICp, &KlientRow::BIC),
-                 partyField(r, &R::Bankap, &KlientRow::BankIme)});
-    addPartyKey(
-        QStringLiteral("cmdFindN"), tw(7700, 5040, 360, 285),
-        {partyField(r, &R::nareditel, &KlientRow::KlIme),
-         partyField(r, &R::DoBanka, &KlientRow::BankIme),
-         partyField(r, &R::Clon, &KlientRow::bgrad), partyField(r, &R::Adress, &KlientRow::bstreet),
-         partyField(r, &R::IBANn, &KlientRow::IBAN), partyField(r, &R::BICn, &KlientRow::BIC)});
-    addDateKey(QStringLiteral("cmdDat"), tw(7740, 560, 360, 285), QStringLiteral("pDate"),
-               {5250, 1050}, longDateInto(r.pDate));
-    addDateKey(QStringLiteral("cmdM"), tw(6240, 6150, 360, 285), QStringLiteral("workDate"),
-               {5180, 2850}, dateInto(r.workDate));
-}
-
-PlnPrintInput frmPln::printInput() const {
-    const R& r = PlnRecord;
-    auto t = [this](const char* name) { return boxText(QString::fromLatin1(name)); };
-    return {
-        .DoBanka = t("DoBanka"),
-        .Clon = t("Clon"),
-        .Adress = t("Adress"),
-        .Grad = t("Grad"),
-        .pDate = t("pDate"),
-        .Poluchatel = t("Poluchatel"),
-        .IBANp = t("IBANp"),
-        .BICp = t("BICp"),
-        .Bankap = t("Bankap"),
-        .valuta = t("valuta"),
-        .suma = t("suma"),
-        .osnovanie = t("osnovanie"),
-        .poiasnenia = t("poiasnenia"),
-        .Nareditel = t("Nareditel"),
-        .IBANn = t("IBANn"),
-        .BICn = t("BICn"),
-        .paySystem = t("paySystem"),
-        .tax = t("tax"),
-        .workDate = t("workDate"),
-        .narMode = r.narMode,
-        .polMode = r.polMode,
-        .countryN = r.countryN.trimmed(),
-        .countryP = r.countryP.trimmed(),
-        .adressN = r.adressN.trimmed(),
-        .adressP = r.adressP.trimmed(),
-        .note = r.note.trimmed(),
-        .BNBno = r.BNBno.trimmed(),
-    };
-}
-
-void frmPln::print() {
-    PrintPlnOrder(printInput(), Check1()->isChecked(), core::ColorPrint, print::printerChoice(),
-                  [this] { return askPrintCopies(); });
+void RegisterPlnWindow() {
+    core::RegisterWindow(QStringLiteral("mnuPln"), {.create = [] { return new frmPln(); },
+                                                    .offsetTwips = QPoint(2250, 1755)});
 }
 
 } // namespace tandril::documents

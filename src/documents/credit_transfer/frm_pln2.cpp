@@ -90,20 +90,29 @@ std::vector<BoxSpec> boxTable() {
 
 } // namespace
 
-PartTwoSpec frmPln2Spec() {
+CompanionSpec frmPln2Spec() {
     R& r = PlnRecord;
-    auto pair = [](const QString& names, int left, std::int16_t* field) {
-        return PersonModeSpec{.names = names,
-                              .localTwips = tw(left, 480, 2300, 220),
-                              .foreignTwips = tw(left, 700, 2300, 220),
-                              .field = field};
+    // Whether each party is a local (0) or a foreign person (-1); a click writes the field at
+    // once. Enter passes them by.
+    auto person = [&r](const QString& names, int left, std::int16_t R::*field) {
+        return BoxSpec{
+            .name = names,
+            .rule = optionRule(r, field, {0, -1}),
+            .type = BoxType::Options,
+            .options = {{names + QStringLiteral("1"), QStringLiteral("местно лице"),
+                         tw(left, 480, 2300, 220)},
+                        {names + QStringLiteral("2"), QStringLiteral("чуждестранно лице"),
+                         tw(left, 700, 2300, 220)}},
+            .enterStop = false,
+        };
     };
+    std::vector<BoxSpec> boxes = boxTable();
+    boxes.push_back(person(QStringLiteral("Checkn"), 1600, &R::narMode));
+    boxes.push_back(person(QStringLiteral("Checkp"), 5620, &R::polMode));
     return {
         .form = formSpec(),
         .placeTwips = {2955, 4245},
-        .boxes = boxTable(),
-        .modes = {pair(QStringLiteral("Checkn"), 1600, &r.narMode),
-                  pair(QStringLiteral("Checkp"), 5620, &r.polMode)},
+        .boxes = std::move(boxes),
     };
 }
 

@@ -3,10 +3,10 @@
 // the transfer and the national bank's number, edited straight in PlnRecord.
 #pragma once
 
-#include "documents/common/part_two_window.h"
+#include "documents/common/gui/companion_window.h"
 
 namespace tandril::documents {
 
-PartTwoSpec frmPln2Spec();
+CompanionSpec frmPln2Spec();
 
 } // namespace tandril::documents

@@ -1,5 +1,5 @@
 // The credit-transfer kind adds itself to the shared registries: numbering (TableKind 4), its
-// two find lists, the re-index procedures and the menu item that opens frmPln.
+// two find lists and the re-index procedures. Its window is added by RegisterPlnWindow.
 #pragma once
 
 namespace tandril::documents {

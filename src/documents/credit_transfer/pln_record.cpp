@@ -1,7 +1,8 @@
 #include "documents/credit_transfer/pln_record.h"
 
-#include "core/storage_calls.h"
+#include "documents/credit_transfer/pln_lists.h"
 #include "find/cls_find.h"
+#include "find/find_kind.h"
 
 namespace tandril::documents {
 
@@ -60,37 +61,24 @@ DocumentStore<PlnDocument>& PlnDocuments() {
     return store;
 }
 
-bool OpenPlnTable() {
-    return core::WithErrorBox([] { PlnDocuments().main().open(); });
-}
-
-bool OpenSprPlnTable(std::int16_t) {
-    // Both index kinds need both indexes; the order is the caller's walk.
-    return core::WithErrorBox([] { PlnDocuments().reports().open(); });
-}
-
-bool WritePlnRecord(const PlnDocument& record) {
-    return core::WithErrorBox([&] { PlnDocuments().write(record); });
-}
-
-bool WriteSprPlnRecord(const PlnDocument& record) {
-    return core::WithErrorBox([&] { PlnDocuments().writeSpr(record); });
-}
-
-QString ChoosePlnDocument() {
-    return find::ChooseFromFindList();
-}
-
-QString ChooseSprPlnDocument() {
-    return find::ChooseFromFindList();
-}
-
-void RebuildPlnIndex() {
-    PlnDocuments().rebuildIndex();
-}
-
-void RebuildSprPlnIndexes() {
-    PlnDocuments().rebuildSprIndexes();
+Kind<PlnDocument>& PlnKind() {
+    static Kind<PlnDocument> kind(
+        {
+            .tag = QStringLiteral("Pln"),
+            .title = QStringLiteral("Преводно нареждане за кредитен превод"),
+            .tableKind = core::kPln,
+            .findKind = find::kFindPln,
+            .sprFindKind = find::kFindSprPln,
+            .dateRule = DateRule::LongDateText,
+            .ordererColumn = QStringLiteral("nareditel"),
+            .transferFile = QStringLiteral("Pln.TXT"),
+            .replaceMode = QStringLiteral("4"),
+            .replaceFields = {{QStringLiteral("1"), QStringLiteral("IBANp")},
+                              {QStringLiteral("2"), QStringLiteral("IBANn")}},
+            .lists = {PlnFindList, SprPlnFindList},
+        },
+        PlnDocuments(), PlnRecord, &PlnFromArchive);
+    return kind;
 }
 
 } // namespace tandril::documents

@@ -4,7 +4,7 @@
 // generic document store.
 #pragma once
 
-#include "documents/common/document_store.h"
+#include "documents/common/document_kind.h"
 #include "platform/storage/currency.h"
 #include "platform/storage/fixed_text.h"
 
@@ -56,24 +56,7 @@ extern std::int16_t PlnFromArchive;
 
 const storage::TableSchema<PlnDocument>& PlnSchema();
 DocumentStore<PlnDocument>& PlnDocuments();
-
-// Index kinds of the reports-side open.
-inline constexpr std::int16_t kPlnIndexKind = 0;
-inline constexpr std::int16_t kPlnDateIndexKind = 1;
-
-// Make sure PlnTable and its indexes are there (creating and repairing); false after the error
-// box.
-bool OpenPlnTable();
-bool OpenSprPlnTable(std::int16_t indexKind);
-// Store the record under its number (replace or add). A record without a number is not
-// stored: the error box says so. False when nothing was stored.
-bool WritePlnRecord(const PlnDocument& record);
-bool WriteSprPlnRecord(const PlnDocument& record);
-// The line picked in the find list for the FindKind the caller set; "" when none.
-QString ChoosePlnDocument();
-QString ChooseSprPlnDocument();
-// The re-index procedures; a failure throws its StorageError for the re-index command.
-void RebuildPlnIndex();
-void RebuildSprPlnIndexes();
+// The kind's descriptor: its store, PlnRecord and PlnFromArchive.
+Kind<PlnDocument>& PlnKind();
 
 } // namespace tandril::documents

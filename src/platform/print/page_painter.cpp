@@ -1,11 +1,21 @@
 #include "platform/print/page_painter.h"
 
-#include "platform/ui/fonts.h"
+#include "platform/gui/fonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+
+// The pictures of the forms live in the library's resources; a static library's resources
+// are registered by name before first use.
+static void initPrintImages() {
+    static const bool done = [] {
+        Q_INIT_RESOURCE(print_images);
+        return true;
+    }();
+    (void)done;
+}
 
 namespace tandril::print {
 
@@ -70,7 +80,13 @@ void drawLabel(QPainter& p, const Element& e) {
 
 void drawCheckBox(QPainter& p, const Element& e) {
     const QRect& r = e.rect;
-    const QRectF square(r.left(), r.top() + (r.height() - checkSquare) / 2.0, checkSquare,
+    if (e.opaque) {
+        p.fillRect(r, e.backColor);
+    }
+    // A right-aligned check box has its caption on the left and the square at its right end.
+    const bool squareRight = e.align == Align::Right;
+    const double squareLeft = squareRight ? r.right() + 1 - checkSquare : r.left();
+    const QRectF square(squareLeft, r.top() + (r.height() - checkSquare) / 2.0, checkSquare,
                         checkSquare);
     p.fillRect(square, Qt::white);
     p.setPen(pen(darkGrey(), twipsPerFormPixel));
@@ -87,6 +103,11 @@ void drawCheckBox(QPainter& p, const Element& e) {
     }
     p.setFont(printFont(e.font));
     p.setPen(e.foreColor);
+    if (squareRight) {
+        const QRectF caption(r.left(), r.top(), r.width() - checkCaptionAt, r.height());
+        p.drawText(caption, Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, e.text);
+        return;
+    }
     const QRectF caption(r.left() + checkCaptionAt, r.top(), r.width() - checkCaptionAt,
                          r.height());
     p.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, e.text);
@@ -149,7 +170,7 @@ void drawAmountCells(QPainter& p, const Element& e) {
 } // namespace
 
 QFont printFont(const FontSpec& face) {
-    QFont font = ui::windowsFont(face.family, face.points, face.bold, face.italic);
+    QFont font = ui::formFont(face.family, face.points, face.bold, face.italic);
     font.setPixelSize(static_cast<int>(std::lround(face.points * twipsPerPoint)));
     // Unhinted outlines measure the same on every device, so a text placed by its width
     // lands where it was measured.
@@ -176,6 +197,14 @@ TextPlacement placeText(const Element& e) {
         t.rect = autoSizedRect(e, t.font);
     }
     return t;
+}
+
+void drawImage(QPainter& painter, const Element& e) {
+    initPrintImages();
+    const QImage picture(e.image);
+    if (!picture.isNull()) {
+        painter.drawImage(QRectF(e.rect), picture);
+    }
 }
 
 void drawPage(QPainter& painter, const PrintPage& page, double dpiX, double dpiY) {
@@ -211,6 +240,9 @@ void drawPage(QPainter& painter, const PrintPage& page, double dpiX, double dpiY
             break;
         case ElementKind::AmountCells:
             drawAmountCells(painter, e);
+            break;
+        case ElementKind::Image:
+            drawImage(painter, e);
             break;
         }
     }

@@ -33,6 +33,18 @@ void move(Element& e, const CopyPlacement& placement) {
     if (ex->height) {
         e.rect.setHeight(*ex->height);
     }
+    if (ex->width) {
+        e.rect.setWidth(*ex->width);
+    }
+    if (ex->text) {
+        e.text = *ex->text;
+    }
+    if (ex->colour) {
+        e.foreColor = *ex->colour;
+        if (e.borderColor.isValid()) {
+            e.borderColor = *ex->colour;
+        }
+    }
     if (ex->rightEnd) {
         if (e.line.x1() > e.line.x2()) {
             e.line.setP1(QPoint(*ex->rightEnd, e.line.y1()));
@@ -60,8 +72,17 @@ PrintPage makePage(const PrintLayout& layout, int height) {
     page.height = height;
     page.orientation = layout.orientation;
     page.elements = placed(layout.upper, {}, 0);
-    const std::vector<Element> lower = placed(layout.upper, layout.lowerCopy, 1);
-    page.elements.insert(page.elements.end(), lower.begin(), lower.end());
+    if (!layout.oneCopy) {
+        const std::vector<Element> lower = placed(layout.upper, layout.lowerCopy, 1);
+        page.elements.insert(page.elements.end(), lower.begin(), lower.end());
+    }
+    if (layout.shade.isValid()) {
+        for (Element& e : page.elements) {
+            if (e.shadeable) {
+                e.backColor = layout.shade;
+            }
+        }
+    }
     for (Element e : layout.pageElements) {
         e.copy = -1;
         page.elements.push_back(e);
@@ -140,6 +161,16 @@ Element checkBox(const QString& name, const QString& caption, int left, int top,
     Element e = label(name, left, top, width, height, font);
     e.kind = ElementKind::CheckBox;
     e.text = caption;
+    return e;
+}
+
+Element picture(const QString& name, const QString& image, int left, int top, int width,
+                int height) {
+    Element e;
+    e.kind = ElementKind::Image;
+    e.name = name;
+    e.image = image;
+    e.rect = QRect(left, top, width, height);
     return e;
 }
 

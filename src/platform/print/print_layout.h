@@ -22,8 +22,11 @@ struct PlacementException {
     QString name;
     std::optional<int> dx;
     std::optional<int> dy;
-    std::optional<int> height;   // a label stored at another height
-    std::optional<int> rightEnd; // a rule whose right end stays where it was put
+    std::optional<int> height;     // a label stored at another height
+    std::optional<int> rightEnd;   // a rule whose right end stays where it was put
+    std::optional<int> width = {}; // an element stored at another width
+    std::optional<QString> text = {};   // a fixed text that reads otherwise in this copy
+    std::optional<QColor> colour = {};  // a text, rule or border drawn in another colour
 };
 
 // Moves a whole table: every row by (dx, dy), save the exceptions.
@@ -35,10 +38,14 @@ struct CopyPlacement {
 
 struct PrintLayout {
     int width = 0;
-    std::vector<Element> upper;        // the upper copy, as it lies on the form
-    CopyPlacement lowerCopy;           // where the lower copy lies, relative to the upper
-    std::vector<Element> pageElements; // drawn once, after both copies (the cut line)
-    std::optional<QPageLayout::Orientation> orientation;
+    std::vector<Element> upper = {};        // the upper copy, as it lies on the form
+    CopyPlacement lowerCopy = {};           // where the lower copy lies, relative to the upper
+    std::vector<Element> pageElements = {}; // drawn once, after both copies (the cut line)
+    std::optional<QPageLayout::Orientation> orientation = {};
+    // A form of one copy a sheet: no lower copy is placed.
+    bool oneCopy = false;
+    // The colour of the shaded boxes when it is not the usual one; invalid: the usual.
+    QColor shade = {};
 };
 
 // The rows of a table moved by a placement, marked as belonging to a copy.
@@ -77,6 +84,9 @@ Element rule(int x1, int y1, int x2, int y2, const QString& name = {});
 Element hRule(int top, int left, int right, const QString& name = {});
 Element vRule(int left, int top, int bottom, const QString& name = {});
 Element dashedLine(int top, int left, int right, int dash, int gap);
+// A picture from the program's resources, scaled into its box.
+Element picture(const QString& name, const QString& image, int left, int top, int width,
+                int height);
 Element amountCells(const QString& name, int left, int top, int width, int height,
                     std::vector<int> ticks, int tickTop, int heavyAt);
 

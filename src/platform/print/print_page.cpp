@@ -1,16 +1,16 @@
 #include "platform/print/print_page.h"
 
-#include "platform/ui/vb_color.h"
+#include "platform/gui/colors.h"
 
 #include <algorithm>
 
 namespace tandril::print {
 
 QColor darkGrey() {
-    return ui::vbColor(0x00404040);
+    return ui::bgrColor(0x00404040);
 }
 QColor shadeColor() {
-    return ui::vbColor(0x00FFEE88);
+    return ui::bgrColor(0x00FFEE88);
 }
 
 int Element::top() const {

@@ -37,6 +37,7 @@ enum class ElementKind {
     Rule,        // straight line
     DashedLine,  // the cut line: dashes and gaps of fixed length
     AmountCells, // the frame of empty cells into which an amount is written by hand
+    Image,       // a picture (`image`, a resource path) scaled into its box
 };
 
 enum class Align { Left, Right, Centre };
@@ -80,6 +81,8 @@ struct Element {
     std::vector<int> ticks;
     int tickTop = 0;
     int heavyAt = 0;
+
+    QString image; // Image: ":/print/emblem.png"
 
     // The topmost y the element covers: the part a layout lies in is told by it.
     int top() const;

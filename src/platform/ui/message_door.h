@@ -1,5 +1,7 @@
-// The one door through which code asks or tells the user something. The program shows Qt
-// dialogs through it; tests install a scripted door that answers and records what was asked.
+// The one door through which code asks or tells the user something. The program installs
+// its Qt boxes behind it at start-up; tests install a scripted door that answers and records
+// what was asked. The door itself needs no widgets, so the code that asks is built without
+// them.
 #pragma once
 
 #include <QString>
@@ -39,9 +41,15 @@ public:
     virtual std::optional<QString> input(const InputRequest& request) = 0;
 };
 
-// The door in use: the installed one, else the Qt door.
+// The button Enter would press on this box.
+Answer defaultAnswer(const Message& message);
+
+// The door in use: a test's installed one, else the program's, else one that answers every
+// box with its default button and every input box with its preset text.
 Door& door();
-// Installs a door (a test's scripted one); nullptr goes back to the Qt door.
+// The program's own door, installed once at start-up.
+void setProgramDoor(Door* door);
+// Installs a door (a test's scripted one); nullptr goes back to the program's door.
 void setDoor(Door* door);
 
 Answer message(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,

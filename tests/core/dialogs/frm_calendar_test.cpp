@@ -1,6 +1,6 @@
 #include "core/dialogs/frm_calendar.h"
 #include "core/startup.h"
-#include "support/widget_helpers.h"
+#include "support/gui/widget_helpers.h"
 
 #include <QComboBox>
 #include <QTest>

@@ -3,19 +3,19 @@
 // and the part-two window.
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
-#include "support/widget_helpers.h"
+#include "support/gui/widget_helpers.h"
 
 #include "app/kinds.h"
 #include "core/database.h"
 #include "core/dialogs/frm_save.h"
 #include "core/dialogs/search_state.h"
 #include "core/startup.h"
-#include "documents/common/part_two_window.h"
+#include "documents/common/gui/companion_window.h"
 #include "documents/common/replace_dialog.h"
 #include "documents/credit_transfer/frm_pln.h"
 #include "find/find_kind.h"
 #include "find/list_line.h"
-#include "platform/ui/fonts.h"
+#include "platform/gui/fonts.h"
 #include "reference/klient_table.h"
 
 #include <QApplication>
@@ -136,7 +136,7 @@ TEST_F(FrmPlnTest, OpensOnTheRecordWithTheCurrencyOnlyInABlankField) {
     EXPECT_EQ(text("suma"), QString());
     EXPECT_EQ(text("tax"), QString());
     EXPECT_EQ(text("workDate"), QStringLiteral(" "));
-    EXPECT_FALSE(screen->Check1()->isChecked());
+    EXPECT_FALSE(screen->variantCheck()->isChecked());
 
     screen->close();
     PlnRecord.Valuta = QStringLiteral("EUR");
@@ -223,7 +223,7 @@ TEST_F(FrmPlnTest, SaveAndPrintLeaveTheBoxBeingTypedInFirst) {
     click("cmdPrint");
     EXPECT_EQ(door.texts(), (QStringList{QStringLiteral("Невалиден IBAN номер: BG01"),
                                          QStringLiteral("Невалиден IBAN номер: BG01")}));
-    EXPECT_EQ(screen->printInput().IBANp, QStringLiteral("BG01"));
+    EXPECT_EQ(screen->boxTexts().value("IBANp"), QStringLiteral("BG01"));
 }
 
 TEST_F(FrmPlnTest, EnterWalksTheBoxesAndWrapsFromTheLastToTheFirst) {
@@ -524,7 +524,7 @@ TEST_F(FrmPlnTest, PartTwoFollowsTheRecordAndWritesItsFields) {
     store({1, 2});
     PlnRecord = order(1);
     PlnRecord.narMode = 1; // any non-zero value is a foreign person
-    documents::PartTwoWindow* two = screen->showPartTwo();
+    documents::CompanionWindow* two = screen->showCompanion();
     EXPECT_TRUE(two->option(QStringLiteral("Checkn2"))->isChecked());
     EXPECT_EQ(PlnRecord.narMode, -1);
     EXPECT_TRUE(two->option(QStringLiteral("Checkp2"))->isChecked());
@@ -560,7 +560,7 @@ TEST_F(FrmPlnTest, PartTwoFollowsTheRecordAndWritesItsFields) {
     EXPECT_TRUE(two->option(QStringLiteral("Checkp1"))->isChecked());
     EXPECT_TRUE(text("valuta").isEmpty()); // New leaves the currency blank
 
-    QPointer<documents::PartTwoWindow> alive(two);
+    QPointer<documents::CompanionWindow> alive(two);
     QTest::keyClick(box("DoBanka"), Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_TRUE(alive.isNull());
@@ -628,7 +628,7 @@ TEST_F(FrmPlnTest, Screenshot) {
     screen->showRecord();
     QApplication::processEvents();
     ASSERT_TRUE(screen->grab().save(QDir(dir).filePath(QStringLiteral("frmPln.png"))));
-    documents::PartTwoWindow* two = screen->showPartTwo();
+    documents::CompanionWindow* two = screen->showCompanion();
     QApplication::processEvents();
     ASSERT_TRUE(two->grab().save(QDir(dir).filePath(QStringLiteral("frmPln2.png"))));
 }

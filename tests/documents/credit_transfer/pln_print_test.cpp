@@ -2,10 +2,12 @@
 // their cut, the colour rule, and the page drawn to PDF and PNG.
 #include "documents/credit_transfer/pln_print.h"
 #include "documents/credit_transfer/pln_print_layout.h"
+#include "documents/credit_transfer/pln_record.h"
 #include "platform/print/page_painter.h"
+#include "support/pdf_text.h"
+#include "support/gui/print_samples.h"
 #include "support/scripted_door.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -15,6 +17,62 @@ namespace {
 using print::Copies;
 using print::Element;
 using print::PrintPage;
+using test::pdfText;
+
+// What the screen hands the print: the order's boxes as typed, part two from the record.
+struct PlnPrintInput {
+    QString DoBanka, Clon, Adress, Grad, pDate, Poluchatel, IBANp, BICp, Bankap, valuta, suma,
+        osnovanie, poiasnenia, Nareditel, IBANn, BICn, paySystem, tax, workDate;
+    std::int16_t narMode = 0;
+    std::int16_t polMode = 0;
+    QString countryN, countryP, adressN, adressP, note, BNBno;
+};
+
+BoxTexts boxesOf(const PlnPrintInput& in) {
+    return {{"DoBanka", in.DoBanka},
+            {"Clon", in.Clon},
+            {"Adress", in.Adress},
+            {"Grad", in.Grad},
+            {"pDate", in.pDate},
+            {"Poluchatel", in.Poluchatel},
+            {"IBANp", in.IBANp},
+            {"BICp", in.BICp},
+            {"Bankap", in.Bankap},
+            {"valuta", in.valuta},
+            {"suma", in.suma},
+            {"osnovanie", in.osnovanie},
+            {"poiasnenia", in.poiasnenia},
+            {"Nareditel", in.Nareditel},
+            {"IBANn", in.IBANn},
+            {"BICn", in.BICn},
+            {"paySystem", in.paySystem},
+            {"tax", in.tax},
+            {"workDate", in.workDate}};
+}
+
+const BoxTexts& withRecord(const PlnPrintInput& in, const BoxTexts& boxes) {
+    PlnRecord.narMode = in.narMode;
+    PlnRecord.polMode = in.polMode;
+    PlnRecord.countryN = in.countryN;
+    PlnRecord.countryP = in.countryP;
+    PlnRecord.adressN = in.adressN;
+    PlnRecord.adressP = in.adressP;
+    PlnRecord.note = in.note;
+    PlnRecord.BNBno = in.BNBno;
+    return boxes;
+}
+
+void PrintPlnOrder(const PlnPrintInput& in, bool partTwo, bool colorPrint,
+                   const print::PrinterTarget& target, const AskCopies& askCopies) {
+    PrintDocument(PlnPrint(), withRecord(in, boxesOf(in)), partTwo ? 1 : 0, colorPrint, target,
+                  askCopies);
+}
+
+bool PrintPlnPage(const PlnPrintInput& in, bool partTwo, Copies copies, bool colorPrint,
+                  const print::PrinterTarget& target) {
+    return PrintDocumentPages(PlnPrint(), withRecord(in, boxesOf(in)), partTwo ? 1 : 0, copies,
+                              colorPrint, target);
+}
 
 PlnPrintInput sampleOrder() {
     PlnPrintInput in;
@@ -50,7 +108,11 @@ PlnPrintInput sampleOrder() {
 
 PrintPage filled(const PlnPrintInput& in, bool partTwo = true, Copies copies = Copies::Two,
                  bool colorPrint = true, double twipsPerPixel = 1440.0 / 600) {
-    return FillPlnPrint(in, PlnPrintOptions{partTwo, copies, colorPrint, twipsPerPixel});
+    const auto pages =
+        FillDocument(PlnPrint(), withRecord(in, boxesOf(in)),
+                     PrintOptions{partTwo ? 1 : 0, copies, colorPrint, twipsPerPixel});
+    EXPECT_EQ(pages.size(), 1u) << "two copies go on one sheet";
+    return pages.front();
 }
 
 const Element& at(const PrintPage& page, const QString& name, int copy = 0) {
@@ -325,15 +387,6 @@ TEST(PlnPrintFill, AnElevenCharacterBicStaysInsideItsBox) {
     EXPECT_DOUBLE_EQ(print::placeText(at(filled(sampleOrder()), "BICp")).points, 9.75);
 }
 
-QString pdfText(const QString& path) {
-    QProcess p;
-    p.start("pdftotext", {path, "-"});
-    if (!p.waitForFinished(20000)) {
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 TEST(PlnPrintRender, FilledOrderGoesToPdfWithItsTextsAndToPng) {
     QTemporaryDir dir;
     const PrintPage page = filled(sampleOrder());
@@ -347,6 +400,44 @@ TEST(PlnPrintRender, FilledOrderGoesToPdfWithItsTextsAndToPng) {
     const QImage png = print::renderImage(page, 150);
     EXPECT_EQ(png.width(), qRound(10470 * 150 / 1440.0));
     EXPECT_TRUE(png.save(dir.filePath("order.png")));
+}
+
+// docs/print: the order with part two, two copies on one sheet, printed in colour on a fine
+// printer.
+TEST(PlnPrintRender, PrintSample) {
+    if (!test::printSamplesWanted()) {
+        GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
+    }
+    PlnPrintInput in;
+    in.DoBanka = "ОБЕДИНЕНА БЪЛГАРСКА БАНКА АД";
+    in.Clon = "Клон Витоша";
+    in.Adress = "София, бул. Витоша 89";
+    in.Grad = "2008030500042";
+    in.pDate = "05 март 2008 г.";
+    in.Poluchatel = "ТАНДРИЛ ООД";
+    in.IBANp = "BG80BNBG96611020345678";
+    in.BICp = "UBBSBGSF";
+    in.Bankap = "ОБЕДИНЕНА БЪЛГАРСКА БАНКА АД";
+    in.valuta = "bgn";
+    in.suma = "1234,50";
+    in.osnovanie = "Плащане по фактура 1502 от 28.02.2008";
+    in.poiasnenia = "Доставка на канцеларски материали";
+    in.Nareditel = "ЛУМБРАТ ЕООД";
+    in.IBANn = "BG18RZBB91550123456789";
+    in.BICn = "RZBBBGSF";
+    in.paySystem = "БИСЕРА";
+    in.tax = "2";
+    in.workDate = "05.03.2008";
+    in.narMode = 0;
+    in.polMode = -1;
+    in.countryN = "България";
+    in.countryP = "Германия";
+    in.adressN = "София, ул. Раковски 120";
+    in.adressP = "Берлин, Фридрихщрасе 43";
+    in.note = "Внос на стоки - канцеларски материали по договор 17/2008";
+    in.BNBno = "200803051234";
+    test::savePrintSample("credit-transfer-two-copies",
+                          {filled(in, true, Copies::Two, true, print::twipsPerPixelAt(1200))});
 }
 
 TEST(PlnPrintOrder, WarnsOfBadIbansPayeeFirstAndCancelPrintsNothing) {

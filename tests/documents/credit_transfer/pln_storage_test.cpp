@@ -62,7 +62,7 @@ protected:
 };
 
 TEST_F(PlnStorage, FreshTableHasThe28ColumnsInOrderAndTheKeyIndex) {
-    ASSERT_TRUE(documents::OpenPlnTable());
+    ASSERT_TRUE(documents::PlnDocuments().openShown());
     QStringList names;
     storage::Statement st = db().prepare(QStringLiteral("PRAGMA table_info(PlnTable)"));
     while (st.step()) {
@@ -75,7 +75,7 @@ TEST_F(PlnStorage, FreshTableHasThe28ColumnsInOrderAndTheKeyIndex) {
                              "BNBno"));
     EXPECT_TRUE(db().indexExists(QStringLiteral("PlnIndex")));
     EXPECT_FALSE(db().indexExists(QStringLiteral("PlnDateIndex"))); // the reports side's
-    ASSERT_TRUE(documents::OpenSprPlnTable(documents::kPlnDateIndexKind));
+    ASSERT_TRUE(documents::PlnDocuments().openSprShown());
     EXPECT_TRUE(db().indexExists(QStringLiteral("PlnDateIndex")));
 }
 
@@ -83,7 +83,7 @@ TEST_F(PlnStorage, RoundTripPadsTextsAndKeepsAnElevenCharacterBic) {
     PlnDocument d = order(3);
     d.Clon = QStringLiteral("Русе");
     d.note = QString(250, QChar(u'н'));
-    ASSERT_TRUE(documents::WritePlnRecord(d));
+    ASSERT_TRUE(documents::PlnDocuments().writeShown(d));
     const auto back = PlnDocuments().read(3);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->Clon.full(), QStringLiteral("Русе") + QString(31, QChar(u' ')));
@@ -99,21 +99,21 @@ TEST_F(PlnStorage, RoundTripPadsTextsAndKeepsAnElevenCharacterBic) {
 }
 
 TEST_F(PlnStorage, WriteReplacesOrAddsAndRefusesNumberZero) {
-    ASSERT_TRUE(documents::WritePlnRecord(order(2)));
+    ASSERT_TRUE(documents::PlnDocuments().writeShown(order(2)));
     PlnDocument second = order(2);
     second.Poluchatel = QStringLiteral("друг");
-    ASSERT_TRUE(documents::WritePlnRecord(second));
-    ASSERT_TRUE(documents::WritePlnRecord(order(5)));
+    ASSERT_TRUE(documents::PlnDocuments().writeShown(second));
+    ASSERT_TRUE(documents::PlnDocuments().writeShown(order(5)));
     EXPECT_EQ(keys(), (std::vector<std::int32_t>{2, 5}));
     EXPECT_EQ(PlnDocuments().read(2)->Poluchatel.trimmed(), QStringLiteral("друг"));
 
-    EXPECT_FALSE(documents::WritePlnRecord(order(0)));
+    EXPECT_FALSE(documents::PlnDocuments().writeShown(order(0)));
     EXPECT_EQ(door.messages().size(), 1u); // the error box, nothing stored under 0 or 1
     EXPECT_EQ(keys(), (std::vector<std::int32_t>{2, 5}));
 }
 
 TEST_F(PlnStorage, RepeatedNumbersAreRenumberedInOneGoAndTheUserIsTold) {
-    ASSERT_TRUE(documents::OpenPlnTable());
+    ASSERT_TRUE(documents::PlnDocuments().openShown());
     db().exec(QStringLiteral("DROP INDEX PlnIndex"));
     for (int kod : {5, 5, 7}) {
         rawInsert(kod);
@@ -129,7 +129,7 @@ TEST_F(PlnStorage, NullColumnsReadAsEmptyNotAsThePreviousOrder) {
     PlnDocument full = order(1);
     full.note = QStringLiteral("бележка");
     full.tax = 3;
-    ASSERT_TRUE(documents::WritePlnRecord(full));
+    ASSERT_TRUE(documents::PlnDocuments().writeShown(full));
     rawInsert(2);
     const auto first = PlnDocuments().read(1);
     const auto second = PlnDocuments().step(1, true);
@@ -142,7 +142,7 @@ TEST_F(PlnStorage, NullColumnsReadAsEmptyNotAsThePreviousOrder) {
 
 TEST_F(PlnStorage, StepsFollowTheEntryScreenRules) {
     for (int kod : {2, 4, 9}) {
-        documents::WritePlnRecord(order(kod));
+        documents::PlnDocuments().writeShown(order(kod));
     }
     auto& s = PlnDocuments();
     EXPECT_EQ(s.step(0, false)->Kod, 2); // a new order: the first, either way
@@ -154,11 +154,12 @@ TEST_F(PlnStorage, StepsFollowTheEntryScreenRules) {
 }
 
 TEST_F(PlnStorage, ReportsSideIsPlnTableInDateIndexOrderAndSharesTheNumbering) {
-    documents::WritePlnRecord(order(1, QStringLiteral("05 март 2008 г.")));
-    documents::WritePlnRecord(order(2, QStringLiteral("01 април 2008 г.")));
-    documents::WritePlnRecord(order(4, QStringLiteral("05 март 2008 г.")));
+    documents::PlnDocuments().writeShown(order(1, QStringLiteral("05 март 2008 г.")));
+    documents::PlnDocuments().writeShown(order(2, QStringLiteral("01 април 2008 г.")));
+    documents::PlnDocuments().writeShown(order(4, QStringLiteral("05 март 2008 г.")));
     EXPECT_EQ(core::FindFreeSprNumber(core::kPln), 3);
-    ASSERT_TRUE(documents::WriteSprPlnRecord(order(3, QStringLiteral("01 април 2008 г."))));
+    ASSERT_TRUE(
+        documents::PlnDocuments().writeSprShown(order(3, QStringLiteral("01 април 2008 г."))));
     // Texts in order, equal texts by number; not calendar order.
     EXPECT_EQ(keys(true, true), (std::vector<std::int32_t>{2, 3, 1, 4}));
     EXPECT_EQ(keys(true, false), (std::vector<std::int32_t>{1, 2, 3, 4}));
@@ -169,12 +170,12 @@ TEST_F(PlnStorage, ReportsSideIsPlnTableInDateIndexOrderAndSharesTheNumbering) {
 }
 
 TEST_F(PlnStorage, RebuildingTheReportsIndexesBringsBothBack) {
-    documents::WritePlnRecord(order(3));
-    documents::WritePlnRecord(order(8));
-    ASSERT_TRUE(documents::OpenSprPlnTable(documents::kPlnIndexKind));
+    documents::PlnDocuments().writeShown(order(3));
+    documents::PlnDocuments().writeShown(order(8));
+    ASSERT_TRUE(documents::PlnDocuments().openSprShown());
     db().exec(QStringLiteral("DROP INDEX PlnDateIndex"));
-    documents::RebuildPlnIndex();
-    documents::RebuildSprPlnIndexes();
+    PlnDocuments().rebuildIndex();
+    PlnDocuments().rebuildSprIndexes();
     EXPECT_TRUE(db().indexExists(QStringLiteral("PlnIndex")));
     EXPECT_TRUE(db().indexExists(QStringLiteral("PlnDateIndex")));
     EXPECT_EQ(keys(), (std::vector<std::int32_t>{3, 8}));
@@ -185,7 +186,7 @@ TEST_F(PlnStorage, AFailedRebuildIsShownAndTheReindexCommandDoesNotClaimSuccess)
     // The key index's name is taken by a table: the index cannot be built.
     db().exec(QStringLiteral("CREATE TABLE PlnIndex (x)"));
     core::CloseDatabases();
-    EXPECT_THROW(documents::RebuildPlnIndex(), storage::StorageError);
+    EXPECT_THROW(PlnDocuments().rebuildIndex(), storage::StorageError);
     door.clear();
     core::ReindexAllTables();
     ASSERT_EQ(door.messages().size(), 2u); // the main side and the reports side

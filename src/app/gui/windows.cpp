@@ -1,0 +1,26 @@
+#include "app/gui/windows.h"
+
+#include "core/launcher_registry.h"
+#include "documents/credit_transfer/frm_pln.h"
+#include "find/gui/find_window_pick.h"
+#include "reference/frm_firma_data.h"
+#include "reference/frm_klients.h"
+#include "reference/frm_paragraf.h"
+#include "reference/frm_podpisi.h"
+
+namespace tandril {
+
+void RegisterWindows() {
+    find::InstallFindWindowPick();
+    documents::RegisterPlnWindow();
+    const auto modeless = [](const char* item, std::function<QWidget*()> create) {
+        core::RegisterWindow(QString::fromLatin1(item),
+                             {.create = std::move(create), .modal = false, .offsetTwips = {}});
+    };
+    modeless("mnuKlient", [] { return new reference::frmKlients; });
+    modeless("mnuParagraf", [] { return new reference::frmParagraf; });
+    modeless("frmFirma", [] { return new reference::frmFirmaData; });
+    modeless("mnuLastText", [] { return new reference::frmPodpisi; });
+}
+
+} // namespace tandril

@@ -1,0 +1,23 @@
+#include "core/gui/run_program.h"
+
+#include "core/gui/main_window.h"
+#include "core/startup.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/qt_door.h"
+
+#include <QApplication>
+#include <QDir>
+
+namespace tandril::core {
+
+int runProgram(QApplication& app) {
+    QApplication::setApplicationName(QStringLiteral("Тандрил"));
+    ui::installFontSubstitutions();
+    ui::installQtDoor();
+    StartUp(QDir::currentPath());
+    Tandril window;
+    window.show();
+    return app.exec();
+}
+
+} // namespace tandril::core

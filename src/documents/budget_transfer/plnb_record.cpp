@@ -1,0 +1,90 @@
+#include "documents/budget_transfer/plnb_record.h"
+
+#include "find/cls_find.h"
+#include "find/find_kind.h"
+
+namespace tandril::documents {
+
+using storage::column;
+
+PlnBDocument PlnBRecord;
+std::int16_t PlnBFromArchive = 0;
+
+const storage::TableSchema<PlnBDocument>& PlnBSchema() {
+    using R = PlnBDocument;
+    static const storage::TableSchema<R> schema{
+        .table = QStringLiteral("PlnBTable"),
+        .columns =
+            {
+                column(QStringLiteral("kod"), &R::Kod),
+                column(QStringLiteral("DoBanka"), &R::DoBanka),
+                column(QStringLiteral("clon"), &R::Clon),
+                column(QStringLiteral("adress"), &R::Adress),
+                column(QStringLiteral("RegNo"), &R::RegNo),
+                column(QStringLiteral("pdate"), &R::pDate),
+                column(QStringLiteral("poluchatel"), &R::Poluchatel),
+                column(QStringLiteral("IBANp"), &R::IBANp),
+                column(QStringLiteral("BICp"), &R::BICp),
+                column(QStringLiteral("Bankap"), &R::Bankap),
+                column(QStringLiteral("PayTypep"), &R::PayTypep),
+                column(QStringLiteral("valuta"), &R::Valuta),
+                column(QStringLiteral("suma"), &R::suma),
+                column(QStringLiteral("osnovanie"), &R::osnovanie),
+                column(QStringLiteral("poiasnenia"), &R::poiasnenia),
+                column(QStringLiteral("VidDoc"), &R::VidDoc),
+                column(QStringLiteral("DocNum"), &R::DocNum),
+                column(QStringLiteral("DocDate"), &R::DocDate),
+                column(QStringLiteral("period1"), &R::period1),
+                column(QStringLiteral("period2"), &R::period2),
+                column(QStringLiteral("uridic"), &R::uridic),
+                column(QStringLiteral("bulstat"), &R::Bulstat),
+                column(QStringLiteral("egn"), &R::egn),
+                column(QStringLiteral("LNC"), &R::LNC),
+                column(QStringLiteral("nareditel"), &R::nareditel),
+                column(QStringLiteral("IBANn"), &R::IBANn),
+                column(QStringLiteral("BICn"), &R::BICn),
+                column(QStringLiteral("PaySystem"), &R::PaySystem),
+                column(QStringLiteral("tax"), &R::tax),
+                column(QStringLiteral("WorkDate"), &R::WorkDate),
+                column(QStringLiteral("PayTypen"), &R::PayTypen),
+            },
+        .keyColumn = QStringLiteral("kod"),
+        .key = &R::Kod,
+        .keyIndex = QStringLiteral("PlnBIndex"),
+    };
+    return schema;
+}
+
+DocumentStore<PlnBDocument>& PlnBDocuments() {
+    // pDate is text: the date index orders the copies by the long-date text, then by number.
+    static DocumentStore<PlnBDocument> store(
+        PlnBSchema(),
+        {QStringLiteral("PlnBDateIndex"), {QStringLiteral("pDate"), QStringLiteral("kod")}},
+        ReportsFile::Reports, &PlnBRecord);
+    return store;
+}
+
+Kind<PlnBDocument>& PlnBKind() {
+    static Kind<PlnBDocument> kind(
+        {
+            .tag = QStringLiteral("PlnB"),
+            .title = QStringLiteral("Преводно нареждане за плащане от/към бюджета"),
+            .tableKind = core::kPlnB,
+            .findKind = find::kFindPlnB,
+            .sprFindKind = find::kFindSprPlnB,
+            .dateRule = DateRule::LongDateText,
+            .ordererColumn = QStringLiteral("nareditel"),
+            .transferFile = QStringLiteral("PLNB.TXT"),
+            .replaceMode = QStringLiteral("1"),
+            .replaceFields = {{QStringLiteral("1"), QStringLiteral("IBANp")},
+                              {QStringLiteral("2"), QStringLiteral("IBANn")},
+                              {QStringLiteral("3"), QStringLiteral("Poluchatel")},
+                              {QStringLiteral("4"), QStringLiteral("BICp")},
+                              {QStringLiteral("5"), QStringLiteral("Bankap")},
+                              {QStringLiteral("6"), QStringLiteral("pDate")}},
+        },
+        PlnBDocuments(), PlnBRecord, &PlnBFromArchive);
+    return kind;
+}
+
+} // namespace tandril::documents

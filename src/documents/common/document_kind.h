@@ -1,0 +1,168 @@
+// One document kind as the subsystems that work on every kind see it: its titles and codes,
+// its stores, its record on screen and from-reports flag, the columns the reports, the period
+// closing, the sort, the transfer and the replace dialog need. Each kind registers one
+// descriptor; those subsystems loop over the registered descriptors and keep no list of kinds
+// of their own. An open entry screen installs its refresh here, so that whoever replaces or
+// renumbers the record tells the screen.
+#pragma once
+
+#include "core/numbering.h"
+#include "documents/common/document_store.h"
+#include "find/find_list_kind.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace tandril::documents {
+
+// How a kind holds its document date (`pDate`).
+enum class DateRule {
+    LongDateText,  // the regional long date as text ("05 март 2008 г.")
+    ShortDateText, // "dd.mm.yyyy" as text
+    Date,          // a date column
+    None,          // the kind has dates of its own instead
+};
+
+// How a field is written to and read from a transfer file.
+enum class TransferRule { Text, Number, Date, LongDate };
+
+struct TransferField {
+    QString column;
+    TransferRule rule = TransferRule::Text;
+};
+
+// A field the replace-in-all-documents dialog can set in every document of the kind: the
+// dialog's field code ("1", "2") and the column it stands for.
+struct ReplaceField {
+    QString code;
+    QString column;
+};
+
+// What a kind tells about itself; pure data.
+struct KindInfo {
+    QString tag;   // "Pln": the kind's procedures are named after it
+    QString title; // "Преводно нареждане за кредитен превод"
+    core::TableKind tableKind = core::kPln;
+    std::int16_t findKind = 0;    // the main-side list
+    std::int16_t sprFindKind = 0; // the reports-side list; 0 when none
+    QString dateColumn = QStringLiteral("pDate");
+    DateRule dateRule = DateRule::LongDateText;
+    QString ordererColumn = {}; // the sort's field; empty: not sorted
+    QString transferFile = {};  // "Pln.TXT"; empty: not transferred
+    std::vector<TransferField> transferFields = {};
+    QString replaceMode = {}; // the dialog's kind code ("4"); empty: no replacing
+    std::vector<ReplaceField> replaceFields = {};
+    // The reports, the period closing and the deletion of reports documents take the kind
+    // (a kind may keep copies for reports that no report lists).
+    bool listedInReports = true;
+    // The find lists of the kind, registered with it.
+    std::vector<std::function<find::FindListKind()>> lists = {};
+};
+
+// The entry screen of a kind, as the kind reaches it while it is open.
+struct ScreenHooks {
+    std::function<void()> showRecord; // the record was replaced: repaint everything
+    std::function<void()> showNumber; // only the number changed
+};
+
+class DocumentKind {
+public:
+    explicit DocumentKind(KindInfo info) : m_info(std::move(info)) {}
+    virtual ~DocumentKind() = default;
+    DocumentKind(const DocumentKind&) = delete;
+    DocumentKind& operator=(const DocumentKind&) = delete;
+
+    const KindInfo& info() const { return m_info; }
+
+    virtual storage::TableStoreBase& mainTable() = 0;
+    virtual bool hasReportsSide() const = 0;
+    // Throws a StorageError for a kind without a reports side.
+    virtual storage::TableStoreBase& reportsTable() = 0;
+    virtual bool reportsShareMainTable() const = 0;
+    // The re-index procedures of the kind.
+    virtual void rebuildIndex() = 0;
+    virtual void rebuildSprIndexes() = 0;
+
+    virtual std::int32_t recordKod() const = 0;
+    virtual std::int16_t fromArchive() const = 0;
+    // The deletion of a reports-side document: the document `kod` is read, deleted from the
+    // reports side, left in the kind's record with the from-reports flag set, and the open
+    // screen repainted. False when there was no such document.
+    virtual bool takeFromReports(std::int32_t kod) = 0;
+    // The main table was renumbered (the sort, an import): the record on screen loses its
+    // number and the open screen is told.
+    virtual void renumbered() = 0;
+
+    // An open screen: its hooks, removed when it closes.
+    int addScreen(ScreenHooks hooks);
+    void removeScreen(int id);
+    // Tells every open screen of the kind.
+    void refreshScreens() const;
+    void refreshNumbers() const;
+
+private:
+    KindInfo m_info;
+    std::vector<std::pair<int, ScreenHooks>> m_screens;
+    int m_lastScreen = 0;
+};
+
+// The descriptor of a kind stored through a DocumentStore<R> with one record on screen.
+template <class R> class Kind final : public DocumentKind {
+public:
+    Kind(KindInfo info, DocumentStore<R>& store, R& record, std::int16_t* fromArchive = nullptr)
+        : DocumentKind(std::move(info)), m_store(store), m_record(record),
+          m_fromArchive(fromArchive) {
+        m_store.addRenumberListener([this] { refreshNumbers(); });
+    }
+
+    DocumentStore<R>& store() { return m_store; }
+    R& record() { return m_record; }
+    // The kind's from-reports flag; a kind without a reports side has a flag that stays 0.
+    std::int16_t& fromArchiveFlag() { return m_fromArchive != nullptr ? *m_fromArchive : m_noFlag; }
+
+    storage::TableStoreBase& mainTable() override { return m_store.main(); }
+    bool hasReportsSide() const override { return m_store.hasReportsSide(); }
+    storage::TableStoreBase& reportsTable() override { return m_store.reports(); }
+    bool reportsShareMainTable() const override { return m_store.reportsShareMainTable(); }
+    void rebuildIndex() override { m_store.rebuildIndex(); }
+    void rebuildSprIndexes() override { m_store.rebuildSprIndexes(); }
+
+    std::int32_t recordKod() const override { return m_record.*(m_store.schema().key); }
+    std::int16_t fromArchive() const override {
+        return m_fromArchive != nullptr ? *m_fromArchive : 0;
+    }
+
+    bool takeFromReports(std::int32_t kod) override {
+        auto found = m_store.readSpr(kod);
+        if (!found) {
+            return false;
+        }
+        m_store.reports().remove(kod);
+        m_record = *found;
+        fromArchiveFlag() = -1;
+        refreshScreens();
+        return true;
+    }
+
+    void renumbered() override { m_store.forgetScreenNumber(); }
+
+private:
+    DocumentStore<R>& m_store;
+    R& m_record;
+    std::int16_t* m_fromArchive;
+    std::int16_t m_noFlag = 0;
+};
+
+// Registers the kind (it must outlive the program's run): its numbering, its re-index
+// procedures and its find lists go to their registries.
+void RegisterDocumentKind(DocumentKind& kind);
+void UnregisterDocumentKind(DocumentKind& kind);
+// Every registered kind, in the order they registered.
+const std::vector<DocumentKind*>& DocumentKinds();
+DocumentKind* DocumentKindOf(core::TableKind tableKind);
+
+} // namespace tandril::documents

@@ -1,0 +1,556 @@
+#include "documents/common/gui/box_form.h"
+
+#include "core/dialogs/frm_calendar.h"
+#include "core/startup.h"
+#include "find/cls_find.h"
+#include "find/find_kind.h"
+#include "platform/gui/units.h"
+#include "reference/paragraf_table.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace tandril::documents {
+
+namespace {
+
+const QColor kFocusYellow(255, 255, 0);
+const QColor kRestWhite(255, 255, 255);
+
+} // namespace
+
+BoxForm::BoxForm(const FormSpec& form, int firstNumber, QWidget* parent)
+    : QWidget(parent), CurrentField(std::int16_t(firstNumber - 1)), m_form(form),
+      m_firstNumber(firstNumber) {
+    setObjectName(form.objectName);
+    setWindowTitle(form.caption);
+    ui::setDesignSize(*this, form.widthTwips, form.heightTwips);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, form.background);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    QFont font(QStringLiteral("Microsoft Sans Serif"));
+    font.setPointSizeF(form.pointSize);
+    font.setBold(true);
+    setFont(font);
+    for (const auto& caption : form.captions) {
+        makeCaption(caption);
+    }
+}
+
+BoxForm::~BoxForm() {
+    // The boxes outlive this part of the window while it is taken down: their last focus
+    // events must not reach the table.
+    for (const auto& b : m_boxes) {
+        b.widget->removeEventFilter(this);
+        for (auto* button : b.buttons) {
+            button->removeEventFilter(this);
+        }
+    }
+}
+
+QWidget* BoxForm::makeCaption(const CaptionSpec& caption) {
+    auto* label = new QLabel(caption.text, this);
+    QFont font(caption.family);
+    font.setPointSizeF(caption.pointSize);
+    font.setBold(caption.bold);
+    label->setFont(font);
+    label->setAlignment(caption.align);
+    label->setWordWrap(caption.wrap);
+    label->setGeometry(ui::twipsRect(caption.twips));
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (caption.back.isValid()) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, caption.back);
+        label->setPalette(palette);
+        label->setAutoFillBackground(true);
+    }
+    return label;
+}
+
+QWidget* BoxForm::makeWidget(Box& box, int index) {
+    const BoxSpec& def = box.def;
+    switch (def.type) {
+    case BoxType::Combo: {
+        auto* combo = new QComboBox(this);
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->addItems(def.items);
+        if (def.maxLength > 0) {
+            combo->lineEdit()->setMaxLength(def.maxLength);
+        }
+        connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, index] { edited(index); });
+        connect(combo, &QComboBox::activated, this, [this, index] { picked(index); });
+        return combo;
+    }
+    case BoxType::Check: {
+        auto* check = new QCheckBox(def.caption, this);
+        connect(check, &QCheckBox::clicked, this, [this, index] { picked(index); });
+        return check;
+    }
+    case BoxType::Options: {
+        auto* group = new QButtonGroup(this);
+        for (const auto& option : def.options) {
+            auto* button = new QRadioButton(option.caption, this);
+            button->setObjectName(option.name);
+            button->setGeometry(ui::twipsRect(option.twips));
+            group->addButton(button);
+            connect(button, &QRadioButton::clicked, this, [this, index] { picked(index); });
+            box.buttons.push_back(button);
+        }
+        return box.buttons.empty() ? new QWidget(this) : box.buttons.front();
+    }
+    case BoxType::Computed: {
+        if (def.multiLine) {
+            auto* text = new QPlainTextEdit(this);
+            text->setReadOnly(true);
+            text->setFocusPolicy(Qt::NoFocus);
+            return text;
+        }
+        auto* edit = new QLineEdit(this);
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::NoFocus);
+        edit->setAlignment(def.align);
+        return edit;
+    }
+    case BoxType::Text:
+        break;
+    }
+    if (def.multiLine) {
+        auto* edit = new QPlainTextEdit(this);
+        edit->setTabChangesFocus(true);
+        connect(edit, &QPlainTextEdit::textChanged, this, [this, index] { edited(index); });
+        return edit;
+    }
+    auto* edit = new QLineEdit(this);
+    edit->setAlignment(def.align);
+    if (def.maxLength > 0) {
+        edit->setMaxLength(def.maxLength);
+    }
+    connect(edit, &QLineEdit::textEdited, this, [this, index] { edited(index); });
+    return edit;
+}
+
+void BoxForm::setBoxes(std::vector<BoxSpec> boxes) {
+    for (auto& def : boxes) {
+        Box box{std::move(def), nullptr, {}};
+        const int index = int(m_boxes.size());
+        box.widget = makeWidget(box, index);
+        if (box.def.type != BoxType::Options) {
+            box.widget->setObjectName(box.def.name);
+            box.widget->setGeometry(ui::twipsRect(box.def.twips));
+        }
+        if (box.def.pointSize > 0) {
+            QFont font = this->font();
+            font.setPointSize(box.def.pointSize);
+            box.widget->setFont(font);
+        }
+        if (box.buttons.empty()) {
+            box.widget->installEventFilter(this);
+        }
+        for (auto* button : box.buttons) {
+            button->installEventFilter(this);
+        }
+        m_boxes.push_back(std::move(box));
+        setColour(m_boxes.back(), restColour(m_boxes.back().def, false));
+    }
+}
+
+QWidget* BoxForm::box(const QString& name) const {
+    const int i = indexOf(name);
+    return i < 0 ? nullptr : box(i);
+}
+
+int BoxForm::indexOf(const QString& name) const {
+    for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+        if (m_boxes[i].def.name == name) {
+            return int(i);
+        }
+    }
+    return -1;
+}
+
+QString BoxForm::boxText(int index) const {
+    const Box& b = m_boxes.at(std::size_t(index));
+    switch (b.def.type) {
+    case BoxType::Combo:
+        return static_cast<QComboBox*>(b.widget)->currentText();
+    case BoxType::Check:
+        return static_cast<QCheckBox*>(b.widget)->isChecked() ? QStringLiteral("1") : QString();
+    case BoxType::Options:
+        for (std::size_t i = 0; i < b.buttons.size(); ++i) {
+            if (b.buttons[i]->isChecked()) {
+                return QString::number(i);
+            }
+        }
+        return {};
+    case BoxType::Computed:
+    case BoxType::Text:
+        break;
+    }
+    if (auto* line = qobject_cast<QLineEdit*>(b.widget)) {
+        return line->text();
+    }
+    return static_cast<QPlainTextEdit*>(b.widget)->toPlainText();
+}
+
+QString BoxForm::boxText(const QString& name) const {
+    const int i = indexOf(name);
+    return i < 0 ? QString() : boxText(i);
+}
+
+QHash<QString, QString> BoxForm::boxTexts() const {
+    QHash<QString, QString> texts;
+    for (int i = 0; i < boxCount(); ++i) {
+        texts.insert(boxSpec(i).name, boxText(i));
+    }
+    return texts;
+}
+
+QRadioButton* BoxForm::option(const QString& name) const {
+    for (const auto& b : m_boxes) {
+        for (auto* button : b.buttons) {
+            if (button->objectName() == name) {
+                return button;
+            }
+        }
+    }
+    return nullptr;
+}
+
+void BoxForm::setBoxText(const QString& name, const QString& text) {
+    const int i = indexOf(name);
+    if (i < 0) {
+        return;
+    }
+    const Box& b = m_boxes[std::size_t(i)];
+    const bool was = m_painting;
+    m_painting = true;
+    switch (b.def.type) {
+    case BoxType::Combo:
+        static_cast<QComboBox*>(b.widget)->setEditText(text);
+        break;
+    case BoxType::Check:
+        static_cast<QCheckBox*>(b.widget)->setChecked(!text.isEmpty());
+        break;
+    case BoxType::Options: {
+        bool ok = false;
+        const int chosen = text.toInt(&ok);
+        if (ok && chosen >= 0 && chosen < int(b.buttons.size())) {
+            b.buttons[std::size_t(chosen)]->setChecked(true);
+        }
+        break;
+    }
+    case BoxType::Computed:
+    case BoxType::Text:
+        if (auto* line = qobject_cast<QLineEdit*>(b.widget)) {
+            line->setText(text);
+        } else {
+            static_cast<QPlainTextEdit*>(b.widget)->setPlainText(text);
+        }
+        break;
+    }
+    m_painting = was;
+}
+
+QColor BoxForm::restColour(const BoxSpec& def, bool left) const {
+    if (left && def.afterLeave.isValid()) {
+        return def.afterLeave;
+    }
+    if (def.rest.isValid()) {
+        return def.rest;
+    }
+    return def.shaded ? m_form.shade : kRestWhite;
+}
+
+void BoxForm::setColour(const Box& box, const QColor& colour) {
+    QPalette palette = box.widget->palette();
+    palette.setColor(QPalette::Base, colour);
+    box.widget->setPalette(palette);
+}
+
+void BoxForm::copyToRecord(bool leaving) {
+    const int current = CurrentField - m_firstNumber;
+    // While a box that copies only when left is being typed in, no box is copied.
+    if (!leaving && current >= 0 && current < boxCount() &&
+        m_boxes[std::size_t(current)].def.copyOnlyOnLeave) {
+        return;
+    }
+    for (int i = 0; i < boxCount(); ++i) {
+        if (m_boxes[std::size_t(i)].def.type != BoxType::Computed) {
+            m_boxes[std::size_t(i)].def.rule.toRecord(boxText(i));
+        }
+    }
+}
+
+void BoxForm::showRecord() {
+    for (int i = 0; i < boxCount(); ++i) {
+        const Box& b = m_boxes[std::size_t(i)];
+        setBoxText(b.def.name, b.def.rule.toScreen());
+        // The buttons shown are what the field holds from now on.
+        if (b.def.type == BoxType::Options) {
+            b.def.rule.toRecord(boxText(i));
+        }
+    }
+}
+
+void BoxForm::repaintComputed() {
+    for (const auto& b : m_boxes) {
+        if (b.def.type == BoxType::Computed) {
+            setBoxText(b.def.name, b.def.rule.toScreen());
+        }
+    }
+}
+
+void BoxForm::edited(int index) {
+    if (m_painting) {
+        return;
+    }
+    copyToRecord(false);
+    if (const auto& change = m_boxes[std::size_t(index)].def.onChange) {
+        change();
+    }
+    repaintComputed();
+}
+
+// A click or a pick from a list is a whole change at once: the value reaches the record
+// whatever box is being typed in.
+void BoxForm::picked(int index) {
+    if (m_painting) {
+        return;
+    }
+    const Box& b = m_boxes[std::size_t(index)];
+    b.def.rule.toRecord(boxText(index));
+    if (b.def.onChange) {
+        b.def.onChange();
+    }
+    repaintComputed();
+}
+
+void BoxForm::focusIn(int index) {
+    CurrentField = std::int16_t(index + m_firstNumber);
+    setColour(m_boxes[std::size_t(index)], kFocusYellow);
+}
+
+void BoxForm::focusOut(int index) {
+    const Box& b = m_boxes[std::size_t(index)];
+    setColour(b, restColour(b.def, true));
+    leave(index);
+}
+
+void BoxForm::leave(int index) {
+    const Box& b = m_boxes[std::size_t(index)];
+    if (b.def.onLeave) {
+        QString text = boxText(index);
+        b.def.onLeave(text);
+        setBoxText(b.def.name, text);
+    }
+    copyToRecord(true);
+    showRecord();
+}
+
+void BoxForm::leaveCurrentBox() {
+    const int current = CurrentField - m_firstNumber;
+    if (current >= 0 && current < boxCount()) {
+        leave(current);
+    } else {
+        copyToRecord(true);
+    }
+}
+
+void BoxForm::enter() {
+    const int current = CurrentField - m_firstNumber;
+    if (current < 0 || current >= boxCount()) {
+        return;
+    }
+    // A computed box takes no focus: Enter passes it by.
+    for (int step = 1; step <= boxCount(); ++step) {
+        const Box& next = m_boxes[std::size_t((current + step) % boxCount())];
+        if (next.def.type == BoxType::Computed || !next.def.enterStop) {
+            continue;
+        }
+        QWidget* target = next.widget;
+        for (auto* button : next.buttons) {
+            if (button->isChecked()) {
+                target = button;
+            }
+        }
+        target->setFocus(Qt::TabFocusReason);
+        return;
+    }
+}
+
+int BoxForm::boxOf(const QObject* widget) const {
+    for (std::size_t i = 0; i < m_boxes.size(); ++i) {
+        if (m_boxes[i].widget == widget) {
+            return int(i);
+        }
+        for (const auto* button : m_boxes[i].buttons) {
+            if (button == widget) {
+                return int(i);
+            }
+        }
+    }
+    return -1;
+}
+
+void BoxForm::functionKey2(int) {}
+
+QToolButton* BoxForm::addSmallKey(const QString& name, const QRect& twips, const QString& glyph,
+                                  std::function<void()> action) {
+    auto* key = new QToolButton(this);
+    key->setObjectName(name);
+    key->setText(glyph);
+    key->setFocusPolicy(Qt::NoFocus);
+    key->setGeometry(ui::twipsRect(twips));
+    // The keys take no focus, so the box being edited has not been left: its text reaches
+    // the record first.
+    connect(key, &QToolButton::clicked, this, [this, action] {
+        commitBeforeCommand();
+        action();
+    });
+    return key;
+}
+
+QToolButton* BoxForm::addDateKey(const QString& name, const QRect& twips, const QString& box,
+                                 const QPoint& pickerOffset, DateSetter set) {
+    return addSmallKey(name, twips, QStringLiteral("▦"), [this, box, pickerOffset, set] {
+        QDate date;
+        if (pickDate(pickerOffset, date)) {
+            set(date);
+            showRecord();
+        }
+        if (QWidget* w = this->box(box)) {
+            w->setFocus(Qt::OtherFocusReason);
+        }
+    });
+}
+
+QToolButton* BoxForm::addPartyKey(const QString& name, const QRect& twips,
+                                  std::vector<PartyField> fields) {
+    return addSmallKey(name, twips, QStringLiteral("…"), [this, fields] {
+        const auto klient = PickKlient(
+            [this] { return pickFromList(find::kFindKlient, QStringLiteral("Контрагенти")); });
+        if (!klient) {
+            return;
+        }
+        for (const auto& copy : fields) {
+            copy(*klient);
+        }
+        showRecord();
+    });
+}
+
+QToolButton* BoxForm::addParagraphKey(const QString& name, const QRect& twips, int width,
+                                      std::function<void(const QString& code)> set) {
+    return addSmallKey(name, twips, QStringLiteral("…"), [this, width, set] {
+        const QString code =
+            reference::ParagrafCodeOfLine(pickFromList(find::kFindParagraf, {})).left(width);
+        if (!code.isEmpty()) {
+            set(code);
+        }
+        showRecord();
+    });
+}
+
+QToolButton* BoxForm::key(const QString& name) const {
+    return findChild<QToolButton*>(name);
+}
+
+bool BoxForm::pickDate(const QPoint& offsetTwips, QDate& date) {
+    date = core::CalendarDate;
+    if (runDate) {
+        return runDate(date);
+    }
+    core::frmCalendar picker(this);
+    const QRect outer = ui::outerRect(*this);
+    picker.move(outer.topLeft() + ui::twips(offsetTwips.x(), offsetTwips.y()));
+    return picker.GetDate(date);
+}
+
+QString BoxForm::pickFromList(std::int16_t findKind, const QString& caption) {
+    if (runPick) {
+        return runPick(findKind, caption);
+    }
+    find::FindKind = findKind;
+    if (!caption.isEmpty()) {
+        find::SetFindCaption(caption);
+    }
+    return find::ChooseFromFindList();
+}
+
+bool BoxForm::eventFilter(QObject* watched, QEvent* event) {
+    const int index = boxOf(watched);
+    if (index < 0) {
+        return QWidget::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        focusIn(index);
+        break;
+    case QEvent::FocusOut: {
+        // A dialog or menu taking the focus for a while is not the user leaving the box.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            focusOut(index);
+        }
+        break;
+    }
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Escape:
+            close();
+            return true;
+        case Qt::Key_F2:
+            functionKey2(CurrentField);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            enter();
+            return true;
+        default:
+            break;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void BoxForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void BoxForm::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    QPainter p(this);
+    for (const auto& shape : m_form.shapes) {
+        const QRect r = ui::twipsRect(shape.twips);
+        if (shape.fill.isValid()) {
+            p.fillRect(r, shape.fill);
+        }
+        if (shape.frame) {
+            p.setPen(QPen(Qt::black, 1));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+        }
+    }
+}
+
+} // namespace tandril::documents

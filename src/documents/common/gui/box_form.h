@@ -1,0 +1,131 @@
+// A window of entry boxes over one record, driven by its box table: the focused box turns
+// yellow and every other box shows its colour at rest; typing copies every box into the
+// record, leaving a box copies and repaints every box from the record; Enter walks the boxes
+// in the table's order (the last wraps to the first); Esc closes the window. Boxes are text
+// boxes, combo boxes, check boxes, groups of option buttons or read-only computed boxes. The
+// small keys beside the boxes (a date, a counterparty, a paragraph) work on any such window.
+// The entry screens and their companion windows are built on it.
+#pragma once
+
+#include "documents/common/box_rules.h"
+#include "documents/common/gui/box_table.h"
+#include "documents/common/klient_pick.h"
+
+#include <QDate>
+#include <QHash>
+#include <QPoint>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class QToolButton;
+class QRadioButton;
+
+namespace tandril::documents {
+
+class BoxForm : public QWidget {
+    Q_OBJECT
+public:
+    // `firstNumber` is the number of the first box (0 or 1); CurrentField is one less until a
+    // box has the focus.
+    BoxForm(const FormSpec& form, int firstNumber, QWidget* parent = nullptr);
+    ~BoxForm() override;
+
+    // Builds the boxes; the table's order is the Enter order.
+    void setBoxes(std::vector<BoxSpec> boxes);
+
+    // The number of the box that last had the focus.
+    std::int16_t CurrentField = -1;
+
+    int boxCount() const { return int(m_boxes.size()); }
+    // The box's widget; for a group of option buttons its first button.
+    QWidget* box(int index) const { return m_boxes.at(std::size_t(index)).widget; }
+    QWidget* box(const QString& name) const;
+    QString boxText(int index) const;
+    QString boxText(const QString& name) const;
+    // Every box's text by name (what the print takes).
+    QHash<QString, QString> boxTexts() const;
+    void setBoxText(const QString& name, const QString& text);
+    int indexOf(const QString& name) const;
+    const BoxSpec& boxSpec(int index) const { return m_boxes.at(std::size_t(index)).def; }
+    // An option button by its name ("Checkp2").
+    QRadioButton* option(const QString& name) const;
+
+    // Copies every box into the record; `leaving` also copies the boxes that copy only when
+    // left.
+    void copyToRecord(bool leaving);
+    // What leaving the box being edited does (its leave rule, the copy into the record, the
+    // repaint), with the focus left where it is: a key that takes no focus commits this way.
+    void leaveCurrentBox();
+    // Repaints every box from the record.
+    virtual void showRecord();
+
+    const FormSpec& form() const { return m_form; }
+
+    // A small key beside a box (a picker, a date key), at `twips`; it takes no focus and
+    // commits the box being edited before `action`.
+    QToolButton* addSmallKey(const QString& name, const QRect& twips, const QString& glyph,
+                             std::function<void()> action);
+    // A date key: the picker at `pickerOffset`; a date taken goes into the record through
+    // `set` and the window is repainted; the focus goes to `box` either way.
+    QToolButton* addDateKey(const QString& name, const QRect& twips, const QString& box,
+                            const QPoint& pickerOffset, DateSetter set);
+    // A counterparty key: the name prompt and the counterparty list; the picked counterparty
+    // fills the record through `fields` and the window is repainted.
+    QToolButton* addPartyKey(const QString& name, const QRect& twips,
+                             std::vector<PartyField> fields);
+    // A paragraph key: the paragraph list; a picked code, cut to `width` characters, goes
+    // into the record through `set`; the window is repainted also after a cancelled list.
+    QToolButton* addParagraphKey(const QString& name, const QRect& twips, int width,
+                                 std::function<void(const QString& code)> set);
+    QToolButton* key(const QString& name) const;
+
+    // The date picker placed at the window's left + x, top + y (twips), started from the
+    // work date; true when the user took a date, which is then in `date`.
+    bool pickDate(const QPoint& offsetTwips, QDate& date);
+    // A pick in the find list of this kind under this caption (an empty caption leaves the
+    // list's caption as it is); "" when nothing was picked.
+    QString pickFromList(std::int16_t findKind, const QString& caption);
+
+    // The date picker and the find-list pick (tests answer them without showing them).
+    std::function<bool(QDate&)> runDate;
+    std::function<QString(std::int16_t findKind, const QString& caption)> runPick;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+    // F2 with a box of this number focused; nothing by default.
+    virtual void functionKey2(int field);
+    // A command is about to run: the box being edited reaches the record first.
+    virtual void commitBeforeCommand() { leaveCurrentBox(); }
+    QWidget* makeCaption(const CaptionSpec& caption);
+
+private:
+    struct Box {
+        BoxSpec def;
+        QWidget* widget = nullptr;
+        std::vector<QRadioButton*> buttons; // Options
+    };
+
+    QWidget* makeWidget(Box& box, int index);
+    QColor restColour(const BoxSpec& def, bool left) const;
+    void setColour(const Box& box, const QColor& colour);
+    void focusIn(int index);
+    void focusOut(int index);
+    void leave(int index);
+    void edited(int index);
+    void picked(int index);
+    void enter();
+    void repaintComputed();
+    int boxOf(const QObject* widget) const;
+
+    FormSpec m_form;
+    int m_firstNumber = 0;
+    std::vector<Box> m_boxes;
+    bool m_painting = false;
+};
+
+} // namespace tandril::documents

@@ -1,0 +1,147 @@
+#include "documents/common/gui/document_print.h"
+
+#include "core/amount_in_words.h"
+#include "core/code_checks.h"
+#include "core/leading_number.h"
+#include "core/number_text.h"
+#include "core/print_text.h"
+#include "core/text_services.h"
+#include "core/text_trim.h"
+
+namespace tandril::documents {
+
+namespace {
+
+// The typed amount; none for an empty, unreadable or not positive one.
+std::optional<storage::Currency> amountOf(const QString& typed) {
+    QString text = typed;
+    const storage::Currency amount = core::ParseAmount(text);
+    if (amount <= storage::Currency()) {
+        return std::nullopt;
+    }
+    return amount;
+}
+
+QString amountText(const QString& typed) {
+    const auto amount = amountOf(typed);
+    return amount ? core::trimBlanks(core::FormatRightComma(*amount, 12, 2)) : QString();
+}
+
+QString sourceText(const FillSource& from, const BoxTexts& boxes) {
+    if (from.value) {
+        return from.value();
+    }
+    return boxes.value(from.box);
+}
+
+bool numberIs(const QString& text, int value) {
+    return core::leadingNumberValue(text) == double(value);
+}
+
+} // namespace
+
+void FillCopy(print::PrintPage& page, int copy, const std::vector<FillRow>& rows,
+              const BoxTexts& boxes) {
+    for (const FillRow& row : rows) {
+        QString text = sourceText(row.from, boxes);
+        switch (row.how) {
+        case Fill::AsIs:
+            page.setText(row.label, copy, text);
+            break;
+        case Fill::Trimmed:
+            page.setText(row.label, copy, core::trimBlanks(text));
+            break;
+        case Fill::Upper:
+            page.setText(row.label, copy, text.toUpper());
+            break;
+        case Fill::SpaceOut:
+            page.setText(row.label, copy, core::SpaceOut(text));
+            break;
+        case Fill::SpaceOutUpper:
+            page.setText(row.label, copy, core::SpaceOut(text).toUpper());
+            break;
+        case Fill::SpaceOutInFours:
+            page.setText(row.label, copy, core::SpaceOutInFours(text));
+            break;
+        case Fill::AmountLeading: {
+            const QString amount = amountText(text);
+            page.setText(row.label, copy,
+                         amount.isEmpty() ? amount : QString(row.arg, QChar(u' ')) + amount);
+            break;
+        }
+        case Fill::AmountTrailing: {
+            const QString amount = amountText(text);
+            page.setText(row.label, copy,
+                         amount.isEmpty() ? amount : amount + QString(row.arg, QChar(u' ')));
+            break;
+        }
+        case Fill::DateDigit:
+            page.setText(row.label, copy, text.mid(row.arg, 1));
+            break;
+        case Fill::CheckedWhen:
+            page.setChecked(row.label, copy, numberIs(text, row.arg));
+            break;
+        case Fill::CheckedUnless:
+            page.setChecked(row.label, copy, !numberIs(text, row.arg));
+            break;
+        case Fill::ShownWithoutAmount:
+            page.setVisible(row.label, copy, !amountOf(text).has_value());
+            break;
+        case Fill::AmountInWords: {
+            const auto amount = amountOf(text);
+            page.setText(row.label, copy,
+                         amount ? core::AmountInWords(*amount, boxes.value(row.currency).trimmed())
+                                : QString());
+            break;
+        }
+        }
+    }
+}
+
+std::vector<print::PrintPage> FillDocument(const DocumentPrint& def, const BoxTexts& boxes,
+                                           const PrintOptions& options) {
+    const print::PrintLayout layout = def.layout(options.variant);
+    std::vector<print::PrintPage> pages;
+    if (def.copies == CopyLayout::TwoOnAPage) {
+        print::PrintPage page = print::makePage(layout, print::cutHeight(options.copies));
+        print::applyColourRule(page, options.colorPrint, options.twipsPerPixel);
+        // The lower copy is filled for one copy too; the cut leaves it off the page.
+        for (int copy : {0, 1}) {
+            FillCopy(page, copy, def.fill, boxes);
+        }
+        pages.push_back(std::move(page));
+        return pages;
+    }
+    print::PrintPage page = print::makePage(layout, print::twoCopiesHeight);
+    print::applyColourRule(page, options.colorPrint, options.twipsPerPixel);
+    FillCopy(page, 0, def.fill, boxes);
+    pages.push_back(page);
+    if (options.copies == print::Copies::Two) {
+        pages.push_back(page);
+    }
+    return pages;
+}
+
+bool PrintDocumentPages(const DocumentPrint& def, const BoxTexts& boxes, int variant,
+                        print::Copies copies, bool colorPrint, const print::PrinterTarget& target) {
+    print::PrintJob job(target);
+    if (!job.ready()) {
+        return false;
+    }
+    const PrintOptions options{variant, copies, colorPrint, job.twipsPerPixel()};
+    return job.print(FillDocument(def, boxes, options));
+}
+
+void PrintDocument(const DocumentPrint& def, const BoxTexts& boxes, int variant, bool colorPrint,
+                   const print::PrinterTarget& target, const AskCopies& askCopies) {
+    for (const QString& box : def.ibanBoxes) {
+        core::CheckIban(boxes.value(box));
+    }
+    const std::optional<print::Copies> copies = askCopies ? askCopies() : std::nullopt;
+    if (!copies) {
+        return;
+    }
+    PrintDocumentPages(def, boxes, variant, *copies, colorPrint, target);
+}
+
+} // namespace tandril::documents

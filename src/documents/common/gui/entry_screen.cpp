@@ -1,0 +1,243 @@
+#include "documents/common/gui/entry_screen.h"
+
+#include "core/dialogs/frm_save.h"
+#include "core/dialogs/frm_search.h"
+#include "core/dialogs/search_state.h"
+#include "core/startup.h"
+#include "documents/common/replace_dialog.h"
+#include "platform/gui/units.h"
+#include "platform/print/printer_choice.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+
+namespace tandril::documents {
+
+namespace {
+
+constexpr int kKeySize = 480; // twips, a square key of the command row
+
+} // namespace
+
+EntryScreen::EntryScreen(EntryScreenSpec def, DocumentKind& kind, QWidget* parent)
+    : BoxForm(def.form, 0, parent), m_spec(std::move(def)), m_kind(kind) {
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
+    // The document commands commit the box being edited themselves.
+    auto command = [this](void (DocumentCommandSet::*what)()) {
+        return [this, what] {
+            if (m_commands != nullptr) {
+                (m_commands->*what)();
+            }
+        };
+    };
+    addKey(QStringLiteral("cmdRead"), QStringLiteral("Чете документ"), QStyle::SP_DialogOpenButton,
+           0, command(&DocumentCommandSet::Read));
+    addKey(QStringLiteral("cmdPrevious"), QStringLiteral("Чете предходен документ"),
+           QStyle::SP_ArrowLeft, 1, command(&DocumentCommandSet::Previous));
+    addKey(QStringLiteral("cmdNext"), QStringLiteral("Чете следващ документ"),
+           QStyle::SP_ArrowRight, 2, command(&DocumentCommandSet::Next));
+    addKey(QStringLiteral("cmdNew"), QStringLiteral("Изчиства документ"), QStyle::SP_FileIcon, 3,
+           command(&DocumentCommandSet::New));
+    addKey(QStringLiteral("cmdSave"), QStringLiteral("Записва документ"),
+           QStyle::SP_DialogSaveButton, 4, command(&DocumentCommandSet::Save));
+    if (m_spec.reportsKey) {
+        addKey(QStringLiteral("cmdBase"), QStringLiteral("Запис в базата за справки"),
+               QStyle::SP_DriveHDIcon, 5, command(&DocumentCommandSet::CopyForReports));
+    }
+    addKey(QStringLiteral("cmdDel"), QStringLiteral("Изтрива документ"), QStyle::SP_TrashIcon, 6,
+           command(&DocumentCommandSet::Delete));
+    addKey(QStringLiteral("cmdPrint"), QStringLiteral("Печата документ"),
+           QStyle::SP_FileDialogDetailedView, 7, [this] {
+               commitEdits();
+               printDocument();
+           });
+    // Leaving the window is not leaving the box: its text is kept without its leave rule.
+    addKey(QStringLiteral("cmdExit"), QStringLiteral("Изход"), QStyle::SP_DialogCloseButton, 8,
+           [this] {
+               copyToRecord(true);
+               close();
+           });
+
+    setAttribute(Qt::WA_DeleteOnClose);
+    setBoxes(std::move(m_spec.boxes)); // the form keeps them from here
+    if (m_spec.printVariant) {
+        m_variant = new QCheckBox(m_spec.printVariant->caption, this);
+        m_variant->setObjectName(m_spec.printVariant->name);
+        m_variant->setGeometry(ui::twipsRect(m_spec.printVariant->twips));
+        m_variant->setFocusPolicy(Qt::NoFocus);
+    }
+    for (std::size_t i = 0; i < m_spec.companions.size(); ++i) {
+        const auto& companion = m_spec.companions[i];
+        auto* key = new QPushButton(companion.keyCaption, this);
+        key->setObjectName(companion.keyName);
+        key->setGeometry(ui::twipsRect(companion.keyTwips));
+        key->setFocusPolicy(Qt::NoFocus);
+        connect(key, &QPushButton::clicked, this, [this, i] {
+            commitEdits();
+            showCompanion(int(i));
+        });
+        m_companionKeys.push_back(key);
+        m_companions.emplace_back();
+    }
+    if (m_spec.keys) {
+        m_spec.keys(*this);
+    }
+    for (const auto& d : m_spec.openingDefaults) {
+        const int i = indexOf(d.box);
+        if (i >= 0 && boxSpec(i).rule.toScreen().trimmed().isEmpty()) {
+            boxSpec(i).rule.toRecord(d.text);
+        }
+    }
+    showRecord();
+}
+
+QToolButton* EntryScreen::addKey(const QString& name, const QString& tooltip, int icon, int index,
+                                 std::function<void()> action) {
+    auto* key = new QToolButton(this);
+    key->setObjectName(name);
+    key->setToolTip(tooltip);
+    key->setIcon(style()->standardIcon(QStyle::StandardPixmap(icon)));
+    key->setFocusPolicy(Qt::NoFocus);
+    key->setGeometry(ui::twipsRect(m_spec.commandRow.x() + index * kKeySize, m_spec.commandRow.y(),
+                                   kKeySize, kKeySize));
+    connect(key, &QToolButton::clicked, this, action);
+    return key;
+}
+
+EntryScreen::~EntryScreen() = default;
+
+void EntryScreen::showNumber() {
+    setWindowTitle(
+        core::WithNumber(m_kind.info().title + QStringLiteral(" No:"), m_kind.recordKod()));
+}
+
+void EntryScreen::showRecord() {
+    showNumber();
+    BoxForm::showRecord();
+    for (const auto& companion : m_companions) {
+        if (companion) {
+            companion->showRecord();
+        }
+    }
+}
+
+void EntryScreen::functionKey2(int field) {
+    if (field < 0 || field >= boxCount()) {
+        return;
+    }
+    const QString name = box(field)->objectName();
+    for (const auto& account : m_spec.replaceBoxes) {
+        if (account.box != name) {
+            continue;
+        }
+        OpenReplaceDialog({m_kind.info().replaceMode, account.fieldCode, boxText(name),
+                           // The dialog is modeless and may answer after this window closed.
+                           [self = QPointer<EntryScreen>(this), name](const QString& text) {
+                               if (self) {
+                                   self->setBoxText(name, text.trimmed());
+                               }
+                           }});
+        return;
+    }
+}
+
+QPushButton* EntryScreen::companionKey(int index) const {
+    return index >= 0 && index < int(m_companionKeys.size()) ? m_companionKeys[std::size_t(index)]
+                                                             : nullptr;
+}
+
+CompanionWindow* EntryScreen::companion(int index) const {
+    return index >= 0 && index < int(m_companions.size()) ? m_companions[std::size_t(index)].data()
+                                                          : nullptr;
+}
+
+CompanionWindow* EntryScreen::showCompanion(int index) {
+    if (index < 0 || index >= int(m_companions.size())) {
+        return nullptr;
+    }
+    auto& window = m_companions[std::size_t(index)];
+    if (!window) {
+        window = new CompanionWindow(m_spec.companions[std::size_t(index)].create());
+        window->runDate = runDate;
+        window->runPick = runPick;
+    }
+    window->show();
+    window->raise();
+    return window;
+}
+
+void EntryScreen::closeEvent(QCloseEvent* event) {
+    for (const auto& companion : m_companions) {
+        if (companion) {
+            companion->close();
+        }
+    }
+    BoxForm::closeEvent(event);
+}
+
+// A command of the screen may be started while the user types in a companion window: that
+// text reaches the record too.
+void EntryScreen::commitEdits() {
+    leaveCurrentBox();
+    for (const auto& companion : m_companions) {
+        if (companion) {
+            companion->leaveCurrentBox();
+        }
+    }
+}
+
+void EntryScreen::printDocument() {
+    if (m_spec.print == nullptr) {
+        return;
+    }
+    PrintDocument(*m_spec.print, boxTexts(), m_variant && m_variant->isChecked() ? 1 : 0,
+                  core::ColorPrint, print::printerChoice(), [this] { return askPrintCopies(); });
+}
+
+std::int16_t EntryScreen::askSaveChoice(std::int32_t current, std::int32_t freeNumber) {
+    core::frmSave dialog(this);
+    dialog.prepareSave(current, freeNumber);
+    dialog.placeBeside(*this, m_spec.saveChoiceOffset.x(), m_spec.saveChoiceOffset.y());
+    return runChoice ? runChoice(dialog) : dialog.run();
+}
+
+std::int16_t EntryScreen::askReportsCopy(std::int32_t current, std::int32_t freeNumber) {
+    core::frmSave dialog(this);
+    dialog.prepareReportsCopy(current, freeNumber);
+    dialog.placeBeside(*this, m_spec.reportsCopyOffset.x(), m_spec.reportsCopyOffset.y());
+    return runChoice ? runChoice(dialog) : dialog.run();
+}
+
+std::optional<print::Copies> EntryScreen::askPrintCopies() {
+    core::frmSave dialog(this);
+    dialog.preparePrintCopies();
+    dialog.placeBeside(*this, m_spec.saveChoiceOffset.x(), m_spec.saveChoiceOffset.y());
+    switch (runChoice ? runChoice(dialog) : dialog.run()) {
+    case 1:
+        return print::Copies::Two;
+    case 2:
+        return print::Copies::One;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool EntryScreen::askSearch() {
+    return runSearch ? runSearch() : core::AskDocumentSearch(this);
+}
+
+QString EntryScreen::pickDocument(std::int16_t findKind, const QString& caption) {
+    return pickFromList(findKind, caption);
+}
+
+void EntryScreen::focusAfterRead() {
+    if (QWidget* w = box(m_spec.focusAfterRead)) {
+        w->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+} // namespace tandril::documents

@@ -1,0 +1,141 @@
+// The base of the document entry screens: a box form with the row of command keys (Read,
+// Previous, Next, New, Save, copy for reports, Delete, Print, Exit), the caption "title No: n",
+// and the dialogs of the document protocol (save choice, copy for reports, search prompt,
+// find list) that the document commands ask for; F2 in an account box, the opening defaults,
+// the print of the kind, and its companion windows with their keys. The keys take no focus,
+// and every command first commits the box being edited, in the screen and in its companions.
+// A kind gives its tables.
+#pragma once
+
+#include "documents/common/document_kind.h"
+#include "documents/common/document_view.h"
+#include "documents/common/gui/box_form.h"
+#include "documents/common/gui/companion_window.h"
+#include "documents/common/gui/document_print.h"
+
+#include <QPoint>
+#include <QPointer>
+#include <functional>
+#include <optional>
+
+class QCheckBox;
+class QPushButton;
+class QToolButton;
+
+namespace tandril::core {
+class frmSave;
+}
+
+namespace tandril::documents {
+
+struct EntryScreenSpec {
+    FormSpec form = {};
+    // The box table, in Enter order; its rules are bound to the kind's record.
+    std::vector<BoxSpec> boxes = {};
+    // Top-left of the row of command keys, in twips.
+    QPoint commandRow = {};
+    // The box Read leaves the focus in.
+    QString focusAfterRead = {};
+    // Where the save-choice dialog opens: left = right edge - x, top = top + y (twips).
+    QPoint saveChoiceOffset{3550, 1650};
+    QPoint reportsCopyOffset{3750, 1400};
+    // The copy-for-reports key; a kind without one says false.
+    bool reportsKey = true;
+
+    // What opening the screen puts into a box of the record that is blank ("BGL" into the
+    // currency). Opening never changes a document: a filled box keeps its text.
+    struct OpeningDefault {
+        QString box;
+        QString text;
+    };
+    std::vector<OpeningDefault> openingDefaults = {};
+
+    // F2 in one of these boxes opens the replace-in-all-documents dialog in the kind's mode
+    // with the box's field code ("1", "2").
+    struct ReplaceBox {
+        QString box;
+        QString fieldCode;
+    };
+    std::vector<ReplaceBox> replaceBoxes = {};
+
+    // The small keys of the screen (date, counterparty, paragraph keys).
+    std::function<void(BoxForm&)> keys = {};
+
+    // What the Print key prints; nothing when unset.
+    const DocumentPrint* print = nullptr;
+    // A check box choosing the print's variant (1 when ticked): "Печата част втора".
+    struct VariantCheck {
+        QString name;
+        QString caption;
+        QRect twips;
+    };
+    std::optional<VariantCheck> printVariant = {};
+
+    // The companion windows, each opened by a key of its own.
+    struct Companion {
+        QString keyName; // "Command1"
+        QString keyCaption;
+        QRect keyTwips;
+        std::function<CompanionSpec()> create;
+    };
+    std::vector<Companion> companions = {};
+};
+
+class EntryScreen : public BoxForm, public DocumentView {
+    Q_OBJECT
+public:
+    EntryScreen(EntryScreenSpec def, DocumentKind& kind, QWidget* parent = nullptr);
+    ~EntryScreen() override;
+
+    void setCommands(DocumentCommandSet* commands) { m_commands = commands; }
+
+    // Repaints the boxes, the caption and the companion windows.
+    void showRecord() override;
+    void showNumber() override;
+
+    // The print variant's check box; nullptr when the kind has none.
+    QCheckBox* variantCheck() const { return m_variant; }
+    QPushButton* companionKey(int index = 0) const;
+    // The companion window, shown (created when it is not open).
+    CompanionWindow* showCompanion(int index = 0);
+    // The open companion window; nullptr when it is closed.
+    CompanionWindow* companion(int index = 0) const;
+
+    // The Print key's work: the kind's print of the boxes as typed.
+    void printDocument();
+
+    // DocumentView
+    void commitEdits() override;
+    std::int16_t askSaveChoice(std::int32_t current, std::int32_t freeNumber) override;
+    std::int16_t askReportsCopy(std::int32_t current, std::int32_t freeNumber) override;
+    bool askSearch() override;
+    // The copies choice of the Print key ("2 копия", "1 копие"); nothing when cancelled.
+    std::optional<print::Copies> askPrintCopies();
+    QString pickDocument(std::int16_t findKind, const QString& caption) override;
+    void focusAfterRead() override;
+
+    // How the save-choice window is run once prepared (tests answer it without showing it).
+    std::function<std::int16_t(core::frmSave&)> runChoice;
+    // The search prompt (tests answer it without showing it).
+    std::function<bool()> runSearch;
+
+    const EntryScreenSpec& def() const { return m_spec; }
+
+protected:
+    void functionKey2(int field) override;
+    void commitBeforeCommand() override { commitEdits(); }
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QToolButton* addKey(const QString& name, const QString& tooltip, int icon, int index,
+                        std::function<void()> action);
+
+    EntryScreenSpec m_spec;
+    DocumentKind& m_kind;
+    DocumentCommandSet* m_commands = nullptr;
+    QCheckBox* m_variant = nullptr;
+    std::vector<QPushButton*> m_companionKeys;
+    std::vector<QPointer<CompanionWindow>> m_companions;
+};
+
+} // namespace tandril::documents

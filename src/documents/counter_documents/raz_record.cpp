@@ -1,0 +1,46 @@
+#include "documents/counter_documents/raz_record.h"
+
+namespace tandril::documents {
+
+using storage::column;
+
+RazDocument RazRecord;
+std::int16_t RazFromArchive = 0;
+
+const storage::TableSchema<RazDocument>& RazSchema() {
+    using R = RazDocument;
+    static const storage::TableSchema<R> schema{
+        .table = QStringLiteral("RazTable"),
+        .columns =
+            {
+                column(QStringLiteral("kod"), &R::Kod),
+                column(QStringLiteral("DoBanka"), &R::DoBanka),
+                column(QStringLiteral("clon"), &R::Clon),
+                column(QStringLiteral("adress"), &R::Adress),
+                column(QStringLiteral("grad"), &R::Grad),
+                column(QStringLiteral("pdate"), &R::pDate),
+                column(QStringLiteral("nareditel"), &R::nareditel),
+                column(QStringLiteral("IBANn"), &R::IBANn),
+                column(QStringLiteral("BankaN"), &R::BankaN),
+                column(QStringLiteral("valuta"), &R::Valuta),
+                column(QStringLiteral("suma"), &R::suma),
+                column(QStringLiteral("poluchatel"), &R::Poluchatel),
+                column(QStringLiteral("Pasport"), &R::pasport),
+                column(QStringLiteral("egn"), &R::egn),
+            },
+        .keyColumn = QStringLiteral("kod"),
+        .key = &R::Kod,
+        .keyIndex = QStringLiteral("RazIndex"),
+    };
+    return schema;
+}
+
+DocumentStore<RazDocument>& RazDocuments() {
+    static DocumentStore<RazDocument> store(
+        RazSchema(),
+        {QStringLiteral("RazDateIndex"), {QStringLiteral("pDate"), QStringLiteral("kod")}},
+        ReportsFile::Main, &RazRecord);
+    return store;
+}
+
+} // namespace tandril::documents

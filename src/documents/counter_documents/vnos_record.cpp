@@ -1,0 +1,45 @@
+#include "documents/counter_documents/vnos_record.h"
+
+namespace tandril::documents {
+
+using storage::column;
+
+VnosDocument VnosRecord;
+std::int16_t VnosFromArchive = 0;
+
+const storage::TableSchema<VnosDocument>& VnosSchema() {
+    using R = VnosDocument;
+    static const storage::TableSchema<R> schema{
+        .table = QStringLiteral("VnosTable"),
+        .columns =
+            {
+                column(QStringLiteral("kod"), &R::Kod),
+                column(QStringLiteral("DoBanka"), &R::DoBanka),
+                column(QStringLiteral("clon"), &R::Clon),
+                column(QStringLiteral("adress"), &R::Adress),
+                column(QStringLiteral("grad"), &R::Grad),
+                column(QStringLiteral("pdate"), &R::pDate),
+                column(QStringLiteral("nareditel"), &R::nareditel),
+                column(QStringLiteral("IBANp"), &R::IBANp),
+                column(QStringLiteral("BankaP"), &R::Bankap),
+                column(QStringLiteral("valuta"), &R::Valuta),
+                column(QStringLiteral("suma"), &R::suma),
+                column(QStringLiteral("Vnositel"), &R::vnositel),
+                column(QStringLiteral("osnovanie"), &R::osnovanie),
+            },
+        .keyColumn = QStringLiteral("kod"),
+        .key = &R::Kod,
+        .keyIndex = QStringLiteral("VnosIndex"),
+    };
+    return schema;
+}
+
+DocumentStore<VnosDocument>& VnosDocuments() {
+    static DocumentStore<VnosDocument> store(
+        VnosSchema(),
+        {QStringLiteral("VnosDateIndex"), {QStringLiteral("pDate"), QStringLiteral("kod")}},
+        ReportsFile::Main, &VnosRecord);
+    return store;
+}
+
+} // namespace tandril::documents

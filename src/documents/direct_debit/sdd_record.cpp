@@ -1,0 +1,40 @@
+#include "documents/direct_debit/sdd_record.h"
+
+namespace tandril::documents {
+
+using storage::column;
+
+SDDDocument SDDRecord;
+
+const storage::TableSchema<SDDDocument>& SDDSchema() {
+    using R = SDDDocument;
+    static const storage::TableSchema<R> schema{
+        .table = QStringLiteral("SDDTable"),
+        .columns =
+            {
+                column(QStringLiteral("kod"), &R::Kod),
+                column(QStringLiteral("DoBanka"), &R::DoBanka),
+                column(QStringLiteral("clon"), &R::Clon),
+                column(QStringLiteral("adress"), &R::Adress),
+                column(QStringLiteral("Grad"), &R::Grad),
+                column(QStringLiteral("pDate"), &R::pDate),
+                column(QStringLiteral("Poluchatel"), &R::Poluchatel),
+                column(QStringLiteral("Razmer"), &R::Razmer),
+                column(QStringLiteral("IBANn"), &R::IBANn),
+                column(QStringLiteral("Srok"), &R::srok),
+                column(QStringLiteral("uslovia"), &R::uslovia),
+                column(QStringLiteral("Platec"), &R::Platec),
+            },
+        .keyColumn = QStringLiteral("kod"),
+        .key = &R::Kod,
+        .keyIndex = QStringLiteral("SDDIndex"),
+    };
+    return schema;
+}
+
+DocumentStore<SDDDocument>& SDDDocuments() {
+    static DocumentStore<SDDDocument> store(SDDSchema(), {}, ReportsFile::None, &SDDRecord);
+    return store;
+}
+
+} // namespace tandril::documents

@@ -1,0 +1,57 @@
+#include "documents/mass_payment/mass_record.h"
+
+#include "core/storage_calls.h"
+
+namespace tandril::documents {
+
+using storage::column;
+
+MassDocument MassRecord;
+
+const storage::TableSchema<MassDocument>& MassSchema() {
+    using R = MassDocument;
+    static const storage::TableSchema<R> schema{
+        .table = QStringLiteral("MassTable"),
+        .columns =
+            {
+                column(QStringLiteral("kod"), &R::Kod),
+                column(QStringLiteral("DoBanka"), &R::DoBanka),
+                column(QStringLiteral("clon"), &R::Clon),
+                column(QStringLiteral("adress"), &R::Adress),
+                column(QStringLiteral("grad"), &R::Grad),
+                column(QStringLiteral("pdate"), &R::pDate),
+                column(QStringLiteral("IBANn"), &R::IBANn),
+                column(QStringLiteral("BICn"), &R::BICn),
+                column(QStringLiteral("nareditel"), &R::nareditel),
+                column(QStringLiteral("valuta"), &R::Valuta),
+                column(QStringLiteral("suma"), &R::suma),
+                column(QStringLiteral("paper"), &R::paper, 85),
+                column(QStringLiteral("disk"), &R::disk, 85),
+                column(QStringLiteral("lenta"), &R::lenta, 85),
+                column(QStringLiteral("kaseta"), &R::kaseta, 22),
+                column(QStringLiteral("rows"), &R::rows),
+                column(QStringLiteral("kontrol"), &R::kontrol, 35),
+            },
+        .keyColumn = QStringLiteral("kod"),
+        .key = &R::Kod,
+        .keyIndex = QStringLiteral("MassIndex"),
+    };
+    return schema;
+}
+
+DocumentStore<MassDocument>& MassDocuments() {
+    static DocumentStore<MassDocument> store(MassSchema(), {}, ReportsFile::None, &MassRecord);
+    return store;
+}
+
+bool MigrateMassTable() {
+    return core::WithErrorBox([] {
+        auto& table = MassDocuments().main();
+        // A missing table is not made here: the first open makes it whole.
+        if (table.connection().tableExists(table.table())) {
+            table.addMissingColumns();
+        }
+    });
+}
+
+} // namespace tandril::documents

@@ -1,0 +1,108 @@
+#include "platform/gui/qt_door.h"
+
+#include "platform/ui/message_door.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace tandril::ui {
+
+namespace {
+
+QMessageBox::StandardButton standard(Answer a) {
+    switch (a) {
+    case Answer::Ok:
+        return QMessageBox::Ok;
+    case Answer::Cancel:
+        return QMessageBox::Cancel;
+    case Answer::Yes:
+        return QMessageBox::Yes;
+    case Answer::No:
+        return QMessageBox::No;
+    }
+    return QMessageBox::Ok;
+}
+
+class QtDoor final : public Door {
+public:
+    Answer ask(const Message& m) override {
+        QMessageBox box(QApplication::activeWindow());
+        box.setText(m.text);
+        box.setWindowTitle(m.title.isEmpty() ? QApplication::applicationDisplayName() : m.title);
+        switch (m.icon) {
+        case Icon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case Icon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case Icon::Warning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case Icon::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case Icon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        }
+        Answer first = Answer::Ok;
+        Answer second = Answer::Cancel;
+        switch (m.buttons) {
+        case Buttons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+            break;
+        case Buttons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+            box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отказ"));
+            break;
+        case Buttons::YesNo:
+            first = Answer::Yes;
+            second = Answer::No;
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
+            box.button(QMessageBox::No)->setText(QStringLiteral("Не"));
+            break;
+        }
+        box.setDefaultButton(standard(m.defaultButton.value_or(first)));
+        if (m.buttons != Buttons::Ok) {
+            box.setEscapeButton(standard(second));
+        }
+        const int r = box.exec();
+        switch (r) {
+        case QMessageBox::Ok:
+            return Answer::Ok;
+        case QMessageBox::Yes:
+            return Answer::Yes;
+        case QMessageBox::No:
+            return Answer::No;
+        default:
+            return m.buttons == Buttons::YesNo ? Answer::No
+                   : m.buttons == Buttons::Ok  ? Answer::Ok
+                                               : Answer::Cancel;
+        }
+    }
+
+    std::optional<QString> input(const InputRequest& r) override {
+        bool ok = false;
+        const QString text = QInputDialog::getText(QApplication::activeWindow(), r.title, r.prompt,
+                                                   QLineEdit::Normal, r.defaultText, &ok);
+        if (!ok) {
+            return std::nullopt;
+        }
+        return text;
+    }
+};
+
+} // namespace
+
+void installQtDoor() {
+    static QtDoor qtDoor;
+    setProgramDoor(&qtDoor);
+}
+
+} // namespace tandril::ui

@@ -1,0 +1,114 @@
+// Drawing and output of a page: what lands on an image, a PDF's text, and a print job that has
+// no printer or fails.
+#include "platform/print/page_output.h"
+#include "platform/print/print_layout.h"
+#include "support/pdf_text.h"
+#include "support/scripted_door.h"
+
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace tandril::print {
+namespace {
+
+using test::pdfText;
+
+constexpr int dpi = 144; // 10 twips a pixel
+
+QPoint px(int xTwips, int yTwips) {
+    return QPoint(xTwips / 10, yTwips / 10);
+}
+
+// Lines are drawn smoothly, so a one-pixel line may be grey on the image: dark is enough.
+bool dark(const QColor& c) {
+    return c.lightness() < 128;
+}
+
+PrintPage samplePage() {
+    PrintLayout layout;
+    layout.width = 10470;
+    layout.upper = {frameBox("Shape3", 1920, 1440, 4995, 405, true),
+                    fixedText("Сума", 6300, 2220, sans(6.75))};
+    layout.lowerCopy = {30, 8280, {}};
+    layout.pageElements = {dashedLine(8200, 120, 10920, 720, 720)};
+    return makePage(layout, cutHeight(Copies::Two));
+}
+
+TEST(RenderImage, DrawsShadeBordersAndTheDashedCutLine) {
+    PrintPage page = samplePage();
+    const QImage image = renderImage(page, dpi);
+    EXPECT_EQ(image.size(), QSize(1047, 1650));
+
+    EXPECT_EQ(image.pixelColor(px(4000, 1650)), shadeColor());
+    EXPECT_EQ(image.pixelColor(px(4000, 1650 + 8280)), shadeColor());
+    EXPECT_EQ(image.pixelColor(px(1925, 1650)).rgb(), darkGrey().rgb()); // the border
+    EXPECT_TRUE(dark(image.pixelColor(px(500, 8200))));                  // in the first dash
+    EXPECT_EQ(image.pixelColor(px(1500, 8200)), QColor(Qt::white));      // in the first gap
+    EXPECT_TRUE(dark(image.pixelColor(px(10400, 8200))));                // the eighth dash
+
+    applyColourRule(page, true, twipsPerPixelAt(96));
+    EXPECT_EQ(renderImage(page, dpi).pixelColor(px(4000, 1650)), QColor(Qt::white));
+}
+
+TEST(RenderImage, TheCutLeavesTheLowerCopyOff) {
+    PrintPage page = samplePage();
+    page.height = cutHeight(Copies::One);
+    const QImage image = renderImage(page, dpi);
+    EXPECT_EQ(image.height(), 820);
+}
+
+TEST(RenderImage, HiddenElementsAreNotDrawn) {
+    PrintPage page = samplePage();
+    page.setVisible("Shape3", 0, false);
+    EXPECT_EQ(renderImage(page, dpi).pixelColor(px(4000, 1650)), QColor(Qt::white));
+}
+
+TEST(RenderPdf, KeepsTheTextsAsText) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.pdf");
+    ASSERT_TRUE(renderPdf(samplePage(), path));
+    EXPECT_EQ(pdfText(path).count("Сума"), 2);
+    EXPECT_FALSE(renderPdf(samplePage(), dir.filePath("no/such/folder/page.pdf")));
+}
+
+TEST(PrintJob, AChosenPrinterThatIsGoneIsReported) {
+    test::ScriptedDoor door;
+    PrintJob job(PrinterTarget{"Тандрил-няма-такъв-принтер", QPageLayout::Portrait, {}});
+    EXPECT_FALSE(job.ready());
+    EXPECT_FALSE(job.print(samplePage()));
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_EQ(door.texts().front(), "Принтерът \"Тандрил-няма-такъв-принтер\" не е намерен. "
+                                    "Документът не е отпечатан.");
+}
+
+TEST(PrintJob, NoPrinterAtAllIsReported) {
+    if (!QPrinterInfo::availablePrinters().isEmpty()) {
+        GTEST_SKIP() << "this machine has a printer";
+    }
+    test::ScriptedDoor door;
+    PrintJob job(PrinterTarget{});
+    EXPECT_FALSE(job.ready());
+    EXPECT_EQ(door.texts(), QStringList{"Няма инсталиран принтер. Документът не е отпечатан."});
+}
+
+TEST(PrintJob, PrintsToAFileAndReportsAJobThatFails) {
+    QTemporaryDir dir;
+    test::ScriptedDoor door;
+    PrintJob good(PrinterTarget{{}, QPageLayout::Landscape, dir.filePath("job.pdf")});
+    ASSERT_TRUE(good.ready());
+    EXPECT_NEAR(good.twipsPerPixel(), 1440.0 / 1200, 1e-9);
+    EXPECT_TRUE(good.print(samplePage()));
+    EXPECT_TRUE(door.messages().empty());
+    EXPECT_EQ(pdfText(dir.filePath("job.pdf")).count("Сума"), 2);
+
+    const QString bad = dir.filePath("no/such/folder/job.pdf");
+    PrintJob failing(PrinterTarget{{}, QPageLayout::Portrait, bad});
+    EXPECT_FALSE(failing.print(samplePage()));
+    EXPECT_EQ(
+        door.texts(),
+        QStringList{QString("Печатът на \"%1\" не успя. Документът не е отпечатан.").arg(bad)});
+}
+
+} // namespace
+} // namespace tandril::print
