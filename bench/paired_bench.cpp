@@ -167,9 +167,8 @@ void pair(benchmark::State& state, Program&& program, RawOp&& rawOp) {
         auto t2 = Clock::now();
         p.push_back(millis(t1 - t0));
         r.push_back(millis(t2 - t1));
-        state.PauseTiming();
+        // Outside both timings: the raw side's statements end their reads.
         made->raw->resetAll();
-        state.ResumeTiming();
     }
     const double pm = median(p);
     const double rm = median(r);
@@ -227,9 +226,7 @@ void BM_LowestFreeNumberGap(benchmark::State& state) {
 void BM_SaveNew(benchmark::State& state) {
     Fixture& f = fixture(int(state.range(0)));
     AnsweringView view;
-    std::int16_t fromArchive = 0;
-    documents::DocumentCommands<PlnDocument> commands(PlnRecord, fromArchive, PlnDocuments(),
-                                                      {.title = QStringLiteral("Нареждане")}, view);
+    documents::DocumentCommands<PlnDocument> commands(documents::PlnKind(), {}, view);
     const PlnDocument model = *PlnDocuments().read(5);
     const std::int64_t next = f.rows + 1;
     sqlite3_stmt* row = f.raw->statement("SELECT * FROM RawTable WHERE Kod = 5");
@@ -283,9 +280,7 @@ void BM_SaveNew(benchmark::State& state) {
 void BM_PreviousNext(benchmark::State& state) {
     Fixture& f = fixture(int(state.range(0)));
     AnsweringView view;
-    std::int16_t fromArchive = 0;
-    documents::DocumentCommands<PlnDocument> commands(PlnRecord, fromArchive, PlnDocuments(),
-                                                      {.title = QStringLiteral("Нареждане")}, view);
+    documents::DocumentCommands<PlnDocument> commands(documents::PlnKind(), {}, view);
     PlnRecord = *PlnDocuments().read(f.rows / 2);
     std::int64_t rawKey = f.rows / 2;
     bool forward = true;
