@@ -236,6 +236,7 @@ void BM_SaveNew(benchmark::State& state) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, i));
         values.emplace_back(text != nullptr ? text : "");
     }
+    f.raw->resetAll();
     std::string insert = "INSERT INTO RawTable VALUES (?1";
     for (int i = 2; i <= f.columns; ++i) {
         insert += ", ?" + std::to_string(i);

@@ -104,10 +104,7 @@ public:
         if (kod == 0) {
             return table.first();
         }
-        if (!table.contains(kod)) {
-            return std::nullopt;
-        }
-        return forward ? table.next(kod) : table.previous(kod);
+        return table.stepFrom(kod, forward);
     }
 
     std::int32_t lowestFreeNumber() { return main().lowestFreeNumber(); }

@@ -244,6 +244,11 @@ void TableStoreBase::buildSql() {
     m_sql.last = select + QStringLiteral("ORDER BY %1 DESC LIMIT 1").arg(k);
     m_sql.next = select + QStringLiteral("WHERE %1 > ?1 ORDER BY %1 LIMIT 1").arg(k);
     m_sql.previous = select + QStringLiteral("WHERE %1 < ?1 ORDER BY %1 DESC LIMIT 1").arg(k);
+    const QString held = QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %2 = ?1)").arg(t, k);
+    m_sql.nextIfHeld =
+        select + QStringLiteral("WHERE %1 > ?1 AND %2 ORDER BY %1 LIMIT 1").arg(k, held);
+    m_sql.previousIfHeld =
+        select + QStringLiteral("WHERE %1 < ?1 AND %2 ORDER BY %1 DESC LIMIT 1").arg(k, held);
     m_sql.page = select + QStringLiteral("WHERE %1 >= ?1 ORDER BY %1 LIMIT ?2").arg(k);
     m_sql.update = updateByKeySql();
     m_sql.contains = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?1").arg(t, k);
@@ -253,16 +258,16 @@ void TableStoreBase::buildSql() {
     m_sql.firstKey = QStringLiteral("SELECT min(%2) FROM %1").arg(t, k);
     m_sql.lastKey = QStringLiteral("SELECT max(%2) FROM %1").arg(t, k);
     m_sql.remove = QStringLiteral("DELETE FROM %1 WHERE %2 = ?1").arg(t, k);
-    // The whole-number keys are counted as all rows less the others; the count of all rows
-    // SQLite answers page by page from the smallest index, the others from their partial
-    // index. Then the greatest whole number.
+    // The number search: the keys from 1 up in order, and the count of whole-number keys (all
+    // rows, which SQLite counts page by page on the smallest index, less the others, counted
+    // on their partial index) with the greatest of them.
     const QString whole =
         QStringLiteral("typeof(%1) = 'integer' AND %1 BETWEEN 1 AND 2147483647").arg(k);
     m_sql.wholeKeys = QStringLiteral("SELECT (SELECT count(*) FROM %1) -"
                                      " (SELECT count(*) FROM %1 WHERE %2),"
                                      " (SELECT %3 FROM %1 WHERE %4 ORDER BY %3 DESC LIMIT 1)")
                           .arg(t, notWholeKey(), k, whole);
-    m_sql.keysInOrder = QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %1").arg(k, t, whole);
+    m_sql.keysInOrder = QStringLiteral("SELECT %1 FROM %2 WHERE %1 >= 1 ORDER BY %1").arg(k, t);
 }
 
 const TableStoreBase::Sql& TableStoreBase::sql() {
@@ -432,27 +437,51 @@ std::int32_t TableStoreBase::lowestFreeNumber() {
     return lowestFreeLocked(connection());
 }
 
-// One or two searches on the key index. The common case, 1..n without a gap, is told by the
-// count of whole-number keys being the greatest of them; otherwise a walk in key order stops
-// at the first number missing.
+// One or two searches on the key index. A walk in key order stops at the first number
+// missing; when it finds none among the first few, one count tells whether there is a gap at
+// all: the whole-number keys number as many as the greatest of them exactly when 1..n are all
+// held.
 std::int32_t TableStoreBase::lowestFreeLocked(Connection& c) {
     const Sql& q = sql();
-    std::int64_t whole = 0;
-    std::int64_t highest = 0;
-    {
-        StatementLease st = c.reuse(q.wholeKeys);
-        st->step();
-        whole = st->int64(0);
-        highest = st->isNull(1) ? 0 : st->int64(1);
+    constexpr int kFirstSteps = 32;
+    StatementLease walk = c.reuse(q.keysInOrder);
+    std::int64_t lowest = 1;
+    // Steps to the next whole-number key; false at the end of the keys. Keys that are not
+    // whole numbers (a fraction, a text after every number) are passed over.
+    const auto nextKey = [&](std::int64_t& key) {
+        while (walk->step()) {
+            if (walk->isInteger(0)) {
+                key = walk->int64(0);
+                return true;
+            }
+        }
+        return false;
+    };
+    std::int64_t key = 0;
+    bool stopped = false; // at the gap or the end of the keys
+    for (int steps = 0; steps < kFirstSteps; ++steps) {
+        if (!nextKey(key) || key != lowest) {
+            stopped = true;
+            break;
+        }
+        ++lowest;
     }
-    std::int64_t lowest = highest + 1;
-    if (whole != highest) {
-        // The keys walked are distinct whole numbers from 1 up: the first that is not one more
-        // than the one before ends a run 1..n.
-        StatementLease st = c.reuse(q.keysInOrder);
-        lowest = 1;
-        while (st->step() && st->int64(0) == lowest) {
-            ++lowest;
+    if (!stopped) {
+        // No gap among the first keys: ask the count before walking on.
+        std::int64_t whole = 0;
+        std::int64_t highest = 0;
+        {
+            StatementLease st = c.reuse(q.wholeKeys);
+            st->step();
+            whole = st->int64(0);
+            highest = st->isNull(1) ? 0 : st->int64(1);
+        }
+        if (whole == highest) {
+            lowest = highest + 1;
+        } else {
+            while (nextKey(key) && key == lowest) {
+                ++lowest;
+            }
         }
     }
     if (lowest > std::numeric_limits<std::int32_t>::max()) {

@@ -84,7 +84,7 @@ protected:
     // The statements of the common calls, built once the columns on disk are known and
     // prepared once per connection (Connection::reuse).
     struct Sql {
-        QString read, first, last, next, previous, page, single;
+        QString read, first, last, next, previous, nextIfHeld, previousIfHeld, page, single;
         QString insert, update;
         QString contains, remove, count;
         QString wholeKeys, keysInOrder;
@@ -159,6 +159,18 @@ public:
     std::optional<R> previous(std::int32_t key) {
         auto r = one(sql().previous, key);
         return r ? r : first();
+    }
+
+    // From a held number the row after it (forward) or before it, the same row again at
+    // either end; nothing when no row holds `key`. One search unless at an end.
+    std::optional<R> stepFrom(std::int32_t key, bool forward) {
+        if (auto r = one(forward ? sql().nextIfHeld : sql().previousIfHeld, key)) {
+            return r;
+        }
+        if (!contains(key)) {
+            return std::nullopt;
+        }
+        return forward ? last() : first();
     }
 
     // Replaces the row with the record's key, or adds one. A key below 1 is refused: nothing
