@@ -276,6 +276,43 @@ void BM_SaveNew(benchmark::State& state) {
     state.counters["ratio"] = median(p) / median(r);
 }
 
+// The store's own part of Save: the number search and the insert in one transaction, against
+// the same bare insert.
+void BM_WriteNew(benchmark::State& state) {
+    Fixture& f = fixture(int(state.range(0)));
+    auto& table = PlnDocuments().main();
+    const PlnDocument model = *table.read(5);
+    const std::int64_t next = f.rows + 1;
+    std::vector<double> p;
+    std::vector<double> r;
+    std::vector<double> search;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        benchmark::DoNotOptimize(table.writeNew(model));
+        auto t1 = Clock::now();
+        f.raw->exec("BEGIN IMMEDIATE");
+        f.raw->exec(
+            ("INSERT INTO RawTable SELECT * FROM PlnTable WHERE Kod = " + std::to_string(next))
+                .c_str());
+        f.raw->exec("COMMIT");
+        auto t2 = Clock::now();
+        benchmark::DoNotOptimize(table.lowestFreeNumber());
+        auto t3 = Clock::now();
+        p.push_back(millis(t1 - t0));
+        r.push_back(millis(t2 - t1));
+        search.push_back(millis(t3 - t2));
+        state.PauseTiming();
+        f.raw->resetAll();
+        table.remove(std::int32_t(next));
+        f.raw->exec(("DELETE FROM RawTable WHERE Kod = " + std::to_string(next)).c_str());
+        state.ResumeTiming();
+    }
+    state.counters["program_ms"] = median(p);
+    state.counters["raw_ms"] = median(r);
+    state.counters["ratio"] = median(p) / median(r);
+    state.counters["search_ms"] = median(search);
+}
+
 // Previous and Next on the entry screen's commands (the record read whole into PlnRecord)
 // against a raw read of the neighbouring row, every column fetched.
 void BM_PreviousNext(benchmark::State& state) {
@@ -356,6 +393,7 @@ int main(int argc, char** argv) {
         add("LowestFreeNumberGapAt10", BM_LowestFreeNumberGap)->Args({n, 10});
         add("LowestFreeNumberGapNearEnd", BM_LowestFreeNumberGap)->Args({n, -10});
         add("SaveNew", BM_SaveNew)->Arg(n);
+        add("WriteNew", BM_WriteNew)->Arg(n);
         add("PreviousNext", BM_PreviousNext)->Arg(n);
         add("FindListFirstPage", BM_FindListFirstPage)->Arg(n);
     }
