@@ -44,7 +44,8 @@ void check(int rc, sqlite3* db) {
 class Raw {
 public:
     explicit Raw(const QString& path) {
-        check(sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr),
+        check(sqlite3_open_v2(path.toUtf8().constData(), &m_db,
+                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr),
               m_db);
         exec("PRAGMA synchronous=FULL");
         exec("PRAGMA mmap_size=1073741824");
@@ -96,6 +97,8 @@ struct Fixture {
     int rows;
     std::unique_ptr<Raw> raw;
     int columns = 0;
+    std::vector<std::string> values;
+    std::string insert;
 
     explicit Fixture(int n) : rows(n) {
         core::CloseDatabases();
@@ -117,21 +120,55 @@ struct Fixture {
             }
             t.commit();
         }
-        // The raw copy: the same CREATE text, the same rows, the same key index.
-        storage::Statement create = c.prepare(
-            QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'PlnTable' COLLATE NOCASE"));
-        create.step();
-        QString sql = create.text(0);
-        sql.replace(QStringLiteral("\"PlnTable\""), QStringLiteral("\"RawTable\""));
-        storage::Transaction t(c);
-        c.exec(sql);
-        c.exec(QStringLiteral("INSERT INTO RawTable SELECT * FROM PlnTable"));
-        c.exec(QStringLiteral("CREATE UNIQUE INDEX RawIndex ON RawTable (Kod)"));
-        t.commit();
+        // The raw copy, in a file of its own in the same folder (so that neither side's
+        // writes make the other read its pages afresh): the same CREATE text, the same rows,
+        // the same key index.
+        QString sql;
+        {
+            storage::Statement create = c.prepare(QStringLiteral(
+                "SELECT sql FROM sqlite_master WHERE name = 'PlnTable' COLLATE NOCASE"));
+            create.step();
+            sql = create.text(0);
+        }
+        sql.replace(QStringLiteral("\"PlnTable\""), QStringLiteral("raw.\"RawTable\""));
+        const QString rawPath = dir.filePath(QStringLiteral("Raw.MDB"));
+        raw = std::make_unique<Raw>(rawPath);
+        c.prepare(QStringLiteral("ATTACH ?1 AS raw")).bind(1, rawPath).run();
+        {
+            storage::Transaction t(c);
+            c.exec(sql);
+            c.exec(QStringLiteral("INSERT INTO raw.RawTable SELECT * FROM main.PlnTable"));
+            c.exec(QStringLiteral("CREATE UNIQUE INDEX raw.RawIndex ON RawTable (Kod)"));
+            t.commit();
+        }
+        c.exec(QStringLiteral("DETACH raw"));
         core::CloseDatabases();
-        raw = std::make_unique<Raw>(core::MainDbPath);
-        sqlite3_stmt* st = raw->statement("SELECT * FROM RawTable LIMIT 1");
+        sqlite3_stmt* st = raw->statement("SELECT * FROM RawTable WHERE Kod = 5");
+        check(sqlite3_step(st), raw->db());
         columns = sqlite3_column_count(st);
+        for (int i = 0; i < columns; ++i) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+            values.emplace_back(text != nullptr ? text : "");
+        }
+        raw->resetAll();
+        insert = "INSERT INTO RawTable VALUES (?1";
+        for (int i = 2; i <= columns; ++i) {
+            insert += ", ?" + std::to_string(i);
+        }
+        insert += ")";
+    }
+
+    // A bare insert of order 5's values under `key`, committed with the full flush.
+    void rawInsert(std::int64_t key) {
+        raw->exec("BEGIN IMMEDIATE");
+        sqlite3_stmt* st = raw->statement(insert);
+        sqlite3_bind_int64(st, 1, key);
+        for (int i = 1; i < columns; ++i) {
+            sqlite3_bind_text(st, i + 1, values[std::size_t(i)].data(),
+                              int(values[std::size_t(i)].size()), SQLITE_TRANSIENT);
+        }
+        check(sqlite3_step(st), raw->db());
+        raw->exec("COMMIT");
     }
 };
 
@@ -217,8 +254,7 @@ void BM_LowestFreeNumberGap(benchmark::State& state) {
         [&] { benchmark::DoNotOptimize(rawScanToGap(*f.raw)); });
     f.raw->resetAll();
     table.write(kept);
-    f.raw->exec(
-        ("INSERT INTO RawTable SELECT * FROM PlnTable WHERE Kod = " + std::to_string(gap)).c_str());
+    f.rawInsert(gap);
 }
 
 // Save of the order on screen as a new document (number search, write with its full flush)
@@ -229,19 +265,6 @@ void BM_SaveNew(benchmark::State& state) {
     documents::DocumentCommands<PlnDocument> commands(documents::PlnKind(), {}, view);
     const PlnDocument model = *PlnDocuments().read(5);
     const std::int64_t next = f.rows + 1;
-    sqlite3_stmt* row = f.raw->statement("SELECT * FROM RawTable WHERE Kod = 5");
-    check(sqlite3_step(row), f.raw->db());
-    std::vector<std::string> values;
-    for (int i = 0; i < f.columns; ++i) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, i));
-        values.emplace_back(text != nullptr ? text : "");
-    }
-    f.raw->resetAll();
-    std::string insert = "INSERT INTO RawTable VALUES (?1";
-    for (int i = 2; i <= f.columns; ++i) {
-        insert += ", ?" + std::to_string(i);
-    }
-    insert += ")";
     std::vector<double> p;
     std::vector<double> r;
     for (auto _ : state) {
@@ -249,15 +272,7 @@ void BM_SaveNew(benchmark::State& state) {
         auto t0 = Clock::now();
         commands.Save();
         auto t1 = Clock::now();
-        f.raw->exec("BEGIN IMMEDIATE");
-        sqlite3_stmt* st = f.raw->statement(insert);
-        sqlite3_bind_int64(st, 1, next);
-        for (int i = 1; i < f.columns; ++i) {
-            sqlite3_bind_text(st, i + 1, values[std::size_t(i)].data(),
-                              int(values[std::size_t(i)].size()), SQLITE_TRANSIENT);
-        }
-        check(sqlite3_step(st), f.raw->db());
-        f.raw->exec("COMMIT");
+        f.rawInsert(next);
         auto t2 = Clock::now();
         p.push_back(millis(t1 - t0));
         r.push_back(millis(t2 - t1));
@@ -290,11 +305,7 @@ void BM_WriteNew(benchmark::State& state) {
         auto t0 = Clock::now();
         benchmark::DoNotOptimize(table.writeNew(model));
         auto t1 = Clock::now();
-        f.raw->exec("BEGIN IMMEDIATE");
-        f.raw->exec(
-            ("INSERT INTO RawTable SELECT * FROM PlnTable WHERE Kod = " + std::to_string(next))
-                .c_str());
-        f.raw->exec("COMMIT");
+        f.rawInsert(next);
         auto t2 = Clock::now();
         benchmark::DoNotOptimize(table.lowestFreeNumber());
         auto t3 = Clock::now();
