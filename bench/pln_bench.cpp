@@ -5,6 +5,7 @@
 #include "core/dialogs/frm_save.h"
 #include "documents/credit_transfer/frm_pln.h"
 #include "documents/credit_transfer/pln_record.h"
+#include "support/gui/scripted_dialogs.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -51,8 +52,9 @@ Fixture& fixture() {
 // answered at once, the write with its full flush.
 void BM_SaveNewOrder(benchmark::State& state) {
     fixture();
+    test::ScriptedDialogs dialogs;
+    dialogs.runChoice = [](core::frmSave&) { return std::int16_t(2); };
     documents::frmPln screen;
-    screen.runChoice = [](core::frmSave&) { return std::int16_t(2); };
     PlnRecord = PlnDocument{};
     PlnRecord.Kod = 5;
     PlnRecord.Poluchatel = QStringLiteral("Получател");

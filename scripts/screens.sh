@@ -1,17 +1,14 @@
 #!/bin/sh
-# Renders the screenshots under docs/screens/ offscreen. Run it after changing the main
-# window, the date picker, the save choice, the find list or a reference data window:
-# scripts/screens.sh [build-folder]
+# Renders the screenshots under docs/screens/ offscreen, one for every window. Run it after
+# changing a window: scripts/screens.sh [build-folder]
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$root/build"}
-cmake --build "$build" --target core_gui_tests find_gui_tests documents_gui_tests reference_gui_tests
+cmake --build "$build"
 mkdir -p "$root/docs/screens"
-QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 TZ=Europe/Sofia TANDRIL_SCREENS_DIR="$root/docs/screens" \
-    "$build/tests/core_gui_tests" --gtest_filter='Screens.*'
-QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 TZ=Europe/Sofia TANDRIL_SCREENS_DIR="$root/docs/screens" \
-    "$build/tests/find_gui_tests" --gtest_filter='FrmFindTest.Screenshot'
-QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 TZ=Europe/Sofia TANDRIL_SCREENS_DIR="$root/docs/screens" \
-    "$build/tests/documents_gui_tests" --gtest_filter='FrmPlnTest.Screenshot'
-QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 TZ=Europe/Sofia TANDRIL_SCREENS_DIR="$root/docs/screens" \
-    "$build/tests/reference_gui_tests" --gtest_filter='ReferenceScreenshots.*'
+# Every window's screenshot test is named Screenshot (or lives in a Screens suite) and writes
+# its picture when TANDRIL_SCREENS_DIR is set.
+for binary in "$build"/tests/*_gui_tests; do
+    QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 TZ=Europe/Sofia TANDRIL_SCREENS_DIR="$root/docs/screens" \
+        "$binary" --gtest_filter='*Screenshot*:Screens.*:*Screenshots.*'
+done

@@ -7,6 +7,7 @@
 #include "reference/directory_lists.h"
 #include "reference/klient_table.h"
 #include "reference/paragraf_table.h"
+#include "transfer/sort_tables.h"
 
 namespace tandril {
 
@@ -20,6 +21,7 @@ void RegisterKinds() {
     find::RegisterFindList(reference::KlientFindList());
     find::RegisterFindList(reference::ParagrafFindList());
     documents::RegisterPlnKind();
+    core::RegisterSortTables(&transfer::SortTablesByPayer);
 }
 
 } // namespace tandril

@@ -1,6 +1,7 @@
 #include "core/database.h"
 
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/storage/storage_error.h"
 #include "platform/ui/message_door.h"
 
@@ -54,6 +55,16 @@ namespace {
 
 void createQuietly(DatabaseFile& file) {
     try {
+        // An empty file in the place of one whose data lies beside it under another name would
+        // hide that data, and a later pack would overwrite the backup with it.
+        if (!file.exists()) {
+            const QStringList traces = TracesOf(file.path());
+            if (!traces.isEmpty()) {
+                ui::message(MissingFileText(file.path(), traces), ui::Buttons::Ok,
+                            ui::Icon::Critical);
+                return;
+            }
+        }
         file.create();
     } catch (const StorageError& e) {
         ui::showError(e);
@@ -68,20 +79,31 @@ QString siblingPath(const QString& path, const QString& suffix) {
     return info.dir().filePath(base + suffix);
 }
 
+StorageError fileError(const QString& text, const QString& path) {
+    return StorageError(storage::kCannotOpen, text.arg(path));
+}
+
+// A stale temporary of an earlier, interrupted run is of no use: the original never left its
+// place. A directory squatting on the name is not ours to delete.
+void removeStale(const QString& temp) {
+    if (QFileInfo::exists(temp) && (!files::step(QStringLiteral("remove ") + temp) ||
+                                    !QFileInfo(temp).isFile() || !QFile::remove(temp))) {
+        throw fileError(QStringLiteral("Временният файл „%1“ не може да бъде изтрит."), temp);
+    }
+}
+
 // Compacts `path` into a new file beside it and returns the new file's path; the original is
 // not touched. With a locale, the new file takes it.
 QString compactInto(const QString& path, const storage::FileLocale* locale) {
     if (!QFileInfo::exists(path)) {
-        throw StorageError(storage::kCannotOpen,
-                           QStringLiteral("Файлът „%1“ не е намерен.").arg(path));
+        throw fileError(QStringLiteral("Файлът „%1“ не е намерен."), path);
     }
     const QString temp = path + QStringLiteral(".pack");
-    if (QFileInfo::exists(temp) && !QFile::remove(temp)) {
-        throw StorageError(
-            storage::kCannotOpen,
-            QStringLiteral("Временният файл „%1“ не може да бъде изтрит.").arg(temp));
-    }
+    removeStale(temp);
     try {
+        if (!files::step(QStringLiteral("compact ") + path + QStringLiteral(" into ") + temp)) {
+            throw fileError(QStringLiteral("Файлът „%1“ не може да бъде записан."), temp);
+        }
         Connection source;
         source.open(path, Connection::Mode::OpenExisting);
         Statement vacuum = source.prepare(QStringLiteral("VACUUM INTO ?1"));
@@ -89,12 +111,17 @@ QString compactInto(const QString& path, const storage::FileLocale* locale) {
         vacuum.run();
         source.close();
         if (locale != nullptr) {
+            if (!files::step(QStringLiteral("set the locale of ") + temp)) {
+                throw fileError(QStringLiteral("Файлът „%1“ не може да бъде записан."), temp);
+            }
             DatabaseFile compacted([temp] { return temp; }, *locale);
             compacted.setLocale(*locale);
             compacted.close();
         }
+        if (!files::syncFile(temp)) {
+            throw fileError(QStringLiteral("Файлът „%1“ не може да бъде записан."), temp);
+        }
     } catch (...) {
-        // A directory squatting on the name is not ours to delete.
         if (QFileInfo(temp).isFile()) {
             QFile::remove(temp);
         }
@@ -103,31 +130,29 @@ QString compactInto(const QString& path, const storage::FileLocale* locale) {
     return temp;
 }
 
-// Moves the original to its backup name and the compacted file into its place. On failure
-// the original is back under its own name.
-void swapIn(const QString& path, const QString& compacted, const QString& backup) {
-    if (QFileInfo::exists(backup) && !QFile::remove(backup)) {
-        QFile::remove(compacted);
-        throw StorageError(
-            storage::kCannotOpen,
-            QStringLiteral("Архивното копие „%1“ не може да бъде изтрито.").arg(backup));
+// Puts a finished new file in the place of `path`, keeping the file as it was under `kept`.
+// The original stays under its own name the whole time: it is copied first, then the new file
+// is renamed over it in one step. On failure `path` holds either the original or the new file,
+// whole, and the new file is no longer left beside it.
+void putInPlace(const QString& path, const QString& made, const QString& kept) {
+    if (!files::copyDurably(path, kept)) {
+        QFile::remove(made);
+        throw fileError(QStringLiteral("Архивното копие „%1“ не може да бъде записано."), kept);
     }
-    if (!QFile::rename(path, backup)) {
-        QFile::remove(compacted);
-        throw StorageError(storage::kCannotOpen,
-                           QStringLiteral("Файлът „%1“ не може да бъде преименуван.").arg(path));
-    }
-    if (!QFile::rename(compacted, path)) {
-        QFile::rename(backup, path);
-        QFile::remove(compacted);
-        throw StorageError(storage::kCannotOpen,
-                           QStringLiteral("Файлът „%1“ не може да бъде заменен.").arg(path));
+    if (!files::replaceDurably(made, path)) {
+        if (QFileInfo::exists(made)) {
+            QFile::remove(made);
+            throw fileError(QStringLiteral("Файлът „%1“ не може да бъде заменен."), path);
+        }
+        throw fileError(QStringLiteral("Новият файл „%1“ е на мястото си, но записът му на диска "
+                                       "не можа да бъде потвърден."),
+                        path);
     }
 }
 
 void packOne(const QString& path, const storage::FileLocale* locale) {
     const QString compacted = compactInto(path, locale);
-    swapIn(path, compacted, BackupPath(path));
+    putInPlace(path, compacted, BackupPath(path));
 }
 
 QString integrityProblem(const QString& path) {
@@ -157,12 +182,20 @@ void copyReadable(const QString& path, const QString& target);
 
 QString salvage(const QString& path) {
     const QString target = path + QStringLiteral(".repair");
-    QFile::remove(target);
+    removeStale(target);
     try {
+        if (!files::step(QStringLiteral("salvage ") + path + QStringLiteral(" into ") + target)) {
+            throw fileError(QStringLiteral("Файлът „%1“ не може да бъде записан."), target);
+        }
         copyReadable(path, target);
+        if (!files::syncFile(target)) {
+            throw fileError(QStringLiteral("Файлът „%1“ не може да бъде записан."), target);
+        }
     } catch (...) {
         // A half-made copy is of no use to anyone.
-        QFile::remove(target);
+        if (QFileInfo(target).isFile()) {
+            QFile::remove(target);
+        }
         throw;
     }
     return target;
@@ -250,6 +283,88 @@ QString BackupPath(const QString& path) {
     return siblingPath(path, QStringLiteral("BAK"));
 }
 
+QStringList TracesOf(const QString& path) {
+    const QFileInfo info(path);
+    if (path.isEmpty() || info.exists()) {
+        return {};
+    }
+    const QString name = info.fileName();
+    const qsizetype dot = name.indexOf(QChar(u'.'));
+    const QString base = dot < 0 ? name : name.left(dot);
+    QStringList traces;
+    const QFileInfoList entries =
+        info.dir().entryInfoList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& entry : entries) {
+        const QString other = entry.fileName();
+        const QString lower = other.toLower();
+        const bool copyOfData =
+            lower.endsWith(QStringLiteral(".bak")) || lower.endsWith(QStringLiteral(".pack")) ||
+            lower.endsWith(QStringLiteral(".repair")) || lower.endsWith(QStringLiteral(".part")) ||
+            lower.contains(QStringLiteral(".damaged-"));
+        if (copyOfData && other.size() > base.size() &&
+            other.startsWith(base, Qt::CaseInsensitive) &&
+            (other.at(base.size()) == QChar(u'.') || other.at(base.size()) == QChar(u'-'))) {
+            traces << entry.filePath();
+        }
+    }
+    return traces;
+}
+
+QString MissingFileText(const QString& path, const QStringList& traces) {
+    const auto kind = [](const QString& name) {
+        const QString lower = name.toLower();
+        if (lower.endsWith(QStringLiteral(".part"))) {
+            return QStringLiteral("недовършено копие");
+        }
+        if (lower.endsWith(QStringLiteral(".pack"))) {
+            return QStringLiteral("пакетирано копие, може да е недовършено");
+        }
+        if (lower.endsWith(QStringLiteral(".repair"))) {
+            return QStringLiteral("ремонтирано копие, може да е недовършено");
+        }
+        if (lower.endsWith(QStringLiteral(".bak"))) {
+            return QStringLiteral("архивно копие");
+        }
+        if (lower.contains(QStringLiteral(".damaged-"))) {
+            return QStringLiteral("повредено копие, запазено при ремонт");
+        }
+        return QString();
+    };
+    QString text = QStringLiteral("Файлът с данните „%1“ липсва.\nВ папката има:").arg(path);
+    for (const QString& trace : traces) {
+        const QFileInfo info(trace);
+        const QString what = kind(info.fileName());
+        text += QStringLiteral("\n  „%1“%2, %3, %4 байта")
+                    .arg(info.fileName(), what.isEmpty() ? QString() : QStringLiteral(" – ") + what,
+                         info.lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm")))
+                    .arg(info.size());
+    }
+    text += QStringLiteral("\nПрограмата не създава нова празна база на мястото му, за да не се "
+                           "изгубят данните. Затворете програмата, копирайте файла, който държи "
+                           "данните (обикновено архивното копие), под името „%1“ и я стартирайте "
+                           "отново.")
+                .arg(QFileInfo(path).fileName());
+    return text;
+}
+
+bool CheckMainFileAtStart() {
+    if (!mainDatabase().exists()) {
+        const QStringList traces = TracesOf(MainDbPath);
+        if (traces.isEmpty()) {
+            return true; // a first start: the file is made by the first open
+        }
+        ui::message(MissingFileText(MainDbPath, traces), ui::Buttons::Ok, ui::Icon::Critical);
+        return false;
+    }
+    try {
+        mainDatabase().connection();
+    } catch (const StorageError& e) {
+        ui::showError(e);
+        return false;
+    }
+    return true;
+}
+
 void CreateMainDatabase() {
     createQuietly(mainDatabase());
 }
@@ -317,6 +432,9 @@ void RepairDatabases() {
                 problem = e.description();
             }
             if (problem.isEmpty()) {
+                if (!files::step(QStringLiteral("reindex ") + path)) {
+                    throw fileError(QStringLiteral("Файлът „%1“ не може да бъде записан."), path);
+                }
                 reindex(path);
                 continue;
             }
@@ -325,7 +443,7 @@ void RepairDatabases() {
             const QString kept =
                 siblingPath(path, QStringLiteral("DAMAGED-") +
                                       clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
-            swapIn(path, rebuilt, kept);
+            putInPlace(path, rebuilt, kept);
             failures.emplace_back(
                 storage::kNotADatabase,
                 QStringLiteral("Файлът „%1“ беше повреден (%2). Възстановено е каквото можа да се "

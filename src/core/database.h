@@ -5,6 +5,7 @@
 #include "platform/storage/database_file.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace tandril::core {
 
@@ -46,5 +47,19 @@ void RepairDatabases();
 
 // "Tandril.MDB" -> "Tandril.BAK", from the file name only, beside the file.
 QString BackupPath(const QString& path);
+
+// What lies beside a missing database file and may hold its data: the files named after it
+// (its name up to the first ".", then "." or "-") that are backups (".BAK", the upgrade's
+// ".bak"), copies an interrupted pack, repair or backup left (".pack", ".repair", ".part") or
+// damaged copies a repair kept (".DAMAGED-..."). Empty when the file is there.
+QStringList TracesOf(const QString& path);
+// The message for a missing file that has such traces: what was found, with times and sizes,
+// and how to get the data back. The creators refuse to make an empty file in its place.
+QString MissingFileText(const QString& path, const QStringList& traces);
+
+// At start-up, before anything reads the main file: false, after one message naming the file
+// and what is wrong, when the file cannot be used (missing beside traces of its data, or not a
+// database the engine can open); true for a sound file and for a first start.
+bool CheckMainFileAtStart();
 
 } // namespace tandril::core

@@ -3,6 +3,7 @@
 #include "core/database.h"
 #include "core/firma.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/storage/storage_error.h"
 #include "platform/ui/message_door.h"
 
@@ -69,7 +70,7 @@ bool RebuildDatabase() {
     // The file is copied closed, so that the copy holds everything written so far.
     CloseDatabases();
     const QString backup = RebuildBackupPath(ProgramFolder, clock::now());
-    if (identicalBackup(ProgramFolder).isEmpty() && !QFile::copy(MainDbPath, backup)) {
+    if (identicalBackup(ProgramFolder).isEmpty() && !files::copyDurably(MainDbPath, backup)) {
         tellFailure(QStringLiteral("архивното копие ") + backup +
                     QStringLiteral(" не можа да бъде създадено."));
         return false;

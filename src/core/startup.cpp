@@ -38,6 +38,13 @@ QString MainCaption() {
 
 void StartUp(const QString& folder) {
     SetProgramFolder(folder);
+    CalendarDate = clock::today();
+    // A main file that cannot be used is reported once, here; the steps that would read it
+    // (each with a box of its own) or make an empty one in its place are skipped, and the
+    // window opens so that the user can still reach the repair.
+    if (!CheckMainFileAtStart()) {
+        return;
+    }
     try {
         // On a first start there is no main file yet: nothing to check.
         if (mainDatabase().exists()) {
@@ -46,7 +53,6 @@ void StartUp(const QString& folder) {
     } catch (const storage::StorageError&) {
         // Start-up goes on; the next open reports a file it cannot use.
     }
-    CalendarDate = clock::today();
     ReadFirma();
     if (FirmaOutdated) {
         RebuildDatabase();

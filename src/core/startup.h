@@ -22,9 +22,10 @@ bool ColorPrintFrom(const QString& danNomer);
 // is stored (a name starting with a blank counts as none).
 QString MainCaption();
 
-// The start-up steps that need no window: folder and paths, the collating-order check, the
-// work date, the firm record (bringing an older main file up to date), the main file, the
-// parameter record and the colour flag.
+// The start-up steps that need no window: folder and paths, the work date, the check of the
+// main file, the collating-order check, the firm record (bringing an older main file up to
+// date), the main file, the parameter record and the colour flag. A main file that cannot be
+// used is reported once and every later step that would touch it is skipped.
 void StartUp(const QString& folder);
 
 // The main window installs how its caption is repainted; a change of the firm's name or town

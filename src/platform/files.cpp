@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace tandril::files {
 
@@ -64,6 +67,76 @@ bool writeLines(const QString& path, const QStringList& lines, int* unmapped) {
         *unmapped = missing;
     }
     return file.commit();
+}
+
+namespace {
+
+StepHook& stepHook() {
+    static StepHook hook;
+    return hook;
+}
+
+bool syncPath(const QString& path, int flags) {
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), flags | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
+
+} // namespace
+
+void setStepHook(StepHook hook) {
+    stepHook() = std::move(hook);
+}
+
+bool step(const QString& name) {
+    return !stepHook() || stepHook()(name);
+}
+
+bool syncFile(const QString& path) {
+    return step(QStringLiteral("sync ") + path) && syncPath(path, O_RDONLY);
+}
+
+bool syncFolder(const QString& folder) {
+    return step(QStringLiteral("sync folder ") + folder) &&
+           syncPath(folder, O_RDONLY | O_DIRECTORY);
+}
+
+QString partialCopyPath(const QString& to) {
+    return to + QStringLiteral(".part");
+}
+
+bool copyDurably(const QString& from, const QString& to) {
+    const QString part = partialCopyPath(to);
+    if (!step(QStringLiteral("copy ") + from + QStringLiteral(" to ") + part)) {
+        return false;
+    }
+    if (QFileInfo::exists(part) && !QFile::remove(part)) {
+        return false;
+    }
+    if (!QFile::copy(from, part)) {
+        QFile::remove(part);
+        return false;
+    }
+    if (!syncFile(part) || !replaceDurably(part, to)) {
+        QFile::remove(part);
+        return false;
+    }
+    return true;
+}
+
+bool replaceDurably(const QString& from, const QString& to) {
+    if (!step(QStringLiteral("rename ") + from + QStringLiteral(" over ") + to)) {
+        return false;
+    }
+    // rename(2) replaces an existing target in one step; QFile::rename would refuse it.
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+        return false;
+    }
+    return syncFolder(QFileInfo(to).absolutePath());
 }
 
 } // namespace tandril::files

@@ -1,9 +1,11 @@
-// Plain files as the program uses them: existence, delete, rename, the current folder, and
-// whole Windows-1251 text files with CR LF line ends.
+// Plain files as the program uses them: existence, delete, rename, the current folder, whole
+// Windows-1251 text files with CR LF line ends, and the durable steps by which a database file
+// is copied and replaced.
 #pragma once
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace tandril::files {
 
@@ -18,5 +20,27 @@ bool readLines(const QString& path, QStringList& lines);
 // Writes the lines, each ended by CR LF, replacing the file only once all is written.
 // `unmapped` counts characters that had no 1251 byte and were written as "?".
 bool writeLines(const QString& path, const QStringList& lines, int* unmapped = nullptr);
+
+// Durable steps for replacing a file that holds data. Each one first passes its name to the
+// step hook, so that a test can stop the program, or make the step fail, at any of them.
+// Forces the file's contents to the disk.
+bool syncFile(const QString& path);
+// Forces the folder's entries (names made, renamed, removed) to the disk.
+bool syncFolder(const QString& folder);
+// Copies `from` to `to` so that `to` is at any moment either what it was or the whole copy:
+// the copy is written beside it, synced, and renamed over it.
+bool copyDurably(const QString& from, const QString& to);
+// Puts `from` in the place of `to` with one rename (an existing `to` is replaced in the same
+// step, never removed first), then syncs the folder.
+bool replaceDurably(const QString& from, const QString& to);
+// The copy that copyDurably writes before renaming it over `to`.
+QString partialCopyPath(const QString& to);
+
+// Test seam: called with a step's name before the step runs; a false answer makes the step fail
+// as a failing disk would. An empty hook lets every step run.
+using StepHook = std::function<bool(const QString& step)>;
+void setStepHook(StepHook hook);
+// Runs the hook for a step of another unit (a database file written by the engine).
+bool step(const QString& name);
 
 } // namespace tandril::files

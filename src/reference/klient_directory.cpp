@@ -21,7 +21,9 @@ void clearPage() {
 
 KlientBoxes KlientDirectory::shown(int row) {
     const KlientRow& e = KlientPage[std::size_t(row) + 1];
-    return {e.KlIme.trimmed(),
+    // The name keeps a leading control character in sight: it is what keeps the row from being
+    // stored.
+    return {core::trimBlanks(e.KlIme.stored()),
             e.Grad.trimmed(),
             e.street.trimmed(),
             e.Bulstat.trimmed(),
@@ -71,7 +73,9 @@ bool KlientDirectory::commit(const KlientBoxes& boxes) {
 
 bool KlientDirectory::store() {
     KlientRow& e = current();
-    const QString name = e.KlIme.trimmed();
+    // Only blanks are trimmed: a name that begins with a tab or another control character is
+    // refused, not stored with it.
+    const QString name = core::trimBlanks(e.KlIme.stored());
     if (name.isEmpty() || name.at(0).unicode() < 32) {
         return true;
     }

@@ -37,12 +37,14 @@ bool IsParagrafHeading(const QString& code) {
 
 QString ParagrafDirectory::shownCode(int line) {
     const ParagrafRow& e = entryOf(line);
-    return e.row > 0 ? e.kod.trimmed() : QStringLiteral(" ");
+    // An empty line shows nothing at all: a blank in it would take one of the characters the
+    // box lets the user type.
+    return e.row > 0 ? e.kod.trimmed() : QString();
 }
 
 QString ParagrafDirectory::shownText(int line) {
     const ParagrafRow& e = entryOf(line);
-    return e.row > 0 ? e.ime.trimmed() : QStringLiteral(" ");
+    return e.row > 0 ? e.ime.trimmed() : QString();
 }
 
 void ParagrafDirectory::recount() {

@@ -39,8 +39,8 @@ bool IsParagrafHeading(const QString& code);
 
 class ParagrafDirectory {
 public:
-    // The boxes of line 0 to 14 as shown: code and text trimmed, a single blank for a line
-    // without a row.
+    // The boxes of line 0 to 14 as shown: code and text trimmed, nothing for a line without a
+    // row.
     static QString shownCode(int line);
     static QString shownText(int line);
     // What the count box shows: " " and the row count after a read or move, " " and the row

@@ -4,12 +4,16 @@
 #include "support/temp_folder.h"
 
 #include "core/database.h"
+#include "platform/files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tandril;
 using storage::StorageError;
@@ -279,6 +283,202 @@ TEST_F(DatabaseFilesTest, RepairLeavesAFileThatIsNotADatabaseAndCleansUp) {
     EXPECT_TRUE(door.messages()[1].text.startsWith(QStringLiteral("Ремонтът не е завършен!")));
     EXPECT_EQ(contents(core::MainDbPath), garbage);
     EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.repair")}).isEmpty());
+}
+
+// ---- Interrupted pack and repair ----------------------------------------------------------
+
+// The folder's files as they are now, to lay them out again before each interrupted run.
+class FolderSnapshot {
+public:
+    explicit FolderSnapshot(const QString& folder) : m_folder(folder) {
+        for (const QString& name : QDir(folder).entryList(QDir::Files)) {
+            m_files.emplace_back(name, contents(QDir(folder).filePath(name)));
+        }
+    }
+    void restore() const {
+        QDir dir(m_folder);
+        for (const QString& name : dir.entryList(QDir::Files)) {
+            dir.remove(name);
+        }
+        for (const auto& [name, bytes] : m_files) {
+            writeFile(dir.filePath(name), bytes);
+        }
+    }
+
+private:
+    QString m_folder;
+    std::vector<std::pair<QString, QByteArray>> m_files;
+};
+
+// Runs `work` in a child process that dies at its `k`-th file step (from 1), as a power cut
+// or a kill would stop the program there: no clean-up runs. True when the work ended before
+// reaching that step.
+bool finishesBeforeStep(int k, const std::function<void()>& work) {
+    core::CloseDatabases();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        int seen = 0;
+        files::setStepHook([&seen, k](const QString&) {
+            if (++seen == k) {
+                ::_exit(3);
+            }
+            return true;
+        });
+        work();
+        core::CloseDatabases();
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status)) << "step " << k;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Runs `work` with its `k`-th file step failing as a full or broken disk would make it fail.
+void failingAtStep(int k, const std::function<void()>& work) {
+    int seen = 0;
+    files::setStepHook([&seen, k](const QString&) { return ++seen != k; });
+    work();
+    files::setStepHook({});
+    core::CloseDatabases();
+}
+
+class InterruptedMaintenanceTest : public DatabaseFilesTest {
+protected:
+    // The sample document `kod` read from a file, or nothing.
+    std::optional<test::SampleDoc> documentIn(const QString& path, std::int32_t kod) {
+        storage::DatabaseFile file([path] { return path; }, core::mainLocale());
+        storage::TableStore<test::SampleDoc> store(file, test::SampleSchema());
+        std::optional<test::SampleDoc> doc;
+        try {
+            doc = store.read(kod);
+        } catch (const StorageError&) {
+        }
+        file.close();
+        return doc;
+    }
+
+    // Both files in place and whole, each with its document, and a start that finds nothing
+    // to complain of.
+    void expectBothFilesWhole(int k) {
+        const auto main = documentIn(core::MainDbPath, 1);
+        ASSERT_TRUE(main.has_value()) << "step " << k;
+        EXPECT_EQ(main->Poluchatel.trimmed(), QStringLiteral("Получател 1")) << "step " << k;
+        const auto spr = documentIn(core::SprDbPath, 2);
+        ASSERT_TRUE(spr.has_value()) << "step " << k;
+        EXPECT_EQ(spr->Poluchatel.trimmed(), QStringLiteral("Получател 2")) << "step " << k;
+        door.clear();
+        EXPECT_TRUE(core::CheckMainFileAtStart()) << "step " << k;
+        EXPECT_TRUE(door.messages().empty()) << "step " << k;
+        core::CloseDatabases();
+    }
+};
+
+TEST_F(InterruptedMaintenanceTest, APackKilledAtAnyFileStepLeavesBothFilesWhole) {
+    makeBothFiles();
+    const FolderSnapshot before(folder.path());
+    int k = 1;
+    for (; !finishesBeforeStep(k, [] { core::PackDatabases(0); }); ++k) {
+        expectBothFilesWhole(k);
+        // The next pack, run to its end, keeps the data and backs up the data, not an empty file.
+        door.clear();
+        core::PackDatabases(0);
+        ASSERT_EQ(door.messages().size(), 1u) << "step " << k;
+        EXPECT_TRUE(door.messages()[0].text.startsWith(QStringLiteral("Създадено"))) << k;
+        expectBothFilesWhole(k);
+        EXPECT_TRUE(documentIn(core::BackupPath(core::MainDbPath), 1).has_value()) << k;
+        before.restore();
+    }
+    EXPECT_GT(k, 10); // every step of both files was reached
+}
+
+TEST_F(InterruptedMaintenanceTest, APackFailingAtAnyFileStepSaysSoAndKeepsBothFiles) {
+    makeBothFiles();
+    const FolderSnapshot before(folder.path());
+    for (int k = 1;; ++k) {
+        door.clear();
+        failingAtStep(k, [] { core::PackDatabases(0); });
+        ASSERT_EQ(door.messages().size(), 1u) << "step " << k;
+        const bool done = door.messages()[0].text.startsWith(QStringLiteral("Създадено"));
+        expectBothFilesWhole(k);
+        EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*.pack")}).isEmpty()) << k;
+        before.restore();
+        if (done) {
+            EXPECT_GT(k, 10);
+            break;
+        }
+    }
+}
+
+TEST_F(InterruptedMaintenanceTest, ARepairKilledAtAnyFileStepLeavesTheFileOrItsRepairWhole) {
+    makeBothFiles();
+    damageMainFile();
+    const QByteArray damaged = contents(core::MainDbPath);
+    const FolderSnapshot before(folder.path());
+    int k = 1;
+    for (; !finishesBeforeStep(k, [] { core::RepairDatabases(); }); ++k) {
+        // Either the damaged file exactly as it was, or the repaired one with what it held.
+        const QByteArray now = contents(core::MainDbPath);
+        if (now != damaged) {
+            EXPECT_TRUE(documentIn(core::MainDbPath, 1).has_value()) << "step " << k;
+            EXPECT_EQ(
+                contents(QDir(folder.path())
+                             .entryInfoList({QStringLiteral("Tandril.DAMAGED-*")}, QDir::Files)
+                             .value(0)
+                             .filePath()),
+                damaged)
+                << "step " << k;
+        }
+        EXPECT_TRUE(documentIn(core::SprDbPath, 2).has_value()) << "step " << k;
+        door.clear();
+        EXPECT_TRUE(core::CheckMainFileAtStart()) << "step " << k;
+        core::CloseDatabases();
+        before.restore();
+    }
+    EXPECT_GT(k, 5);
+}
+
+TEST_F(InterruptedMaintenanceTest, AMissingFileBesideItsDataIsReportedNeverReplacedByAnEmptyOne) {
+    const QString traces[] = {QStringLiteral("Tandril.BAK"), QStringLiteral("Tandril.MDB.pack"),
+                              QStringLiteral("Tandril.MDB.repair"),
+                              QStringLiteral("Tandril.BAK.part")};
+    for (const QString& name : traces) {
+        makeBothFiles();
+        ASSERT_TRUE(QFile::rename(core::MainDbPath, folder.file(name)));
+        door.clear();
+        EXPECT_FALSE(core::CheckMainFileAtStart()) << name.toStdString();
+        ASSERT_EQ(door.messages().size(), 1u);
+        EXPECT_TRUE(door.messages()[0].text.contains(core::MainDbPath));
+        EXPECT_TRUE(
+            door.messages()[0].text.contains(QStringLiteral("„") + name + QStringLiteral("“")));
+        EXPECT_EQ(door.messages()[0].icon, ui::Icon::Critical);
+        // Every creator refuses, with the same message.
+        core::CreateMainDatabase();
+        EXPECT_FALSE(QFileInfo::exists(core::MainDbPath)) << name.toStdString();
+        EXPECT_EQ(door.messages().size(), 2u);
+        // The data is where the message said.
+        EXPECT_TRUE(documentIn(folder.file(name), 1).has_value()) << name.toStdString();
+        QFile::remove(folder.file(name));
+    }
+    // Files that merely share the name are no sign of lost data: the first start makes the file.
+    QFile::remove(core::SprDbPath);
+    writeFile(folder.file(QStringLiteral("Tandril-бележки.txt")), "бележки");
+    writeFile(folder.file(QStringLiteral("Tandril.MDB-journal")), "");
+    door.clear();
+    EXPECT_TRUE(core::CheckMainFileAtStart());
+    core::CreateMainDatabase();
+    EXPECT_TRUE(QFileInfo::exists(core::MainDbPath));
+    EXPECT_TRUE(door.messages().empty());
+    QFile::remove(folder.file(QStringLiteral("Tandril.MDB-journal")));
+
+    // A reports file is watched the same way.
+    makeBothFiles();
+    ASSERT_TRUE(QFile::rename(core::SprDbPath, core::BackupPath(core::SprDbPath)));
+    door.clear();
+    core::EnsureSprDatabase();
+    EXPECT_FALSE(QFileInfo::exists(core::SprDbPath));
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_TRUE(door.messages()[0].text.contains(QStringLiteral("Lumbrat.BAK")));
 }
 
 } // namespace

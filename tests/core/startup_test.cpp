@@ -6,6 +6,8 @@
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <optional>
@@ -86,6 +88,37 @@ TEST(StartUp, StoredChoiceSwitchesColoursOffAtTheNextStart) {
     EXPECT_TRUE(ColorPrint);
     StartUp(folder.path());
     EXPECT_FALSE(ColorPrint);
+}
+
+TEST(StartUp, AMainFileItCannotUseIsReportedOnceAndLeftAsItIs) {
+    struct Case {
+        const char* what;
+        QString name; // the file written: the main file itself, or what lies in its place
+        QByteArray bytes;
+        QString expected; // in the one message
+    };
+    const Case cases[] = {
+        {"not a database", QStringLiteral("Tandril.MDB"),
+         QByteArray("Това не е база данни.\n").repeated(100), QStringLiteral("не е база данни")},
+        {"missing beside its backup", QStringLiteral("Tandril.BAK"), QByteArray("данни"),
+         QStringLiteral("„Tandril.BAK“ – архивно копие")},
+    };
+    for (const auto& c : cases) {
+        test::TempProgramFolder folder;
+        test::ScriptedDoor door;
+        QFile file(folder.file(c.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        StartUp(folder.path());
+        ASSERT_EQ(door.messages().size(), 1u) << c.what << door.texts().join(u'|').toStdString();
+        EXPECT_TRUE(door.messages()[0].text.contains(folder.file(QStringLiteral("Tandril.MDB"))))
+            << c.what;
+        EXPECT_TRUE(door.messages()[0].text.contains(c.expected)) << c.what;
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{c.name}) << c.what;
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), c.bytes) << c.what;
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "find/frm_find.h"
 #include "find/list_line.h"
 #include "platform/gui/fonts.h"
+#include "support/gui/captions.h"
 #include "support/gui/widget_helpers.h"
 
 #include <QApplication>
@@ -137,6 +138,18 @@ TEST_F(FrmFindTest, CancelledParagraphPickGivesNothing) {
 
 // Writes the screenshot of the find list when TANDRIL_SCREENS_DIR names a folder
 // (scripts/screens.sh).
+TEST_F(FrmFindTest, NoCaptionIsClipped) {
+    ui::installFontSubstitutions();
+    find::FindKind = find::kFindKlient;
+    find::frmFind w;
+    w.setWindowTitle(QStringLiteral("Контрагенти"));
+    w.load();
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QStringList clipped = test::clippedCaptions(w);
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
+}
+
 TEST_F(FrmFindTest, Screenshot) {
     const QString folder = qEnvironmentVariable("TANDRIL_SCREENS_DIR");
     if (folder.isEmpty()) {

@@ -42,11 +42,17 @@ TEST_F(FrmParagrafTest, EmptyTableShowsBlankHeadingLines) {
     frmParagraf& w = open();
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Списък на параграфите"));
     EXPECT_TRUE(w.nZapis()->text().isEmpty());
-    EXPECT_EQ(w.Kod(3)->text(), QStringLiteral(" "));
+    EXPECT_EQ(w.Kod(3)->text(), QString());
     EXPECT_EQ(reference::boxBack(*w.Text(3)), kHeadingBack);
     EXPECT_EQ(reference::boxText(*w.Text(3)), reference::kYellow);
     EXPECT_EQ(QApplication::focusWidget(), w.Kod(0));
     EXPECT_EQ(reference::boxBack(*w.Kod(0)), 0x0010E6E6u);
+
+    // A code as wide as the field, typed where a click leaves the cursor, is stored whole.
+    w.Kod(0)->end(false);
+    test::typeText(w.Kod(0), QStringLiteral("12-34-56-789"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(ParagrafTable().read(1)->kod.full(), QStringLiteral("12-34-56-789"));
 }
 
 TEST_F(FrmParagrafTest, EnterStoresTheLineAndMovesOn) {

@@ -186,6 +186,32 @@ TEST_F(KlientDirectoryTest, NumbersOfNewRows) {
     EXPECT_EQ(KlientPage[6].Kod, 0);
 }
 
+TEST_F(KlientDirectoryTest, ANameBeginningWithAControlCharacterIsNeverStored) {
+    struct Case {
+        QString typed;
+        QString stored; // "" for a name kept in the page only
+    };
+    const Case cases[] = {
+        {QStringLiteral("\tФирма"), {}},                          // a pasted tab
+        {QStringLiteral("  \tФирма"), {}},                        // blanks, then a tab
+        {QStringLiteral("\x01Фирма"), {}},                        // any other control character
+        {QStringLiteral("\r\nФирма"), {}},                        // a line break
+        {QStringLiteral("  Фирма\t"), QStringLiteral("Фирма\t")}, // only the start counts
+    };
+    for (const Case& c : cases) {
+        KlientTable().remove(1);
+        dir.reload();
+        dir.CurrentRow = 0;
+        ASSERT_TRUE(dir.commit(boxes(c.typed))) << c.typed.toStdString();
+        EXPECT_EQ(KlientTable().count(), c.stored.isEmpty() ? 0 : 1) << c.typed.toStdString();
+        if (!c.stored.isEmpty()) {
+            EXPECT_EQ(KlientTable().read(1)->KlIme.trimmedRight(), c.stored);
+        }
+        // The box shows what the row holds, so leaving it again changes nothing.
+        EXPECT_FALSE(dir.changed(boxes(c.typed))) << c.typed.toStdString();
+    }
+}
+
 TEST_F(KlientDirectoryTest, NewOnAnEmptyTableOffersNumberOne) {
     dir.newRow();
     EXPECT_EQ(KlientPage[2].Kod, 1);

@@ -56,7 +56,7 @@ TEST_F(ParagrafDirectoryTest, StoringLines) {
     // An empty table first shown gives no row to count from: the count box stays empty.
     dir.reload();
     EXPECT_EQ(dir.countText(), QString());
-    EXPECT_EQ(ParagrafDirectory::shownCode(0), QStringLiteral(" "));
+    EXPECT_EQ(ParagrafDirectory::shownCode(0), QString());
 
     // A code typed into line 0 of an empty table is row 1, with an empty text.
     ASSERT_EQ(dir.storeLine(0, QStringLiteral(" 10-00 "), QStringLiteral(" ")), LineStore::Stored);

@@ -24,6 +24,11 @@ public:
         m_inputs.insert(m_inputs.end(), texts.begin(), texts.end());
     }
 
+    // The next file prompts get these names (nullopt: cancelled); after them, cancelled.
+    void chooseFiles(std::initializer_list<std::optional<QString>> names) {
+        m_files.insert(m_files.end(), names.begin(), names.end());
+    }
+
     ui::Answer ask(const ui::Message& m) override {
         m_messages.push_back(m);
         if (!m_answers.empty()) {
@@ -47,7 +52,19 @@ public:
         return r.defaultText;
     }
 
+    std::optional<QString> saveFileName(const ui::FileRequest& r) override {
+        m_fileRequests.push_back(r);
+        if (m_files.empty()) {
+            return std::nullopt;
+        }
+        std::optional<QString> name;
+        name.swap(m_files.front());
+        m_files.pop_front();
+        return name;
+    }
+
     const std::vector<ui::Message>& messages() const { return m_messages; }
+    const std::vector<ui::FileRequest>& fileRequests() const { return m_fileRequests; }
     const std::vector<ui::InputRequest>& requests() const { return m_requests; }
     QStringList texts() const {
         QStringList out;
@@ -59,13 +76,16 @@ public:
     void clear() {
         m_messages.clear();
         m_requests.clear();
+        m_fileRequests.clear();
     }
 
 private:
     std::deque<ui::Answer> m_answers;
     std::deque<std::optional<QString>> m_inputs;
+    std::deque<std::optional<QString>> m_files;
     std::vector<ui::Message> m_messages;
     std::vector<ui::InputRequest> m_requests;
+    std::vector<ui::FileRequest> m_fileRequests;
 };
 
 } // namespace tandril::test

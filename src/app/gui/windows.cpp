@@ -7,11 +7,14 @@
 #include "reference/frm_klients.h"
 #include "reference/frm_paragraf.h"
 #include "reference/frm_podpisi.h"
+#include "transfer/frm_copy.h"
 
 namespace tandril {
 
 void RegisterWindows() {
     find::InstallFindWindowPick();
+    documents::SetReplaceDialogOpener(
+        [](const documents::ReplaceRequest& request) { transfer::OpenCopyDialog(request); });
     documents::RegisterPlnWindow();
     const auto modeless = [](const char* item, std::function<QWidget*()> create) {
         core::RegisterWindow(QString::fromLatin1(item),

@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <algorithm>
 
 namespace tandril::core {
 
@@ -17,6 +19,8 @@ const QString kSaveAsText = QStringLiteral("Нов запис No:  ");
 const QString kPrintCaption = QStringLiteral("Печат на документ");
 constexpr int kDesignWidth = 2580;
 constexpr int kDesignHeight = 2865;
+constexpr int kKeyLeft = 540;
+constexpr int kKeyWidth = 1575;
 
 } // namespace
 
@@ -29,10 +33,11 @@ frmSave::frmSave(QWidget* parent) : QDialog(parent) {
     m_lblSpr->setObjectName(QStringLiteral("lblSpr"));
     m_lblSpr->move(ui::twips(750, 150));
     m_lblSpr->hide();
-    m_cancel =
-        makeKey(*this, QStringLiteral("Cancel"), QStringLiteral("ОТКАЗ"), 540, 570, 1575, 585);
-    m_saveAs = makeKey(*this, QStringLiteral("SaveAs"), kSaveAsText, 540, 1200, 1575, 615);
-    m_save = makeKey(*this, QStringLiteral("Save"), kSaveText, 540, 1860, 1575, 615);
+    m_cancel = makeKey(*this, QStringLiteral("Cancel"), QStringLiteral("ОТКАЗ"), kKeyLeft, 570,
+                       kKeyWidth, 585);
+    m_saveAs =
+        makeKey(*this, QStringLiteral("SaveAs"), kSaveAsText, kKeyLeft, 1200, kKeyWidth, 615);
+    m_save = makeKey(*this, QStringLiteral("Save"), kSaveText, kKeyLeft, 1860, kKeyWidth, 615);
     // Enter presses the key that has the focus; there is no default key.
     for (QPushButton* key : {m_cancel, m_saveAs, m_save}) {
         key->setAutoDefault(true);
@@ -92,7 +97,23 @@ std::int16_t frmSave::run() {
     return SaveMode;
 }
 
+void frmSave::fitKeys() {
+    // A key is as wide as its text needs (a long number), never narrower than designed; the
+    // window grows with the keys.
+    int width = ui::twips(kKeyWidth);
+    for (QPushButton* key : {m_save, m_cancel, m_saveAs}) {
+        const int margin = key->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, key);
+        width = std::max(width, key->fontMetrics().horizontalAdvance(key->text()) + 2 * margin);
+    }
+    for (QPushButton* key : {m_save, m_cancel, m_saveAs}) {
+        key->resize(width, key->height());
+    }
+    setFixedWidth(ui::clientSizeTwips(kDesignWidth, kDesignHeight).width() + width -
+                  ui::twips(kKeyWidth));
+}
+
 void frmSave::showEvent(QShowEvent* event) {
+    fitKeys();
     QDialog::showEvent(event);
     for (QPushButton* key : {m_save, m_cancel, m_saveAs}) {
         if (!key->isHidden()) {

@@ -37,6 +37,7 @@ public:
 
     // The designed outer height in twips.
     void setHeightTwips(int height);
+    void fitKeys();
     // Left = caller's left + caller's width - dx, top = caller's top + dy (twips).
     void placeBeside(const QWidget& caller, int dx, int dy);
 

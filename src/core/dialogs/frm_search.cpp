@@ -32,7 +32,9 @@ frmSearch::frmSearch(QWidget* parent) : QDialog(parent) {
     auto* frame = new QGroupBox(QStringLiteral("Търси документ по:"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(ui::twipsRect(300, 750, 2265, 1605));
-    const char* captions[] = {"Наредител Платец", "Получател", "Банка"};
+    // The first option is two lines high: its caption wraps between its two words, as the
+    // option's width leaves no room for them on one line.
+    const char* captions[] = {"Наредител\nПлатец", "Получател", "Банка"};
     const int tops[] = {285, 840, 1160};
     const int heights[] = {495, 255, 255};
     for (int i = 0; i < 3; ++i) {

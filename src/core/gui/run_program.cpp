@@ -4,6 +4,7 @@
 #include "core/startup.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/qt_door.h"
+#include "platform/gui/qt_translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -14,6 +15,7 @@ int runProgram(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Тандрил"));
     ui::installFontSubstitutions();
     ui::installQtDoor();
+    ui::installQtTranslations(app);
     StartUp(QDir::currentPath());
     Tandril window;
     window.show();

@@ -15,11 +15,10 @@ QString shownText(const QString& full, bool assigned, Shown shown) {
     case Shown::Trimmed:
         return core::trimBlanks(full);
     case Shown::TrimmedRight:
-        return core::trimBlanksRight(full);
     case Shown::Whole:
         break;
     }
-    return full;
+    return core::trimBlanksRight(full);
 }
 
 QString storedText(const QString& text, Stored stored) {

@@ -22,9 +22,13 @@ struct BoxRule {
     std::function<void(const QString& text)> toRecord;
     // The record field as the box shows it.
     std::function<QString()> toScreen;
+    // The width of a text field: the box takes no more than the field holds. 0: no limit.
+    int width = 0;
 };
 
-// How a text field shows in its box.
+// How a text field shows in its box. No box shows the blanks that only fill a field to its
+// width: typed after them, a text would be pushed past the width and cut away. `Whole` (a
+// code shown as stored) therefore shows as `TrimmedRight` does, leading blanks kept.
 enum class Shown { Trimmed, TrimmedRight, Whole };
 // How a box's text goes into its text field.
 enum class Stored { AsTyped, Upper, Trimmed, OneLine };
@@ -52,7 +56,8 @@ BoxRule textRule(R& record, storage::FixedText<N> R::*member, Stored stored = St
             [&record, member, shown] {
                 const auto& field = record.*member;
                 return shownText(field.stored(), field.isAssigned(), shown);
-            }};
+            },
+            N};
 }
 
 template <class R> BoxRule amountRule(R& record, storage::Currency R::*member) {
@@ -81,6 +86,13 @@ template <int N> DateSetter longDateInto(storage::FixedText<N>& field) {
 }
 inline DateSetter dateInto(QDate& field) {
     return [&field](const QDate& date) { field = date; };
+}
+// A period key: the picked day begins the period, the last day of its month ends it.
+inline DateSetter monthPeriodInto(QDate& from, QDate& to) {
+    return [&from, &to](const QDate& date) {
+        from = date;
+        to = QDate(date.year(), date.month(), date.daysInMonth());
+    };
 }
 
 // A check box over a 16-bit flag: ticked is `ticked` (-1 or 1, as the kind stores it), not
@@ -112,6 +124,22 @@ BoxRule optionRule(R& record, std::int16_t R::*member, std::vector<std::int16_t>
                 }
                 return QString::number(int(values.size()) - 1);
             }};
+}
+
+// The pick of a document-kind list: an entry begins with its code ("3 наказателно
+// постановление"); the code read from the entry's first five characters goes into the field,
+// an entry without one leaves it.
+template <class R>
+std::function<void(const QString&)> codeOfEntryInto(R& record, std::int16_t R::*member) {
+    return [&record, member](const QString& entry) {
+        const QString head = entry.left(5);
+        if (head.trimmed().isEmpty()) {
+            return;
+        }
+        if (const auto code = WholeNumberOf(head)) {
+            record.*member = *code;
+        }
+    };
 }
 
 // A read-only box: what it shows is computed from the record.

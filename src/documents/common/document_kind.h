@@ -35,11 +35,24 @@ struct TransferField {
     TransferRule rule = TransferRule::Text;
 };
 
+// What the replace-in-all-documents dialog does with a field.
+enum class ReplaceHow {
+    Account,     // an account replaced where it stands: the new one must be a valid IBAN
+    Code,        // a code replaced where it stands: the new one a code of up to the field's width
+    CopyTrimmed, // the text written into every document, blanks at both ends removed
+    CopyAsTyped, // the text written into every document as typed
+};
+
 // A field the replace-in-all-documents dialog can set in every document of the kind: the
-// dialog's field code ("1", "2") and the column it stands for.
+// dialog's field code ("1", "2") and the column it stands for; the screen box it came from
+// is the column's box. The dialog's captions may be the kind's own.
 struct ReplaceField {
     QString code;
     QString column;
+    ReplaceHow how = ReplaceHow::Account;
+    QString oldCaption = {}; // "Заменя Сметка:"; empty: the dialog's own
+    QString newCaption = {};
+    bool smallText = false; // the old text in a smaller font
 };
 
 // What a kind tells about itself; pure data.
@@ -52,6 +65,7 @@ struct KindInfo {
     QString dateColumn = QStringLiteral("pDate");
     DateRule dateRule = DateRule::LongDateText;
     QString ordererColumn = {}; // the sort's field; empty: not sorted
+    int sortRank = 0;           // where the sort takes the kind's table (lowest first)
     QString transferFile = {};  // "Pln.TXT"; empty: not transferred
     std::vector<TransferField> transferFields = {};
     QString replaceMode = {}; // the dialog's kind code ("4"); empty: no replacing
@@ -65,8 +79,8 @@ struct KindInfo {
 
 // The entry screen of a kind, as the kind reaches it while it is open.
 struct ScreenHooks {
-    std::function<void()> showRecord; // the record was replaced: repaint everything
-    std::function<void()> showNumber; // only the number changed
+    std::function<void()> showRecord = {}; // the record was replaced: repaint everything
+    std::function<void()> showNumber = {}; // only the number changed
 };
 
 class DocumentKind {
@@ -96,6 +110,12 @@ public:
     // The main table was renumbered (the sort, an import): the record on screen loses its
     // number and the open screen is told.
     virtual void renumbered() = 0;
+    // The record on screen takes `newText` in the text column `column` when that field holds
+    // `oldText` (blanks at both ends aside); true when it did.
+    virtual bool replaceInRecord(const QString& column, const QString& oldText,
+                                 const QString& newText) = 0;
+    // The width of a text column as created (0 for a column the kind lacks).
+    virtual int columnWidth(const QString& column) const = 0;
 
     // An open screen: its hooks, removed when it closes.
     int addScreen(ScreenHooks hooks);
@@ -149,6 +169,30 @@ public:
     }
 
     void renumbered() override { m_store.forgetScreenNumber(); }
+
+    bool replaceInRecord(const QString& column, const QString& oldText,
+                         const QString& newText) override {
+        for (const auto& c : m_store.schema().columns) {
+            if (c.name.compare(column, Qt::CaseInsensitive) != 0 || !c.assign) {
+                continue;
+            }
+            if (c.text(m_record).trimmed() != oldText.trimmed()) {
+                return false;
+            }
+            c.assign(m_record, newText);
+            return true;
+        }
+        return false;
+    }
+
+    int columnWidth(const QString& column) const override {
+        for (const auto& c : m_store.schema().columns) {
+            if (c.name.compare(column, Qt::CaseInsensitive) == 0) {
+                return c.width;
+            }
+        }
+        return 0;
+    }
 
 private:
     DocumentStore<R>& m_store;

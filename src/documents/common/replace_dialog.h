@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace tandril::documents {
 
@@ -15,6 +16,8 @@ struct ReplaceRequest {
     QString fieldCode;
     QString oldText;
     std::function<void(const QString& newText)> writeBack;
+    // The box's text now; unset once its screen has closed.
+    std::function<std::optional<QString>()> currentText = {};
 };
 
 using ReplaceDialogOpener = std::function<void(const ReplaceRequest&)>;

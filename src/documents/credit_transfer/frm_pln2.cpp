@@ -35,7 +35,8 @@ FormSpec formSpec() {
         .objectName = QStringLiteral("frmPln2"),
         .caption = QStringLiteral("Данни за преводи между местни и чуждестранни лица"),
         .widthTwips = 8175,
-        .heightTwips = 3765,
+        // Tall enough for the last line under the frame in the fonts used here.
+        .heightTwips = 3930,
         .background = kLightBlue,
         .shade = QColor(255, 255, 255),
         .captions =
@@ -53,11 +54,11 @@ FormSpec formSpec() {
                         tw(60, 1980, 7900, 200)),
                 caption(QStringLiteral("При превод на средства във връзка с вече представени "
                                        "от или на чуждестранно\nлице финансов кредит"),
-                        tw(60, 2860, 5000, 380), 6.75),
+                        tw(60, 2860, 5200, 380), 6.75),
                 caption(QStringLiteral("Номер на БНБ"), tw(5300, 2780, 2700, 200)),
                 caption(QStringLiteral("Известно ми е, че за посочването на неверни данни нося "
                                        "отговорност по чл. 313 от Наказателния кодекс."),
-                        tw(60, 3260, 8000, 190), 6.75),
+                        tw(60, 3280, 8000, 190), 6.75),
             },
         .shapes = {{.twips = tw(30, 450, 8060, 2990), .frame = true}},
     };

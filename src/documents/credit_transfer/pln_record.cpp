@@ -71,6 +71,7 @@ Kind<PlnDocument>& PlnKind() {
             .sprFindKind = find::kFindSprPln,
             .dateRule = DateRule::LongDateText,
             .ordererColumn = QStringLiteral("nareditel"),
+            .sortRank = 4,
             .transferFile = QStringLiteral("Pln.TXT"),
             .replaceMode = QStringLiteral("4"),
             .replaceFields = {{QStringLiteral("1"), QStringLiteral("IBANp")},

@@ -3,6 +3,7 @@
 #include "platform/ui/message_door.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -95,6 +96,15 @@ public:
             return std::nullopt;
         }
         return text;
+    }
+
+    std::optional<QString> saveFileName(const FileRequest& r) override {
+        const QString name = QFileDialog::getSaveFileName(QApplication::activeWindow(), r.title,
+                                                          r.suggestedPath, r.filter);
+        if (name.isEmpty()) {
+            return std::nullopt;
+        }
+        return name;
     }
 };
 

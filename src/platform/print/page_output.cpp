@@ -3,12 +3,16 @@
 #include "platform/print/page_painter.h"
 #include "platform/ui/message_door.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QStandardPaths>
 #include <cmath>
+#include <optional>
 
 namespace tandril::print {
 
@@ -46,6 +50,27 @@ QPrinterInfo findPrinter(const QString& name) {
     return info;
 }
 
+// The PDF file a job goes to, asked of the user; ".pdf" is added to a name without it.
+std::optional<QString> askPdfFile(bool noPrinter) {
+    const QString title = noPrinter
+                              ? QStringLiteral("Няма инсталиран принтер – печат във файл (PDF)")
+                              : QStringLiteral("Печат във файл (PDF)");
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        folder = QDir::homePath();
+    }
+    std::optional<QString> name =
+        ui::saveFileName(title, QDir(folder).filePath(QStringLiteral("Документ.pdf")),
+                         QStringLiteral("PDF (*.pdf)"));
+    if (!name || name->trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    if (!name->endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
+        *name += QStringLiteral(".pdf");
+    }
+    return name;
+}
+
 QPageLayout::Orientation orientationOf(const PrintPage& page, QPageLayout::Orientation chosen) {
     return page.orientation.value_or(chosen);
 }
@@ -53,25 +78,38 @@ QPageLayout::Orientation orientationOf(const PrintPage& page, QPageLayout::Orien
 } // namespace
 
 PrintJob::PrintJob(const PrinterTarget& target) {
-    if (!target.outputFile.isEmpty()) {
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        m_printer->setOutputFormat(QPrinter::PdfFormat);
-        m_printer->setOutputFileName(target.outputFile);
-        m_printer->setPageSize(QPageSize(QPageSize::A4));
-        m_printerName = target.outputFile;
-    } else {
-        const QPrinterInfo info = findPrinter(target.printerName);
-        if (info.isNull()) {
-            if (target.printerName.isEmpty()) {
-                tellNoPrinter();
-            } else {
+    QString file = target.outputFile;
+    if (file.isEmpty()) {
+        bool noPrinter = false;
+        if (!target.toPdfFile) {
+            const QPrinterInfo info = findPrinter(target.printerName);
+            if (!info.isNull()) {
+                m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+                m_printerName = info.printerName();
+                m_printer->setPageOrientation(target.orientation);
+                return;
+            }
+            if (!target.printerName.isEmpty()) {
                 tellPrinterMissing(target.printerName);
+                return;
+            }
+            noPrinter = true;
+        }
+        const std::optional<QString> chosen = askPdfFile(noPrinter);
+        if (!chosen) {
+            if (noPrinter) {
+                tellNoPrinter();
             }
             return;
         }
-        m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        m_printerName = info.printerName();
+        file = *chosen;
     }
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_printer->setOutputFormat(QPrinter::PdfFormat);
+    m_printer->setOutputFileName(file);
+    m_printer->setPageSize(QPageSize(QPageSize::A4));
+    m_printer->setCreator(QStringLiteral("Тандрил"));
+    m_printerName = file;
     m_printer->setPageOrientation(target.orientation);
 }
 

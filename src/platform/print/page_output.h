@@ -18,13 +18,16 @@ namespace tandril::print {
 struct PrinterTarget {
     QString printerName; // empty: the system's default printer
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    // Set: the job is written to this PDF file instead of a printer (printing to a file).
+    // Set: the job is written to this PDF file instead of a printer, without asking.
     QString outputFile;
+    // Printing to a PDF file was chosen in printer setup: each job asks for the file's name.
+    bool toPdfFile = false;
 };
 
-// One print job of one page. Opening it finds the printer; with none, the user is told and the
-// job is not ready. The colour rule needs the printer's resolution before the page is filled,
-// hence the two steps.
+// One print job of one page. Opening it finds the printer. A job to a PDF file, and a job on a
+// machine with no printer at all, asks for the file's name; only when no file is given either
+// is the user told that nothing can be printed. A job that is not ready prints nothing. The colour
+// rule needs the printer's resolution before the page is filled, hence the two steps.
 class PrintJob {
 public:
     explicit PrintJob(const PrinterTarget& target);

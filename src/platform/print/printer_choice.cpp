@@ -20,17 +20,25 @@ bool RunPrinterSetup(QWidget* parent) {
             printer.setPrinterName(current.printerName);
         }
         printer.setPageOrientation(current.orientation);
+        if (current.toPdfFile) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+        }
         QPrintDialog dialog(&printer, parent);
-        // Setting up only: no page range, selection or file to ask for.
-        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+        // Setting up only: no page range or selection to ask for. Printing to a PDF file is
+        // offered, as a machine without a printer has nothing else; its file is asked for by
+        // each print.
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
         if (dialog.exec() != QDialog::Accepted) {
             return false;
         }
-        printerChoice().printerName = printer.printerName();
-        printerChoice().orientation = printer.pageLayout().orientation();
+        PrinterTarget chosen;
+        chosen.toPdfFile = printer.outputFormat() == QPrinter::PdfFormat;
+        chosen.printerName = chosen.toPdfFile ? QString() : printer.printerName();
+        chosen.orientation = printer.pageLayout().orientation();
+        printerChoice() = chosen;
         return true;
     } catch (...) {
         return false;

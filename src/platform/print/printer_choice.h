@@ -12,9 +12,9 @@ namespace tandril::print {
 // changes it.
 PrinterTarget& printerChoice();
 
-// Printer setup: the print dialog, preset with the current choice. OK keeps the printer and
-// orientation chosen in it; Cancel and every failure leave the choice as it was, silently.
-// Returns true when the choice was taken.
+// Printer setup: the print dialog, preset with the current choice, offering a PDF file beside
+// the printers. OK keeps the printer (or the PDF file) and orientation chosen in it; Cancel and
+// every failure leave the choice as it was, silently. Returns true when the choice was taken.
 bool RunPrinterSetup(QWidget* parent);
 
 } // namespace tandril::print

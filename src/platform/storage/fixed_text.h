@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QTextBoundaryFinder>
 
 namespace tandril::storage {
 
@@ -22,13 +23,15 @@ public:
         return *this;
     }
 
-    // Left-aligned, padded with blanks to the width or cut to it.
+    // Left-aligned, padded with blanks to the width or cut to it. A cut never splits a
+    // character: one that straddles the width (an emoji's two halves, a letter and its accent)
+    // is left out whole and its place filled with blanks.
     void assign(const QString& s) {
         if (s.size() == N) {
             m_text = s;
             return;
         }
-        m_text = s.left(N);
+        m_text = s.left(s.size() > N ? characterBoundaryBefore(s) : N);
         m_text.resize(N, QChar(u' '));
     }
     // Back to the never-assigned state.
@@ -73,6 +76,17 @@ public:
     friend bool operator==(const FixedText& a, const FixedText& b) { return a.m_text == b.m_text; }
 
 private:
+    // The last boundary between two whole characters at or before the width.
+    static qsizetype characterBoundaryBefore(const QString& s) {
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, s);
+        finder.setPosition(N);
+        if (finder.isAtBoundary()) {
+            return N;
+        }
+        const qsizetype previous = finder.toPreviousBoundary();
+        return previous < 0 ? 0 : previous;
+    }
+
     QString m_text;
 };
 

@@ -33,6 +33,8 @@ template <class R> struct ColumnSpec {
     std::function<void(const R&, Statement&, int param)> bind;
     // The record's value as text, for transfer files and find lists (texts at full width).
     std::function<QString(const R&)> text;
+    // Text columns: puts a text into the record's field (cut or padded to its width).
+    std::function<void(R&, const QString&)> assign = {};
 };
 
 struct IndexSpec {
@@ -69,6 +71,7 @@ ColumnSpec<R> column(const QString& name, FixedText<N> R::*member, int width = N
     };
     c.bind = [member](const R& r, Statement& st, int p) { st.bind(p, (r.*member).stored()); };
     c.text = [member](const R& r) { return (r.*member).stored(); };
+    c.assign = [member](R& r, const QString& value) { r.*member = value; };
     return c;
 }
 

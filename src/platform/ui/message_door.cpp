@@ -12,6 +12,7 @@ class DefaultAnswerDoor final : public Door {
 public:
     Answer ask(const Message& m) override { return defaultAnswer(m); }
     std::optional<QString> input(const InputRequest& r) override { return r.defaultText; }
+    std::optional<QString> saveFileName(const FileRequest&) override { return std::nullopt; }
 };
 
 Door* g_program = nullptr;
@@ -50,6 +51,11 @@ Answer message(const QString& text, Buttons buttons, Icon icon, const QString& t
 std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                 const QString& defaultText) {
     return door().input(InputRequest{prompt, title, defaultText});
+}
+
+std::optional<QString> saveFileName(const QString& title, const QString& suggestedPath,
+                                    const QString& filter) {
+    return door().saveFileName(FileRequest{title, suggestedPath, filter});
 }
 
 void showError(const storage::StorageError& error) {

@@ -33,12 +33,21 @@ struct InputRequest {
     QString defaultText;
 };
 
+// The name of a new file to write (a print to a PDF file).
+struct FileRequest {
+    QString title;
+    QString suggestedPath;
+    QString filter; // "PDF (*.pdf)"
+};
+
 class Door {
 public:
     virtual ~Door() = default;
     virtual Answer ask(const Message& message) = 0;
     // The text entered, or nothing when the user cancelled.
     virtual std::optional<QString> input(const InputRequest& request) = 0;
+    // The file name chosen, or nothing when the user cancelled.
+    virtual std::optional<QString> saveFileName(const FileRequest& request) = 0;
 };
 
 // The button Enter would press on this box.
@@ -56,6 +65,8 @@ Answer message(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = I
                const QString& title = {}, std::optional<Answer> defaultButton = std::nullopt);
 std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                 const QString& defaultText = {});
+std::optional<QString> saveFileName(const QString& title, const QString& suggestedPath,
+                                    const QString& filter);
 // The program's error box: "N: description", OK, no title.
 void showError(const storage::StorageError& error);
 void showError(int number, const QString& description);

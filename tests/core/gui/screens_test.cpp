@@ -1,8 +1,10 @@
-// Renders the main window, the date picker and the save choice to PNG files for the docs.
+// Renders the main window, the date picker, the save choice and the search prompt to PNG
+// files for the docs.
 // Runs only when TANDRIL_SCREENS_DIR names the folder to write to (scripts/screens.sh).
 #include "app/kinds.h"
 #include "core/dialogs/frm_calendar.h"
 #include "core/dialogs/frm_save.h"
+#include "core/dialogs/frm_search.h"
 #include "core/gui/main_window.h"
 #include "core/startup.h"
 #include "platform/gui/fonts.h"
@@ -49,6 +51,9 @@ TEST(Screens, RenderTheMainWindowAndDialogs) {
     frmSave choice;
     choice.prepareSave(3, 7);
     save(choice, QStringLiteral("save_choice.png"));
+
+    frmSearch search;
+    save(search, QStringLiteral("search.png"));
 }
 
 } // namespace

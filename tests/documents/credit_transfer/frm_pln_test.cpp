@@ -1,9 +1,11 @@
 // The credit-transfer entry screen under the offscreen platform: the boxes and their rules,
 // the Enter order, the document commands with their dialogs answered in place, the pickers
 // and the part-two window.
+#include "support/gui/captions.h"
+#include "support/gui/scripted_dialogs.h"
+#include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
-#include "support/gui/widget_helpers.h"
 
 #include "app/kinds.h"
 #include "core/database.h"
@@ -60,18 +62,18 @@ protected:
 
     void open() {
         screen = new frmPln();
-        screen->runChoice = [this](core::frmSave& dialog) {
+        dialogs.runChoice = [this](core::frmSave& dialog) {
             saveKey = dialog.Save()->isHidden() ? QString() : dialog.Save()->text();
             saveAsKey = dialog.SaveAs()->text();
             spr = !dialog.lblSpr()->isHidden();
             return choice;
         };
-        screen->runPick = [this](std::int16_t kind, const QString& caption) {
+        dialogs.runPick = [this](std::int16_t kind, const QString& caption) {
             pickedKinds.push_back(kind);
             pickCaption = caption;
             return picked;
         };
-        screen->runSearch = [] { return true; };
+        dialogs.runSearch = [] { return true; };
         screen->show();
         QApplication::setActiveWindow(screen);
         ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
@@ -120,6 +122,7 @@ protected:
 
     test::TempProgramFolder folder;
     test::ScriptedDoor door;
+    test::ScriptedDialogs dialogs;
     QPointer<frmPln> screen;
     std::int16_t choice = 0;
     QString saveKey;
@@ -387,6 +390,43 @@ TEST_F(FrmPlnTest, NewAsksFirstAndCancelKeepsTheOrder) {
     EXPECT_EQ(keys(), (std::vector<std::int32_t>{4})); // nothing stored or deleted
 }
 
+TEST_F(FrmPlnTest, WhatIsTypedAfterNewIsStoredWholeNeverCutOnLeaving) {
+    door.answer({ui::Answer::Ok});
+    click("cmdNew");
+    // No box shows the blanks that fill an empty field to its width.
+    for (const char* name : {"valuta", "DoBanka", "BICp", "Poluchatel", "IBANp"}) {
+        EXPECT_EQ(text(name), QString()) << name;
+    }
+    struct Case {
+        const char* box;
+        QString typed;
+        QString stored;
+    };
+    const Case cases[] = {
+        {"valuta", QStringLiteral("eur"), QStringLiteral("EUR")},
+        {"valuta", QStringLiteral("usdx"), QStringLiteral("USD")}, // the box takes three
+        {"BICp", QStringLiteral("uncrbgsfxxx12"), QStringLiteral("UNCRBGSFXXX")},
+        {"DoBanka", QString(35, QChar(u'д')) + QStringLiteral("ж"), QString(35, QChar(u'д'))},
+    };
+    for (const auto& c : cases) {
+        // Typed where a click leaves the cursor: at the end of what the box shows.
+        focus(c.box);
+        auto* line = static_cast<QLineEdit*>(box(c.box));
+        line->end(false);
+        test::typeText(line, c.typed);
+        EXPECT_EQ(line->text().size(), c.stored.size()) << c.box;
+        leave();
+        EXPECT_EQ(text(c.box), c.stored) << c.box;
+        line->clear();
+    }
+    type("valuta", QStringLiteral("eur"));
+    leave();
+    choice = 0;
+    click("cmdSave");
+    ASSERT_EQ(keys(), (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(PlnDocuments().main().read(1)->Valuta.full(), QStringLiteral("EUR"));
+}
+
 TEST_F(FrmPlnTest, DeleteKeepsTheOrderOnScreenSoThatSaveStoresItAgain) {
     store({1, 2, 3});
     picked = find::NumberField(2) + QStringLiteral(" | x");
@@ -505,7 +545,7 @@ TEST_F(FrmPlnTest, PickersFillPayeeAndOrdererFromACounterparty) {
 }
 
 TEST_F(FrmPlnTest, DateKeysFillTheFilingAndExecutionDates) {
-    screen->runDate = [](QDate& d) {
+    dialogs.runDate = [](QDate& d) {
         d = QDate(2008, 3, 5);
         return true;
     };
@@ -515,7 +555,7 @@ TEST_F(FrmPlnTest, DateKeysFillTheFilingAndExecutionDates) {
     click("cmdM");
     EXPECT_EQ(text("workDate"), QStringLiteral("05.03.2008"));
     EXPECT_EQ(PlnRecord.workDate, QDate(2008, 3, 5));
-    screen->runDate = [](QDate&) { return false; };
+    dialogs.runDate = [](QDate&) { return false; };
     click("cmdDat");
     EXPECT_EQ(text("pDate"), QStringLiteral("05 март 2008 г."));
 }
@@ -591,12 +631,26 @@ TEST_F(FrmPlnTest, F2OpensTheReplaceDialogWhoseAnswerOutlivingTheScreenIsDropped
     documents::SetReplaceDialogOpener({});
 }
 
+TEST_F(FrmPlnTest, NoCaptionOfTheScreenOrItsPartTwoIsClipped) {
+    ui::installFontSubstitutions();
+    screen->close();
+    open();
+    QStringList clipped = test::clippedCaptions(*screen);
+    documents::CompanionWindow* two = screen->showCompanion();
+    QApplication::processEvents();
+    clipped << test::clippedCaptions(*two);
+    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
+}
+
 TEST_F(FrmPlnTest, Screenshot) {
     const QString dir = qEnvironmentVariable("TANDRIL_SCREENS_DIR");
     if (dir.isEmpty()) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
+    // The screen is made anew once the fonts are mapped, as the program maps them first.
     ui::installFontSubstitutions();
+    screen->close();
+    open();
     PlnDocument& r = PlnRecord;
     r.Kod = 12;
     r.DoBanka = QStringLiteral("УниКредит Булбанк АД");

@@ -4,8 +4,8 @@
 #include "documents/credit_transfer/pln_print_layout.h"
 #include "documents/credit_transfer/pln_record.h"
 #include "platform/print/page_painter.h"
-#include "support/pdf_text.h"
 #include "support/gui/print_samples.h"
+#include "support/pdf_text.h"
 #include "support/scripted_door.h"
 
 #include <QTemporaryDir>

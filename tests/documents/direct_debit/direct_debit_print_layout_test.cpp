@@ -3,9 +3,9 @@
 // lines, the colour rule, and filled pages drawn to PDF and PNG.
 #include "documents/direct_debit/isk_print_layout.h"
 #include "documents/direct_debit/sdd_print_layout.h"
+#include "platform/gui/colors.h"
 #include "platform/print/page_output.h"
 #include "platform/print/page_painter.h"
-#include "platform/gui/colors.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

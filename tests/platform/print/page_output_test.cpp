@@ -8,6 +8,7 @@
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace tandril::print {
 namespace {
@@ -82,14 +83,44 @@ TEST(PrintJob, AChosenPrinterThatIsGoneIsReported) {
                                     "Документът не е отпечатан.");
 }
 
-TEST(PrintJob, NoPrinterAtAllIsReported) {
-    if (!QPrinterInfo::availablePrinters().isEmpty()) {
-        GTEST_SKIP() << "this machine has a printer";
+TEST(PrintJob, WithoutAPrinterOrWithPdfChosenTheJobAsksForAFile) {
+    const bool noPrinter = QPrinterInfo::availablePrinters().isEmpty();
+    QTemporaryDir dir;
+    struct Case {
+        const char* what;
+        bool toPdfFile;
+        std::optional<QString> answer; // the file prompt's answer
+        QString written;               // "" when nothing is written
+        QStringList messages;
+    };
+    const QString noPrinterText =
+        QStringLiteral("Няма инсталиран принтер. Документът не е отпечатан.");
+    std::vector<Case> cases = {
+        {"PDF chosen", true, dir.filePath("a.pdf"), dir.filePath("a.pdf"), {}},
+        {"PDF chosen, name without .pdf", true, dir.filePath("b"), dir.filePath("b.pdf"), {}},
+        {"PDF chosen, cancelled", true, std::nullopt, {}, {}},
+    };
+    if (noPrinter) {
+        cases.push_back({"no printer", false, dir.filePath("c.pdf"), dir.filePath("c.pdf"), {}});
+        cases.push_back({"no printer, cancelled", false, std::nullopt, {}, {noPrinterText}});
     }
-    test::ScriptedDoor door;
-    PrintJob job(PrinterTarget{});
-    EXPECT_FALSE(job.ready());
-    EXPECT_EQ(door.texts(), QStringList{"Няма инсталиран принтер. Документът не е отпечатан."});
+    for (const auto& c : cases) {
+        test::ScriptedDoor door;
+        door.chooseFiles({c.answer});
+        PrinterTarget target;
+        target.toPdfFile = c.toPdfFile;
+        PrintJob job(target);
+        ASSERT_EQ(door.fileRequests().size(), 1u) << c.what;
+        EXPECT_TRUE(door.fileRequests()[0].suggestedPath.endsWith(".pdf")) << c.what;
+        EXPECT_EQ(door.fileRequests()[0].title.startsWith("Няма инсталиран принтер"), !c.toPdfFile)
+            << c.what;
+        EXPECT_EQ(job.ready(), !c.written.isEmpty()) << c.what;
+        if (!c.written.isEmpty()) {
+            EXPECT_TRUE(job.print(samplePage())) << c.what;
+            EXPECT_EQ(pdfText(c.written).count("Сума"), 2) << c.what;
+        }
+        EXPECT_EQ(door.texts(), c.messages) << c.what;
+    }
 }
 
 TEST(PrintJob, PrintsToAFileAndReportsAJobThatFails) {

@@ -1,8 +1,7 @@
 #include "documents/common/gui/box_form.h"
 
-#include "core/dialogs/frm_calendar.h"
 #include "core/startup.h"
-#include "find/cls_find.h"
+#include "documents/common/gui/screen_dialogs.h"
 #include "find/find_kind.h"
 #include "platform/gui/units.h"
 #include "reference/paragraf_table.h"
@@ -59,6 +58,21 @@ BoxForm::~BoxForm() {
     }
 }
 
+namespace {
+
+// A box holds no more than its field: what is typed is then stored whole, never cut on leaving.
+int widthLimit(const BoxSpec& def) {
+    int limit = 0;
+    for (const int l : {def.maxLength, def.rule.width}) {
+        if (l > 0 && (limit == 0 || l < limit)) {
+            limit = l;
+        }
+    }
+    return limit;
+}
+
+} // namespace
+
 QWidget* BoxForm::makeCaption(const CaptionSpec& caption) {
     auto* label = new QLabel(caption.text, this);
     QFont font(caption.family);
@@ -86,11 +100,21 @@ QWidget* BoxForm::makeWidget(Box& box, int index) {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems(def.items);
-        if (def.maxLength > 0) {
-            combo->lineEdit()->setMaxLength(def.maxLength);
+        if (const int limit = widthLimit(def); limit > 0) {
+            combo->lineEdit()->setMaxLength(limit);
         }
         connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, index] { edited(index); });
-        connect(combo, &QComboBox::activated, this, [this, index] { picked(index); });
+        connect(combo, &QComboBox::activated, this, [this, index, combo](int item) {
+            const BoxSpec& spec = m_boxes[std::size_t(index)].def;
+            if (!spec.onPick) {
+                picked(index);
+                return;
+            }
+            // What the user had typed elsewhere reaches the record before it is shown again.
+            copyToRecord(true);
+            spec.onPick(combo->itemText(item));
+            showRecord();
+        });
         return combo;
     }
     case BoxType::Check: {
@@ -134,8 +158,8 @@ QWidget* BoxForm::makeWidget(Box& box, int index) {
     }
     auto* edit = new QLineEdit(this);
     edit->setAlignment(def.align);
-    if (def.maxLength > 0) {
-        edit->setMaxLength(def.maxLength);
+    if (const int limit = widthLimit(def); limit > 0) {
+        edit->setMaxLength(limit);
     }
     connect(edit, &QLineEdit::textEdited, this, [this, index] { edited(index); });
     return edit;
@@ -469,24 +493,11 @@ QToolButton* BoxForm::key(const QString& name) const {
 
 bool BoxForm::pickDate(const QPoint& offsetTwips, QDate& date) {
     date = core::CalendarDate;
-    if (runDate) {
-        return runDate(date);
-    }
-    core::frmCalendar picker(this);
-    const QRect outer = ui::outerRect(*this);
-    picker.move(outer.topLeft() + ui::twips(offsetTwips.x(), offsetTwips.y()));
-    return picker.GetDate(date);
+    return screenDialogs().date(this, offsetTwips, date);
 }
 
 QString BoxForm::pickFromList(std::int16_t findKind, const QString& caption) {
-    if (runPick) {
-        return runPick(findKind, caption);
-    }
-    find::FindKind = findKind;
-    if (!caption.isEmpty()) {
-        find::SetFindCaption(caption);
-    }
-    return find::ChooseFromFindList();
+    return screenDialogs().pick(findKind, caption);
 }
 
 bool BoxForm::eventFilter(QObject* watched, QEvent* event) {
@@ -513,7 +524,8 @@ bool BoxForm::eventFilter(QObject* watched, QEvent* event) {
             close();
             return true;
         case Qt::Key_F2:
-            functionKey2(CurrentField);
+            // The key goes to the box it was pressed in.
+            functionKey2(index + m_firstNumber);
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter:

@@ -88,10 +88,6 @@ public:
     // list's caption as it is); "" when nothing was picked.
     QString pickFromList(std::int16_t findKind, const QString& caption);
 
-    // The date picker and the find-list pick (tests answer them without showing them).
-    std::function<bool(QDate&)> runDate;
-    std::function<QString(std::int16_t findKind, const QString& caption)> runPick;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

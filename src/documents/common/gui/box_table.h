@@ -48,7 +48,11 @@ struct BoxSpec {
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     int pointSize = 0; // 0: the form's font
     BoxType type = BoxType::Text;
-    QStringList items = {};               // Combo: its drop-down list
+    QStringList items = {}; // Combo: its drop-down list
+    // Combo: a pick from the list runs this with the entry instead of taking the entry as the
+    // box's text; the window then shows the record again (the document-kind list sets the
+    // kind's code and leaves the typed document number).
+    std::function<void(const QString& entry)> onPick = {};
     QString caption = {};                 // Check: its caption
     std::vector<OptionSpec> options = {}; // Options: the buttons, in index order
     // Runs whenever the box's value has reached the record by the user's hand.

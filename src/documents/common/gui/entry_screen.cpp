@@ -1,9 +1,9 @@
 #include "documents/common/gui/entry_screen.h"
 
 #include "core/dialogs/frm_save.h"
-#include "core/dialogs/frm_search.h"
 #include "core/dialogs/search_state.h"
 #include "core/startup.h"
+#include "documents/common/gui/screen_dialogs.h"
 #include "documents/common/replace_dialog.h"
 #include "platform/gui/units.h"
 #include "platform/print/printer_choice.h"
@@ -134,12 +134,19 @@ void EntryScreen::functionKey2(int field) {
         if (account.box != name) {
             continue;
         }
+        // The dialog is modeless and may answer after this window closed.
+        const QPointer<EntryScreen> self(this);
         OpenReplaceDialog({m_kind.info().replaceMode, account.fieldCode, boxText(name),
-                           // The dialog is modeless and may answer after this window closed.
-                           [self = QPointer<EntryScreen>(this), name](const QString& text) {
+                           [self, name](const QString& text) {
                                if (self) {
                                    self->setBoxText(name, text.trimmed());
                                }
+                           },
+                           [self, name]() -> std::optional<QString> {
+                               if (!self) {
+                                   return std::nullopt;
+                               }
+                               return self->boxText(name);
                            }});
         return;
     }
@@ -162,8 +169,6 @@ CompanionWindow* EntryScreen::showCompanion(int index) {
     auto& window = m_companions[std::size_t(index)];
     if (!window) {
         window = new CompanionWindow(m_spec.companions[std::size_t(index)].create());
-        window->runDate = runDate;
-        window->runPick = runPick;
     }
     window->show();
     window->raise();
@@ -202,21 +207,21 @@ std::int16_t EntryScreen::askSaveChoice(std::int32_t current, std::int32_t freeN
     core::frmSave dialog(this);
     dialog.prepareSave(current, freeNumber);
     dialog.placeBeside(*this, m_spec.saveChoiceOffset.x(), m_spec.saveChoiceOffset.y());
-    return runChoice ? runChoice(dialog) : dialog.run();
+    return screenDialogs().choose(dialog);
 }
 
 std::int16_t EntryScreen::askReportsCopy(std::int32_t current, std::int32_t freeNumber) {
     core::frmSave dialog(this);
     dialog.prepareReportsCopy(current, freeNumber);
     dialog.placeBeside(*this, m_spec.reportsCopyOffset.x(), m_spec.reportsCopyOffset.y());
-    return runChoice ? runChoice(dialog) : dialog.run();
+    return screenDialogs().choose(dialog);
 }
 
 std::optional<print::Copies> EntryScreen::askPrintCopies() {
     core::frmSave dialog(this);
     dialog.preparePrintCopies();
     dialog.placeBeside(*this, m_spec.saveChoiceOffset.x(), m_spec.saveChoiceOffset.y());
-    switch (runChoice ? runChoice(dialog) : dialog.run()) {
+    switch (screenDialogs().choose(dialog)) {
     case 1:
         return print::Copies::Two;
     case 2:
@@ -227,7 +232,7 @@ std::optional<print::Copies> EntryScreen::askPrintCopies() {
 }
 
 bool EntryScreen::askSearch() {
-    return runSearch ? runSearch() : core::AskDocumentSearch(this);
+    return screenDialogs().search(this);
 }
 
 QString EntryScreen::pickDocument(std::int16_t findKind, const QString& caption) {

@@ -114,11 +114,6 @@ public:
     QString pickDocument(std::int16_t findKind, const QString& caption) override;
     void focusAfterRead() override;
 
-    // How the save-choice window is run once prepared (tests answer it without showing it).
-    std::function<std::int16_t(core::frmSave&)> runChoice;
-    // The search prompt (tests answer it without showing it).
-    std::function<bool()> runSearch;
-
     const EntryScreenSpec& def() const { return m_spec; }
 
 protected:

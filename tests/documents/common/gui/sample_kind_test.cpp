@@ -3,9 +3,10 @@
 // Save that refuses, an action after Save, a combo, a check box, an option group, a computed
 // box, two companion windows and a print fill; one with no reports side and a New that keeps
 // its number and asks nothing.
+#include "support/gui/scripted_dialogs.h"
+#include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
-#include "support/gui/widget_helpers.h"
 
 #include "core/database.h"
 #include "core/dialogs/frm_save.h"
@@ -41,6 +42,8 @@ struct SampleDoc {
     std::int16_t mode = 0;
     FixedText<20> extra1;
     FixedText<20> extra2;
+    std::int16_t VidDoc = 0;
+    FixedText<35> DocNum;
 };
 
 SampleDoc SampleRecord;
@@ -59,7 +62,9 @@ storage::TableSchema<SampleDoc> schemaNamed(const QString& table) {
                     column(QStringLiteral("urgent"), &R::urgent),
                     column(QStringLiteral("mode"), &R::mode),
                     column(QStringLiteral("extra1"), &R::extra1),
-                    column(QStringLiteral("extra2"), &R::extra2)},
+                    column(QStringLiteral("extra2"), &R::extra2),
+                    column(QStringLiteral("VidDoc"), &R::VidDoc),
+                    column(QStringLiteral("DocNum"), &R::DocNum)},
         .keyColumn = QStringLiteral("kod"),
         .key = &R::Kod,
         .keyIndex = table + QStringLiteral("Index"),
@@ -176,6 +181,12 @@ EntryScreenSpec sampleScreen() {
                  .twips = tw(60, 400, 3000, 285),
                  .type = BoxType::Combo,
                  .items = {QStringLiteral("първи"), QStringLiteral("втори")}},
+                {.name = QStringLiteral("DocNum"),
+                 .rule = textRule(r, &R::DocNum),
+                 .twips = tw(3200, 400, 3000, 285),
+                 .type = BoxType::Combo,
+                 .items = {QStringLiteral("1 декларация"), QStringLiteral("9 други")},
+                 .onPick = codeOfEntryInto(r, &R::VidDoc)},
                 {.name = QStringLiteral("suma"),
                  .rule = amountRule(r, &R::suma),
                  .twips = tw(60, 800, 2000, 285)},
@@ -220,6 +231,9 @@ protected:
         SampleFromArchive = 0;
         PlainRecord = {};
         posted.clear();
+        dialogs.runChoice = [this](core::frmSave&) { return choice; };
+        dialogs.runSearch = [] { return true; };
+        dialogs.runPick = [this](std::int16_t, const QString&) { return picked; };
     }
     void TearDown() override {
         if (screen) {
@@ -249,7 +263,6 @@ protected:
 
     void open() {
         screen = new DocumentScreen<SampleDoc>(sampleKind(), sampleScreen(), sampleCommands());
-        answer(*screen);
         screen->show();
     }
 
@@ -268,14 +281,7 @@ protected:
                      return d;
                  },
              .noReportsMessage = QStringLiteral("Няма база справки.")});
-        answer(*plain);
         plain->show();
-    }
-
-    void answer(EntryScreen& s) {
-        s.runChoice = [this](core::frmSave&) { return choice; };
-        s.runSearch = [] { return true; };
-        s.runPick = [this](std::int16_t, const QString&) { return picked; };
     }
 
     void click(EntryScreen& s, const char* key) { s.key(QString::fromLatin1(key))->click(); }
@@ -294,6 +300,7 @@ protected:
 
     test::TempProgramFolder folder;
     test::ScriptedDoor door;
+    test::ScriptedDialogs dialogs;
     QPointer<DocumentScreen<SampleDoc>> screen;
     QPointer<DocumentScreen<SampleDoc>> plain;
     std::int16_t choice = 2;
@@ -346,10 +353,17 @@ TEST_F(SampleKindTest, BoxTypesWriteTheRecordAndTheComputedBoxFollowsIt) {
     auto* combo = qobject_cast<QComboBox*>(screen->box(QStringLiteral("name")));
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->count(), 2);
-    combo->activated(1);
     combo->setCurrentIndex(1);
     emit combo->activated(1);
     EXPECT_EQ(SampleRecord.name.trimmed(), QStringLiteral("втори"));
+
+    // The document-kind list sets the kind's code and leaves the typed document number.
+    type("DocNum", QStringLiteral("12/2008"));
+    auto* kinds = qobject_cast<QComboBox*>(screen->box(QStringLiteral("DocNum")));
+    emit kinds->activated(1);
+    EXPECT_EQ(SampleRecord.VidDoc, 9);
+    EXPECT_EQ(SampleRecord.DocNum.trimmed(), QStringLiteral("12/2008"));
+    EXPECT_EQ(screen->boxText(QStringLiteral("DocNum")), QStringLiteral("12/2008"));
 
     type("suma", QStringLiteral("2"));
     EXPECT_EQ(screen->boxText(QStringLiteral("words")),

@@ -1,0 +1,136 @@
+#include "transfer/replace_all.h"
+
+#include "core/code_checks.h"
+#include "documents/common/document_kind.h"
+#include "platform/storage/sqlite.h"
+#include "platform/storage/storage_error.h"
+#include "platform/ui/message_door.h"
+
+namespace tandril::transfer {
+
+namespace {
+
+using documents::ReplaceHow;
+
+QString quoted(const QString& identifier) {
+    QString inner = identifier;
+    inner.replace(QChar(u'"'), QStringLiteral("\"\""));
+    return QChar(u'"') + inner + QChar(u'"');
+}
+
+// Blank: nothing left once the blanks at both ends go, or a control character first.
+bool isBlank(const QString& text) {
+    const QString t = text.trimmed();
+    return t.isEmpty() || t.at(0).unicode() <= 32;
+}
+
+bool replacesWhereItStands(ReplaceHow how) {
+    return how == ReplaceHow::Account || how == ReplaceHow::Code;
+}
+
+// The checks of an account order; false once the user has been told why.
+bool accepted(const documents::DocumentKind& kind, const documents::ReplaceField& field,
+              const ReplaceOrder& order) {
+    const QString fresh = order.newText.trimmed();
+    if (field.how == ReplaceHow::Account && !core::CheckIban(fresh)) {
+        return false;
+    }
+    if (isBlank(order.oldText)) {
+        ui::message(QStringLiteral("В поле 1 не е посочена сметка."));
+        return false;
+    }
+    if (isBlank(order.newText)) {
+        ui::message(QStringLiteral("В поле 2 не е посочена сметка."));
+        return false;
+    }
+    // A code is written whole or not at all: the column holds no more than its width.
+    const int width = kind.columnWidth(field.column);
+    if (field.how == ReplaceHow::Code && width > 0 && fresh.size() > width) {
+        ui::message(QStringLiteral("Кодът \"%1\" е по-дълъг от %2 знака.").arg(fresh).arg(width));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+documents::DocumentKind* ReplaceKind(const QString& kindCode) {
+    for (auto* kind : documents::DocumentKinds()) {
+        if (!kind->info().replaceMode.isEmpty() && kind->info().replaceMode == kindCode.trimmed()) {
+            return kind;
+        }
+    }
+    return nullptr;
+}
+
+const documents::ReplaceField* ReplaceFieldOf(const documents::DocumentKind& kind,
+                                              const QString& fieldCode) {
+    for (const auto& field : kind.info().replaceFields) {
+        if (field.code == fieldCode.trimmed()) {
+            return &field;
+        }
+    }
+    return nullptr;
+}
+
+ReplaceResult ReplaceInAllDocuments(const ReplaceOrder& order, QString* written) {
+    documents::DocumentKind* kind = ReplaceKind(order.kindCode);
+    const documents::ReplaceField* field = kind ? ReplaceFieldOf(*kind, order.fieldCode) : nullptr;
+    if (field == nullptr) {
+        // A code that names no field: nothing to write.
+        return ReplaceResult::Done;
+    }
+    const bool inPlace = replacesWhereItStands(field->how);
+    if (inPlace && !accepted(*kind, *field, order)) {
+        return ReplaceResult::Refused;
+    }
+    const int width = kind->columnWidth(field->column);
+    QString text;
+    switch (field->how) {
+    case ReplaceHow::Account:
+    case ReplaceHow::Code:
+        text = order.newText.trimmed();
+        break;
+    case ReplaceHow::CopyTrimmed:
+        text = order.oldText.trimmed();
+        break;
+    case ReplaceHow::CopyAsTyped:
+        text = isBlank(order.oldText) ? QStringLiteral(" ") : order.oldText;
+        break;
+    }
+    if (width > 0) {
+        text = text.left(width);
+    }
+    try {
+        storage::TableStoreBase& table = kind->mainTable();
+        table.open();
+        storage::Connection& c = table.connection();
+        storage::Transaction t(c);
+        const QString column = quoted(field->column);
+        if (inPlace) {
+            // The stored account matches with its blanks aside, letter case as it is; an
+            // empty one never matches.
+            storage::Statement st = c.prepare(
+                QStringLiteral("UPDATE %1 SET %2 = ?1 WHERE trim(%2) = ?2 AND trim(%2) <> ''")
+                    .arg(quoted(table.table()), column));
+            st.bind(1, text).bind(2, order.oldText.trimmed()).run();
+        } else {
+            storage::Statement st = c.prepare(
+                QStringLiteral("UPDATE %1 SET %2 = ?1").arg(quoted(table.table()), column));
+            st.bind(1, text).run();
+        }
+        t.commit();
+    } catch (const storage::StorageError& e) {
+        ui::showError(e);
+        return ReplaceResult::Failed;
+    }
+    if (inPlace) {
+        kind->replaceInRecord(field->column, order.oldText, text);
+    }
+    if (written != nullptr) {
+        *written = text;
+    }
+    return ReplaceResult::Done;
+}
+
+} // namespace tandril::transfer

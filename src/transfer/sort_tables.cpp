@@ -1,0 +1,36 @@
+#include "transfer/sort_tables.h"
+
+#include "documents/common/document_kind.h"
+#include "platform/ui/message_door.h"
+
+#include <algorithm>
+
+namespace tandril::transfer {
+
+void SortTablesByPayer() {
+    std::vector<documents::DocumentKind*> kinds;
+    for (auto* kind : documents::DocumentKinds()) {
+        if (!kind->info().ordererColumn.isEmpty()) {
+            kinds.push_back(kind);
+        }
+    }
+    std::stable_sort(kinds.begin(), kinds.end(), [](const auto* a, const auto* b) {
+        return a->info().sortRank < b->info().sortRank;
+    });
+    bool everyTable = true;
+    for (auto* kind : kinds) {
+        try {
+            // Names alike keep their old order between them.
+            kind->mainTable().renumber({{kind->info().ordererColumn, true}});
+            kind->renumbered();
+        } catch (const storage::StorageError& e) {
+            ui::showError(e);
+            everyTable = false;
+        }
+    }
+    if (everyTable) {
+        ui::message(QStringLiteral("Базата е сортирана."));
+    }
+}
+
+} // namespace tandril::transfer

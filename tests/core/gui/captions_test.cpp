@@ -1,0 +1,82 @@
+// Every caption of the main window and the common dialogs fits its text in the fonts the
+// program uses.
+#include "support/gui/captions.h"
+#include "support/scripted_door.h"
+#include "support/temp_folder.h"
+
+#include "core/dialogs/frm_about.h"
+#include "core/dialogs/frm_calendar.h"
+#include "core/dialogs/frm_get_print.h"
+#include "core/dialogs/frm_help.h"
+#include "core/dialogs/frm_input.h"
+#include "core/dialogs/frm_save.h"
+#include "core/dialogs/frm_search.h"
+#include "core/gui/main_window.h"
+#include "core/startup.h"
+#include "platform/gui/fonts.h"
+
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace tandril::core {
+namespace {
+
+void expectWhole(QWidget& w, const char* what) {
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QStringList clipped = test::clippedCaptions(w);
+    EXPECT_TRUE(clipped.isEmpty()) << what << ":\n" << clipped.join(u'\n').toStdString();
+    w.close();
+}
+
+TEST(Captions, NoCaptionOfTheMainWindowOrACommonDialogIsClipped) {
+    ui::installFontSubstitutions();
+    test::TempProgramFolder folder;
+    test::ScriptedDoor door;
+    StartUp(folder.path());
+    {
+        Tandril w;
+        expectWhole(w, "main window");
+    }
+    {
+        frmCalendar w;
+        expectWhole(w, "date picker");
+    }
+    const std::pair<const char*, std::function<void(frmSave&)>> saveUses[] = {
+        {"save", [](frmSave& d) { d.prepareSave(12345, 12346); }},
+        {"print copies", [](frmSave& d) { d.preparePrintCopies(); }},
+        {"cash print", [](frmSave& d) { d.prepareCashPrint(); }},
+        {"reports copy", [](frmSave& d) { d.prepareReportsCopy(12345, 12346); }},
+        {"travel order", [](frmSave& d) { d.prepareTravelOrderPrint(); }},
+    };
+    for (const auto& [what, prepare] : saveUses) {
+        frmSave w;
+        prepare(w);
+        expectWhole(w, what);
+    }
+    {
+        frmSearch w;
+        expectWhole(w, "search");
+    }
+    {
+        frmInput w;
+        expectWhole(w, "input");
+    }
+    {
+        frmGetPrint w;
+        expectWhole(w, "print choice");
+    }
+    {
+        frmAbout w;
+        expectWhole(w, "about");
+    }
+    {
+        frmHelp w;
+        expectWhole(w, "help");
+    }
+}
+
+} // namespace
+} // namespace tandril::core

@@ -1,0 +1,124 @@
+// frmCopy opened by F2 from the credit-transfer screen: the one dialog, its OK, its checks
+// keeping it open, Esc on Изход, and its picture.
+#include "support/gui/scripted_dialogs.h"
+#include "support/scripted_door.h"
+#include "support/temp_folder.h"
+
+#include "app/gui/windows.h"
+#include "app/kinds.h"
+#include "core/database.h"
+#include "documents/credit_transfer/frm_pln.h"
+#include "platform/gui/fonts.h"
+#include "transfer/frm_copy.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tandril::transfer {
+namespace {
+
+using documents::PlnDocument;
+using documents::PlnDocuments;
+
+const QString kOld = QStringLiteral("BG80BNBG96611020345678");
+const QString kNew = QStringLiteral("BG18RZBB91550123456789");
+
+class FrmCopyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        core::CreateMainDatabase();
+        RegisterKinds();
+        RegisterWindows();
+        documents::PlnRecord = {};
+        PlnDocument d;
+        d.Kod = 1;
+        d.IBANp = kOld;
+        PlnDocuments().write(d);
+        documents::PlnRecord = d;
+        screen = new documents::frmPln();
+        screen->show();
+    }
+    void TearDown() override {
+        if (screen) {
+            screen->close();
+        }
+        if (CopyDialog()) {
+            CopyDialog()->close();
+        }
+        QApplication::processEvents();
+    }
+
+    frmCopy* pressF2(const char* box) {
+        QWidget* w = screen->box(QString::fromLatin1(box));
+        w->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(w, Qt::Key_F2);
+        return CopyDialog();
+    }
+
+    test::TempProgramFolder folder;
+    test::ScriptedDoor door;
+    test::ScriptedDialogs dialogs;
+    QPointer<documents::frmPln> screen;
+};
+
+TEST_F(FrmCopyTest, OkReplacesInEveryDocumentPutsTheNewAccountInTheBoxAndCloses) {
+    frmCopy* dialog = pressF2("IBANp");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Заменя"));
+    EXPECT_EQ(dialog->Text1()->text(), kOld);
+    EXPECT_TRUE(dialog->Text2()->text().isEmpty());
+
+    // A second F2 takes the same dialog to the other box.
+    EXPECT_EQ(pressF2("IBANn"), dialog);
+    EXPECT_TRUE(dialog->Text1()->text().isEmpty());
+    EXPECT_EQ(pressF2("IBANp"), dialog);
+
+    dialog->Text2()->setText(QStringLiteral("BG00"));
+    dialog->cmdOK()->click();
+    EXPECT_EQ(door.texts(), QStringList{QStringLiteral("Невалиден IBAN номер: BG00")});
+    EXPECT_TRUE(dialog->isVisible()); // a refused run keeps the dialog and its texts
+
+    QPointer<frmCopy> alive(dialog);
+    dialog->Text2()->setText(kNew);
+    dialog->cmdOK()->click();
+    EXPECT_EQ(door.texts().size(), 1);
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_EQ(PlnDocuments().read(1)->IBANp.trimmed(), kNew);
+    EXPECT_EQ(screen->boxText(QStringLiteral("IBANp")), kNew);
+}
+
+TEST_F(FrmCopyTest, EscClosesOnlyFromTheExitKeyAndWritesNothing) {
+    frmCopy* dialog = pressF2("IBANp");
+    dialog->Text2()->setText(kNew);
+    QTest::keyClick(dialog->Text2(), Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isVisible());
+    QPointer<frmCopy> alive(dialog);
+    QTest::keyClick(dialog->cmdExit(), Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_EQ(PlnDocuments().read(1)->IBANp.trimmed(), kOld);
+}
+
+TEST_F(FrmCopyTest, Screenshot) {
+    const QString dir = qEnvironmentVariable("TANDRIL_SCREENS_DIR");
+    if (dir.isEmpty()) {
+        GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
+    }
+    ui::installFontSubstitutions();
+    frmCopy* dialog = pressF2("IBANp");
+    dialog->Text2()->setText(kNew);
+    QApplication::processEvents();
+    ASSERT_TRUE(dialog->grab().save(QDir(dir).filePath(QStringLiteral("frmCopy.png"))));
+}
+
+} // namespace
+} // namespace tandril::transfer

@@ -1,0 +1,158 @@
+// Replace in all documents of a kind, without the dialog: which stored accounts match, the
+// checks of the new account, the copies into every document, and the record on screen.
+#include "support/scripted_door.h"
+#include "support/temp_folder.h"
+
+#include "app/kinds.h"
+#include "core/database.h"
+#include "documents/credit_transfer/pln_record.h"
+#include "transfer/replace_all.h"
+
+#include <gtest/gtest.h>
+
+namespace tandril::transfer {
+namespace {
+
+using documents::PlnDocument;
+using documents::PlnDocuments;
+
+const QString kOld = QStringLiteral("BG80BNBG96611020345678");
+const QString kNew = QStringLiteral("BG18RZBB91550123456789");
+
+class ReplaceAll : public ::testing::Test {
+protected:
+    void SetUp() override {
+        core::CreateMainDatabase();
+        RegisterKinds();
+        documents::PlnRecord = {};
+    }
+
+    static void store(std::int32_t kod, const QString& payee, const QString& orderer = {}) {
+        PlnDocument d;
+        d.Kod = kod;
+        d.IBANp = payee;
+        d.IBANn = orderer;
+        PlnDocuments().write(d);
+    }
+
+    static QStringList payees() {
+        QStringList out;
+        PlnDocuments().main().walk([&](const PlnDocument& d) {
+            out << d.IBANp.trimmed();
+            return true;
+        });
+        return out;
+    }
+
+    test::TempProgramFolder folder;
+    test::ScriptedDoor door;
+};
+
+TEST_F(ReplaceAll, AStoredAccountMatchesWithItsBlanksAsideButNotInAnotherLetterCase) {
+    store(1, kOld);
+    store(2, kOld.toLower());
+    store(3, QStringLiteral("BG66UNCR70001519562303"));
+    store(4, {});
+    EXPECT_EQ(ReplaceInAllDocuments({"4", "1", QStringLiteral("  ") + kOld + "  ", kNew}),
+              ReplaceResult::Done);
+    EXPECT_EQ(payees(), (QStringList{kNew, kOld.toLower(), "BG66UNCR70001519562303", ""}));
+    EXPECT_TRUE(door.texts().isEmpty());
+}
+
+TEST_F(ReplaceAll, ANewAccountThatIsNotAnIbanOrABlankOneIsRefusedWithTheMessagesInOrder) {
+    store(1, kOld);
+    const struct {
+        const char* oldText;
+        const char* newText;
+        const char* message;
+    } cases[] = {
+        {"BG80BNBG96611020345678", "BG00", "Невалиден IBAN номер: BG00"},
+        {"BG80BNBG96611020345678", "  ", "В поле 2 не е посочена сметка."},
+        {"", "", "В поле 1 не е посочена сметка."},
+        {"\t", "BG18RZBB91550123456789", "В поле 1 не е посочена сметка."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        door.clear();
+        EXPECT_EQ(ReplaceInAllDocuments(
+                      {"4", "1", QString::fromUtf8(c.oldText), QString::fromUtf8(c.newText)}),
+                  ReplaceResult::Refused);
+        EXPECT_EQ(door.texts(), QStringList{QString::fromUtf8(c.message)});
+    }
+    EXPECT_EQ(payees(), QStringList{kOld});
+}
+
+TEST_F(ReplaceAll, TheDocumentOnScreenTakesTheNewAccountOnlyWhereItHeldTheOld) {
+    store(1, kOld, kOld);
+    store(2, kOld);
+    documents::PlnRecord.Kod = 9;
+    documents::PlnRecord.IBANp = QStringLiteral("BG66UNCR70001519562303");
+    documents::PlnRecord.IBANn = kOld;
+    ASSERT_EQ(ReplaceInAllDocuments({"4", "2", kOld, kNew}), ReplaceResult::Done);
+    // The walk does not pass through the record: it keeps its document and number.
+    EXPECT_EQ(documents::PlnRecord.Kod, 9);
+    EXPECT_EQ(documents::PlnRecord.IBANp.trimmed(), QStringLiteral("BG66UNCR70001519562303"));
+    EXPECT_EQ(documents::PlnRecord.IBANn.trimmed(), kNew);
+    EXPECT_EQ(PlnDocuments().read(1)->IBANn.trimmed(), kNew);
+    EXPECT_EQ(PlnDocuments().read(1)->IBANp.trimmed(), kOld);
+}
+
+TEST_F(ReplaceAll, CodesNoKindOrFieldHasWriteNothing) {
+    store(1, kOld);
+    EXPECT_EQ(ReplaceInAllDocuments({"4", "7", kOld, kNew}), ReplaceResult::Done);
+    EXPECT_EQ(ReplaceInAllDocuments({"99", "1", kOld, kNew}), ReplaceResult::Done);
+    EXPECT_EQ(payees(), QStringList{kOld});
+}
+
+TEST_F(ReplaceAll, CopiesAndCodesOfAKindThatHasThem) {
+    // A kind of the budget screens' shape: a code replaced where it stands, texts copied into
+    // every document.
+    static PlnDocument screen;
+    static documents::DocumentStore<PlnDocument> store2(
+        [] {
+            auto schema = documents::PlnSchema();
+            schema.table = QStringLiteral("CopyTable");
+            schema.keyIndex = QStringLiteral("CopyIndex");
+            return schema;
+        }(),
+        {}, documents::ReportsFile::None, &screen);
+    static documents::Kind<PlnDocument> kind(
+        {.tag = QStringLiteral("Copy"),
+         .title = QStringLiteral("Копия"),
+         .tableKind = core::kBuyValuta,
+         .replaceMode = QStringLiteral("1"),
+         .replaceFields = {{QStringLiteral("2"), QStringLiteral("BICn"),
+                            documents::ReplaceHow::Code},
+                           {QStringLiteral("3"), QStringLiteral("poluchatel"),
+                            documents::ReplaceHow::CopyTrimmed},
+                           {QStringLiteral("6"), QStringLiteral("pdate"),
+                            documents::ReplaceHow::CopyAsTyped}}},
+        store2, screen);
+    documents::RegisterDocumentKind(kind);
+    for (std::int32_t kod : {1, 2}) {
+        PlnDocument d;
+        d.Kod = kod;
+        d.Poluchatel = QStringLiteral("Някой %1").arg(kod);
+        d.BICn = kod == 1 ? QStringLiteral("1234567") : QStringLiteral("7654321");
+        store2.write(d);
+    }
+    EXPECT_EQ(ReplaceInAllDocuments({"1", "3", QStringLiteral("  Бюджет  "), {}}),
+              ReplaceResult::Done);
+    EXPECT_EQ(ReplaceInAllDocuments({"1", "6", QString(), {}}), ReplaceResult::Done);
+    EXPECT_EQ(ReplaceInAllDocuments(
+                  {"1", "2", QStringLiteral("1234567"), QStringLiteral("123456789012")}),
+              ReplaceResult::Refused);
+    EXPECT_EQ(door.texts().size(), 1);
+    EXPECT_EQ(ReplaceInAllDocuments({"1", "2", QStringLiteral("1234567"), QStringLiteral("99")}),
+              ReplaceResult::Done);
+    for (std::int32_t kod : {1, 2}) {
+        const auto d = store2.read(kod);
+        EXPECT_EQ(d->Poluchatel.trimmed(), QStringLiteral("Бюджет"));
+        EXPECT_EQ(d->pDate.stored(), QString(35, QChar(u' ')));
+        EXPECT_EQ(d->BICn.trimmed(), kod == 1 ? QStringLiteral("99") : QStringLiteral("7654321"));
+    }
+    documents::UnregisterDocumentKind(kind);
+}
+
+} // namespace
+} // namespace tandril::transfer

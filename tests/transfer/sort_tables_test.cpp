@@ -1,0 +1,135 @@
+// Sorting the document tables by the orderer's name: the numbers follow the names, the copies
+// for reports in the same table go with them, an open screen loses its number, and a table
+// that cannot be sorted is reported and left as it was.
+#include "support/scripted_door.h"
+#include "support/temp_folder.h"
+
+#include "app/kinds.h"
+#include "core/database.h"
+#include "core/main_commands.h"
+#include "documents/credit_transfer/pln_record.h"
+#include "transfer/sort_tables.h"
+
+#include <gtest/gtest.h>
+
+namespace tandril::transfer {
+namespace {
+
+using documents::PlnDocument;
+using documents::PlnDocuments;
+
+class SortTables : public ::testing::Test {
+protected:
+    void SetUp() override {
+        core::CreateMainDatabase();
+        RegisterKinds();
+        documents::PlnRecord = {};
+    }
+
+    static PlnDocument order(std::int32_t kod, const QString& orderer,
+                             const QString& date = QStringLiteral("05 март 2008 г.")) {
+        PlnDocument d;
+        d.Kod = kod;
+        d.nareditel = orderer;
+        d.pDate = date;
+        return d;
+    }
+
+    // The orderer of each number, in number order.
+    static QStringList orderers() {
+        QStringList out;
+        PlnDocuments().main().walk([&](const PlnDocument& d) {
+            out << QStringLiteral("%1 %2").arg(d.Kod).arg(d.nareditel.trimmed());
+            return true;
+        });
+        return out;
+    }
+
+    test::TempProgramFolder folder;
+    test::ScriptedDoor door;
+};
+
+TEST_F(SortTables, NumbersFollowTheNamesInTheBulgarianAlphabet) {
+    // 3, 7 and 12 hold the second, the first and the third name.
+    PlnDocuments().write(order(3, QStringLiteral("Бор ООД")));
+    PlnDocuments().write(order(7, QStringLiteral("агро ЕООД")));
+    PlnDocuments().write(order(12, QStringLiteral("Вита АД")));
+    door.answer({ui::Answer::Ok});
+    core::AskSortTables();
+    EXPECT_EQ(orderers(), (QStringList{QStringLiteral("1 агро ЕООД"), QStringLiteral("2 Бор ООД"),
+                                       QStringLiteral("3 Вита АД")}));
+    EXPECT_EQ(door.texts(), (QStringList{QStringLiteral("Подрежда таблиците по Наредител?"),
+                                         QStringLiteral("Базата е сортирана.")}));
+}
+
+TEST_F(SortTables, CopiesForReportsOfTheSameDateAndNameAreRenumberedWithTheDocuments) {
+    // The reports side's unique date index holds (date, number): rows of one date must be
+    // able to trade numbers.
+    ASSERT_TRUE(PlnDocuments().openSprShown());
+    PlnDocuments().write(order(1, QStringLiteral("Вита")));
+    PlnDocuments().writeSpr(order(2, QStringLiteral("Бор")));
+    PlnDocuments().write(order(3, QStringLiteral("Бор")));
+    PlnDocuments().write(order(4, QStringLiteral("Агро")));
+    SortTablesByPayer();
+    EXPECT_EQ(orderers(), (QStringList{QStringLiteral("1 Агро"), QStringLiteral("2 Бор"),
+                                       QStringLiteral("3 Бор"), QStringLiteral("4 Вита")}));
+    EXPECT_TRUE(core::mainDatabase().connection().indexExists(QStringLiteral("PlnDateIndex")));
+    EXPECT_TRUE(core::mainDatabase().connection().indexExists(QStringLiteral("PlnIndex")));
+}
+
+TEST_F(SortTables, TheDocumentOnScreenLosesItsNumberAndItsScreenIsTold) {
+    PlnDocuments().write(order(5, QStringLiteral("Бор")));
+    documents::PlnRecord = order(5, QStringLiteral("Бор"));
+    int told = 0;
+    const int screen = documents::PlnKind().addScreen({.showNumber = [&] { ++told; }});
+    SortTablesByPayer();
+    documents::PlnKind().removeScreen(screen);
+    EXPECT_EQ(documents::PlnRecord.Kod, 0);
+    EXPECT_EQ(documents::PlnRecord.nareditel.trimmed(), QStringLiteral("Бор"));
+    EXPECT_EQ(told, 1);
+}
+
+TEST_F(SortTables, ATableThatFailsIsReportedAndLeftAsItWasTheOthersAreSorted) {
+    PlnDocuments().write(order(9, QStringLiteral("Бор")));
+    PlnDocuments().write(order(2, QStringLiteral("Агро")));
+    // A second kind whose sort field its table lacks: its renumbering fails.
+    static PlnDocument other;
+    static documents::DocumentStore<PlnDocument> store(
+        [] {
+            auto schema = documents::PlnSchema();
+            schema.table = QStringLiteral("OtherTable");
+            schema.keyIndex = QStringLiteral("OtherIndex");
+            return schema;
+        }(),
+        {}, documents::ReportsFile::None, &other);
+    static documents::Kind<PlnDocument> broken({.tag = QStringLiteral("Other"),
+                                                .title = QStringLiteral("Друг"),
+                                                .tableKind = core::kBuyValuta,
+                                                .ordererColumn = QStringLiteral("niama"),
+                                                .sortRank = 1},
+                                               store, other);
+    store.write(order(8, QStringLiteral("Я")));
+    store.write(order(3, QStringLiteral("А")));
+    documents::RegisterDocumentKind(broken);
+    SortTablesByPayer();
+    documents::UnregisterDocumentKind(broken);
+
+    std::vector<std::int32_t> keys;
+    store.main().walk([&](const PlnDocument& d) {
+        keys.push_back(d.Kod);
+        return true;
+    });
+    EXPECT_EQ(keys, (std::vector<std::int32_t>{3, 8}));
+    EXPECT_EQ(orderers(), (QStringList{QStringLiteral("1 Агро"), QStringLiteral("2 Бор")}));
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_FALSE(door.texts().contains(QStringLiteral("Базата е сортирана.")));
+}
+
+TEST_F(SortTables, AMissingTableIsCreatedEmptyWithItsKeyIndex) {
+    SortTablesByPayer();
+    EXPECT_TRUE(core::mainDatabase().connection().indexExists(QStringLiteral("PlnIndex")));
+    EXPECT_TRUE(orderers().isEmpty());
+}
+
+} // namespace
+} // namespace tandril::transfer
