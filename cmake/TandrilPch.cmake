@@ -9,3 +9,11 @@ function(tandril_precompile target header)
         target_precompile_headers(${target} PRIVATE ${header})
     endif()
 endfunction()
+
+# A target whose compile options are those of `donor` (the test binaries and their support
+# library) uses the donor's precompiled header instead of building its own.
+function(tandril_precompile_like target donor)
+    if(TANDRIL_PCH)
+        target_precompile_headers(${target} REUSE_FROM ${donor})
+    endif()
+endfunction()
