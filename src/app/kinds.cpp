@@ -2,7 +2,10 @@
 
 #include "core/launcher_registry.h"
 #include "core/numbering.h"
+#include "documents/budget_transfer4/plnb4_kind.h"
 #include "documents/credit_transfer/pln_kind.h"
+#include "documents/direct_debit/isk_kind.h"
+#include "documents/direct_debit/sdd_kind.h"
 #include "find/find_list_kind.h"
 #include "reference/directory_lists.h"
 #include "reference/klient_table.h"
@@ -21,6 +24,9 @@ void RegisterKinds() {
     find::RegisterFindList(reference::KlientFindList());
     find::RegisterFindList(reference::ParagrafFindList());
     documents::RegisterPlnKind();
+    documents::RegisterIskKind();
+    documents::RegisterSDDKind();
+    documents::RegisterPlnB4Kind();
     core::RegisterSortTables(&transfer::SortTablesByPayer);
 }
 

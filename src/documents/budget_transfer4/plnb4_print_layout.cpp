@@ -17,18 +17,12 @@ constexpr int formHeight = 16500;
 constexpr int frameLeft = 1980;
 constexpr int frameRight = 9660;
 
-// This form is shaded light green, not in the colour of the other orders.
-Element green(Element e) {
-    e.backColor = ui::bgrColor(0x00C0FFC0);
-    return e;
-}
-
 Element shadedBox(const QString& name, int left, int top, int width, int height) {
-    return green(frameBox(name, left, top, width, height, true));
+    return frameBox(name, left, top, width, height, true);
 }
 
 Element shadedLabel(Element e) {
-    return green(shadeable(std::move(e)));
+    return shadeable(std::move(e));
 }
 
 // Auto-size texts that are centred keep the centre of their cell; their box is stored around
@@ -363,6 +357,9 @@ PrintLayout PrintPlnB4() {
     PrintLayout layout;
     layout.width = formWidth;
     layout.orientation = QPageLayout::Portrait;
+    layout.oneCopy = true;
+    // This form is shaded light green, not in the colour of the other orders.
+    layout.shade = ui::bgrColor(0x00C0FFC0);
     layout.upper = boxes();
     append(layout.upper, rules());
     append(layout.upper, captions());
@@ -371,13 +368,7 @@ PrintLayout PrintPlnB4() {
 }
 
 PrintPage PlnB4Page() {
-    const PrintLayout layout = PrintPlnB4();
-    PrintPage page;
-    page.width = layout.width;
-    page.height = formHeight;
-    page.orientation = layout.orientation;
-    page.elements = placed(layout.upper, {}, 0);
-    return page;
+    return makePage(PrintPlnB4(), formHeight);
 }
 
 } // namespace tandril::documents

@@ -1,5 +1,8 @@
 #include "documents/budget_transfer4/plnb4_record.h"
 
+#include "documents/budget_transfer4/plnb4_lists.h"
+#include "find/find_kind.h"
+
 namespace tandril::documents {
 
 using storage::column;
@@ -20,6 +23,19 @@ const std::array<PlnB4Payment, 4>& PlnB4Payments() {
          &R::DocDate4, &R::period14, &R::period24},
     }};
     return payments;
+}
+
+const QStringList& BudgetDocumentKinds() {
+    static const QStringList kinds{
+        QStringLiteral("1 декларация"),
+        QStringLiteral("2 ревизионен акт"),
+        QStringLiteral("3 наказателно постановление"),
+        QStringLiteral("4 авансова вноска"),
+        QStringLiteral("5 партиден номер на имот"),
+        QStringLiteral("6 пост.за принудит. събиране"),
+        QStringLiteral("9 други"),
+    };
+    return kinds;
 }
 
 const storage::TableSchema<PlnB4Document>& PlnB4Schema() {
@@ -107,6 +123,50 @@ DocumentStore<PlnB4Document>& PlnB4Documents() {
         {QStringLiteral("PlnB4DateIndex"), {QStringLiteral("pDate"), QStringLiteral("kod")}},
         ReportsFile::Main, &PlnB4Record);
     return store;
+}
+
+Kind<PlnB4Document>& PlnB4Kind() {
+    static Kind<PlnB4Document> kind(
+        {
+            .tag = QStringLiteral("PlnB4"),
+            .title = QStringLiteral("Преводно нареждане4/вн.бележка за плащане от/към бюджета"),
+            .tableKind = core::kPlnB4,
+            .findKind = find::kFindPlnB4,
+            .sprFindKind = find::kFindSprPlnB4,
+            .dateRule = DateRule::LongDateText,
+            .ordererColumn = QStringLiteral("nareditel"),
+            .sortRank = 2,
+            .transferFile = QStringLiteral("PlnB4.TXT"),
+            .replaceMode = QStringLiteral("2"),
+            .replaceFields = {{QStringLiteral("1"), QStringLiteral("IBANp")},
+                              {QStringLiteral("2"), QStringLiteral("IBANn")}},
+            .lists = {PlnB4FindList, SprPlnB4FindList},
+        },
+        PlnB4Documents(), PlnB4Record, &PlnB4FromArchive);
+    return kind;
+}
+
+std::optional<storage::Currency> PlnB4Total(const std::array<storage::Currency, 4>& amounts) {
+    std::int64_t total = 0;
+    for (const storage::Currency& amount : amounts) {
+        if (__builtin_add_overflow(total, amount.raw(), &total)) {
+            return std::nullopt;
+        }
+    }
+    return storage::Currency::fromRaw(total);
+}
+
+std::array<storage::Currency, 4> PlnB4Amounts(const PlnB4Document& order) {
+    std::array<storage::Currency, 4> amounts;
+    for (std::size_t k = 0; k < amounts.size(); ++k) {
+        amounts[k] = order.*(PlnB4Payments()[k].suma);
+    }
+    return amounts;
+}
+
+bool PlnB4TotalHolds(const PlnB4Document& order) {
+    const auto total = PlnB4Total(PlnB4Amounts(order));
+    return total && *total == order.suma;
 }
 
 } // namespace tandril::documents

@@ -1,17 +1,19 @@
 // The four-payment budget order as data: PlnB4Record, the one order on screen; PlnB4Table with
 // its key index PlnB4Index and, on the reports side, its date index PlnB4DateIndex (the copies
 // for reports are further rows of PlnB4Table itself); and the storage procedures of the kind,
-// all calls of the generic document store.
+// all calls of the generic document store; the kind's descriptor and the rule of its total.
 #pragma once
 
-#include "documents/common/document_store.h"
+#include "documents/common/document_kind.h"
 #include "platform/storage/currency.h"
 #include "platform/storage/fixed_text.h"
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace tandril::documents {
 
@@ -107,6 +109,10 @@ struct PlnB4Payment {
 // Payments 1 to 4, in order.
 const std::array<PlnB4Payment, 4>& PlnB4Payments();
 
+// The kinds of document a payment is made under, as the document-number lists offer them: each
+// entry begins with the code that goes into the payment's VidDoc (there is no 7 or 8).
+const QStringList& BudgetDocumentKinds();
+
 // The order on screen; it outlives the windows.
 extern PlnB4Document PlnB4Record;
 // -1 while PlnB4Record holds an order that the deletion of reports documents took from the
@@ -115,5 +121,15 @@ extern std::int16_t PlnB4FromArchive;
 
 const storage::TableSchema<PlnB4Document>& PlnB4Schema();
 DocumentStore<PlnB4Document>& PlnB4Documents();
+// The kind's descriptor: its store, PlnB4Record and PlnB4FromArchive.
+Kind<PlnB4Document>& PlnB4Kind();
+
+// The total of an order is the sum of its four payment amounts; nothing when that sum leaves
+// the range of an amount.
+std::optional<storage::Currency> PlnB4Total(const std::array<storage::Currency, 4>& amounts);
+// The four amounts of the order as its record holds them.
+std::array<storage::Currency, 4> PlnB4Amounts(const PlnB4Document& order);
+// Whether the order's total is the sum of its four amounts.
+bool PlnB4TotalHolds(const PlnB4Document& order);
 
 } // namespace tandril::documents

@@ -142,6 +142,17 @@ std::function<void(const QString&)> codeOfEntryInto(R& record, std::int16_t R::*
     };
 }
 
+// The box of a document-kind code ("5" for a partida number): typed as a whole number, shown
+// after one blank when it names a kind (1 or more), empty otherwise.
+template <class R> BoxRule kindCodeRule(R& record, std::int16_t R::*member) {
+    BoxRule rule = wholeNumberRule(record, member);
+    rule.toScreen = [&record, member] {
+        return record.*member >= 1 ? QStringLiteral(" ") + QString::number(record.*member)
+                                   : QString();
+    };
+    return rule;
+}
+
 // A read-only box: what it shows is computed from the record.
 inline BoxRule computedRule(std::function<QString()> compute) {
     return {[](const QString&) {}, std::move(compute)};

@@ -6,10 +6,13 @@
 #pragma once
 
 #include "core/dialogs/search_state.h"
+#include "core/leading_number.h"
 #include "core/number_text.h"
+#include "core/startup.h"
 #include "documents/common/document_kind.h"
 #include "documents/common/document_view.h"
 #include "find/list_line.h"
+#include "platform/regional.h"
 #include "platform/ui/message_door.h"
 
 #include <QString>
@@ -22,6 +25,10 @@ template <class R> struct DocumentCommandSpec {
     QString title = {};
     // The main-side list; 0: the kind's.
     std::int16_t findKind = 0;
+    // Where a kind words them otherwise: the find list's caption for Read, and the name the
+    // message after a Delete gives the document; empty: `title`.
+    QString readCaption = {};
+    QString deletedTitle = {};
     QString newQuestion = QStringLiteral("Изчиства текущия документ?");
     // New: unset, the question above and an empty record. Set, New asks nothing and the new
     // document is what it makes of the one on screen (the cash orders keep their number and
@@ -37,6 +44,18 @@ template <class R> struct DocumentCommandSpec {
     std::function<void(const R& stored)> afterSave = {};
 };
 
+// What a copy for reports of an undated document carries: a date text that is blank or reads
+// as the number 0 becomes the work date as a short date; any other date stays as it is.
+template <class R, int N>
+std::function<void(R&)> workDateWhenUndated(storage::FixedText<N> R::*date) {
+    return [date](R& copy) {
+        const QString text = (copy.*date).trimmed();
+        if (text.isEmpty() || core::leadingNumberValue(text) == 0) {
+            copy.*date = regional::shortDate(core::CalendarDate);
+        }
+    };
+}
+
 template <class R> class DocumentCommands final : public DocumentCommandSet {
 public:
     DocumentCommands(Kind<R>& kind, DocumentCommandSpec<R> def, DocumentView& view)
@@ -49,6 +68,12 @@ public:
         }
         if (m_spec.findKind == 0) {
             m_spec.findKind = kind.info().findKind;
+        }
+        if (m_spec.readCaption.isEmpty()) {
+            m_spec.readCaption = m_spec.title;
+        }
+        if (m_spec.deletedTitle.isEmpty()) {
+            m_spec.deletedTitle = m_spec.title;
         }
     }
     ~DocumentCommands() override { m_kind.removeScreen(m_screen); }
@@ -74,7 +99,7 @@ public:
             core::SearchText.clear();
             return;
         }
-        const std::int32_t kod = pick();
+        const std::int32_t kod = pick(m_spec.readCaption);
         core::SearchText.clear();
         if (kod == 0) {
             return;
@@ -160,7 +185,7 @@ public:
 
     void Delete() override {
         m_view.commitEdits();
-        const std::int32_t kod = pick();
+        const std::int32_t kod = pick(m_spec.title);
         core::SearchText.clear();
         if (kod == 0) {
             return;
@@ -178,8 +203,9 @@ public:
             m_store.remove(kod);
             // The deleted document stays on screen so that it can be saved again.
             replace(*found);
-            ui::message(title + QStringLiteral(" е изтрито.\r\nДанните са на екрана.\r\n"
-                                               "Можете да го запишете отново."));
+            ui::message(core::WithNumber(m_spec.deletedTitle + QStringLiteral(" No:"), kod) +
+                        QStringLiteral(" е изтрито.\r\nДанните са на екрана.\r\n"
+                                       "Можете да го запишете отново."));
         });
     }
 
@@ -194,8 +220,8 @@ private:
         m_view.showRecord();
     }
 
-    std::int32_t pick() {
-        return find::LineKey(m_view.pickDocument(m_spec.findKind, m_spec.title));
+    std::int32_t pick(const QString& caption) {
+        return find::LineKey(m_view.pickDocument(m_spec.findKind, caption));
     }
 
     void step(bool forward) {

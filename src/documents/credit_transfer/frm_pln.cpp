@@ -199,16 +199,7 @@ EntryScreenSpec screenSpec() {
 }
 
 DocumentCommandSpec<R> commandSpec() {
-    return {
-        // An undated order's copy for reports carries the work date.
-        .settleReportsCopy =
-            [](R& copy) {
-                const QString date = copy.pDate.trimmed();
-                if (date.isEmpty() || core::leadingNumberValue(date) == 0) {
-                    copy.pDate = regional::shortDate(core::CalendarDate);
-                }
-            },
-    };
+    return {.settleReportsCopy = workDateWhenUndated(&R::pDate)};
 }
 
 } // namespace

@@ -1,13 +1,11 @@
 #include "documents/credit_transfer/frm_pln2.h"
 
-#include "documents/common/box_rules.h"
+#include "documents/common/gui/part_two.h"
 #include "documents/credit_transfer/pln_record.h"
 
 namespace tandril::documents {
 
 namespace {
-
-using R = PlnDocument;
 
 const QColor kLightBlue(136, 238, 255);
 
@@ -64,57 +62,21 @@ FormSpec formSpec() {
     };
 }
 
-std::vector<BoxSpec> boxTable() {
-    R& r = PlnRecord;
-    return {
-        {.name = QStringLiteral("countryN"),
-         .rule = textRule(r, &R::countryN, Stored::Trimmed),
-         .twips = tw(60, 1160, 3900, 285)},
-        {.name = QStringLiteral("countryP"),
-         .rule = textRule(r, &R::countryP, Stored::Trimmed),
-         .twips = tw(4080, 1160, 3900, 285)},
-        {.name = QStringLiteral("adressN"),
-         .rule = textRule(r, &R::adressN, Stored::Trimmed),
-         .twips = tw(60, 1670, 3900, 285)},
-        {.name = QStringLiteral("adressP"),
-         .rule = textRule(r, &R::adressP, Stored::Trimmed),
-         .twips = tw(4080, 1670, 3900, 285)},
-        {.name = QStringLiteral("note"),
-         .rule = textRule(r, &R::note, Stored::OneLine),
-         .twips = tw(60, 2180, 7980, 580),
-         .multiLine = true},
-        {.name = QStringLiteral("BNBno"),
-         .rule = textRule(r, &R::BNBno, Stored::Trimmed),
-         .twips = tw(5300, 2980, 2700, 285)},
-    };
-}
-
 } // namespace
 
 CompanionSpec frmPln2Spec() {
-    R& r = PlnRecord;
-    // Whether each party is a local (0) or a foreign person (-1); a click writes the field at
-    // once. Enter passes them by.
-    auto person = [&r](const QString& names, int left, std::int16_t R::*field) {
-        return BoxSpec{
-            .name = names,
-            .rule = optionRule(r, field, {0, -1}),
-            .type = BoxType::Options,
-            .options = {{names + QStringLiteral("1"), QStringLiteral("местно лице"),
-                         tw(left, 480, 2300, 220)},
-                        {names + QStringLiteral("2"), QStringLiteral("чуждестранно лице"),
-                         tw(left, 700, 2300, 220)}},
-            .enterStop = false,
-        };
-    };
-    std::vector<BoxSpec> boxes = boxTable();
-    boxes.push_back(person(QStringLiteral("Checkn"), 1600, &R::narMode));
-    boxes.push_back(person(QStringLiteral("Checkp"), 5620, &R::polMode));
-    return {
-        .form = formSpec(),
-        .placeTwips = {2955, 4245},
-        .boxes = std::move(boxes),
-    };
+    const QRect country(60, 1160, 3900, 285);
+    const QRect address = country.translated(0, 510);
+    const int otherSide = 4020;
+    return PartTwoSpec(PlnRecord, {.form = formSpec(),
+                                   .placeTwips = {2955, 4245},
+                                   .boxes = {country, country.translated(otherSide, 0), address,
+                                             address.translated(otherSide, 0),
+                                             tw(60, 2180, 7980, 580), tw(5300, 2980, 2700, 285)},
+                                   .ordererOptions = {1600, 480},
+                                   .otherOptions = {5620, 480},
+                                   .optionSize = {2300, 220},
+                                   .optionStep = 220});
 }
 
 } // namespace tandril::documents

@@ -1,70 +1,43 @@
 #include "documents/credit_transfer/pln_lists.h"
 
-#include "core/number_text.h"
+#include "documents/common/order_lists.h"
 #include "documents/credit_transfer/pln_record.h"
-#include "find/find_kind.h"
-#include "find/list_row.h"
 
 namespace tandril::documents {
 
-using find::field;
-using find::textColumn;
-using R = PlnDocument;
-
 namespace {
 
-std::vector<find::ListField<R>> detail() {
-    return {field(QStringLiteral("osnovanie"), &R::osnovanie),
-            field(QStringLiteral("poiasnenia"), &R::poiasnenia)};
+using find::field;
+using R = PlnDocument;
+
+OrderLists<R> lists() {
+    const auto orderer = field(QStringLiteral("nareditel"), &R::nareditel);
+    const auto payee = field(QStringLiteral("poluchatel"), &R::Poluchatel);
+    const auto bank = field(QStringLiteral("DoBanka"), &R::DoBanka);
+    return {
+        .findKind = find::kFindPln,
+        .sprFindKind = find::kFindSprPln,
+        .store = PlnDocuments,
+        .documentKod = [] { return PlnRecord.Kod; },
+        .bank = bank,
+        .firstParty = payee,
+        .secondParty = orderer,
+        .reason = field(QStringLiteral("osnovanie"), &R::osnovanie),
+        .amount = &R::suma,
+        .filterFields = {orderer, payee, bank},
+        .detail = {field(QStringLiteral("osnovanie"), &R::osnovanie),
+                   field(QStringLiteral("poiasnenia"), &R::poiasnenia)},
+    };
 }
 
 } // namespace
 
 find::FindListKind PlnFindList() {
-    return find::MakeFindList(find::ListRow<R>{
-        .findKind = find::kFindPln,
-        .table = []() -> storage::TableStore<R>& { return PlnDocuments().main(); },
-        .columns =
-            {
-                textColumn(QStringLiteral("DoBanka"), &R::DoBanka, 15),
-                textColumn(QStringLiteral("poluchatel"), &R::Poluchatel, 20),
-                textColumn(QStringLiteral("nareditel"), &R::nareditel, 20),
-                textColumn(QStringLiteral("osnovanie"), &R::osnovanie, 25),
-            },
-        .filter = find::ListFilter::Document,
-        .filterFields =
-            {
-                field(QStringLiteral("nareditel"), &R::nareditel),
-                field(QStringLiteral("poluchatel"), &R::Poluchatel),
-                field(QStringLiteral("DoBanka"), &R::DoBanka),
-            },
-        .start = find::StartingLine::DocumentElseRemembered,
-        .documentKod = [] { return PlnRecord.Kod; },
-        .detail = detail(),
-    });
+    return MainOrderList(lists());
 }
 
 find::FindListKind SprPlnFindList() {
-    find::ListColumn<R> amount{
-        9, {{QStringLiteral("suma")}, [](const R& r) { return core::FormatRight(r.suma, 9, 2); }}};
-    return find::MakeFindList(find::ListRow<R>{
-        .findKind = find::kFindSprPln,
-        .table = []() -> storage::TableStore<R>& { return PlnDocuments().reports(); },
-        .columns =
-            {
-                textColumn(QStringLiteral("DoBanka"), &R::DoBanka, 15),
-                textColumn(QStringLiteral("poluchatel"), &R::Poluchatel, 20),
-                textColumn(QStringLiteral("nareditel"), &R::nareditel, 20),
-                textColumn(QStringLiteral("osnovanie"), &R::osnovanie, 14),
-                amount,
-            },
-        .filter = find::ListFilter::None,
-        .start = find::StartingLine::DocumentElseCurrent,
-        .header = {{.label = 5, .width = 2025}, {.label = 7, .visible = true}},
-        .documentKod = [] { return PlnRecord.Kod; },
-        .detail = detail(),
-        .reloadBeforeDetail = true,
-    });
+    return SprOrderList(lists());
 }
 
 } // namespace tandril::documents

@@ -1,5 +1,8 @@
 #include "documents/direct_debit/isk_record.h"
 
+#include "documents/direct_debit/isk_lists.h"
+#include "find/find_kind.h"
+
 namespace tandril::documents {
 
 using storage::column;
@@ -55,6 +58,28 @@ DocumentStore<IskDocument>& IskDocuments() {
         {QStringLiteral("IskDateIndex"), {QStringLiteral("pDate"), QStringLiteral("kod")}},
         ReportsFile::Main, &IskRecord);
     return store;
+}
+
+Kind<IskDocument>& IskKind() {
+    static Kind<IskDocument> kind(
+        {
+            .tag = QStringLiteral("Isk"),
+            .title = QStringLiteral("Преводно Нареждане за Директен Дебит"),
+            .tableKind = core::kIsk,
+            .findKind = find::kFindIsk,
+            .sprFindKind = find::kFindSprIsk,
+            .dateRule = DateRule::LongDateText,
+            // The sort takes the recipient, who orders the debit.
+            .ordererColumn = QStringLiteral("Poluchatel"),
+            .sortRank = 5,
+            .transferFile = QStringLiteral("ISK.TXT"),
+            .replaceMode = QStringLiteral("5"),
+            .replaceFields = {{QStringLiteral("1"), QStringLiteral("IBANp")},
+                              {QStringLiteral("2"), QStringLiteral("IBANn")}},
+            .lists = {IskFindList, SprIskFindList},
+        },
+        IskDocuments(), IskRecord, &IskFromArchive);
+    return kind;
 }
 
 } // namespace tandril::documents

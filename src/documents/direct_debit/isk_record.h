@@ -1,10 +1,10 @@
 // The direct-debit order as data: IskRecord, the one order on screen; IskTable with its key
 // index IskIndex and, on the reports side, its date index IskDateIndex (the reports side of
 // this kind is IskTable itself, in the main file); and the storage procedures of the kind, all
-// calls of the generic document store.
+// calls of the generic document store, with the kind's descriptor.
 #pragma once
 
-#include "documents/common/document_store.h"
+#include "documents/common/document_kind.h"
 #include "platform/storage/currency.h"
 #include "platform/storage/fixed_text.h"
 
@@ -58,5 +58,7 @@ extern std::int16_t IskFromArchive;
 
 const storage::TableSchema<IskDocument>& IskSchema();
 DocumentStore<IskDocument>& IskDocuments();
+// The kind's descriptor: its store, IskRecord and IskFromArchive.
+Kind<IskDocument>& IskKind();
 
 } // namespace tandril::documents

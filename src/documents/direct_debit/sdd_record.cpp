@@ -1,5 +1,8 @@
 #include "documents/direct_debit/sdd_record.h"
 
+#include "documents/direct_debit/sdd_lists.h"
+#include "find/find_kind.h"
+
 namespace tandril::documents {
 
 using storage::column;
@@ -35,6 +38,25 @@ const storage::TableSchema<SDDDocument>& SDDSchema() {
 DocumentStore<SDDDocument>& SDDDocuments() {
     static DocumentStore<SDDDocument> store(SDDSchema(), {}, ReportsFile::None, &SDDRecord);
     return store;
+}
+
+Kind<SDDDocument>& SDDKind() {
+    static Kind<SDDDocument> kind(
+        {
+            .tag = QStringLiteral("SDD"),
+            .title = QStringLiteral("СЪГЛАСИЕ за директен дебит"),
+            .tableKind = core::kSDD,
+            .findKind = find::kFindSDD,
+            .dateRule = DateRule::LongDateText,
+            // The sort takes the recipient, who orders the debit.
+            .ordererColumn = QStringLiteral("Poluchatel"),
+            .sortRank = 9,
+            .transferFile = QStringLiteral("SDD.TXT"),
+            .listedInReports = false,
+            .lists = {SDDFindList},
+        },
+        SDDDocuments(), SDDRecord);
+    return kind;
 }
 
 } // namespace tandril::documents

@@ -3,7 +3,7 @@
 // date index and no from-reports flag. Its storage procedures are calls of the generic store.
 #pragma once
 
-#include "documents/common/document_store.h"
+#include "documents/common/document_kind.h"
 #include "platform/storage/fixed_text.h"
 
 #include <QString>
@@ -37,5 +37,7 @@ extern SDDDocument SDDRecord;
 const storage::TableSchema<SDDDocument>& SDDSchema();
 // The consent's store: a main side only.
 DocumentStore<SDDDocument>& SDDDocuments();
+// The kind's descriptor: its store and SDDRecord; no from-reports flag.
+Kind<SDDDocument>& SDDKind();
 
 } // namespace tandril::documents

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <variant>
 #include <vector>
 
 namespace tandril::storage {
@@ -22,6 +23,10 @@ enum class ColumnType { Long, Integer, Text, Currency, Double, Date, DateTime };
 // The SQL type a column is created with; the affinity matters, the width is for the reader of
 // the file (SQLite does not enforce it; FixedText does).
 QString sqlType(ColumnType type, int width);
+
+// A record field's value, whatever its type, for code that walks any table by its schema (the
+// transfer files): texts at the record field's full width, blank-padded.
+using ColumnValue = std::variant<QString, std::int64_t, Currency, QDate, double, QDateTime>;
 
 template <class R> struct ColumnSpec {
     QString name; // as created; matched without regard to case
@@ -35,6 +40,9 @@ template <class R> struct ColumnSpec {
     std::function<QString(const R&)> text;
     // Text columns: puts a text into the record's field (cut or padded to its width).
     std::function<void(R&, const QString&)> assign = {};
+    // The field's value, and a value put into the field (of the field's own type).
+    std::function<ColumnValue(const R&)> value = {};
+    std::function<void(R&, const ColumnValue&)> setValue = {};
 };
 
 struct IndexSpec {
@@ -72,6 +80,15 @@ ColumnSpec<R> column(const QString& name, FixedText<N> R::*member, int width = N
     c.bind = [member](const R& r, Statement& st, int p) { st.bind(p, (r.*member).stored()); };
     c.text = [member](const R& r) { return (r.*member).stored(); };
     c.assign = [member](R& r, const QString& value) { r.*member = value; };
+    c.value = [member](const R& r) -> ColumnValue {
+        const QString& stored = (r.*member).stored();
+        return stored.isEmpty() ? QString(N, QChar(u' ')) : stored;
+    };
+    c.setValue = [member](R& r, const ColumnValue& v) {
+        if (const auto* text = std::get_if<QString>(&v)) {
+            r.*member = *text;
+        }
+    };
     return c;
 }
 
@@ -89,6 +106,12 @@ requires(std::is_same_v<Int, std::int32_t> ||
         st.bind(p, static_cast<std::int64_t>(r.*member));
     };
     c.text = [member](const R& r) { return QString::number(r.*member); };
+    c.value = [member](const R& r) -> ColumnValue { return std::int64_t(r.*member); };
+    c.setValue = [member](R& r, const ColumnValue& v) {
+        if (const auto* n = std::get_if<std::int64_t>(&v)) {
+            r.*member = static_cast<Int>(*n);
+        }
+    };
     return c;
 }
 
@@ -101,6 +124,12 @@ template <class R> ColumnSpec<R> column(const QString& name, Currency R::*member
     };
     c.bind = [member](const R& r, Statement& st, int p) { st.bind(p, (r.*member).raw()); };
     c.text = [member](const R& r) { return (r.*member).toString(4); };
+    c.value = [member](const R& r) -> ColumnValue { return r.*member; };
+    c.setValue = [member](R& r, const ColumnValue& v) {
+        if (const auto* amount = std::get_if<Currency>(&v)) {
+            r.*member = *amount;
+        }
+    };
     return c;
 }
 
@@ -113,6 +142,12 @@ template <class R> ColumnSpec<R> column(const QString& name, double R::*member) 
     };
     c.bind = [member](const R& r, Statement& st, int p) { st.bind(p, r.*member); };
     c.text = [member](const R& r) { return QString::number(r.*member, 'g', 15); };
+    c.value = [member](const R& r) -> ColumnValue { return r.*member; };
+    c.setValue = [member](R& r, const ColumnValue& v) {
+        if (const auto* x = std::get_if<double>(&v)) {
+            r.*member = *x;
+        }
+    };
     return c;
 }
 
@@ -125,6 +160,12 @@ template <class R> ColumnSpec<R> column(const QString& name, QDate R::*member) {
     };
     c.bind = [member](const R& r, Statement& st, int p) { st.bind(p, storedDate(r.*member)); };
     c.text = [member](const R& r) { return storedDate(r.*member); };
+    c.value = [member](const R& r) -> ColumnValue { return r.*member; };
+    c.setValue = [member](R& r, const ColumnValue& v) {
+        if (const auto* date = std::get_if<QDate>(&v)) {
+            r.*member = *date;
+        }
+    };
     return c;
 }
 
@@ -137,6 +178,12 @@ template <class R> ColumnSpec<R> column(const QString& name, QDateTime R::*membe
     };
     c.bind = [member](const R& r, Statement& st, int p) { st.bind(p, storedDateTime(r.*member)); };
     c.text = [member](const R& r) { return storedDateTime(r.*member); };
+    c.value = [member](const R& r) -> ColumnValue { return r.*member; };
+    c.setValue = [member](R& r, const ColumnValue& v) {
+        if (const auto* when = std::get_if<QDateTime>(&v)) {
+            r.*member = *when;
+        }
+    };
     return c;
 }
 

@@ -1,11 +1,8 @@
 // The credit-transfer entry screen under the offscreen platform: the boxes and their rules,
 // the Enter order, the document commands with their dialogs answered in place, the pickers
 // and the part-two window.
-#include "support/gui/captions.h"
-#include "support/gui/scripted_dialogs.h"
-#include "support/gui/widget_helpers.h"
-#include "support/scripted_door.h"
-#include "support/temp_folder.h"
+#include "support/gui/screen_fixture.h"
+#include "support/sample_orders.h"
 
 #include "app/kinds.h"
 #include "core/database.h"
@@ -41,63 +38,16 @@ using documents::PlnRecord;
 
 namespace {
 
-class FrmPlnTest : public ::testing::Test {
+class FrmPlnTest : public test::ScreenFixture<frmPln> {
 protected:
     void SetUp() override {
-        core::CreateMainDatabase();
-        RegisterKinds();
+        ScreenFixture::SetUp();
         PlnRecord = PlnDocument{};
         documents::PlnFromArchive = 0;
-        core::SearchText.clear();
-        core::LastSearchText.clear();
-        core::CalendarDate = QDate(2008, 3, 5);
         open();
     }
-    void TearDown() override {
-        if (screen) {
-            screen->close();
-        }
-        QApplication::processEvents();
-    }
-
-    void open() {
-        screen = new frmPln();
-        dialogs.runChoice = [this](core::frmSave& dialog) {
-            saveKey = dialog.Save()->isHidden() ? QString() : dialog.Save()->text();
-            saveAsKey = dialog.SaveAs()->text();
-            spr = !dialog.lblSpr()->isHidden();
-            return choice;
-        };
-        dialogs.runPick = [this](std::int16_t kind, const QString& caption) {
-            pickedKinds.push_back(kind);
-            pickCaption = caption;
-            return picked;
-        };
-        dialogs.runSearch = [] { return true; };
-        screen->show();
-        QApplication::setActiveWindow(screen);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
-    }
-
-    QWidget* box(const char* name) { return screen->box(QString::fromLatin1(name)); }
-    QString text(const char* name) { return screen->boxText(QString::fromLatin1(name)); }
-    void focus(const char* name) {
-        box(name)->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-    }
-    // Types into a box and leaves it for the next one.
-    void type(const char* name, const QString& t) {
-        focus(name);
-        if (auto* line = qobject_cast<QLineEdit*>(box(name))) {
-            line->selectAll();
-        }
-        test::typeText(box(name), t);
-    }
-    void leave() {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QApplication::processEvents();
-    }
-    void click(const char* key) { screen->key(QString::fromLatin1(key))->click(); }
+    // Leaves the box for the next one, as Enter does.
+    void leave() { enter(); }
     static PlnDocument order(std::int32_t kod) {
         PlnDocument d;
         d.Kod = kod;
@@ -119,18 +69,6 @@ protected:
         });
         return out;
     }
-
-    test::TempProgramFolder folder;
-    test::ScriptedDoor door;
-    test::ScriptedDialogs dialogs;
-    QPointer<frmPln> screen;
-    std::int16_t choice = 0;
-    QString saveKey;
-    QString saveAsKey;
-    bool spr = false;
-    QString picked;
-    QString pickCaption;
-    std::vector<std::int16_t> pickedKinds;
 };
 
 TEST_F(FrmPlnTest, OpensOnTheRecordWithTheCurrencyOnlyInABlankField) {
@@ -632,59 +570,21 @@ TEST_F(FrmPlnTest, F2OpensTheReplaceDialogWhoseAnswerOutlivingTheScreenIsDropped
 }
 
 TEST_F(FrmPlnTest, NoCaptionOfTheScreenOrItsPartTwoIsClipped) {
-    ui::installFontSubstitutions();
-    screen->close();
-    open();
-    QStringList clipped = test::clippedCaptions(*screen);
-    documents::CompanionWindow* two = screen->showCompanion();
-    QApplication::processEvents();
-    clipped << test::clippedCaptions(*two);
-    EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
+    EXPECT_EQ(clippedCaptions(), "");
 }
 
 TEST_F(FrmPlnTest, Screenshot) {
-    const QString dir = qEnvironmentVariable("TANDRIL_SCREENS_DIR");
-    if (dir.isEmpty()) {
+    if (test::screensFolder().isEmpty()) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
-    // The screen is made anew once the fonts are mapped, as the program maps them first.
-    ui::installFontSubstitutions();
-    screen->close();
-    open();
-    PlnDocument& r = PlnRecord;
-    r.Kod = 12;
-    r.DoBanka = QStringLiteral("УниКредит Булбанк АД");
-    r.Clon = QStringLiteral("София - Център");
-    r.Adress = QStringLiteral("пл. Света Неделя 7");
-    r.Grad = QStringLiteral("0012-2008");
-    r.pDate = QStringLiteral("05 март 2008 г.");
-    r.Poluchatel = QStringLiteral("Агро Трейд ООД");
-    r.IBANp = QStringLiteral("BG80BNBG96611020345678");
-    r.BICp = QStringLiteral("BNBGBGSDXXX");
-    r.Bankap = QStringLiteral("Българска народна банка");
-    r.Valuta = QStringLiteral("BGN");
-    r.suma = storage::Currency::fromUnits(1234, 5000);
-    r.osnovanie = QStringLiteral("Фактура 125 от 01.03.2008");
-    r.poiasnenia = QStringLiteral("доставка на семена");
-    r.nareditel = QStringLiteral("Витоша Консулт ЕООД");
-    r.IBANn = QStringLiteral("BG66UNCR70001519562303");
-    r.BICn = QStringLiteral("UNCRBGSFXXX");
-    r.PaySystem = QStringLiteral("БИСЕРА");
-    r.tax = 2;
-    r.workDate = QDate(2008, 3, 5);
-    r.polMode = -1;
-    r.countryP = QStringLiteral("Германия");
-    r.adressP = QStringLiteral("Берлин, Фридрихщрасе 10");
-    r.countryN = QStringLiteral("България");
-    r.adressN = QStringLiteral("София, бул. Витоша 1");
-    r.note = QStringLiteral("Плащане по договор за доставка на семена");
-    r.BNBno = QStringLiteral("123456");
+    reopenInProgramFonts();
+    test::FillSampleOrder(PlnRecord);
+    PlnRecord.Kod = 12;
+    PlnRecord.Poluchatel = QStringLiteral("Агро Трейд ООД");
+    PlnRecord.nareditel = QStringLiteral("Витоша Консулт ЕООД");
     screen->showRecord();
-    QApplication::processEvents();
-    ASSERT_TRUE(screen->grab().save(QDir(dir).filePath(QStringLiteral("frmPln.png"))));
-    documents::CompanionWindow* two = screen->showCompanion();
-    QApplication::processEvents();
-    ASSERT_TRUE(two->grab().save(QDir(dir).filePath(QStringLiteral("frmPln2.png"))));
+    test::saveWindow(*screen, "frmPln.png");
+    test::saveWindow(*screen->showCompanion(), "frmPln2.png");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -135,15 +136,16 @@ QWidget* BoxForm::makeWidget(Box& box, int index) {
         return box.buttons.empty() ? new QWidget(this) : box.buttons.front();
     }
     case BoxType::Computed: {
+        const Qt::FocusPolicy focus = def.takesFocus ? Qt::ClickFocus : Qt::NoFocus;
         if (def.multiLine) {
             auto* text = new QPlainTextEdit(this);
             text->setReadOnly(true);
-            text->setFocusPolicy(Qt::NoFocus);
+            text->setFocusPolicy(focus);
             return text;
         }
         auto* edit = new QLineEdit(this);
         edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::NoFocus);
+        edit->setFocusPolicy(focus);
         edit->setAlignment(def.align);
         return edit;
     }
@@ -176,7 +178,7 @@ void BoxForm::setBoxes(std::vector<BoxSpec> boxes) {
         }
         if (box.def.pointSize > 0) {
             QFont font = this->font();
-            font.setPointSize(box.def.pointSize);
+            font.setPointSizeF(box.def.pointSize);
             box.widget->setFont(font);
         }
         if (box.buttons.empty()) {
@@ -380,7 +382,8 @@ void BoxForm::leave(int index) {
         setBoxText(b.def.name, text);
     }
     copyToRecord(true);
-    showRecord();
+    // Only this window's boxes: a companion window keeps what is being typed in it.
+    BoxForm::showRecord();
 }
 
 void BoxForm::leaveCurrentBox() {
@@ -400,7 +403,7 @@ void BoxForm::enter() {
     // A computed box takes no focus: Enter passes it by.
     for (int step = 1; step <= boxCount(); ++step) {
         const Box& next = m_boxes[std::size_t((current + step) % boxCount())];
-        if (next.def.type == BoxType::Computed || !next.def.enterStop) {
+        if ((next.def.type == BoxType::Computed && !next.def.takesFocus) || !next.def.enterStop) {
             continue;
         }
         QWidget* target = next.widget;
@@ -512,7 +515,7 @@ bool BoxForm::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusOut: {
         // A dialog or menu taking the focus for a while is not the user leaving the box.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        if (!m_closing && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             focusOut(index);
         }
         break;
@@ -548,6 +551,11 @@ void BoxForm::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void BoxForm::closeEvent(QCloseEvent* event) {
+    m_closing = true;
+    QWidget::closeEvent(event);
 }
 
 void BoxForm::paintEvent(QPaintEvent* event) {

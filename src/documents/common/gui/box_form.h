@@ -60,6 +60,8 @@ public:
     void leaveCurrentBox();
     // Repaints every box from the record.
     virtual void showRecord();
+    // What Enter does: the focus goes to the box after the one that last had it.
+    void moveToNextBox() { enter(); }
 
     const FormSpec& form() const { return m_form; }
 
@@ -92,6 +94,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // A window that closes is not left box by box: the box being typed in is not copied.
+    void closeEvent(QCloseEvent* event) override;
 
     // F2 with a box of this number focused; nothing by default.
     virtual void functionKey2(int field);
@@ -122,6 +126,7 @@ private:
     int m_firstNumber = 0;
     std::vector<Box> m_boxes;
     bool m_painting = false;
+    bool m_closing = false;
 };
 
 } // namespace tandril::documents

@@ -46,7 +46,7 @@ struct BoxSpec {
     std::function<void(QString& text)> onLeave = {};
     int maxLength = 0; // 0: no limit of its own
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
-    int pointSize = 0; // 0: the form's font
+    double pointSize = 0; // 0: the form's font
     BoxType type = BoxType::Text;
     QStringList items = {}; // Combo: its drop-down list
     // Combo: a pick from the list runs this with the entry instead of taking the entry as the
@@ -59,6 +59,9 @@ struct BoxSpec {
     std::function<void()> onChange = {};
     // Enter stops at the box (option groups outside the typing order say false).
     bool enterStop = true;
+    // Computed: the box can be visited (with the mouse or Enter) though nothing can be typed
+    // into it; false: it takes no focus and Enter passes it by.
+    bool takesFocus = false;
     // The colour at rest before the box is first left, and after; invalid: white, or the
     // form's shade for a shaded box.
     QColor rest = {};

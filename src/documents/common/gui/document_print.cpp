@@ -137,6 +137,9 @@ void PrintDocument(const DocumentPrint& def, const BoxTexts& boxes, int variant,
     for (const QString& box : def.ibanBoxes) {
         core::CheckIban(boxes.value(box));
     }
+    if (def.checkBeforePrint && !def.checkBeforePrint()) {
+        return;
+    }
     const std::optional<print::Copies> copies = askCopies ? askCopies() : std::nullopt;
     if (!copies) {
         return;

@@ -78,6 +78,9 @@ struct DocumentPrint {
     std::vector<FillRow> fill;
     // Account boxes warned of, in order, before the copies question (printing goes on).
     QStringList ibanBoxes = {};
+    // Runs after the account warnings; false stops the print before the copies question (it
+    // has told the user why).
+    std::function<bool()> checkBeforePrint = {};
 };
 
 struct PrintOptions {

@@ -16,12 +16,6 @@
 
 namespace tandril::documents {
 
-namespace {
-
-constexpr int kKeySize = 480; // twips, a square key of the command row
-
-} // namespace
-
 EntryScreen::EntryScreen(EntryScreenSpec def, DocumentKind& kind, QWidget* parent)
     : BoxForm(def.form, 0, parent), m_spec(std::move(def)), m_kind(kind) {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -102,8 +96,9 @@ QToolButton* EntryScreen::addKey(const QString& name, const QString& tooltip, in
     key->setToolTip(tooltip);
     key->setIcon(style()->standardIcon(QStyle::StandardPixmap(icon)));
     key->setFocusPolicy(Qt::NoFocus);
-    key->setGeometry(ui::twipsRect(m_spec.commandRow.x() + index * kKeySize, m_spec.commandRow.y(),
-                                   kKeySize, kKeySize));
+    const int side = m_spec.commandKeyTwips;
+    key->setGeometry(
+        ui::twipsRect(m_spec.commandRow.x() + index * side, m_spec.commandRow.y(), side, side));
     connect(key, &QToolButton::clicked, this, action);
     return key;
 }
@@ -187,12 +182,12 @@ void EntryScreen::closeEvent(QCloseEvent* event) {
 // A command of the screen may be started while the user types in a companion window: that
 // text reaches the record too.
 void EntryScreen::commitEdits() {
-    leaveCurrentBox();
     for (const auto& companion : m_companions) {
         if (companion) {
             companion->leaveCurrentBox();
         }
     }
+    leaveCurrentBox();
 }
 
 void EntryScreen::printDocument() {

@@ -32,8 +32,9 @@ struct EntryScreenSpec {
     FormSpec form = {};
     // The box table, in Enter order; its rules are bound to the kind's record.
     std::vector<BoxSpec> boxes = {};
-    // Top-left of the row of command keys, in twips.
+    // Top-left of the row of command keys, in twips, and the side of each square key.
     QPoint commandRow = {};
+    int commandKeyTwips = 480;
     // The box Read leaves the focus in.
     QString focusAfterRead = {};
     // Where the save-choice dialog opens: left = right edge - x, top = top + y (twips).

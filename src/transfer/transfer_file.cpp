@@ -1,0 +1,252 @@
+#include "transfer/transfer_file.h"
+
+#include "platform/codec.h"
+#include "platform/storage/sqlite.h"
+#include "platform/ui/message_door.h"
+#include "transfer/transfer_rules.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+namespace tandril::transfer {
+
+namespace {
+
+using documents::TransferRule;
+using storage::ColumnType;
+using storage::ColumnValue;
+
+QStringList columnsOf(const Fields& fields) {
+    QStringList out;
+    for (const auto& f : fields) {
+        out << f.column;
+    }
+    return out;
+}
+
+QString fieldText(const ColumnValue& value, TransferRule rule) {
+    if (const auto* text = std::get_if<QString>(&value)) {
+        return TextField(*text);
+    }
+    if (const auto* n = std::get_if<std::int64_t>(&value)) {
+        return NumberField(*n);
+    }
+    if (const auto* amount = std::get_if<storage::Currency>(&value)) {
+        return NumberField(*amount);
+    }
+    if (const auto* date = std::get_if<QDate>(&value)) {
+        return DateField(*date);
+    }
+    Q_UNUSED(rule);
+    return QStringLiteral(" ");
+}
+
+// The value of a field read from its text by its rule, for a column of this type. An integer
+// out of range is told and reads as 0.
+ColumnValue fieldValue(const QString& text, TransferRule rule, ColumnType type, const QString& path,
+                       int lineNumber) {
+    switch (type) {
+    case ColumnType::Text:
+        return rule == TransferRule::LongDate ? ReadLongDateField(text) : text;
+    case ColumnType::Long:
+    case ColumnType::Integer: {
+        const auto n = ReadIntegerField(text);
+        if (type == ColumnType::Integer && !n) {
+            ui::showError(storage::kOverflow,
+                          QStringLiteral("Числото \"%1\" на ред %2 във файла %3 е извън "
+                                         "границите; записано е 0.")
+                              .arg(text.trimmed())
+                              .arg(lineNumber)
+                              .arg(QDir::toNativeSeparators(path)));
+        }
+        if (type == ColumnType::Long) {
+            return std::int64_t(ReadCurrencyField(text).raw() / storage::Currency::scale);
+        }
+        return std::int64_t(n.value_or(0));
+    }
+    case ColumnType::Currency:
+        return ReadCurrencyField(text);
+    case ColumnType::Date:
+        return ReadDateField(text);
+    case ColumnType::Double:
+        return ReadCurrencyField(text).raw() / double(storage::Currency::scale);
+    case ColumnType::DateTime:
+        return QDateTime(ReadDateField(text), QTime(0, 0));
+    }
+    return text;
+}
+
+// Lines of a file read a buffer at a time; a line ends at CR or at CR LF, and a last line
+// without its end is a line all the same.
+class LineReader {
+public:
+    explicit LineReader(QFile& file) : m_file(file) {}
+
+    // False at the end of the file; `failed` tells a read error from the end.
+    bool next(QByteArray& line, bool& failed) {
+        line.clear();
+        failed = false;
+        for (;;) {
+            if (m_at == m_buffer.size()) {
+                if (m_skipLf && m_file.atEnd()) {
+                    m_skipLf = false;
+                }
+                m_buffer = m_file.read(1 << 16);
+                m_at = 0;
+                if (m_buffer.isEmpty()) {
+                    if (m_file.error() != QFileDevice::NoError) {
+                        failed = true;
+                        return false;
+                    }
+                    if (!line.isEmpty()) {
+                        return true;
+                    }
+                    return false;
+                }
+            }
+            if (m_skipLf) {
+                m_skipLf = false;
+                if (m_buffer.at(m_at) == '\n') {
+                    ++m_at;
+                    continue;
+                }
+            }
+            const qsizetype cr = m_buffer.indexOf('\r', m_at);
+            if (cr < 0) {
+                line += m_buffer.mid(m_at);
+                m_at = m_buffer.size();
+                continue;
+            }
+            line += m_buffer.mid(m_at, cr - m_at);
+            m_at = cr + 1;
+            m_skipLf = true;
+            return true;
+        }
+    }
+
+private:
+    QFile& m_file;
+    QByteArray m_buffer;
+    qsizetype m_at = 0;
+    bool m_skipLf = false;
+};
+
+} // namespace
+
+bool ExportTransferFile(TransferTable& table, const Fields& fields, const QString& path,
+                        const Progress& progress) {
+    const QString shown = QDir::toNativeSeparators(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        ui::message(
+            QStringLiteral("Файлът %1 не може да бъде записан: %2").arg(shown, file.errorString()));
+        return false;
+    }
+    const QStringList columns = columnsOf(fields);
+    std::int32_t count = 0;
+    bool written = true;
+    try {
+        table.walk(columns, [&](const std::vector<ColumnValue>& values) {
+            QString line;
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                if (i > 0) {
+                    line += QChar(u'\t');
+                }
+                line += fieldText(values[i], fields[i].rule);
+            }
+            line += QStringLiteral("\r\n");
+            if (file.write(codec::toWindows1251(line)) < 0) {
+                written = false;
+                return false;
+            }
+            ++count;
+            if (progress) {
+                progress(count);
+            }
+            return true;
+        });
+    } catch (const storage::StorageError& e) {
+        file.cancelWriting();
+        ui::showError(e);
+        return false;
+    }
+    // The new file takes the old one's name only once it is whole.
+    if (!written || !file.commit()) {
+        ui::message(
+            QStringLiteral("Файлът %1 не може да бъде записан: %2").arg(shown, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool ImportTransferFile(TransferTable& table, const Fields& fields, const QString& path,
+                        ImportMode mode, const Progress& progress) {
+    const QString shown = QDir::toNativeSeparators(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ui::showError(
+            53, QStringLiteral("Файлът %1 не е намерен или не може да бъде отворен.").arg(shown));
+        return false;
+    }
+    const QStringList columns = columnsOf(fields);
+    try {
+        storage::TableStoreBase& store = table.store();
+        const std::vector<ColumnType> types = table.types(columns);
+        storage::Connection& c = store.connection();
+        storage::Transaction t(c);
+        std::int32_t number = 0;
+        if (mode == ImportMode::FromOne) {
+            store.dropTable();
+            store.open();
+        } else {
+            store.open();
+            number = table.greatestKey();
+        }
+        LineReader reader(file);
+        QByteArray bytes;
+        bool failed = false;
+        int lineNumber = 0;
+        std::vector<ColumnValue> values(fields.size());
+        while (reader.next(bytes, failed)) {
+            ++lineNumber;
+            const QString line = codec::fromWindows1251(bytes);
+            int position = 0;
+            bool atEnd = false;
+            for (std::size_t i = 0; i < fields.size(); ++i) {
+                const QString token = NextImportToken(line, position, atEnd);
+                if (atEnd) {
+                    break;
+                }
+                values[i] = fieldValue(token, fields[i].rule, types[i], path, lineNumber);
+            }
+            if (atEnd) {
+                // The lines before it are kept; the user learns where the file stopped.
+                t.commit();
+                ui::message(QStringLiteral("Във файла %1 ред %2 няма всички полета: четенето "
+                                           "спира на него. Записаните преди него остават.")
+                                .arg(shown)
+                                .arg(lineNumber));
+                return true;
+            }
+            ++number;
+            table.write(number, columns, values);
+            if (progress) {
+                progress(number);
+            }
+        }
+        if (failed) {
+            ui::showError(62, QStringLiteral("Файлът %1 не може да бъде прочетен докрай: %2. "
+                                             "Нищо от него не е записано.")
+                                  .arg(shown, file.errorString()));
+            return false;
+        }
+        t.commit();
+        return true;
+    } catch (const storage::StorageError& e) {
+        ui::showError(e);
+        return false;
+    }
+}
+
+} // namespace tandril::transfer

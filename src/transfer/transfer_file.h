@@ -1,0 +1,38 @@
+// The export and import of one transfer file: the rows of a table in key order, one line a
+// row, the fields by their rules joined by TABs, Windows-1251 with CR LF. Other installations
+// read these files: their bytes keep the form given by the rules.
+#pragma once
+
+#include "documents/common/document_kind.h"
+#include "transfer/transfer_table.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace tandril::transfer {
+
+using Fields = std::vector<documents::TransferField>;
+// The running count of an export, or the number given last by an import, after every row.
+using Progress = std::function<void(std::int32_t)>;
+
+// Writes every row of the table into `path`, replacing a file of that name only once the new
+// one is complete. A failure is told once, naming the file; false then, and no file that looks
+// finished is left behind.
+bool ExportTransferFile(TransferTable& table, const Fields& fields, const QString& path,
+                        const Progress& progress = {});
+
+enum class ImportMode {
+    FromOne, // the table is emptied and the documents numbered 1..n
+    Append,  // numbered on after the greatest number the table holds
+};
+
+// Reads `path` into the table in one transaction: all of it, or, after a short line, the lines
+// before it (the user is told where the import stopped); a file that cannot be read leaves the
+// table as it was and says so. A field that is no number of its range is told and read as 0.
+// False when nothing was stored because of a failure.
+bool ImportTransferFile(TransferTable& table, const Fields& fields, const QString& path,
+                        ImportMode mode, const Progress& progress = {});
+
+} // namespace tandril::transfer

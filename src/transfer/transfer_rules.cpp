@@ -1,0 +1,101 @@
+#include "transfer/transfer_rules.h"
+
+#include "core/date_text.h"
+#include "core/leading_number.h"
+#include "platform/regional.h"
+#include "platform/storage/dates.h"
+
+#include <cmath>
+
+namespace tandril::transfer {
+
+QString TextField(const QString& full) {
+    QString out = full;
+    for (QChar& c : out) {
+        if (c == QChar(u'\t') || c == QChar(u'\r') || c == QChar(u'\n')) {
+            c = QChar(u' ');
+        }
+    }
+    return out;
+}
+
+QString NumberField(storage::Currency value) {
+    const bool negative = value < storage::Currency();
+    std::int64_t raw = value.raw();
+    // The magnitude as whole units and ten-thousandths; the smallest amount has no positive
+    // counterpart, so it is split before the sign is dropped.
+    std::uint64_t magnitude = negative ? std::uint64_t(-(raw + 1)) + 1 : std::uint64_t(raw);
+    const std::uint64_t scale = std::uint64_t(storage::Currency::scale);
+    QString text = QString::number(magnitude / scale);
+    std::uint64_t fraction = magnitude % scale;
+    if (fraction != 0) {
+        QString decimals = QStringLiteral("%1").arg(fraction, 4, 10, QChar(u'0'));
+        while (decimals.endsWith(QChar(u'0'))) {
+            decimals.chop(1);
+        }
+        text += QChar(u'.') + decimals;
+    }
+    return (negative ? QStringLiteral("-") : QStringLiteral(" ")) + text;
+}
+
+QString NumberField(std::int64_t value) {
+    return value < 0 ? QString::number(value) : QStringLiteral(" ") + QString::number(value);
+}
+
+QString DateField(const QDate& date) {
+    return date.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+storage::Currency ReadCurrencyField(const QString& text) {
+    return core::readLeadingNumber(text).toCurrency().value_or(storage::Currency());
+}
+
+std::optional<std::int16_t> ReadIntegerField(const QString& text) {
+    const double value = std::nearbyint(core::leadingNumberValue(text));
+    if (!(value >= -32768.0 && value <= 32767.0)) {
+        return std::nullopt;
+    }
+    return std::int16_t(value);
+}
+
+QDate ParseImportDate(const QString& text) {
+    if (text.isEmpty()) {
+        return storage::zeroDate();
+    }
+    QString dashed = text;
+    dashed.replace(QChar(u'.'), QChar(u'-'));
+    const QDate date = regional::parseDate(dashed);
+    return date.isValid() ? date : storage::zeroDate();
+}
+
+QDate ReadDateField(const QString& text) {
+    return ParseImportDate(text.trimmed().left(10));
+}
+
+QString ReadLongDateField(const QString& text) {
+    const QDate date = core::ParseStoredDate(text.trimmed());
+    if (!date.isValid() || date == storage::zeroDate()) {
+        return {};
+    }
+    return regional::longDate(date).trimmed();
+}
+
+QString NextImportToken(const QString& line, int& position, bool& atEnd) {
+    if (position > line.size()) {
+        atEnd = true;
+        return {};
+    }
+    atEnd = false;
+    int end = line.indexOf(QChar(u'\t'), position);
+    if (end < 0) {
+        end = int(line.size());
+    }
+    const QString field = line.mid(position, end - position);
+    position = end + 1;
+    if (field.isEmpty() || field.at(0).unicode() < 32 || field == QStringLiteral("\"\"")) {
+        return QStringLiteral(" ");
+    }
+    return field;
+}
+
+} // namespace tandril::transfer

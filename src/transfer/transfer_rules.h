@@ -1,0 +1,54 @@
+// The four rules by which a field of a transfer file is written and read back (text, number,
+// date, long date), the field reader NextImportToken and the date reader ParseImportDate.
+// Transfer files are read by other installations: what is written here must keep their form.
+#pragma once
+
+#include "platform/storage/currency.h"
+
+#include <QDate>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace tandril::transfer {
+
+// The text rule: the field at its full width, trailing blanks included. A TAB, CR or LF inside
+// it is written as a blank, so that the line keeps its fields.
+QString TextField(const QString& full);
+
+// The number rule: a blank before a value that is not negative, "-" before a negative one,
+// then the digits with a point before the decimals there are; no grouping, no trailing zeros
+// (" 1234.5", " 3", " 0", "-12.75").
+QString NumberField(storage::Currency value);
+QString NumberField(std::int64_t value);
+
+// The date rule: "dd.mm.yyyy"; the zero date is written as its own date, which reads back as
+// the zero date.
+QString DateField(const QDate& date);
+
+// Reading by the number rule: the number the text begins with (blanks skipped, the point the
+// only separator), 0 when it begins with none. A whole-number field takes it to the nearest
+// whole, halves to even; nothing when it lies outside the 16-bit range.
+storage::Currency ReadCurrencyField(const QString& text);
+std::optional<std::int16_t> ReadIntegerField(const QString& text);
+
+// Reading by the date rule: the text with blanks cut at both ends, its first ten characters,
+// read by ParseImportDate.
+QDate ReadDateField(const QString& text);
+
+// Reading by the long-date rule: the date the text holds (a long-date text with its month by
+// name, or in figures, or a short date), as the regional long-date text; blanks when it holds
+// no date or the zero date.
+QString ReadLongDateField(const QString& text);
+
+// The date of a text: points become dashes and the text is read by the regional date rule; an
+// empty text, or one that is no date, gives the zero date.
+QDate ParseImportDate(const QString& text);
+
+// The next field of a line from `position` (0 for the first): the text up to the next TAB or
+// the end of the line. Two TABs in a row, or a TAB at the end, give a field of one blank; a
+// field that is empty, begins with a character below the blank, or is exactly two double
+// quotes reads as one blank. Once the line is used up, `atEnd` is set and the field is empty.
+QString NextImportToken(const QString& line, int& position, bool& atEnd);
+
+} // namespace tandril::transfer

@@ -1,0 +1,133 @@
+// What a widget test of a document entry screen needs around the screen: a fresh program
+// folder with the kinds registered, the message door and the screen's dialogs answered by the
+// test (recording what the save choice offered and what the find list was asked for), and
+// typing into the boxes by name.
+#pragma once
+
+#include "support/gui/scripted_dialogs.h"
+#include "support/gui/widget_helpers.h"
+#include "support/scripted_door.h"
+#include "support/temp_folder.h"
+
+#include "app/kinds.h"
+#include "core/database.h"
+#include "core/dialogs/frm_save.h"
+#include "core/dialogs/search_state.h"
+#include "core/startup.h"
+#include "documents/common/gui/entry_screen.h"
+#include "platform/gui/fonts.h"
+#include "support/gui/captions.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace tandril::test {
+
+// The folder docs/screens is written to; empty when no screenshots are wanted.
+inline QString screensFolder() {
+    return qEnvironmentVariable("TANDRIL_SCREENS_DIR");
+}
+
+// Writes the window as it is drawn now into `<file>` of the screenshots' folder.
+inline void saveWindow(QWidget& window, const char* file) {
+    QApplication::processEvents();
+    ASSERT_TRUE(window.grab().save(QDir(screensFolder()).filePath(QString::fromLatin1(file))));
+}
+
+template <class Screen> class ScreenFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        core::CreateMainDatabase();
+        RegisterKinds();
+        core::SearchText.clear();
+        core::LastSearchText.clear();
+        core::CalendarDate = QDate(2008, 3, 5);
+        dialogs.runChoice = [this](core::frmSave& dialog) {
+            saveKey = dialog.Save()->isHidden() ? QString() : dialog.Save()->text();
+            saveAsKey = dialog.SaveAs()->text();
+            spr = !dialog.lblSpr()->isHidden();
+            ++asked;
+            return choice;
+        };
+        dialogs.runPick = [this](std::int16_t kind, const QString& caption) {
+            pickedKinds.push_back(kind);
+            pickCaption = caption;
+            return picked;
+        };
+        dialogs.runSearch = [] { return true; };
+    }
+    void TearDown() override {
+        if (screen) {
+            screen->close();
+        }
+        QApplication::processEvents();
+    }
+
+    // Opens the screen on the record as it is.
+    void open() {
+        screen = new Screen();
+        screen->show();
+        QApplication::setActiveWindow(screen);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    }
+
+    // Opens the screen anew once the fonts are mapped, as the program maps them first.
+    void reopenInProgramFonts() {
+        ui::installFontSubstitutions();
+        screen->close();
+        open();
+    }
+    // The clipped captions of the screen and of every companion window, in the program's
+    // fonts, one line each.
+    std::string clippedCaptions() {
+        reopenInProgramFonts();
+        QStringList clipped = test::clippedCaptions(*screen);
+        for (int i = 0; screen->companionKey(i) != nullptr; ++i) {
+            QWidget* companion = screen->showCompanion(i);
+            QApplication::processEvents();
+            clipped << test::clippedCaptions(*companion);
+        }
+        return clipped.join(u'\n').toStdString();
+    }
+
+    QWidget* box(const char* name) { return screen->box(QString::fromLatin1(name)); }
+    QString text(const char* name) { return screen->boxText(QString::fromLatin1(name)); }
+    void focus(const char* name) {
+        box(name)->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    // Types into a box (its old text replaced), leaving the focus there.
+    void type(const char* name, const QString& t) {
+        focus(name);
+        if (auto* line = qobject_cast<QLineEdit*>(box(name))) {
+            line->clear();
+        }
+        typeText(box(name), t);
+    }
+    void enter() {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    void click(const char* key) { screen->key(QString::fromLatin1(key))->click(); }
+
+    TempProgramFolder folder;
+    ScriptedDoor door;
+    ScriptedDialogs dialogs;
+    QPointer<Screen> screen;
+    std::int16_t choice = 0;
+    int asked = 0;
+    QString saveKey;
+    QString saveAsKey;
+    bool spr = false;
+    QString picked;
+    QString pickCaption;
+    std::vector<std::int16_t> pickedKinds;
+};
+
+} // namespace tandril::test

@@ -1,0 +1,181 @@
+// One transfer file written from a small table and read back: its exact bytes, the round trip,
+// the numbering, and what a short line, an empty file, a missing line end and a full disk do.
+#include "support/scripted_door.h"
+#include "support/temp_folder.h"
+
+#include "app/kinds.h"
+#include "core/database.h"
+#include "documents/credit_transfer/pln_record.h"
+#include "platform/codec.h"
+#include "transfer/transfer_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace tandril::transfer {
+namespace {
+
+using documents::PlnDocument;
+using documents::PlnDocuments;
+using documents::TransferRule;
+
+const Fields kFields = {{QStringLiteral("DoBanka"), TransferRule::Text},
+                        {QStringLiteral("pDate"), TransferRule::LongDate},
+                        {QStringLiteral("suma"), TransferRule::Number},
+                        {QStringLiteral("tax"), TransferRule::Number},
+                        {QStringLiteral("workDate"), TransferRule::Date},
+                        {QStringLiteral("BICp"), TransferRule::Text}};
+
+class TransferFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        core::CreateMainDatabase();
+        RegisterKinds();
+    }
+
+    static PlnDocument order(std::int32_t kod, const QString& bank) {
+        PlnDocument d;
+        d.Kod = kod;
+        d.DoBanka = bank;
+        d.pDate = QStringLiteral("05 март 2008 г.");
+        d.suma = storage::Currency::fromUnits(1234, 5000);
+        d.tax = 2;
+        d.workDate = QDate(2008, 3, 5);
+        d.BICp = QStringLiteral("UNCRBGSFXXX");
+        return d;
+    }
+
+    QString path() const { return folder.file(QStringLiteral("Pln.TXT")); }
+    void writeFile(const QByteArray& bytes) const {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    static std::vector<std::int32_t> keys() {
+        std::vector<std::int32_t> out;
+        PlnDocuments().main().walk([&](const PlnDocument& d) {
+            out.push_back(d.Kod);
+            return true;
+        });
+        return out;
+    }
+
+    test::TempProgramFolder folder;
+    test::ScriptedDoor door;
+    TypedTransferTable<PlnDocument> table{
+        []() -> storage::TableStore<PlnDocument>& { return PlnDocuments().main(); }};
+};
+
+TEST_F(TransferFile, TheBytesAreWindows1251WithTabsAndCrLfAndTextsAtTheirWidth) {
+    PlnDocuments().write(order(7, QStringLiteral("Банка\tДСК")));
+    PlnDocuments().write(order(3, {})); // a field never filled goes out as blanks
+    ASSERT_TRUE(ExportTransferFile(table, kFields, path()));
+    QFile f(path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString pad35 = QString(35, QChar(u' '));
+    const QString date = QStringLiteral("05 март 2008 г.").leftJustified(35);
+    const QString rest = QStringLiteral("\t 1234.5\t 2\t05.03.2008\tUNCRBGSFXXX\r\n");
+    const QString want = pad35 + QChar(u'\t') + date + rest +
+                         QStringLiteral("Банка ДСК").leftJustified(35) + QChar(u'\t') + date + rest;
+    EXPECT_EQ(f.readAll(), codec::toWindows1251(want));
+}
+
+TEST_F(TransferFile, WhatIsWrittenIsReadBackNumberedFromOne) {
+    PlnDocuments().write(order(7, QStringLiteral("Първа")));
+    PlnDocuments().write(order(9, QStringLiteral("Втора")));
+    ASSERT_TRUE(ExportTransferFile(table, kFields, path()));
+    std::vector<std::int32_t> shown;
+    ASSERT_TRUE(ImportTransferFile(table, kFields, path(), ImportMode::FromOne,
+                                   [&](std::int32_t n) { shown.push_back(n); }));
+    EXPECT_EQ(keys(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(shown, (std::vector<std::int32_t>{1, 2}));
+    const auto first = PlnDocuments().read(1);
+    EXPECT_EQ(first->DoBanka.trimmed(), QStringLiteral("Първа"));
+    EXPECT_EQ(first->pDate.trimmed(), QStringLiteral("05 март 2008 г."));
+    EXPECT_EQ(first->suma, storage::Currency::fromUnits(1234, 5000));
+    EXPECT_EQ(first->tax, 2);
+    EXPECT_EQ(first->workDate, QDate(2008, 3, 5));
+    EXPECT_EQ(first->BICp.trimmed(), QStringLiteral("UNCRBGSFXXX"));
+}
+
+TEST_F(TransferFile, AppendingNumbersOnAfterTheGreatestNumber) {
+    for (std::int32_t kod : {1, 2, 5}) {
+        PlnDocuments().write(order(kod, QStringLiteral("стара")));
+    }
+    writeFile(
+        codec::toWindows1251(QStringLiteral("нова\t\t 1\t 0\t\tX\r\nнова\t\t 2\t 0\t\tY\r\n")));
+    ASSERT_TRUE(ImportTransferFile(table, kFields, path(), ImportMode::Append));
+    EXPECT_EQ(keys(), (std::vector<std::int32_t>{1, 2, 5, 6, 7}));
+    EXPECT_EQ(PlnDocuments().read(7)->BICp.trimmed(), QStringLiteral("Y"));
+}
+
+TEST_F(TransferFile, LineEndsShortLinesAndEmptyFiles) {
+    const struct {
+        const char* name;
+        QString content;
+        std::vector<std::int32_t> stored;
+        int messages;
+    } cases[] = {
+        {"empty file", {}, {}, 0},
+        {"last line without its end",
+         QStringLiteral("a\t\t 1\t 0\t\tX\r\nb\t\t 1\t 0\t\tY"),
+         {1, 2},
+         0},
+        {"CR alone ends a line", QStringLiteral("a\t\t 1\t 0\t\tX\rb\t\t 1\t 0\t\tY\r"), {1, 2}, 0},
+        {"short line keeps those before it",
+         QStringLiteral("a\t\t 1\t 0\t\tX\r\nb\t\t 1\r\nc\t\t 1\t 0\t\tZ\r\n"),
+         {1},
+         1},
+        {"only an empty line", QStringLiteral("\r\n"), {}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        door.clear();
+        writeFile(codec::toWindows1251(c.content));
+        ASSERT_TRUE(ImportTransferFile(table, kFields, path(), ImportMode::FromOne));
+        EXPECT_EQ(keys(), c.stored);
+        EXPECT_EQ(int(door.texts().size()), c.messages);
+    }
+}
+
+TEST_F(TransferFile, AMissingFileOrABadColumnLeavesTheTableAsItWas) {
+    PlnDocuments().write(order(4, QStringLiteral("стара")));
+    EXPECT_FALSE(ImportTransferFile(table, kFields, folder.file(QStringLiteral("NONE.TXT")),
+                                    ImportMode::FromOne));
+    Fields wrong = kFields;
+    wrong.push_back({QStringLiteral("niama"), TransferRule::Text});
+    writeFile(QByteArray("a\t\t 1\t 0\t\tX\tq\r\n"));
+    EXPECT_FALSE(ImportTransferFile(table, wrong, path(), ImportMode::FromOne));
+    EXPECT_EQ(keys(), std::vector<std::int32_t>{4});
+    EXPECT_EQ(door.messages().size(), 2u);
+}
+
+TEST_F(TransferFile, AnExportOntoAFullDiskIsToldAndLeavesNoFinishedLookingFile) {
+    for (std::int32_t kod = 1; kod <= 200; ++kod) {
+        PlnDocuments().write(order(kod, QStringLiteral("Банка")));
+    }
+    writeFile(QByteArray("the old file\r\n"));
+    // A file-size limit stands in for a full disk.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit tiny = old;
+    tiny.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+    const bool written = ExportTransferFile(table, kFields, path());
+    setrlimit(RLIMIT_FSIZE, &old);
+    EXPECT_FALSE(written);
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_TRUE(door.texts().front().contains(QDir::toNativeSeparators(path())));
+    QFile f(path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("the old file\r\n"));
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("Pln.TXT*")}, QDir::Files),
+              QStringList{QStringLiteral("Pln.TXT")});
+}
+
+} // namespace
+} // namespace tandril::transfer

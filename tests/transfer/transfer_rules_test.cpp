@@ -1,0 +1,123 @@
+// The field rules of the transfer files, as tables of cases: what is written, what is read
+// back, and the field reader's treatment of TABs, empty fields and the end of a line.
+#include "platform/regional.h"
+#include "platform/storage/dates.h"
+#include "transfer/transfer_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace tandril::transfer {
+namespace {
+
+using storage::Currency;
+
+TEST(TransferRules, NumbersAreWrittenWithASignPlaceAndNoTrailingZeros) {
+    const struct {
+        Currency value;
+        const char* written;
+    } amounts[] = {
+        {Currency::fromUnits(1234, 5000), " 1234.5"},
+        {Currency::fromUnits(3), " 3"},
+        {Currency(), " 0"},
+        {-Currency::fromUnits(12, 7500), "-12.75"},
+        {Currency::fromRaw(1), " 0.0001"},
+        {Currency::fromRaw(-1), "-0.0001"},
+    };
+    for (const auto& a : amounts) {
+        EXPECT_EQ(NumberField(a.value), QString::fromLatin1(a.written)) << a.written;
+    }
+    EXPECT_EQ(NumberField(std::int64_t(2)), QStringLiteral(" 2"));
+    EXPECT_EQ(NumberField(std::int64_t(-1)), QStringLiteral("-1"));
+}
+
+TEST(TransferRules, NumbersAreReadFromWhatTheTextBeginsWith) {
+    const struct {
+        const char* text;
+        std::optional<std::int16_t> whole;
+        Currency amount;
+    } cases[] = {
+        {" 12.5", 12, Currency::fromUnits(12, 5000)},
+        {" 13.5", 14, Currency::fromUnits(13, 5000)},
+        {" 1234.5", 1234, Currency::fromUnits(1234, 5000)},
+        {"-2", -2, -Currency::fromUnits(2)},
+        {"abc", 0, Currency()},
+        {" ", 0, Currency()},
+        {"12,5", 12, Currency::fromUnits(12)}, // the comma ends the number
+        {"40000", std::nullopt, Currency::fromUnits(40000)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ReadIntegerField(QString::fromLatin1(c.text)), c.whole);
+        EXPECT_EQ(ReadCurrencyField(QString::fromLatin1(c.text)), c.amount);
+    }
+}
+
+TEST(TransferRules, DatesGoOutAsShortDatesAndComeBackTheSame) {
+    for (const QDate& d : {QDate(2008, 12, 25), QDate(2000, 2, 29), storage::zeroDate()}) {
+        const QString written = DateField(d);
+        EXPECT_FALSE(written.startsWith(QChar(u' ')));
+        EXPECT_LE(written.size(), 10);
+        EXPECT_EQ(ReadDateField(written), d) << written.toStdString();
+    }
+    const struct {
+        const char* text;
+        QDate date;
+    } read[] = {
+        {" 25.12.2008", QDate(2008, 12, 25)},
+        {"25.12.2008 and more", QDate(2008, 12, 25)},
+        {"", storage::zeroDate()},
+        {" ", storage::zeroDate()},
+        {"31.02.2008", storage::zeroDate()},
+        {"не е дата", storage::zeroDate()},
+    };
+    for (const auto& r : read) {
+        EXPECT_EQ(ReadDateField(QString::fromUtf8(r.text)), r.date) << r.text;
+    }
+}
+
+TEST(TransferRules, ALongDateFieldComesBackAsTheRegionalLongDateOfItsDay) {
+    const QString march15 = regional::longDate(QDate(2008, 3, 15)).trimmed();
+    for (const char* text : {"15 март 2008 г.", "15.03.2008", "  15 МАР 2008 г.  "}) {
+        EXPECT_EQ(ReadLongDateField(QString::fromUtf8(text)), march15) << text;
+    }
+    EXPECT_EQ(ReadLongDateField(QString(35, QChar(u' '))), QString());
+    EXPECT_EQ(ReadLongDateField(QStringLiteral("30.12.1899")), QString());
+}
+
+TEST(TransferRules, TextFieldsKeepTheirWidthWithNoTabOrLineBreakInside) {
+    EXPECT_EQ(TextField(QStringLiteral("a\tb\r\nc  ")), QStringLiteral("a b  c  "));
+    EXPECT_EQ(TextField(QStringLiteral("   ")), QStringLiteral("   "));
+}
+
+TEST(TransferRules, TheTokenReaderSplitsAtTabsAndTellsTheEndOfTheLine) {
+    const struct {
+        const char* line;
+        const char* fields; // the fields read until the end, joined by "|"
+    } cases[] = {
+        {"a\tb\tc", "a|b|c"},
+        {"a\t\tc", "a| |c"},
+        {"a\t", "a| "},
+        {"", " "},
+        {"\"\"\tx", " |x"},
+        {"\x01z\ty", " |y"},
+        {" lead\t trail ", " lead| trail "},
+    };
+    for (const auto& c : cases) {
+        const QString line = QString::fromLatin1(c.line);
+        QStringList got;
+        int position = 0;
+        bool atEnd = false;
+        for (int guard = 0; guard < 10; ++guard) {
+            const QString field = NextImportToken(line, position, atEnd);
+            if (atEnd) {
+                EXPECT_TRUE(field.isEmpty());
+                break;
+            }
+            got << field;
+        }
+        EXPECT_EQ(got.join(QChar(u'|')), QString::fromLatin1(c.fields)) << c.line;
+    }
+}
+
+} // namespace
+} // namespace tandril::transfer
