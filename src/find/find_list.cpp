@@ -42,7 +42,7 @@ QString CountLabelText(int lastLine) {
            QStringLiteral(" записа.");
 }
 
-FindList::FindList() {
+FindList::FindList() : m_source(std::make_unique<StoredLines>(QStringList(), 0)) {
     for (int n = kFirstHeaderLabel; n <= kLastHeaderLabel; ++n) {
         m_labels[std::size_t(n)] = DesignHeaderLabel(n);
     }
@@ -74,8 +74,16 @@ void FindList::FillFindList() {
     selectCurrent();
 }
 
+QStringList FindList::lines() const {
+    QStringList out;
+    for (int i = 0; i < lineCount(); ++i) {
+        out << line(i);
+    }
+    return out;
+}
+
 void FindList::runLoader(const FindListKind* kind) {
-    m_lines.clear();
+    m_source = std::make_unique<StoredLines>(QStringList(), FindWindow.CurrentLine);
     m_selected = -1;
     if (kind == nullptr) {
         FindWindow.LastLine = -1;
@@ -102,12 +110,18 @@ void FindList::runLoader(const FindListKind* kind) {
         setup.documentKod = kind->documentKod();
     }
     setup.currentLine = FindWindow.CurrentLine;
-    LoadFrame frame(std::move(setup));
     // A table that cannot be opened or read on leaves the lines added so far.
-    core::WithErrorBox([&] { kind->load(frame); });
-    m_lines = frame.lines();
-    FindWindow.LastLine = frame.lineCounter();
-    FindWindow.CurrentLine = frame.currentLine();
+    if (kind->source) {
+        std::unique_ptr<ListSource> source = kind->source(setup);
+        core::WithErrorBox([&] { source->load(); });
+        m_source = std::move(source);
+    } else {
+        LoadFrame frame(std::move(setup));
+        core::WithErrorBox([&] { kind->load(frame); });
+        m_source = std::make_unique<StoredLines>(frame.lines(), frame.currentLine());
+    }
+    FindWindow.LastLine = m_source->lineCount() - 1;
+    FindWindow.CurrentLine = m_source->currentLine();
 }
 
 void FindList::selectCurrent() {
@@ -154,11 +168,11 @@ void FindList::cmdLast() {
 }
 
 void FindList::select(int line) {
-    m_selected = (line >= 0 && line < m_lines.size()) ? line : -1;
+    m_selected = (line >= 0 && line < lineCount()) ? line : -1;
 }
 
 QString FindList::Name() const {
-    return m_selected >= 0 && m_selected < m_lines.size() ? m_lines.at(m_selected) : QString();
+    return m_selected >= 0 && m_selected < lineCount() ? m_source->line(m_selected) : QString();
 }
 
 QString FindList::DetailText() {

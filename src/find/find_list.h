@@ -5,12 +5,14 @@
 #pragma once
 
 #include "find/find_list_kind.h"
+#include "find/list_source.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 
 namespace tandril::find {
 
@@ -61,7 +63,12 @@ public:
     // The box text of the detail key, without showing it.
     QString DetailText();
 
-    const QStringList& lines() const { return m_lines; }
+    // The lines: their number, and one built when asked for (a table's list builds only the
+    // pages that are looked at).
+    int lineCount() const { return m_source->lineCount(); }
+    QString line(int index) const { return m_source->line(index); }
+    // Every line at once: for small lists and the tests.
+    QStringList lines() const;
     const HeaderLabel& label(int n) const { return m_labels.at(std::size_t(n)); }
     const QString& countLabel() const { return m_countLabel; }
     bool expandVisible() const { return m_expandVisible; }
@@ -70,7 +77,7 @@ private:
     void runLoader(const FindListKind* kind);
     void selectCurrent();
 
-    QStringList m_lines;
+    std::unique_ptr<ListSource> m_source;
     std::array<HeaderLabel, kLastHeaderLabel + 1> m_labels{};
     QString m_countLabel;
     bool m_expandVisible = true;

@@ -6,11 +6,13 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace tandril::find {
 
+class ListSource;
 class LoadFrame;
 
 // A header label of the window, in twips.
@@ -42,6 +44,15 @@ enum class ListFilter {
     Directory // SearchText upper-cased in place; a filtered list ends after 51 lines
 };
 
+// What one use of the list is loaded with.
+struct ListSetup {
+    ListFilter filter = ListFilter::None;
+    QString searchText;  // as the filter compares it (already upper-cased where it must be)
+    int searchField = 0; // the document lists' choice of filter field
+    std::optional<std::int32_t> documentKod; // the document on screen, if the list marks one
+    int currentLine = 0;                     // CurrentLine before the loader runs
+};
+
 enum class StartingLine {
     DocumentElseRemembered, // the document on screen, else where this kind's list last started
     DocumentElseCurrent,    // the document on screen, else where the last use left CurrentLine
@@ -66,6 +77,9 @@ struct FindListKind {
     // Walks the kind's table through the frame (which filters, builds the lines and marks
     // the document on screen).
     std::function<void(LoadFrame&)> load = {};
+    // Or, for a list that builds its lines only when they are shown: the source of the lines
+    // for this use (loaded by the find list, which shows any failure).
+    std::function<std::unique_ptr<ListSource>(const ListSetup&)> source = {};
     // The detail of the record with this number; unset: the detail key is hidden.
     std::function<DetailTexts(std::int32_t key)> detail = {};
     // The reports-side lists build the list again before the detail reads the record.

@@ -5,17 +5,40 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/units.h"
 
+#include <QAbstractListModel>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPushButton>
-#include <QStringListModel>
 #include <QStyle>
 
 namespace tandril::find {
 
 const QString frmFind::kDesignCaption = QStringLiteral("Tandril");
+
+// The list box's rows are the find list's lines, each built when the view paints it.
+class FindListModel final : public QAbstractListModel {
+public:
+    FindListModel(FindList& list, QObject* parent) : QAbstractListModel(parent), m_list(list) {}
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : m_list.lineCount();
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid()) {
+            return {};
+        }
+        return m_list.line(index.row());
+    }
+    void reload() {
+        beginResetModel();
+        endResetModel();
+    }
+
+private:
+    FindList& m_list;
+};
 
 namespace {
 
@@ -70,13 +93,14 @@ frmFind::frmFind(QWidget* parent) : QDialog(parent) {
     m_expand =
         picture("cmdExpand", QStyle::SP_FileDialogContentsView, 8790, 375, QStringLiteral("Избор"));
 
-    m_model = new QStringListModel(this);
+    m_model = new FindListModel(m_list, this);
     m_spisak = new QListView(this);
     m_spisak->setObjectName(QStringLiteral("Spisak"));
     m_spisak->setGeometry(ui::twipsRect(60, 720, 10455, 4890));
     m_spisak->setFont(listFont());
     m_spisak->setModel(m_model);
-    // Every line has the same height: the view need not measure 100 000 of them.
+    // Every line has the same height: the view measures one and asks only for the lines it
+    // shows.
     m_spisak->setUniformItemSizes(true);
     m_spisak->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_spisak->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -147,7 +171,7 @@ void frmFind::showHeader() {
 }
 
 void frmFind::showList() {
-    m_model->setStringList(m_list.lines());
+    m_model->reload();
     m_spisak->clearSelection();
     m_spisak->setCurrentIndex(QModelIndex());
 }

@@ -10,9 +10,10 @@
 class QLabel;
 class QListView;
 class QPushButton;
-class QStringListModel;
 
 namespace tandril::find {
+
+class FindListModel;
 
 class frmFind : public QDialog {
     Q_OBJECT
@@ -56,7 +57,7 @@ private:
     FindList m_list;
     bool m_cancelled = false;
     QListView* m_spisak = nullptr;
-    QStringListModel* m_model = nullptr;
+    FindListModel* m_model = nullptr;
     QLabel* m_labels[8] = {};
     QPushButton* m_first = nullptr;
     QPushButton* m_previous = nullptr;

@@ -1,12 +1,12 @@
-// A kind's find list as data: its table, the columns it shows (width and the function that
-// reads each from the record), its filter fields, header changes, starting line, the document
-// it marks and the detail fields. MakeFindList turns it into the row the find list registers,
-// so adding a kind's list is one ListRow and a registration.
+// A kind's find list as data (list_columns.h): MakeFindList turns it into the row the find
+// list registers, so adding a kind's list is one ListRow and a registration.
 #pragma once
 
 #include "core/text_trim.h"
 #include "find/find_list_kind.h"
+#include "find/list_columns.h"
 #include "find/load_frame.h"
+#include "find/table_list.h"
 #include "platform/storage/table_store.h"
 
 #include <QStringList>
@@ -15,57 +15,10 @@
 
 namespace tandril::find {
 
-// A text read from a record, with the stored columns it needs (the list reads no others).
-template <class R> struct ListField {
-    QStringList reads;
-    std::function<QString(const R&)> text;
-};
-
-template <class R> struct ListColumn {
-    int width = 0;
-    ListField<R> field;
-    bool upper = false;
-};
-
-// A text column of the record as stored ("" when never filled).
-template <class R, int N>
-ListField<R> field(const QString& column, storage::FixedText<N> R::*member) {
-    return {{column}, [member](const R& r) { return (r.*member).stored(); }};
-}
-
-template <class R, int N>
-ListColumn<R> textColumn(const QString& column, storage::FixedText<N> R::*member, int width,
-                         bool upper = false) {
-    return {width, field(column, member), upper};
-}
-
-template <class R> struct ListRow {
-    std::int16_t findKind = 0;
-    std::function<storage::TableStore<R>&()> table;
-    // Empty: key order.
-    std::vector<storage::OrderTerm> order = {};
-    std::vector<ListColumn<R>> columns = {};
-    ListFilter filter = ListFilter::None;
-    // Document lists: one per SearchField choice (0, 1, 2); directories: the one field.
-    std::vector<ListField<R>> filterFields = {};
-    StartingLine start = StartingLine::Current;
-    std::vector<HeaderChange> header = {};
-    std::function<std::int32_t()> documentKod = {};
-    // The first and the second text of the detail key; none: the key is hidden.
-    std::vector<ListField<R>> detail = {};
-    bool reloadBeforeDetail = false;
-};
-
-template <class R> FindListKind MakeFindList(ListRow<R> source) {
-    auto row = std::make_shared<const ListRow<R>>(std::move(source));
-    FindListKind kind;
-    kind.findKind = row->findKind;
-    kind.header = row->header;
-    kind.filter = row->filter;
-    kind.start = row->start;
-    kind.documentKod = row->documentKod;
-    kind.reloadBeforeDetail = row->reloadBeforeDetail;
-    kind.load = [row](LoadFrame& frame) {
+// Another order than the key's: one walk over the table builds every line.
+template <class R>
+std::function<void(LoadFrame&)> walkedList(std::shared_ptr<const ListRow<R>> row) {
+    return [row](LoadFrame& frame) {
         storage::TableStore<R>& table = row->table();
         // The key and the filter field are read for every row; the columns only for the
         // rows the filter lists.
@@ -110,6 +63,25 @@ template <class R> FindListKind MakeFindList(ListRow<R> source) {
             },
             row->order);
     };
+}
+
+template <class R> FindListKind MakeFindList(ListRow<R> source) {
+    auto row = std::make_shared<const ListRow<R>>(std::move(source));
+    FindListKind kind;
+    kind.findKind = row->findKind;
+    kind.header = row->header;
+    kind.filter = row->filter;
+    kind.start = row->start;
+    kind.documentKod = row->documentKod;
+    kind.reloadBeforeDetail = row->reloadBeforeDetail;
+    if (row->order.empty()) {
+        // Key order: the lines are built a page at a time as the window shows them.
+        kind.source = [row](const ListSetup& setup) -> std::unique_ptr<ListSource> {
+            return std::make_unique<TableList<R>>(row, setup);
+        };
+    } else {
+        kind.load = walkedList(row);
+    }
     if (!row->detail.empty()) {
         kind.detail = [row](std::int32_t key) {
             DetailTexts out;

@@ -18,6 +18,11 @@ void LoadFrame::expectNumbersUpTo(std::int32_t highest) {
     m_fieldWidth = std::max(kNumberWidth, int(QString::number(highest).size()));
 }
 
+void LoadFrame::expectNumbers(std::int32_t lowest, std::int32_t highest) {
+    expectNumbersUpTo(highest);
+    m_fieldWidth = std::max(m_fieldWidth, int(QString::number(lowest).size()));
+}
+
 int LoadFrame::filterField() const {
     if (m_setup.filter == ListFilter::None || m_setup.searchText.isEmpty()) {
         return -1;
@@ -29,11 +34,8 @@ bool LoadFrame::listed(const QString& text) const {
     return m_setup.searchText.isEmpty() || regional::upper(text).contains(m_setup.searchText);
 }
 
-void LoadFrame::add(std::int32_t key, const std::vector<QString>& texts) {
-    // A number wider than the field the loader announced widens every line's number field at
-    // the end (lines()).
+QString LoadFrame::lineOf(std::int32_t key, const std::vector<QString>& texts) const {
     const QString number = QString::number(key);
-    m_numberWidth = std::max(m_numberWidth, int(number.size()));
     QString line;
     line.reserve(m_lineLength);
     line.resize(std::max(0, m_fieldWidth - int(number.size())), QChar(u' '));
@@ -44,6 +46,14 @@ void LoadFrame::add(std::int32_t key, const std::vector<QString>& texts) {
         AppendListColumn(line, i < texts.size() ? texts[i] : none, m_columns[i].width,
                          m_columns[i].upper);
     }
+    return line;
+}
+
+void LoadFrame::add(std::int32_t key, const std::vector<QString>& texts) {
+    // A number wider than the field the loader announced widens every line's number field at
+    // the end (lines()).
+    m_numberWidth = std::max(m_numberWidth, int(QString::number(key).size()));
+    QString line = lineOf(key, texts);
     m_lineLength = std::max(m_lineLength, line.size());
     m_keys.push_back(key);
     m_lines.push_back(std::move(line));

@@ -23,13 +23,7 @@ public:
     // A filtered directory list ends after this many lines.
     static constexpr int kDirectoryCap = 51;
 
-    struct Setup {
-        ListFilter filter = ListFilter::None;
-        QString searchText;  // as the filter compares it (already upper-cased where it must be)
-        int searchField = 0; // the document lists' choice of filter field
-        std::optional<std::int32_t> documentKod; // the document on screen, if the list marks one
-        int currentLine = 0;                     // CurrentLine before the loader runs
-    };
+    using Setup = ListSetup;
 
     explicit LoadFrame(Setup setup);
 
@@ -37,6 +31,8 @@ public:
     // The highest number the table holds, when the loader can tell: the number field is made
     // that wide from the first line on, so no line has to be built twice.
     void expectNumbersUpTo(std::int32_t highest);
+    // The same for a list that knows its lowest number too (a negative one may be wider).
+    void expectNumbers(std::int32_t lowest, std::int32_t highest);
 
     // Which filter field a loader must read for the test: 0 for a directory, SearchField for
     // a document list; -1 when every row is listed (no filter, or an empty search text).
@@ -51,6 +47,11 @@ public:
     void mark(std::int32_t key);
     // True once a filtered directory list has its 51 lines.
     bool done() const;
+    // Whether the list ends after 51 lines (a filtered directory list).
+    bool capped() const { return m_capped; }
+    const Setup& setup() const { return m_setup; }
+    // The line of a row as add() builds it, for a list that builds its lines when shown.
+    QString lineOf(std::int32_t key, const std::vector<QString>& texts) const;
 
     // Index of the last line (-1 for none): LastLine.
     int lineCounter() const { return int(m_keys.size()) - 1; }

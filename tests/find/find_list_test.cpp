@@ -3,7 +3,9 @@
 #include "find_fixture.h"
 
 #include "find/list_line.h"
+#include "find/list_row.h"
 #include "find/load_frame.h"
+#include "find/table_list.h"
 
 using namespace tandril;
 using test::FindTest;
@@ -363,6 +365,59 @@ TEST_F(FindTest, ReportsSideListIsUnfilteredAndBuiltAgainForTheDetail) {
     EXPECT_EQ(find::FindWindow.CurrentLine, 2); // the document's line
     EXPECT_EQ(list.countLabel(), QStringLiteral("Прочетени 7 записа."));
     EXPECT_EQ(list.DetailText(), QStringLiteral("\n")); // a second press finds no selection
+}
+
+// A list of many pages builds its lines a page at a time, in whatever order they are looked
+// at; every line, the count and the document's line are those of a walk that builds them all.
+TEST_F(FindTest, LongListsBuiltPageByPageMatchAWalkOverEveryRow) {
+    fillKlients(700);
+    using reference::KlientRow;
+    const auto row = [](std::vector<storage::OrderTerm> order) {
+        return find::ListRow<KlientRow>{
+            .findKind = find::kFindMass,
+            .table = &reference::KlientTable,
+            .order = std::move(order),
+            .columns = {find::textColumn(QStringLiteral("KlIme"), &KlientRow::KlIme, 25, true),
+                        find::textColumn(QStringLiteral("phone"), &KlientRow::Phone, 12)},
+            .filter = find::ListFilter::Document,
+            .filterFields = {find::field(QStringLiteral("KlIme"), &KlientRow::KlIme)},
+            .start = find::StartingLine::DocumentElseCurrent,
+            .documentKod = [] { return std::int32_t(150); },
+        };
+    };
+    const auto walked = [&] {
+        find::RegisterFindList(find::MakeFindList(row({{QStringLiteral("Kod")}})));
+        auto list = open(find::kFindMass);
+        return std::make_pair(list.lines(), find::FindWindow.CurrentLine);
+    };
+    const int scattered[] = {699, 0, 350, 64, 63, 127, 128, 698, 1, 200, 640, 639};
+    for (const QString& filter :
+         {QString(), QStringLiteral("ФИРМА 1"), QStringLiteral("ФИРМА 69")}) {
+        core::SearchText = filter;
+        const auto [expected, expectedLine] = walked();
+        find::RegisterFindList(find::MakeFindList(row({})));
+        auto list = open(find::kFindMass);
+        EXPECT_EQ(list.lineCount(), expected.size()) << filter.toStdString();
+        EXPECT_EQ(find::FindWindow.CurrentLine, expectedLine) << filter.toStdString();
+        for (int i : scattered) {
+            EXPECT_EQ(list.line(i), expected.value(i)) << filter.toStdString() << " " << i;
+        }
+        EXPECT_EQ(list.lines(), expected);
+
+        // With room for two places only the filtered list still finds every page.
+        find::ListSetup setup;
+        setup.filter = find::ListFilter::Document;
+        setup.searchText = filter;
+        setup.documentKod = 150;
+        find::TableList<KlientRow> few(std::make_shared<const find::ListRow<KlientRow>>(row({})),
+                                       setup, 2);
+        few.load();
+        EXPECT_EQ(few.currentLine(), expectedLine);
+        for (int i : scattered) {
+            EXPECT_EQ(few.line(i), expected.value(i)) << filter.toStdString() << " " << i;
+        }
+    }
+    find::UnregisterFindList(find::kFindMass);
 }
 
 } // namespace

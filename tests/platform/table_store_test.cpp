@@ -152,14 +152,13 @@ TEST_F(TableStoreTest, KeyStepsStopAtTheEnds) {
         std::int32_t expected;
     };
     const Case cases[] = {
-        {4, 2, 8},   {4, 3, 10}, {4, 9, 10}, // forward, to the last, past it
-        {8, -2, 4},  {8, -3, 2}, {8, -9, 2}, // back, to the first, past it
-        {5, 1, 6},   {5, -1, 4}, {5, 0, 6},  // from a number the table lacks
-        {11, -1, 10}, {11, 0, 10}, {0, 1, 2}, {0, -1, 2},
+        {4, 2, 8},    {4, 3, 10},  {4, 9, 10}, // forward, to the last, past it
+        {8, -2, 4},   {8, -3, 2},  {8, -9, 2}, // back, to the first, past it
+        {5, 1, 6},    {5, -1, 4},  {5, 0, 6},  // from a number the table lacks
+        {11, -1, 10}, {11, 0, 10}, {0, 1, 2},  {0, -1, 2},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(store.keyStepsFrom(c.from, c.steps), c.expected)
-            << c.from << " by " << c.steps;
+        EXPECT_EQ(store.keyStepsFrom(c.from, c.steps), c.expected) << c.from << " by " << c.steps;
     }
 }
 
@@ -279,14 +278,88 @@ TEST_F(TableStoreTest, AFailedWriteLeavesTheStoredRowAsItWas) {
     EXPECT_EQ(store.read(1)->Poluchatel.trimmed(), QStringLiteral("Получател 1"));
 }
 
-TEST_F(TableStoreTest, OldTableMissingAColumnIsReadAndCanBeUpgradedInPlace) {
+TEST_F(TableStoreTest, OldTableMissingColumnsIsUpgradedInPlaceAtOpenWithItsRowsKept) {
     db().exec(QStringLiteral("CREATE TABLE SampleTable (kod INTEGER, nareditel VARCHAR(85))"));
     rawInsert(1, QStringLiteral("Стар"));
-    EXPECT_EQ(store.missingColumns().size(), 26);
-    EXPECT_EQ(store.read(1)->nareditel.trimmed(), QStringLiteral("Стар"));
-    store.addMissingColumns();
+    rawInsert(2, QStringLiteral("Втори"));
     EXPECT_TRUE(store.missingColumns().isEmpty());
     EXPECT_EQ(store.read(1)->nareditel.trimmed(), QStringLiteral("Стар"));
+    SampleDoc added = SampleDocument(3);
+    store.write(added);
+    EXPECT_EQ(store.read(3)->Poluchatel, added.Poluchatel);
+    EXPECT_EQ(store.read(2)->nareditel.trimmed(), QStringLiteral("Втори"));
+    EXPECT_EQ(store.read(2)->Poluchatel.stored(), QString());
+}
+
+TEST_F(TableStoreTest, ATableWithoutItsNumberColumnIsNotTakenForAnOlderLayout) {
+    db().exec(QStringLiteral("CREATE TABLE SampleTable (nareditel VARCHAR(85))"));
+    EXPECT_THROW(store.read(1), StorageError);
+    storage::Statement st = db().prepare(QStringLiteral("PRAGMA table_info(SampleTable)"));
+    int columns = 0;
+    while (st.step()) {
+        ++columns;
+    }
+    EXPECT_EQ(columns, 1);
+}
+
+// Another tool may leave keys that are not whole numbers: they are neither counted as held nor
+// do they hide a number that is held.
+TEST_F(TableStoreTest, LowestFreeNumberCountsWholeNumberKeysOnly) {
+    struct Case {
+        std::vector<std::int32_t> held;
+        QStringList odd; // SQL values put in the number column
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {{1, 2, 3}, {QStringLiteral("'7.5'"), QStringLiteral("'abc'")}, 4},
+        {{1}, {QStringLiteral("'abc'")}, 2},
+        {{}, {QStringLiteral("'abc'"), QStringLiteral("7.5")}, 1},
+        {{1, 3}, {QStringLiteral("2.5")}, 2},
+        {{1, 2, 4}, {QStringLiteral("2.5")}, 3}, // as many keys as the highest number
+        {{1, 2}, {QStringLiteral("NULL"), QStringLiteral("0"), QStringLiteral("-5")}, 3},
+        {{1, 2}, {QStringLiteral("3000000000"), QStringLiteral("x'00'")}, 3},
+    };
+    for (const auto& c : cases) {
+        store.open();
+        db().exec(QStringLiteral("DELETE FROM SampleTable"));
+        for (auto n : c.held) {
+            rawInsert(n, QString());
+        }
+        for (const auto& value : c.odd) {
+            db().exec(QStringLiteral("INSERT INTO SampleTable (kod) VALUES (%1)").arg(value));
+        }
+        EXPECT_EQ(store.lowestFreeNumber(), c.expected) << c.odd.join(' ').toStdString();
+    }
+}
+
+TEST_F(TableStoreTest, WriteNewTakesTheLowestFreeNumberAndNeverReplacesARow) {
+    fill({1, 2, 4});
+    db().exec(QStringLiteral("INSERT INTO SampleTable (kod) VALUES ('abc')"));
+    SampleDoc d = SampleDocument(0);
+    d.osnovanie = QStringLiteral("нов");
+    EXPECT_EQ(store.writeNew(d), 3);
+    EXPECT_EQ(store.writeNew(d), 5);
+    EXPECT_EQ(store.read(3)->osnovanie.trimmed(), QStringLiteral("нов"));
+    EXPECT_EQ(store.read(4)->osnovanie.trimmed(), SampleDocument(4).osnovanie.trimmed());
+}
+
+TEST_F(TableStoreTest, StatementsAreReusedAcrossCallsAndNestedUses) {
+    fill({1, 2, 3});
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(store.next(1)->Kod, 2);
+        EXPECT_EQ(store.previous(3)->Kod, 2);
+        EXPECT_TRUE(store.contains(3));
+    }
+    // A read from inside a walk over the same table.
+    std::vector<std::int32_t> nextOf;
+    store.walk([&](const SampleDoc& d) {
+        nextOf.push_back(store.next(d.Kod)->Kod);
+        return true;
+    });
+    EXPECT_EQ(nextOf, (std::vector<std::int32_t>{2, 3, 3}));
+    // After the connection closes (pack, repair) the statements are prepared again.
+    core::CloseDatabases();
+    EXPECT_EQ(store.read(2)->Kod, 2);
 }
 
 TEST_F(TableStoreTest, WalkColumnsReadsOnlyTheNamedColumns) {

@@ -149,9 +149,10 @@ public:
         guarded([&] {
             const std::int32_t freeNumber = m_store.lowestFreeNumber();
             std::int32_t kod = key();
-            if (kod == 0 && freeNumber == 1) {
-                kod = 1;
-            } else {
+            // A new number is taken and written in one transaction, as a new row: it never
+            // replaces a stored document.
+            bool asNew = kod == 0 && freeNumber == 1;
+            if (!asNew) {
                 switch (m_view.askSaveChoice(kod, freeNumber)) {
                 case 1:
                     if (kod < 1) {
@@ -159,7 +160,7 @@ public:
                     }
                     break;
                 case 2:
-                    kod = freeNumber;
+                    asNew = true;
                     break;
                 default:
                     return;
@@ -168,8 +169,13 @@ public:
             // A screen whose boxes reach the record only at Save hands them over now.
             m_view.takeBoxesForSave();
             R toWrite = m_record;
+            if (asNew) {
+                kod = m_store.writeNew(toWrite);
+            } else {
+                toWrite.*(m_store.schema().key) = kod;
+                m_store.write(toWrite);
+            }
             toWrite.*(m_store.schema().key) = kod;
-            m_store.write(toWrite);
             // The number is the record's only once it is stored.
             m_record.*(m_store.schema().key) = kod;
             m_view.showNumber();
@@ -199,7 +205,7 @@ public:
             if (m_spec.settleReportsCopy) {
                 m_spec.settleReportsCopy(copy);
             }
-            m_store.writeSpr(copy);
+            m_store.writeSprNew(copy);
         });
     }
 

@@ -114,16 +114,17 @@ public:
         if (kod == 0) {
             return table.first();
         }
-        if (!table.contains(kod)) {
-            return std::nullopt;
-        }
-        return forward ? table.next(kod) : table.previous(kod);
+        return table.stepFrom(kod, forward);
     }
 
     std::int32_t lowestFreeNumber() { return main().lowestFreeNumber(); }
     std::int32_t lowestFreeSprNumber() { return reports().lowestFreeNumber(); }
     void write(const R& record) { main().write(record); }
     void writeSpr(const R& record) { reports().write(record); }
+    // Stores the record as a new document under the lowest free number, found and written
+    // in one transaction; returns the number.
+    std::int32_t writeNew(const R& record) { return main().writeNew(record); }
+    std::int32_t writeSprNew(const R& record) { return reports().writeNew(record); }
     bool remove(std::int32_t kod) { return main().remove(kod); }
     std::optional<R> readSpr(std::int32_t kod) { return reports().read(kod); }
 

@@ -43,6 +43,7 @@ Connection& DatabaseFile::connection() {
 void DatabaseFile::close() {
     m_connection.close();
     m_checked.clear();
+    ++m_generation;
 }
 
 bool DatabaseFile::isChecked(const QString& table, std::uint64_t store) const {
@@ -56,6 +57,7 @@ void DatabaseFile::setChecked(const QString& table, std::uint64_t store) {
 
 void DatabaseFile::forget(const QString& table) {
     m_checked.remove(table.toLower());
+    ++m_generation;
 }
 
 FileLocale DatabaseFile::locale() {

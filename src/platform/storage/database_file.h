@@ -40,6 +40,9 @@ public:
     bool isChecked(const QString& table, std::uint64_t store) const;
     void setChecked(const QString& table, std::uint64_t store);
     void forget(const QString& table);
+    // Changes whenever anything checked is forgotten: a store that saw this value at its last
+    // check has nothing to look at again.
+    std::uint64_t generation() const { return m_generation; }
 
     FileLocale locale();
     void setLocale(const FileLocale& locale);
@@ -51,6 +54,7 @@ private:
     FileLocale m_createLocale;
     Connection m_connection;
     QHash<QString, QSet<std::uint64_t>> m_checked;
+    std::uint64_t m_generation = 1;
 };
 
 } // namespace tandril::storage

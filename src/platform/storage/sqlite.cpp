@@ -74,6 +74,8 @@ void Connection::open(const QString& path, Mode mode) {
 }
 
 void Connection::close() {
+    // Cached statements go first: a statement left unfinalized would keep the file open.
+    m_cache.clear();
     if (m_db != nullptr) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -108,6 +110,23 @@ void Connection::exec(const QString& sql) {
         sqlite3_free(message);
         fail(rc);
     }
+}
+
+StatementLease Connection::reuse(const QString& sql) {
+    std::shared_ptr<CachedStatement>& slot = m_cache[sql];
+    if (!slot) {
+        auto fresh = std::make_shared<CachedStatement>();
+        fresh->statement = std::make_unique<Statement>(*this, sql);
+        slot = std::move(fresh);
+    }
+    if (slot->busy) {
+        return StatementLease(std::make_unique<Statement>(*this, sql));
+    }
+    return StatementLease(slot);
+}
+
+void Connection::run(const QString& sql) {
+    reuse(sql)->run();
 }
 
 std::int64_t Connection::changes() const {
@@ -224,6 +243,10 @@ bool Statement::isNull(int column) const {
     return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
 }
 
+bool Statement::isInteger(int column) const {
+    return sqlite3_column_type(m_stmt, column) == SQLITE_INTEGER;
+}
+
 std::int64_t Statement::int64(int column) const {
     return sqlite3_column_int64(m_stmt, column);
 }
@@ -242,16 +265,41 @@ QString Statement::columnName(int column) const {
     return QString::fromUtf8(sqlite3_column_name(m_stmt, column));
 }
 
+// ---- StatementLease ---------------------------------------------------------------------
+
+StatementLease::StatementLease(std::shared_ptr<CachedStatement> shared)
+    : m_shared(std::move(shared)), m_statement(m_shared->statement.get()) {
+    m_shared->busy = true;
+}
+
+StatementLease::StatementLease(std::unique_ptr<Statement> own)
+    : m_own(std::move(own)), m_statement(m_own.get()) {}
+
+StatementLease::~StatementLease() {
+    if (m_statement != nullptr) {
+        m_statement->reset();
+    }
+    if (m_shared) {
+        m_shared->busy = false;
+    }
+}
+
+StatementLease::StatementLease(StatementLease&& other) noexcept
+    : m_shared(std::move(other.m_shared)), m_own(std::move(other.m_own)),
+      m_statement(other.m_statement) {
+    other.m_statement = nullptr;
+}
+
 // ---- Transaction ------------------------------------------------------------------------
 
 // Inside an outer transaction a savepoint nests, so that a store operation can run on its own
 // or as one step of a larger one (an import, a renumbering) and still be all-or-nothing.
 Transaction::Transaction(Connection& connection) : m_connection(connection) {
     if (sqlite3_get_autocommit(connection.handle()) != 0) {
-        connection.exec(QStringLiteral("BEGIN IMMEDIATE"));
+        connection.run(QStringLiteral("BEGIN IMMEDIATE"));
         m_nested = false;
     } else {
-        connection.exec(QStringLiteral("SAVEPOINT tandril_nested"));
+        connection.run(QStringLiteral("SAVEPOINT tandril_nested"));
         m_nested = true;
     }
 }
@@ -262,10 +310,10 @@ Transaction::~Transaction() {
     }
     try {
         if (m_nested) {
-            m_connection.exec(QStringLiteral("ROLLBACK TO tandril_nested"));
-            m_connection.exec(QStringLiteral("RELEASE tandril_nested"));
+            m_connection.run(QStringLiteral("ROLLBACK TO tandril_nested"));
+            m_connection.run(QStringLiteral("RELEASE tandril_nested"));
         } else {
-            m_connection.exec(QStringLiteral("ROLLBACK"));
+            m_connection.run(QStringLiteral("ROLLBACK"));
         }
     } catch (const StorageError&) {
         // A rollback that fails leaves SQLite to roll back itself when the connection closes.
@@ -273,8 +321,8 @@ Transaction::~Transaction() {
 }
 
 void Transaction::commit() {
-    m_connection.exec(m_nested ? QStringLiteral("RELEASE tandril_nested")
-                               : QStringLiteral("COMMIT"));
+    m_connection.run(m_nested ? QStringLiteral("RELEASE tandril_nested")
+                              : QStringLiteral("COMMIT"));
     m_done = true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/storage/storage_error.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
@@ -40,6 +41,8 @@ public:
 
     int columnCount() const;
     bool isNull(int column) const;
+    // True when the column holds a whole number (SQLite's INTEGER storage class).
+    bool isInteger(int column) const;
     std::int64_t int64(int column) const;
     double real(int column) const;
     QString text(int column) const;
@@ -48,6 +51,32 @@ public:
 private:
     Connection* m_connection;
     sqlite3_stmt* m_stmt = nullptr;
+};
+
+struct CachedStatement {
+    std::unique_ptr<Statement> statement;
+    bool busy = false;
+};
+
+// A statement of the connection's cache, lent for one use: reset and unbound when the lease
+// ends, so the next user finds it fresh.
+class StatementLease {
+public:
+    explicit StatementLease(std::shared_ptr<CachedStatement> shared);
+    explicit StatementLease(std::unique_ptr<Statement> own);
+    ~StatementLease();
+    StatementLease(const StatementLease&) = delete;
+    StatementLease& operator=(const StatementLease&) = delete;
+    StatementLease(StatementLease&& other) noexcept;
+
+    Statement& operator*() const { return *m_statement; }
+    Statement* operator->() const { return m_statement; }
+
+private:
+    // The cache entry stays alive while lent, even if the connection closes meanwhile.
+    std::shared_ptr<CachedStatement> m_shared;
+    std::unique_ptr<Statement> m_own;
+    Statement* m_statement = nullptr;
 };
 
 class Connection {
@@ -67,6 +96,12 @@ public:
 
     void exec(const QString& sql);
     Statement prepare(const QString& sql) { return Statement(*this, sql); }
+    // The statement for this SQL, prepared on its first use and kept until the connection
+    // closes. For one-shot statements (a read, a write, a count); a statement still lent out
+    // (a nested use) is prepared afresh for the second user.
+    StatementLease reuse(const QString& sql);
+    // Runs a statement that returns no rows through the cache.
+    void run(const QString& sql);
     std::int64_t changes() const;
     bool tableExists(const QString& table);
     bool indexExists(const QString& index);
@@ -77,6 +112,7 @@ public:
 private:
     sqlite3* m_db = nullptr;
     QString m_path;
+    QHash<QString, std::shared_ptr<CachedStatement>> m_cache;
 };
 
 // BEGIN IMMEDIATE on construction; rolls back on destruction unless committed.

@@ -69,12 +69,17 @@ void TableStoreBase::noticeRenumbered(bool renumbered) const {
 }
 
 bool TableStoreBase::ensure(Connection& c) {
-    if (m_file.isChecked(m_table, m_id) && !m_present.empty()) {
+    if (m_seenGeneration == m_file.generation() && !m_present.empty()) {
         return false;
     }
+    const bool exists = c.tableExists(m_table);
+    if (exists) {
+        loadPresentColumns(c);
+    }
+    const bool upgrade = exists && canUpgradeInPlace();
     bool renumbered = false;
     auto needsRepair = [&] {
-        if (!c.tableExists(m_table)) {
+        if (!exists || upgrade) {
             return true;
         }
         if (!m_keyIndex.isEmpty() && !c.indexExists(m_keyIndex)) {
@@ -91,8 +96,11 @@ bool TableStoreBase::ensure(Connection& c) {
     // still be read.
     if (needsRepair()) {
         Transaction t(c);
-        if (!c.tableExists(m_table)) {
+        if (!exists) {
             createTable(c);
+        }
+        if (upgrade) {
+            addColumnsLocked(c);
         }
         if (!m_keyIndex.isEmpty() && !c.indexExists(m_keyIndex)) {
             try {
@@ -113,10 +121,74 @@ bool TableStoreBase::ensure(Connection& c) {
             }
         }
         t.commit();
+        if (upgrade) {
+            // Other stores of the table read its columns again.
+            m_file.forget(m_table);
+        }
     }
+    ensureWholeKeyIndex(c);
     loadPresentColumns(c);
     m_file.setChecked(m_table, m_id);
+    m_seenGeneration = m_file.generation();
     return renumbered;
+}
+
+// A table of an older layout gets the columns it lacks, empty, with its rows kept. Only a
+// numbered table of ours: one without its number column is not an older layout but something
+// else, and the one-row tables have their owners' own upgrade.
+bool TableStoreBase::canUpgradeInPlace() const {
+    if (m_keyColumn.isEmpty()) {
+        return false;
+    }
+    bool missing = false;
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        if (m_columns[i].name.compare(m_keyColumn, Qt::CaseInsensitive) == 0 && !m_present[i]) {
+            return false;
+        }
+        missing = missing || !m_present[i];
+    }
+    return missing;
+}
+
+void TableStoreBase::addColumnsLocked(Connection& c) {
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        if (!m_present[i]) {
+            c.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3")
+                       .arg(quotedTable(), quoted(m_columns[i].name),
+                            sqlType(m_columns[i].type, m_columns[i].width)));
+        }
+    }
+}
+
+// Keys that are not whole numbers from 1 to 2^31-1 (a fraction, a text, a Null, 0 or below,
+// as another tool may have written them).
+QString TableStoreBase::notWholeKey() const {
+    return QStringLiteral("NOT (typeof(%1) = 'integer' AND %1 BETWEEN 1 AND 2147483647)")
+        .arg(quotedKey());
+}
+
+// A partial index of the keys that are not whole numbers: normally empty, it lets the number
+// search count them without reading the whole key index. SQLite keeps it up to date whoever
+// writes the table. A file that cannot be written does without it (the count then reads the
+// key index).
+void TableStoreBase::ensureWholeKeyIndex(Connection& c) {
+    if (m_keyIndex.isEmpty()) {
+        return;
+    }
+    const QString name = m_keyIndex + QStringLiteral("_NotWhole");
+    if (c.indexExists(name)) {
+        return;
+    }
+    try {
+        Transaction t(c);
+        c.exec(QStringLiteral("CREATE INDEX %1 ON %2 (%3) WHERE %4")
+                   .arg(quoted(name), quotedTable(), quotedKey(), notWholeKey()));
+        t.commit();
+    } catch (const StorageError& e) {
+        if (e.number() != kReadOnly) {
+            throw;
+        }
+    }
 }
 
 void TableStoreBase::createTable(Connection& c) {
@@ -154,6 +226,53 @@ void TableStoreBase::loadPresentColumns(Connection& c) {
     }
     // A table with none of the columns still needs a valid SELECT list.
     m_selectList = list.isEmpty() ? QStringLiteral("NULL") : list.join(QStringLiteral(", "));
+    buildSql();
+}
+
+void TableStoreBase::buildSql() {
+    const QString t = quotedTable();
+    const QString select = QStringLiteral("SELECT %1 FROM %2 ").arg(m_selectList, t);
+    m_sql.single = select + QStringLiteral("ORDER BY rowid LIMIT 1");
+    m_sql.insert = insertSql();
+    m_sql.count = QStringLiteral("SELECT count(*) FROM %1").arg(t);
+    if (m_keyColumn.isEmpty()) {
+        return;
+    }
+    const QString k = quotedKey();
+    m_sql.read = select + QStringLiteral("WHERE %1 = ?1").arg(k);
+    m_sql.first = select + QStringLiteral("ORDER BY %1 LIMIT 1").arg(k);
+    m_sql.last = select + QStringLiteral("ORDER BY %1 DESC LIMIT 1").arg(k);
+    m_sql.next = select + QStringLiteral("WHERE %1 > ?1 ORDER BY %1 LIMIT 1").arg(k);
+    m_sql.previous = select + QStringLiteral("WHERE %1 < ?1 ORDER BY %1 DESC LIMIT 1").arg(k);
+    const QString held = QStringLiteral("EXISTS (SELECT 1 FROM %1 WHERE %2 = ?1)").arg(t, k);
+    m_sql.nextIfHeld =
+        select + QStringLiteral("WHERE %1 > ?1 AND %2 ORDER BY %1 LIMIT 1").arg(k, held);
+    m_sql.previousIfHeld =
+        select + QStringLiteral("WHERE %1 < ?1 AND %2 ORDER BY %1 DESC LIMIT 1").arg(k, held);
+    m_sql.page = select + QStringLiteral("WHERE %1 >= ?1 ORDER BY %1 LIMIT ?2").arg(k);
+    m_sql.update = updateByKeySql();
+    m_sql.contains = QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?1").arg(t, k);
+    m_sql.countBelow = QStringLiteral("SELECT count(*) FROM %1 WHERE %2 < ?1").arg(t, k);
+    m_sql.countNull = QStringLiteral("SELECT count(*) FROM %1 WHERE %2 IS NULL").arg(t, k);
+    m_sql.countFrom = QStringLiteral("SELECT count(*) FROM %1 WHERE %2 >= ?1").arg(t, k);
+    m_sql.firstKey = QStringLiteral("SELECT min(%2) FROM %1").arg(t, k);
+    m_sql.lastKey = QStringLiteral("SELECT max(%2) FROM %1").arg(t, k);
+    m_sql.remove = QStringLiteral("DELETE FROM %1 WHERE %2 = ?1").arg(t, k);
+    // The number search: the keys from 1 up in order, and the count of whole-number keys (all
+    // rows, which SQLite counts page by page on the smallest index, less the others, counted
+    // on their partial index) with the greatest of them.
+    const QString whole =
+        QStringLiteral("typeof(%1) = 'integer' AND %1 BETWEEN 1 AND 2147483647").arg(k);
+    m_sql.wholeKeys = QStringLiteral("SELECT (SELECT count(*) FROM %1) -"
+                                     " (SELECT count(*) FROM %1 WHERE %2),"
+                                     " (SELECT %3 FROM %1 WHERE %4 ORDER BY %3 DESC LIMIT 1)")
+                          .arg(t, notWholeKey(), k, whole);
+    m_sql.keysInOrder = QStringLiteral("SELECT %1 FROM %2 WHERE %1 >= 1 ORDER BY %1").arg(k, t);
+}
+
+const TableStoreBase::Sql& TableStoreBase::sql() {
+    open();
+    return m_sql;
 }
 
 const QString& TableStoreBase::selectList() {
@@ -235,20 +354,16 @@ QString TableStoreBase::updateByKeySql() const {
 }
 
 std::int64_t TableStoreBase::count() {
-    open();
-    Statement st =
-        connection().prepare(QStringLiteral("SELECT count(*) FROM %1").arg(quotedTable()));
-    st.step();
-    return st.int64(0);
+    StatementLease st = connection().reuse(sql().count);
+    st->step();
+    return st->int64(0);
 }
 
 bool TableStoreBase::contains(std::int32_t key) {
     requireKey();
-    open();
-    Statement st = connection().prepare(
-        QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?1").arg(quotedTable(), quotedKey()));
-    st.bind(1, std::int64_t(key));
-    return st.step();
+    StatementLease st = connection().reuse(sql().contains);
+    st->bind(1, std::int64_t(key));
+    return st->step();
 }
 
 std::optional<std::int32_t> TableStoreBase::keyStepsFrom(std::int32_t key, int steps) {
@@ -281,56 +396,98 @@ std::optional<std::int32_t> TableStoreBase::keyStepsFrom(std::int32_t key, int s
 
 bool TableStoreBase::remove(std::int32_t key) {
     requireKey();
-    open();
+    const Sql& q = sql();
     Connection& c = connection();
     Transaction t(c);
-    Statement st =
-        c.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?1").arg(quotedTable(), quotedKey()));
-    st.bind(1, std::int64_t(key));
-    st.run();
-    const bool removed = c.changes() > 0;
+    bool removed = false;
+    {
+        StatementLease st = c.reuse(q.remove);
+        st->bind(1, std::int64_t(key));
+        st->run();
+        removed = c.changes() > 0;
+    }
     t.commit();
     return removed;
 }
 
+std::int64_t TableStoreBase::rowsBefore(std::int32_t key) {
+    requireKey();
+    const Sql& q = sql();
+    Connection& c = connection();
+    const auto number = [&c](const QString& statement, std::optional<std::int32_t> bound) {
+        StatementLease st = c.reuse(statement);
+        if (bound) {
+            st->bind(1, std::int64_t(*bound));
+        }
+        st->step();
+        return st->int64(0);
+    };
+    // Keys spread evenly enough for the nearer end to be told by the key itself.
+    const std::int64_t low = number(q.firstKey, std::nullopt);
+    const std::int64_t high = number(q.lastKey, std::nullopt);
+    if (std::int64_t(key) - low <= high - std::int64_t(key)) {
+        return number(q.countNull, std::nullopt) + number(q.countBelow, key);
+    }
+    return count() - number(q.countFrom, key);
+}
+
 std::int32_t TableStoreBase::lowestFreeNumber() {
     requireKey();
-    open();
-    // Binary search: numbers 1..lo-1 are all held and the lowest free one lies in [lo, hi].
-    // Each step counts the numbers held in [lo, mid] on the key index: when all are there the
-    // gap is above mid, else at or below it. lo and hi travel as one value (lo << 32 | hi),
-    // since a recursive step may run only one subquery per row. The search reads the index
-    // about twice and never a row. The common case, 1..n without a gap, is answered first by
-    // one count.
-    const QString k = quotedKey();
-    const QString t = quotedTable();
-    const QString lo = QStringLiteral("(p >> 32)");
-    const QString hi = QStringLiteral("(p & 4294967295)");
-    const QString mid = QStringLiteral("((p >> 32) + (p & 4294967295)) / 2");
-    const QString sql =
-        QStringLiteral(
-            "WITH RECURSIVE s(p) AS ("
-            " SELECT (1 << 32) | (coalesce((SELECT max(%1) FROM %2), 0) + 1)"
-            " UNION ALL"
-            " SELECT (SELECT CASE WHEN count(*) = %5 - %3 + 1"
-            "   THEN ((%5 + 1) << 32) | %4 ELSE (%3 << 32) | %5 END"
-            "  FROM %2 WHERE %1 BETWEEN %3 AND %5)"
-            " FROM s WHERE %3 < %4)"
-            " SELECT CASE WHEN (SELECT count(*) FROM %2 WHERE %1 >= 1) = (SELECT max(%1) FROM %2)"
-            "  THEN (SELECT max(%1) FROM %2) + 1"
-            "  ELSE (SELECT %3 FROM s WHERE %3 >= %4 LIMIT 1) END")
-            .arg(k, t, lo, hi, mid);
-    Statement st = connection().prepare(sql);
-    st.step();
-    const std::int64_t n = st.int64(0);
-    if (st.isNull(0) || n < 1) {
-        throw StorageError(kBadKey,
-                           QStringLiteral("Не е намерен свободен номер в „%1“.").arg(m_table));
+    sql();
+    return lowestFreeLocked(connection());
+}
+
+// One or two searches on the key index. A walk in key order stops at the first number
+// missing; when it finds none among the first few, one count tells whether there is a gap at
+// all: the whole-number keys number as many as the greatest of them exactly when 1..n are all
+// held.
+std::int32_t TableStoreBase::lowestFreeLocked(Connection& c) {
+    const Sql& q = sql();
+    constexpr int kFirstSteps = 32;
+    StatementLease walk = c.reuse(q.keysInOrder);
+    std::int64_t lowest = 1;
+    // Steps to the next whole-number key; false at the end of the keys. Keys that are not
+    // whole numbers (a fraction, a text after every number) are passed over.
+    const auto nextKey = [&](std::int64_t& key) {
+        while (walk->step()) {
+            if (walk->isInteger(0)) {
+                key = walk->int64(0);
+                return true;
+            }
+        }
+        return false;
+    };
+    std::int64_t key = 0;
+    bool stopped = false; // at the gap or the end of the keys
+    for (int steps = 0; steps < kFirstSteps; ++steps) {
+        if (!nextKey(key) || key != lowest) {
+            stopped = true;
+            break;
+        }
+        ++lowest;
     }
-    if (n > std::numeric_limits<std::int32_t>::max()) {
+    if (!stopped) {
+        // No gap among the first keys: ask the count before walking on.
+        std::int64_t whole = 0;
+        std::int64_t highest = 0;
+        {
+            StatementLease st = c.reuse(q.wholeKeys);
+            st->step();
+            whole = st->int64(0);
+            highest = st->isNull(1) ? 0 : st->int64(1);
+        }
+        if (whole == highest) {
+            lowest = highest + 1;
+        } else {
+            while (nextKey(key) && key == lowest) {
+                ++lowest;
+            }
+        }
+    }
+    if (lowest > std::numeric_limits<std::int32_t>::max()) {
         throw StorageError(kOverflow, QStringLiteral("Препълване"));
     }
-    return std::int32_t(n);
+    return std::int32_t(lowest);
 }
 
 void TableStoreBase::renumber(const std::vector<OrderTerm>& order) {

@@ -54,7 +54,11 @@ public:
     // last or the first row; a key the table lacks counts from where it would stand. Nothing
     // on an empty table.
     std::optional<std::int32_t> keyStepsFrom(std::int32_t key, int steps);
-    // The lowest number from 1 upwards that no row holds (one query).
+    // Rows before the first row whose key is `key` or above, in key order: the place that
+    // row has in a list of every row. Counts from whichever end of the table is nearer.
+    std::int64_t rowsBefore(std::int32_t key);
+    // The lowest whole number from 1 upwards that no row holds. Keys that are not whole
+    // numbers (written by another tool) neither count as held nor are offered.
     std::int32_t lowestFreeNumber();
     // Gives the rows the numbers 1..n in the given order (then the old key order), in one
     // transaction.
@@ -69,13 +73,27 @@ public:
     // that the caller can tell the user that numbers changed.
     void setRenumberNotice(std::function<void()> notice) { m_renumberNotice = std::move(notice); }
 
-    // Schema columns the table on disk lacks (a file written by an older version).
+    // Schema columns the table on disk lacks (a file written by an older version). A keyed
+    // table gets them added at open; the one-row tables leave it to their owner.
     QStringList missingColumns();
     // Adds the missing columns in place, in one transaction.
     void addMissingColumns();
     void dropTable();
 
 protected:
+    // The statements of the common calls, built once the columns on disk are known and
+    // prepared once per connection (Connection::reuse).
+    struct Sql {
+        QString read, first, last, next, previous, nextIfHeld, previousIfHeld, page, single;
+        QString insert, update;
+        QString contains, remove, count;
+        QString wholeKeys, keysInOrder;
+        QString countBelow, countNull, countFrom, firstKey, lastKey;
+    };
+    const Sql& sql();
+    // The lowest free number, for a caller that holds the write transaction.
+    std::int32_t lowestFreeLocked(Connection& c);
+
     // SELECT list of the schema's columns that exist; `present[i]` tells whether schema column
     // i is in it.
     const QString& selectList();
@@ -100,6 +118,11 @@ private:
     void createIndex(Connection& c, const IndexSpec& index);
     void renumberLocked(Connection& c, const std::vector<OrderTerm>& order);
     void loadPresentColumns(Connection& c);
+    void buildSql();
+    bool canUpgradeInPlace() const;
+    void addColumnsLocked(Connection& c);
+    QString notWholeKey() const;
+    void ensureWholeKeyIndex(Connection& c);
 
     DatabaseFile& m_file;
     QString m_table;
@@ -108,8 +131,10 @@ private:
     QString m_keyIndex;
     std::vector<IndexSpec> m_indexes;
     std::uint64_t m_id = 0;
+    std::uint64_t m_seenGeneration = 0;
     std::vector<bool> m_present;
     QString m_selectList;
+    Sql m_sql;
     std::function<void()> m_renumberNotice;
 };
 
@@ -122,23 +147,30 @@ public:
 
     const TableSchema<R>& schema() const { return m_schema; }
 
-    std::optional<R> read(std::int32_t key) {
-        return one(QStringLiteral("WHERE %1 = ?1").arg(quotedKey()), key);
-    }
-    std::optional<R> first() { return one(QStringLiteral("ORDER BY %1 LIMIT 1").arg(quotedKey())); }
-    std::optional<R> last() {
-        return one(QStringLiteral("ORDER BY %1 DESC LIMIT 1").arg(quotedKey()));
-    }
+    std::optional<R> read(std::int32_t key) { return one(sql().read, key); }
+    std::optional<R> first() { return one(sql().first); }
+    std::optional<R> last() { return one(sql().last); }
     // The row after `key`; on the last row (or past it) the last row itself again.
     std::optional<R> next(std::int32_t key) {
-        auto r = one(QStringLiteral("WHERE %1 > ?1 ORDER BY %1 LIMIT 1").arg(quotedKey()), key);
+        auto r = one(sql().next, key);
         return r ? r : last();
     }
     // The row before `key`; on the first row (or before it) the first row itself again.
     std::optional<R> previous(std::int32_t key) {
-        auto r =
-            one(QStringLiteral("WHERE %1 < ?1 ORDER BY %1 DESC LIMIT 1").arg(quotedKey()), key);
+        auto r = one(sql().previous, key);
         return r ? r : first();
+    }
+
+    // From a held number the row after it (forward) or before it, the same row again at
+    // either end; nothing when no row holds `key`. One search unless at an end.
+    std::optional<R> stepFrom(std::int32_t key, bool forward) {
+        if (auto r = one(forward ? sql().nextIfHeld : sql().previousIfHeld, key)) {
+            return r;
+        }
+        if (!contains(key)) {
+            return std::nullopt;
+        }
+        return forward ? last() : first();
     }
 
     // Replaces the row with the record's key, or adds one. A key below 1 is refused: nothing
@@ -150,19 +182,36 @@ public:
             throw StorageError(kBadKey,
                                QStringLiteral("Документ без номер не може да бъде записан."));
         }
-        open();
+        const Sql& q = sql();
         Connection& c = connection();
         Transaction t(c);
-        Statement update = c.prepare(updateByKeySql());
-        bindAll(record, update);
-        update.bind(int(m_schema.columns.size()) + 1, std::int64_t(key));
-        update.run();
-        if (c.changes() == 0) {
-            Statement insert = c.prepare(insertSql());
-            bindAll(record, insert);
-            insert.run();
+        bool replaced = false;
+        {
+            StatementLease update = c.reuse(q.update);
+            bindAll(record, *update);
+            update->bind(int(m_schema.columns.size()) + 1, std::int64_t(key));
+            update->run();
+            replaced = c.changes() > 0;
+        }
+        if (!replaced) {
+            insert(c, record);
         }
         t.commit();
+    }
+
+    // Stores the record as a new row under the lowest free number, found and written in one
+    // transaction, so that the number cannot be taken in between and no stored row is ever
+    // replaced. Returns the number.
+    std::int32_t writeNew(R record) {
+        requireKey();
+        sql();
+        Connection& c = connection();
+        Transaction t(c);
+        const std::int32_t key = lowestFreeLocked(c);
+        record.*(m_schema.key) = key;
+        insert(c, record);
+        t.commit();
+        return key;
     }
 
     // Visits the rows in key order (or the given order) one at a time, each in a buffer of the
@@ -229,6 +278,47 @@ public:
         }
     }
 
+    // Visits the rows in key order (backwards: from the last row), starting `skip` rows from
+    // that end, one at a time in one buffer: the `first` columns of every row, the `then`
+    // columns only when the visitor calls the loader it is handed (a list reads the shown
+    // columns only for the rows it shows). The visitor returns false to stop. Skipping costs
+    // steps on the key index only, never a row read.
+    template <class Visit>
+    void scan(const QStringList& first, const QStringList& then, std::int64_t skip, bool backwards,
+              Visit&& visit) {
+        open();
+        const std::vector<std::size_t> tested = presentColumns(first);
+        std::vector<std::size_t> rest;
+        for (std::size_t i : presentColumns(then)) {
+            if (std::find(tested.begin(), tested.end(), i) == tested.end()) {
+                rest.push_back(i);
+            }
+        }
+        std::vector<std::size_t> all = tested;
+        all.insert(all.end(), rest.begin(), rest.end());
+        Statement st = connection().prepare(
+            QStringLiteral("SELECT %1 FROM %2 ORDER BY %3%4 LIMIT -1 OFFSET ?1")
+                .arg(selectListOf(all), quotedTable(), quotedKey(),
+                     backwards ? QStringLiteral(" DESC") : QString()));
+        st.bind(1, skip);
+        R record{};
+        const auto loadRest = [&] {
+            int at = int(tested.size());
+            for (std::size_t i : rest) {
+                m_schema.columns[i].load(record, st, at++);
+            }
+        };
+        while (st.step()) {
+            int at = 0;
+            for (std::size_t i : tested) {
+                m_schema.columns[i].load(record, st, at++);
+            }
+            if (!visit(static_cast<const R&>(record), loadRest)) {
+                break;
+            }
+        }
+    }
+
     // A page of up to `n` rows in key order, from the first row whose key is `key` or above.
     // From a key past the last row the page holds the last row alone; an empty table gives
     // an empty page.
@@ -237,14 +327,11 @@ public:
         if (n < 1) {
             return rows;
         }
-        open();
-        Statement st = connection().prepare(
-            QStringLiteral("SELECT %1 FROM %2 WHERE %3 >= ?1 ORDER BY %3 LIMIT ?2")
-                .arg(selectList(), quotedTable(), quotedKey()));
-        st.bind(1, std::int64_t(key)).bind(2, n);
-        const std::vector<bool> here = present();
-        while (st.step()) {
-            rows.push_back(rowFrom(st, here));
+        StatementLease st = connection().reuse(sql().page);
+        st->bind(1, std::int64_t(key)).bind(2, n);
+        const std::vector<bool>& here = present();
+        while (st->step()) {
+            rows.push_back(rowFrom(*st, here));
         }
         if (rows.empty()) {
             if (auto lastRow = last()) {
@@ -255,15 +342,13 @@ public:
     }
 
     // One-row tables: the row there is (the first, when several are), and its replacement.
-    std::optional<R> readSingle() { return one(QStringLiteral("ORDER BY rowid LIMIT 1")); }
+    std::optional<R> readSingle() { return one(sql().single); }
     void replaceSingle(const R& record) {
         Connection& c = connection();
         open();
         Transaction t(c);
         c.exec(QStringLiteral("DELETE FROM %1").arg(quotedTable()));
-        Statement insert = c.prepare(insertSql());
-        bindAll(record, insert);
-        insert.run();
+        insert(c, record);
         t.commit();
     }
 
@@ -277,17 +362,21 @@ private:
         return out;
     }
 
-    std::optional<R> one(const QString& tail, std::optional<std::int32_t> key = std::nullopt) {
-        open();
-        Statement st = connection().prepare(
-            QStringLiteral("SELECT %1 FROM %2 %3").arg(selectList(), quotedTable(), tail));
+    std::optional<R> one(const QString& statement, std::optional<std::int32_t> key = std::nullopt) {
+        StatementLease st = connection().reuse(statement);
         if (key) {
-            st.bind(1, std::int64_t(*key));
+            st->bind(1, std::int64_t(*key));
         }
-        if (!st.step()) {
+        if (!st->step()) {
             return std::nullopt;
         }
-        return rowFrom(st, present());
+        return rowFrom(*st, present());
+    }
+
+    void insert(Connection& c, const R& record) {
+        StatementLease st = c.reuse(sql().insert);
+        bindAll(record, *st);
+        st->run();
     }
 
     // A fresh record per row: a column that is Null, or missing from an old table, reads as

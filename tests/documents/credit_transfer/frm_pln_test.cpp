@@ -226,6 +226,26 @@ TEST_F(FrmPlnTest, SaveOffersTheChoicesOfItsMatrix) {
     }
 }
 
+// A number column holding something that is not a whole number (written by another tool)
+// must not make number 1 look free: Save asks, and a new number never replaces order 1.
+TEST_F(FrmPlnTest, AKeyThatIsNotAWholeNumberDoesNotMakeSaveOverwriteOrderOne) {
+    store({1});
+    core::mainDatabase().connection().exec(QStringLiteral(
+        "INSERT INTO PlnTable (kod, poluchatel) VALUES ('abc', 'чужд'), (7.5, 'x')"));
+    PlnRecord = order(0);
+    PlnRecord.osnovanie = QStringLiteral("нов текст");
+    screen->showRecord();
+    choice = 0;
+    click("cmdSave");
+    EXPECT_EQ(saveAsKey, QStringLiteral("Нов запис No:   2"));
+    EXPECT_EQ(PlnRecord.Kod, 0);
+    choice = 2;
+    click("cmdSave");
+    EXPECT_EQ(PlnRecord.Kod, 2);
+    EXPECT_EQ(PlnDocuments().read(1)->osnovanie.trimmed(), QString());
+    EXPECT_EQ(PlnDocuments().read(2)->osnovanie.trimmed(), QStringLiteral("нов текст"));
+}
+
 TEST_F(FrmPlnTest, SaveRefusesAnOrderFromTheReportsSideAndAFailedNumberSearchWritesNothing) {
     documents::PlnFromArchive = -1;
     click("cmdSave");

@@ -61,7 +61,8 @@ TEST_F(BuyStorage, FreshTableHasThe33ColumnsInOrderWithTheirTypesAndTheKeyIndexO
                                       "workDate1 DATE_TEXT"}));
     EXPECT_TRUE(db().indexExists(QStringLiteral("BuyIndex")));
     storage::Statement st = db().prepare(QStringLiteral(
-        "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'BuyTable'"));
+        "SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'BuyTable'"
+        " AND name NOT LIKE '%\\_NotWhole' ESCAPE '\\'"));
     ASSERT_TRUE(st.step());
     EXPECT_EQ(st.int64(0), 1); // no date index: the kind keeps no copies for reports
     EXPECT_FALSE(BuyValutaDocuments().hasReportsSide());

@@ -9,6 +9,10 @@
 #include "documents/foreign_currency/plnm_record.h"
 #include "find/load_frame.h"
 
+#include "core/dialogs/search_state.h"
+#include "find/find_kind.h"
+#include "find/find_list.h"
+
 #include <gtest/gtest.h>
 
 using namespace tandril;
@@ -26,13 +30,15 @@ protected:
 
     static QStringList lines(const find::FindListKind& list, const QString& search = {},
                              int field = 0) {
-        find::LoadFrame frame({.filter = list.filter,
-                               .searchText = search,
-                               .searchField = field,
-                               .documentKod = list.documentKod(),
-                               .currentLine = 0});
-        list.load(frame);
-        return frame.lines();
+        // Through the list the window shows, as the kind registers it.
+        find::RegisterFindList(list);
+        core::SearchText = search;
+        core::SearchField = std::int16_t(field);
+        find::FindKind = list.findKind;
+        find::FindList shown;
+        shown.load();
+        core::SearchText.clear();
+        return shown.lines();
     }
 
     test::TempProgramFolder folder;

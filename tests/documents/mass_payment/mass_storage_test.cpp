@@ -86,7 +86,8 @@ TEST_F(MassStorage, FreshTableHasThe17ColumnsInOrderAndOnlyTheKeyIndex) {
     EXPECT_TRUE(db().indexExists(QStringLiteral("MassIndex")));
     storage::Statement st =
         db().prepare(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND "
-                                    "tbl_name = 'MassTable' AND sql IS NOT NULL"));
+                                    "tbl_name = 'MassTable' AND sql IS NOT NULL"
+                                    " AND name NOT LIKE '%\\_NotWhole' ESCAPE '\\'"));
     ASSERT_TRUE(st.step());
     EXPECT_EQ(st.int64(0), 1);
     EXPECT_FALSE(MassDocuments().hasReportsSide());
