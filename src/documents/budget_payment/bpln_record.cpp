@@ -68,6 +68,7 @@ Kind<BPlnDocument>& BPlnKind() {
             .sprFindKind = find::kFindSprBPln,
             .dateRule = DateRule::Date,
             .ordererColumn = QStringLiteral("nareditel"),
+            .sortRank = 3,
             .transferFile = QStringLiteral("BPLN.TXT"),
             .replaceMode = QStringLiteral("3"),
             .replaceFields = {{QStringLiteral("1"), QStringLiteral("IBANp")},

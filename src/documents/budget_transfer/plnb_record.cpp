@@ -61,7 +61,7 @@ DocumentStore<PlnBDocument>& PlnBDocuments() {
     static DocumentStore<PlnBDocument> store(
         PlnBSchema(),
         {QStringLiteral("PlnBDateIndex"), {QStringLiteral("pDate"), QStringLiteral("kod")}},
-        ReportsFile::Reports, &PlnBRecord);
+        ReportsFile::Reports, &PlnBRecord, {}, SprRepeatedNumbers::Refuse);
     return store;
 }
 
@@ -82,6 +82,7 @@ Kind<PlnBDocument>& PlnBKind() {
             .sprFindKind = find::kFindSprPlnB,
             .dateRule = DateRule::LongDateText,
             .ordererColumn = QStringLiteral("nareditel"),
+            .sortRank = 1,
             .transferFile = QStringLiteral("PLNB.TXT"),
             .replaceMode = QStringLiteral("1"),
             // The accounts are replaced where they stand; the payee, its bank's code and name
