@@ -78,8 +78,7 @@ void frmCopy::setRequest(const documents::ReplaceRequest& request) {
     if (field == nullptr) {
         return;
     }
-    const bool copies = field->how == documents::ReplaceHow::CopyTrimmed ||
-                        field->how == documents::ReplaceHow::CopyAsTyped;
+    const bool copies = !ReplacesWhereItStands(*field);
     if (copies) {
         m_label1->setText(QStringLiteral("Копира текста във всички документи."));
         m_label2->hide();
@@ -108,8 +107,7 @@ void frmCopy::ok() {
     const documents::DocumentKind* kind = ReplaceKind(m_request.mode);
     const documents::ReplaceField* field =
         kind ? ReplaceFieldOf(*kind, m_request.fieldCode) : nullptr;
-    const bool inPlace = field != nullptr && (field->how == documents::ReplaceHow::Account ||
-                                              field->how == documents::ReplaceHow::Code);
+    const bool inPlace = field != nullptr && ReplacesWhereItStands(*field);
     // The screen's box takes the new account only when it holds the old one.
     if (inPlace && m_request.writeBack && m_request.currentText) {
         const std::optional<QString> now = m_request.currentText();

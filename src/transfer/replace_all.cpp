@@ -24,10 +24,6 @@ bool isBlank(const QString& text) {
     return t.isEmpty() || t.at(0).unicode() <= 32;
 }
 
-bool replacesWhereItStands(ReplaceHow how) {
-    return how == ReplaceHow::Account || how == ReplaceHow::Code;
-}
-
 // The checks of an account order; false once the user has been told why.
 bool accepted(const documents::DocumentKind& kind, const documents::ReplaceField& field,
               const ReplaceOrder& order) {
@@ -53,6 +49,10 @@ bool accepted(const documents::DocumentKind& kind, const documents::ReplaceField
 }
 
 } // namespace
+
+bool ReplacesWhereItStands(const documents::ReplaceField& field) {
+    return field.how == ReplaceHow::Account || field.how == ReplaceHow::Code;
+}
 
 documents::DocumentKind* ReplaceKind(const QString& kindCode) {
     for (auto* kind : documents::DocumentKinds()) {
@@ -80,7 +80,7 @@ ReplaceResult ReplaceInAllDocuments(const ReplaceOrder& order, QString* written)
         // A code that names no field: nothing to write.
         return ReplaceResult::Done;
     }
-    const bool inPlace = replacesWhereItStands(field->how);
+    const bool inPlace = ReplacesWhereItStands(*field);
     if (inPlace && !accepted(*kind, *field, order)) {
         return ReplaceResult::Refused;
     }

@@ -27,6 +27,10 @@ enum class ReplaceResult {
     Failed,  // the database refused: the user was told, nothing written
 };
 
+// An account or a code is replaced where it stands; the other fields take the text in every
+// document.
+bool ReplacesWhereItStands(const documents::ReplaceField& field);
+
 // The kind and field an order names; nothing for a code no kind or field has.
 documents::DocumentKind* ReplaceKind(const QString& kindCode);
 const documents::ReplaceField* ReplaceFieldOf(const documents::DocumentKind& kind,

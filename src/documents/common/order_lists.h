@@ -60,43 +60,43 @@ OrderLists<R> PayeeOrdererLists(std::int16_t findKind, std::int16_t sprFindKind,
     };
 }
 
-template <class R> find::FindListKind MainOrderList(const OrderLists<R>& spec) {
+template <class R> find::FindListKind MainOrderList(const OrderLists<R>& lists) {
     return find::MakeFindList(find::ListRow<R>{
-        .findKind = spec.findKind,
-        .table = [store = spec.store]() -> storage::TableStore<R>& { return store().main(); },
+        .findKind = lists.findKind,
+        .table = [store = lists.store]() -> storage::TableStore<R>& { return store().main(); },
         .columns =
-            {{15, spec.bank}, {20, spec.firstParty}, {20, spec.secondParty}, {25, spec.reason}},
+            {{15, lists.bank}, {20, lists.firstParty}, {20, lists.secondParty}, {25, lists.reason}},
         .filter = find::ListFilter::Document,
-        .filterFields = spec.filterFields,
+        .filterFields = lists.filterFields,
         .start = find::StartingLine::DocumentElseRemembered,
-        .header = spec.captions,
-        .documentKod = spec.documentKod,
-        .detail = spec.detail,
+        .header = lists.captions,
+        .documentKod = lists.documentKod,
+        .detail = lists.detail,
     });
 }
 
-template <class R> find::FindListKind SprOrderList(const OrderLists<R>& spec) {
-    const auto member = spec.amount;
+template <class R> find::FindListKind SprOrderList(const OrderLists<R>& lists) {
+    const auto member = lists.amount;
     find::ListColumn<R> amount{9, {{QStringLiteral("suma")}, [member](const R& r) {
                                        return core::FormatRight(r.*member, 9, 2);
                                    }}};
     std::vector<find::HeaderChange> header{{.label = 5, .width = 2025},
                                            {.label = 7, .visible = true}};
-    header.insert(header.end(), spec.captions.begin(), spec.captions.end());
+    header.insert(header.end(), lists.captions.begin(), lists.captions.end());
     return find::MakeFindList(find::ListRow<R>{
-        .findKind = spec.sprFindKind,
-        .table = [store = spec.store]() -> storage::TableStore<R>& { return store().reports(); },
-        .order = spec.sprOrder,
-        .columns = {{15, spec.bank},
-                    {20, spec.firstParty},
-                    {20, spec.secondParty},
-                    {14, spec.reason},
+        .findKind = lists.sprFindKind,
+        .table = [store = lists.store]() -> storage::TableStore<R>& { return store().reports(); },
+        .order = lists.sprOrder,
+        .columns = {{15, lists.bank},
+                    {20, lists.firstParty},
+                    {20, lists.secondParty},
+                    {14, lists.reason},
                     amount},
         .filter = find::ListFilter::None,
         .start = find::StartingLine::DocumentElseCurrent,
         .header = std::move(header),
-        .documentKod = spec.documentKod,
-        .detail = spec.detail,
+        .documentKod = lists.documentKod,
+        .detail = lists.detail,
         .reloadBeforeDetail = true,
     });
 }

@@ -24,34 +24,34 @@ template <class R> struct ListSpec {
     std::vector<find::ListField<R>> detail = {};
 };
 
-template <class R> find::FindListKind MainList(const ListSpec<R>& spec) {
+template <class R> find::FindListKind MainList(const ListSpec<R>& lists) {
     return find::MakeFindList(find::ListRow<R>{
-        .findKind = spec.findKind,
-        .table = [store = spec.store]() -> storage::TableStore<R>& { return store().main(); },
-        .columns = spec.columns,
+        .findKind = lists.findKind,
+        .table = [store = lists.store]() -> storage::TableStore<R>& { return store().main(); },
+        .columns = lists.columns,
         .filter = find::ListFilter::Document,
-        .filterFields = spec.filterFields,
+        .filterFields = lists.filterFields,
         .start = find::StartingLine::DocumentElseRemembered,
-        .header = spec.header,
-        .documentKod = spec.documentKod,
-        .detail = spec.detail,
+        .header = lists.header,
+        .documentKod = lists.documentKod,
+        .detail = lists.detail,
     });
 }
 
-template <class R> find::FindListKind ReportsList(const ListSpec<R>& spec) {
-    auto columns = spec.sprColumns;
+template <class R> find::FindListKind ReportsList(const ListSpec<R>& lists) {
+    auto columns = lists.sprColumns;
     columns.push_back({9, {{QStringLiteral("suma")}, [](const R& r) {
                                return core::FormatRight(r.suma, 9, 2);
                            }}});
     return find::MakeFindList(find::ListRow<R>{
-        .findKind = spec.sprFindKind,
-        .table = [store = spec.store]() -> storage::TableStore<R>& { return store().reports(); },
+        .findKind = lists.sprFindKind,
+        .table = [store = lists.store]() -> storage::TableStore<R>& { return store().reports(); },
         .columns = std::move(columns),
         .filter = find::ListFilter::None,
         .start = find::StartingLine::DocumentElseCurrent,
-        .header = spec.sprHeader,
-        .documentKod = spec.documentKod,
-        .detail = spec.detail,
+        .header = lists.sprHeader,
+        .documentKod = lists.documentKod,
+        .detail = lists.detail,
         .reloadBeforeDetail = true,
     });
 }

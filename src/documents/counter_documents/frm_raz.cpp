@@ -110,23 +110,24 @@ FormSpec form() {
 }
 
 EntryScreenSpec screenSpec() {
-    EntryScreenSpec spec = counter::Screen(RazRecord, form(), kPlaces,
-                                           counter::Fields<R>{QStringLiteral("IBANn"), &R::IBANn,
-                                                              QStringLiteral("BankaN"), &R::BankaN},
-                                           ownBoxes(), {4560, 600}, {3750, 1450});
-    spec.numberCaption = QStringLiteral("Нареждане разпискаNo:");
-    spec.print = &RazPrint();
+    EntryScreenSpec window =
+        counter::Screen(RazRecord, form(), kPlaces,
+                        counter::Fields<R>{QStringLiteral("IBANn"), &R::IBANn,
+                                           QStringLiteral("BankaN"), &R::BankaN},
+                        ownBoxes(), {4560, 600}, {3750, 1450});
+    window.numberCaption = QStringLiteral("Нареждане разпискаNo:");
+    window.print = &RazPrint();
     // The salary line's check box is never shown: the key beside the line sets it.
-    spec.printVariant = {{QStringLiteral("Check1"), {}, tw(8070, 4920, 255, 255)}};
-    return spec;
+    window.printVariant = {{QStringLiteral("Check1"), {}, tw(8070, 4920, 255, 255)}};
+    return window;
 }
 
 DocumentCommandSpec<R> commandSpec() {
-    DocumentCommandSpec<R> spec = counter::Commands<R>();
-    spec.readCaption = QStringLiteral("Нареждане-Разписка");
-    spec.deleteCaption = QStringLiteral("Нареждане разписка");
-    spec.deleteName = QStringLiteral("Разписка");
-    return spec;
+    DocumentCommandSpec<R> commands = counter::Commands<R>();
+    commands.readCaption = QStringLiteral("Нареждане-Разписка");
+    commands.deleteCaption = QStringLiteral("Нареждане разписка");
+    commands.deleteName = QStringLiteral("Разписка");
+    return commands;
 }
 
 } // namespace

@@ -79,25 +79,26 @@ FormSpec form() {
 }
 
 EntryScreenSpec screenSpec() {
-    EntryScreenSpec spec = counter::Screen(VnosRecord, form(), kPlaces,
-                                           counter::Fields<R>{QStringLiteral("IBANp"), &R::IBANp,
-                                                              QStringLiteral("Bankap"), &R::Bankap},
-                                           ownBoxes(), {4590, 630}, {3850, 1400});
-    spec.print = &VnosPrint();
-    return spec;
+    EntryScreenSpec window =
+        counter::Screen(VnosRecord, form(), kPlaces,
+                        counter::Fields<R>{QStringLiteral("IBANp"), &R::IBANp,
+                                           QStringLiteral("Bankap"), &R::Bankap},
+                        ownBoxes(), {4590, 630}, {3850, 1400});
+    window.print = &VnosPrint();
+    return window;
 }
 
 // After a Save the focus goes on to the box after the one last used, as Enter takes it.
 DocumentCommandSpec<R> commandSpec(frmVnos* screen) {
-    DocumentCommandSpec<R> spec = counter::Commands<R>();
-    spec.afterSave = [screen](const R&) {
+    DocumentCommandSpec<R> commands = counter::Commands<R>();
+    commands.afterSave = [screen](const R&) {
         const int current = screen->CurrentField;
         if (current >= 0 && current < screen->boxCount()) {
             QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QCoreApplication::sendEvent(screen->box(current), &enter);
         }
     };
-    return spec;
+    return commands;
 }
 
 } // namespace

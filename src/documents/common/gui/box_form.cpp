@@ -106,14 +106,14 @@ QWidget* BoxForm::makeWidget(Box& box, int index) {
         }
         connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, index] { edited(index); });
         connect(combo, &QComboBox::activated, this, [this, index, combo](int item) {
-            const BoxSpec& spec = m_boxes[std::size_t(index)].def;
-            if (!spec.onPick) {
+            const BoxSpec& def = m_boxes[std::size_t(index)].def;
+            if (!def.onPick) {
                 picked(index);
                 return;
             }
             // What the user had typed elsewhere reaches the record before it is shown again.
             copyToRecord(true);
-            spec.onPick(combo->itemText(item));
+            def.onPick(combo->itemText(item));
             showRecord();
         });
         return combo;
