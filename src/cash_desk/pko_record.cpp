@@ -54,6 +54,7 @@ documents::Kind<PKODocument>& PKOKind() {
             .ordererColumn = QStringLiteral("vnositel"),
             .sortRank = 10,
             .transferFile = QStringLiteral("PKO.TXT"),
+            .transferFields = documents::TransferFieldsOf(PKOSchema()),
             .lists = {PKOFindList, SprPKOFindList},
         },
         PKODocuments(), PKORecord, &PKOFromArchive);

@@ -58,6 +58,7 @@ documents::Kind<RKODocument>& RKOKind() {
             .ordererColumn = QStringLiteral("Poluchatel"),
             .sortRank = 11,
             .transferFile = QStringLiteral("RKO.TXT"),
+            .transferFields = documents::TransferFieldsOf(RKOSchema()),
             .lists = {RKOFindList, SprRKOFindList},
         },
         RKODocuments(), RKORecord, &RKOFromArchive);

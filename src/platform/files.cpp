@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
+#include <QStorageInfo>
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -26,6 +29,47 @@ bool rename(const QString& from, const QString& to) {
 
 QString currentFolder() {
     return QDir::currentPath();
+}
+
+std::vector<Volume> mountedVolumes() {
+    static const QSet<QByteArray> skipped{"tmpfs",  "devtmpfs", "ramfs",  "squashfs",
+                                          "proc",   "sysfs",    "cgroup", "cgroup2",
+                                          "devpts", "efivarfs", "autofs", "overlay_lower"};
+    std::vector<Volume> out;
+    for (const QStorageInfo& v : QStorageInfo::mountedVolumes()) {
+        if (!v.isValid() || !v.isReady() || skipped.contains(v.fileSystemType())) {
+            continue;
+        }
+        const QString root = v.rootPath();
+        const bool removable = root.startsWith(QStringLiteral("/media/")) ||
+                               root.startsWith(QStringLiteral("/run/media/")) ||
+                               root.startsWith(QStringLiteral("/mnt/"));
+        QString name = v.name();
+        if (name.isEmpty()) {
+            name = root == QStringLiteral("/") ? root : QFileInfo(root).fileName();
+        }
+        out.push_back({root, name, removable});
+    }
+    std::stable_sort(out.begin(), out.end(), [](const Volume& a, const Volume& b) {
+        if (a.removable != b.removable) {
+            return a.removable;
+        }
+        return a.root < b.root;
+    });
+    return out;
+}
+
+QString findInFolder(const QString& folder, const QString& name) {
+    const QDir dir(folder);
+    if (QFileInfo(dir.filePath(name)).isFile()) {
+        return dir.filePath(name);
+    }
+    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden)) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0) {
+            return dir.filePath(entry);
+        }
+    }
+    return {};
 }
 
 bool readLines(const QString& path, QStringList& lines) {

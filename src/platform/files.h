@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
 namespace tandril::files {
 
@@ -20,6 +21,20 @@ bool readLines(const QString& path, QStringList& lines);
 // Writes the lines, each ended by CR LF, replacing the file only once all is written.
 // `unmapped` counts characters that had no 1251 byte and were written as "?".
 bool writeLines(const QString& path, const QStringList& lines, int* unmapped = nullptr);
+
+// The transfer files lie in a folder: the root of a mounted volume (a memory stick, say) or any
+// folder the user chooses. A volume the machine has mounted, as the transfer screen lists it.
+struct Volume {
+    QString root;   // the folder the volume is mounted on
+    QString name;   // its label, or the last part of its folder
+    bool removable; // mounted where the system puts removable media
+};
+// The mounted volumes that hold files (no memory-only or system file systems), removable
+// media first, each group in the order of their folders.
+std::vector<Volume> mountedVolumes();
+// The path of the file `name` in `folder` whatever the letter case of either; empty when the
+// folder holds none. An exact match wins over one that differs in case.
+QString findInFolder(const QString& folder, const QString& name);
 
 // Durable steps for replacing a file that holds data. Each one first passes its name to the
 // step hook, so that a test can stop the program, or make the step fail, at any of them.

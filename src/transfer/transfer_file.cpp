@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace tandril::transfer {
 
@@ -25,7 +28,7 @@ QStringList columnsOf(const Fields& fields) {
     return out;
 }
 
-QString fieldText(const ColumnValue& value, TransferRule rule) {
+QString fieldText(const ColumnValue& value) {
     if (const auto* text = std::get_if<QString>(&value)) {
         return TextField(*text);
     }
@@ -38,14 +41,35 @@ QString fieldText(const ColumnValue& value, TransferRule rule) {
     if (const auto* date = std::get_if<QDate>(&value)) {
         return DateField(*date);
     }
-    Q_UNUSED(rule);
+    if (const auto* when = std::get_if<QDateTime>(&value)) {
+        return DateField(when->date());
+    }
+    if (const auto* x = std::get_if<double>(&value)) {
+        return NumberField(
+            storage::Currency::fromRaw(std::llround(*x * double(storage::Currency::scale))));
+    }
     return QStringLiteral(" ");
+}
+
+QString where(int lineNumber, const QString& path) {
+    return QStringLiteral("ред %1 във файла %2")
+        .arg(lineNumber)
+        .arg(QDir::toNativeSeparators(path));
 }
 
 // The value of a field read from its text by its rule, for a column of this type. An integer
 // out of range is told and reads as 0.
 ColumnValue fieldValue(const QString& text, TransferRule rule, ColumnType type, const QString& path,
                        int lineNumber) {
+    if (rule == TransferRule::WholeNumber &&
+        (type == ColumnType::Integer || type == ColumnType::Long)) {
+        const WholeNumberRead read = ReadWholeNumberField(text);
+        if (read.error != 0) {
+            ui::showError(read.error, QStringLiteral("\"%1\" (%2) не е цяло число; записано е 0.")
+                                          .arg(text.trimmed(), where(lineNumber, path)));
+        }
+        return std::int64_t(read.value);
+    }
     switch (type) {
     case ColumnType::Text:
         return rule == TransferRule::LongDate ? ReadLongDateField(text) : text;
@@ -54,11 +78,8 @@ ColumnValue fieldValue(const QString& text, TransferRule rule, ColumnType type, 
         const auto n = ReadIntegerField(text);
         if (type == ColumnType::Integer && !n) {
             ui::showError(storage::kOverflow,
-                          QStringLiteral("Числото \"%1\" на ред %2 във файла %3 е извън "
-                                         "границите; записано е 0.")
-                              .arg(text.trimmed())
-                              .arg(lineNumber)
-                              .arg(QDir::toNativeSeparators(path)));
+                          QStringLiteral("Числото \"%1\" (%2) е извън границите; записано е 0.")
+                              .arg(text.trimmed(), where(lineNumber, path)));
         }
         if (type == ColumnType::Long) {
             return std::int64_t(ReadCurrencyField(text).raw() / storage::Currency::scale);
@@ -134,7 +155,7 @@ private:
 
 } // namespace
 
-bool ExportTransferFile(TransferTable& table, const Fields& fields, const QString& path,
+bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, const QString& path,
                         const Progress& progress) {
     const QString shown = QDir::toNativeSeparators(path);
     QSaveFile file(path);
@@ -144,28 +165,45 @@ bool ExportTransferFile(TransferTable& table, const Fields& fields, const QStrin
         return false;
     }
     const QStringList columns = columnsOf(fields);
+    const bool stored = !fields.empty() &&
+                        std::all_of(fields.begin(), fields.end(),
+                                    [](const auto& f) { return f.rule == TransferRule::Stored; });
     std::int32_t count = 0;
+    int unmapped = 0;
     bool written = true;
+    QString line;
+    // One line: its fields joined by TABs, CR LF, in Windows-1251.
+    const auto put = [&](int n, const auto& fieldAt) {
+        line.clear();
+        for (int i = 0; i < n; ++i) {
+            if (i > 0) {
+                line += QChar(u'\t');
+            }
+            line += fieldAt(i);
+        }
+        line += QStringLiteral("\r\n");
+        int lost = 0;
+        if (file.write(codec::toWindows1251(line, &lost)) < 0) {
+            written = false;
+            return false;
+        }
+        unmapped += lost;
+        ++count;
+        if (progress) {
+            progress(count);
+        }
+        return true;
+    };
     try {
-        table.walk(columns, [&](const std::vector<ColumnValue>& values) {
-            QString line;
-            for (std::size_t i = 0; i < values.size(); ++i) {
-                if (i > 0) {
-                    line += QChar(u'\t');
-                }
-                line += fieldText(values[i], fields[i].rule);
-            }
-            line += QStringLiteral("\r\n");
-            if (file.write(codec::toWindows1251(line)) < 0) {
-                written = false;
-                return false;
-            }
-            ++count;
-            if (progress) {
-                progress(count);
-            }
-            return true;
-        });
+        if (stored) {
+            table.walkStoredTexts(columns, [&](const QStringList& texts) {
+                return put(int(texts.size()), [&](int i) { return TextField(texts[i]); });
+            });
+        } else {
+            table.walkValues(columns, [&](const std::vector<ColumnValue>& values) {
+                return put(int(values.size()), [&](int i) { return fieldText(values[i]); });
+            });
+        }
     } catch (const storage::StorageError& e) {
         file.cancelWriting();
         ui::showError(e);
@@ -177,10 +215,16 @@ bool ExportTransferFile(TransferTable& table, const Fields& fields, const QStrin
             QStringLiteral("Файлът %1 не може да бъде записан: %2").arg(shown, file.errorString()));
         return false;
     }
+    if (unmapped > 0) {
+        ui::message(QStringLiteral("Във файла %1 %2 знака нямат място в кодовата таблица "
+                                   "Windows-1251 и са записани като \"?\".")
+                        .arg(shown)
+                        .arg(unmapped));
+    }
     return true;
 }
 
-bool ImportTransferFile(TransferTable& table, const Fields& fields, const QString& path,
+bool ImportTransferFile(storage::TableStoreBase& table, const Fields& fields, const QString& path,
                         ImportMode mode, const Progress& progress) {
     const QString shown = QDir::toNativeSeparators(path);
     QFile file(path);
@@ -190,17 +234,25 @@ bool ImportTransferFile(TransferTable& table, const Fields& fields, const QStrin
         return false;
     }
     const QStringList columns = columnsOf(fields);
+    // After a rollback the table is what it was: the store reads its columns afresh.
+    struct Forget {
+        storage::TableStoreBase& table;
+        bool committed = false;
+        ~Forget() {
+            if (!committed) {
+                table.file().forget(table.table());
+            }
+        }
+    } forget{table};
     try {
-        storage::TableStoreBase& store = table.store();
-        const std::vector<ColumnType> types = table.types(columns);
-        storage::Connection& c = store.connection();
+        const std::vector<ColumnType> types = table.columnTypes(columns);
+        storage::Connection& c = table.connection();
         storage::Transaction t(c);
         std::int32_t number = 0;
         if (mode == ImportMode::FromOne) {
-            store.dropTable();
-            store.open();
+            table.dropTable();
+            table.open();
         } else {
-            store.open();
             number = table.greatestKey();
         }
         LineReader reader(file);
@@ -223,14 +275,19 @@ bool ImportTransferFile(TransferTable& table, const Fields& fields, const QStrin
             if (atEnd) {
                 // The lines before it are kept; the user learns where the file stopped.
                 t.commit();
+                forget.committed = true;
                 ui::message(QStringLiteral("Във файла %1 ред %2 няма всички полета: четенето "
                                            "спира на него. Записаните преди него остават.")
                                 .arg(shown)
                                 .arg(lineNumber));
                 return true;
             }
+            if (number == std::numeric_limits<std::int32_t>::max()) {
+                throw storage::StorageError(
+                    storage::kOverflow, QStringLiteral("Няма свободен номер след %1.").arg(number));
+            }
             ++number;
-            table.write(number, columns, values);
+            table.writeValues(number, columns, values);
             if (progress) {
                 progress(number);
             }
@@ -242,6 +299,7 @@ bool ImportTransferFile(TransferTable& table, const Fields& fields, const QStrin
             return false;
         }
         t.commit();
+        forget.committed = true;
         return true;
     } catch (const storage::StorageError& e) {
         ui::showError(e);

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "documents/common/document_kind.h"
-#include "transfer/transfer_table.h"
+#include "platform/storage/table_store.h"
 
 #include <QString>
 #include <cstdint>
@@ -19,8 +19,9 @@ using Progress = std::function<void(std::int32_t)>;
 
 // Writes every row of the table into `path`, replacing a file of that name only once the new
 // one is complete. A failure is told once, naming the file; false then, and no file that looks
-// finished is left behind.
-bool ExportTransferFile(TransferTable& table, const Fields& fields, const QString& path,
+// finished is left behind. A list of stored values (every field by the stored-value rule)
+// writes the texts as the table holds them.
+bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, const QString& path,
                         const Progress& progress = {});
 
 enum class ImportMode {
@@ -28,11 +29,12 @@ enum class ImportMode {
     Append,  // numbered on after the greatest number the table holds
 };
 
-// Reads `path` into the table in one transaction: all of it, or, after a short line, the lines
-// before it (the user is told where the import stopped); a file that cannot be read leaves the
-// table as it was and says so. A field that is no number of its range is told and read as 0.
-// False when nothing was stored because of a failure.
-bool ImportTransferFile(TransferTable& table, const Fields& fields, const QString& path,
+// Reads `path` into the table in one transaction, the table emptied first (FromOne) or not:
+// all of it, or, after a short line, the lines before it (the user is told where the import
+// stopped); a file that cannot be read, or a table that cannot be emptied or written, leaves
+// the table as it was and says so. A field that is no number of its range is told and read as
+// 0. False when nothing was stored because of a failure.
+bool ImportTransferFile(storage::TableStoreBase& table, const Fields& fields, const QString& path,
                         ImportMode mode, const Progress& progress = {});
 
 } // namespace tandril::transfer

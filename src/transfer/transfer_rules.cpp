@@ -4,10 +4,18 @@
 #include "core/leading_number.h"
 #include "platform/regional.h"
 #include "platform/storage/dates.h"
+#include "platform/storage/storage_error.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 namespace tandril::transfer {
+
+namespace {
+
+constexpr int kTypeMismatch = 13;
+
+} // namespace
 
 QString TextField(const QString& full) {
     QString out = full;
@@ -56,6 +64,22 @@ std::optional<std::int16_t> ReadIntegerField(const QString& text) {
         return std::nullopt;
     }
     return std::int16_t(value);
+}
+
+WholeNumberRead ReadWholeNumberField(const QString& text) {
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?(\\d+([%1]\\d*)?|[%1]\\d+)$").arg(regional::decimalSeparator()));
+    const QString token = text.trimmed();
+    if (!number.match(token).hasMatch()) {
+        return {0, kTypeMismatch};
+    }
+    QString dotted = token;
+    dotted.replace(regional::decimalSeparator(), QChar(u'.'));
+    const double value = std::nearbyint(dotted.toDouble());
+    if (!(value >= -32768.0 && value <= 32767.0)) {
+        return {0, storage::kOverflow};
+    }
+    return {std::int16_t(value), 0};
 }
 
 QDate ParseImportDate(const QString& text) {

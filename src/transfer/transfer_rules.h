@@ -32,6 +32,16 @@ QString DateField(const QDate& date);
 storage::Currency ReadCurrencyField(const QString& text);
 std::optional<std::int16_t> ReadIntegerField(const QString& text);
 
+// Reading a whole token as a number (the four-payment order's tax code): blanks at either
+// end allowed, the regional decimal comma, rounded to the nearest whole, halves to even. A
+// token that is no number as a whole (a blank one included) gives error 13, one outside the
+// 16-bit range error 6.
+struct WholeNumberRead {
+    std::int16_t value = 0;
+    int error = 0; // 0: read
+};
+WholeNumberRead ReadWholeNumberField(const QString& text);
+
 // Reading by the date rule: the text with blanks cut at both ends, its first ten characters,
 // read by ParseImportDate.
 QDate ReadDateField(const QString& text);

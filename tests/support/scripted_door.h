@@ -29,6 +29,24 @@ public:
         m_files.insert(m_files.end(), names.begin(), names.end());
     }
 
+    // The next folder choices get these folders (nullopt: cancelled); after them, cancelled.
+    void chooseFolders(std::initializer_list<std::optional<QString>> folders) {
+        m_folders.insert(m_folders.end(), folders.begin(), folders.end());
+    }
+
+    std::optional<QString> chooseFolder(const QString& title, const QString& start) override {
+        Q_UNUSED(start);
+        m_folderTitles << title;
+        if (m_folders.empty()) {
+            return std::nullopt;
+        }
+        std::optional<QString> folder;
+        folder.swap(m_folders.front());
+        m_folders.pop_front();
+        return folder;
+    }
+    const QStringList& folderTitles() const { return m_folderTitles; }
+
     ui::Answer ask(const ui::Message& m) override {
         m_messages.push_back(m);
         if (!m_answers.empty()) {
@@ -83,6 +101,8 @@ private:
     std::deque<ui::Answer> m_answers;
     std::deque<std::optional<QString>> m_inputs;
     std::deque<std::optional<QString>> m_files;
+    std::deque<std::optional<QString>> m_folders;
+    QStringList m_folderTitles;
     std::vector<ui::Message> m_messages;
     std::vector<ui::InputRequest> m_requests;
     std::vector<ui::FileRequest> m_fileRequests;

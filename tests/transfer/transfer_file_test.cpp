@@ -65,8 +65,7 @@ protected:
 
     test::TempProgramFolder folder;
     test::ScriptedDoor door;
-    TypedTransferTable<PlnDocument> table{
-        []() -> storage::TableStore<PlnDocument>& { return PlnDocuments().main(); }};
+    storage::TableStoreBase& table = PlnDocuments().main();
 };
 
 TEST_F(TransferFile, TheBytesAreWindows1251WithTabsAndCrLfAndTextsAtTheirWidth) {
@@ -130,6 +129,10 @@ TEST_F(TransferFile, LineEndsShortLinesAndEmptyFiles) {
          {1},
          1},
         {"only an empty line", QStringLiteral("\r\n"), {}, 1},
+        {"fields past the list are left unread",
+         QStringLiteral("a\t\t 1\t 0\t\tX\tmore\t 9\r\n"),
+         {1},
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,6 +154,37 @@ TEST_F(TransferFile, AMissingFileOrABadColumnLeavesTheTableAsItWas) {
     EXPECT_FALSE(ImportTransferFile(table, wrong, path(), ImportMode::FromOne));
     EXPECT_EQ(keys(), std::vector<std::int32_t>{4});
     EXPECT_EQ(door.messages().size(), 2u);
+}
+
+TEST_F(TransferFile, AnImportThatFailsHalfwayLeavesTheTableAsItWas) {
+    PlnDocuments().write(order(4, QStringLiteral("стара")));
+    QString lines;
+    for (int n = 0; n < 500; ++n) {
+        lines += QStringLiteral("нова банка\t\t 1\t 0\t\tX\r\n");
+    }
+    writeFile(codec::toWindows1251(lines));
+    // The disk fills up after a few pages of the new rows.
+    storage::Connection& c = PlnDocuments().main().connection();
+    std::int64_t pages = 0;
+    {
+        storage::Statement st = c.prepare(QStringLiteral("PRAGMA page_count"));
+        ASSERT_TRUE(st.step());
+        pages = st.int64(0);
+    }
+    c.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages + 4));
+    for (ImportMode mode : {ImportMode::FromOne, ImportMode::Append}) {
+        door.clear();
+        std::int32_t last = 0;
+        EXPECT_FALSE(
+            ImportTransferFile(table, kFields, path(), mode, [&](std::int32_t n) { last = n; }));
+        EXPECT_GT(last, 5); // it failed after storing some lines
+        EXPECT_EQ(keys(), std::vector<std::int32_t>{4});
+        EXPECT_EQ(PlnDocuments().read(4)->DoBanka.trimmed(), QStringLiteral("стара"));
+        EXPECT_EQ(door.messages().size(), 1u);
+    }
+    c.exec(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+    EXPECT_TRUE(ImportTransferFile(table, kFields, path(), ImportMode::Append));
+    EXPECT_EQ(keys().size(), 501u);
 }
 
 TEST_F(TransferFile, AnExportOntoAFullDiskIsToldAndLeavesNoFinishedLookingFile) {

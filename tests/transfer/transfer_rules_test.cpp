@@ -52,6 +52,24 @@ TEST(TransferRules, NumbersAreReadFromWhatTheTextBeginsWith) {
     }
 }
 
+TEST(TransferRules, AWholeTokenIsReadOnlyWhenItIsANumberAsAWhole) {
+    const struct {
+        const char* text;
+        std::int16_t value;
+        int error;
+    } cases[] = {
+        {" 1", 1, 0},   {"  7  ", 7, 0}, {"-3", -3, 0},         {"2,5", 2, 0},
+        {"3,5", 4, 0},  {" 2a", 0, 13},  {" ", 0, 13},          {"", 0, 13},
+        {"1.5", 0, 13}, {"40000", 0, 6}, {"-32768", -32768, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const WholeNumberRead read = ReadWholeNumberField(QString::fromLatin1(c.text));
+        EXPECT_EQ(read.value, c.value);
+        EXPECT_EQ(read.error, c.error);
+    }
+}
+
 TEST(TransferRules, DatesGoOutAsShortDatesAndComeBackTheSame) {
     for (const QDate& d : {QDate(2008, 12, 25), QDate(2000, 2, 29), storage::zeroDate()}) {
         const QString written = DateField(d);

@@ -70,6 +70,7 @@ Kind<BPlnDocument>& BPlnKind() {
             .ordererColumn = QStringLiteral("nareditel"),
             .sortRank = 3,
             .transferFile = QStringLiteral("BPLN.TXT"),
+            .transferFields = TransferFieldsOf(BPlnSchema()),
             .replaceMode = QStringLiteral("3"),
             .replaceFields = {{QStringLiteral("1"), QStringLiteral("IBANp")},
                               {QStringLiteral("2"), QStringLiteral("budjetKod"), ReplaceHow::Code}},

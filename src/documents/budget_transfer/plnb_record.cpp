@@ -84,6 +84,8 @@ Kind<PlnBDocument>& PlnBKind() {
             .ordererColumn = QStringLiteral("nareditel"),
             .sortRank = 1,
             .transferFile = QStringLiteral("PLNB.TXT"),
+            .transferFields =
+                TransferFieldsOf(PlnBSchema(), {{QStringLiteral("pDate"), TransferRule::LongDate}}),
             .replaceMode = QStringLiteral("1"),
             // The accounts are replaced where they stand; the payee, its bank's code and name
             // and the date of submission are copied into every order.

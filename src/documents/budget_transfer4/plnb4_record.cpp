@@ -137,6 +137,10 @@ Kind<PlnB4Document>& PlnB4Kind() {
             .ordererColumn = QStringLiteral("nareditel"),
             .sortRank = 2,
             .transferFile = QStringLiteral("PlnB4.TXT"),
+            // The tax code comes back only as a whole number.
+            .transferFields = TransferFieldsOf(
+                PlnB4Schema(), {{QStringLiteral("pDate"), TransferRule::LongDate},
+                                {QStringLiteral("tax"), TransferRule::WholeNumber}}),
             .replaceMode = QStringLiteral("2"),
             .replaceFields = {{QStringLiteral("1"), QStringLiteral("IBANp")},
                               {QStringLiteral("2"), QStringLiteral("IBANn")}},

@@ -28,12 +28,59 @@ enum class DateRule {
 };
 
 // How a field is written to and read from a transfer file.
-enum class TransferRule { Text, Number, Date, LongDate };
+enum class TransferRule {
+    Text,     // at the record field's width; read back cut or padded to it
+    Number,   // " 1234.5"; read back from the number the text begins with
+    Date,     // "dd.mm.yyyy"; read back from the first ten characters, blanks cut
+    LongDate, // a date held as text, written as it is; read back as the long date of its day
+    // Written as a number; read back only when the whole token is a number (else the
+    // conversion error is told and the field is 0).
+    WholeNumber,
+    // The value exactly as the table holds it, nothing padded or cut; read back as a text.
+    Stored,
+};
 
 struct TransferField {
     QString column;
     TransferRule rule = TransferRule::Text;
 };
+
+// The fields of a kind's transfer line: every column of its table after the key, in the
+// table's order, each by the rule of its type (texts by the text rule, numbers and amounts by
+// the number rule, dates by the date rule); `departures` give the rule of the columns that
+// differ.
+template <class R>
+std::vector<TransferField> TransferFieldsOf(const storage::TableSchema<R>& schema,
+                                            const std::vector<TransferField>& departures = {}) {
+    std::vector<TransferField> fields;
+    for (const auto& c : schema.columns) {
+        if (c.name.compare(schema.keyColumn, Qt::CaseInsensitive) == 0) {
+            continue;
+        }
+        TransferRule rule = TransferRule::Text;
+        switch (c.type) {
+        case storage::ColumnType::Text:
+            break;
+        case storage::ColumnType::Long:
+        case storage::ColumnType::Integer:
+        case storage::ColumnType::Currency:
+        case storage::ColumnType::Double:
+            rule = TransferRule::Number;
+            break;
+        case storage::ColumnType::Date:
+        case storage::ColumnType::DateTime:
+            rule = TransferRule::Date;
+            break;
+        }
+        for (const auto& d : departures) {
+            if (d.column.compare(c.name, Qt::CaseInsensitive) == 0) {
+                rule = d.rule;
+            }
+        }
+        fields.push_back({c.name, rule});
+    }
+    return fields;
+}
 
 // What the replace-in-all-documents dialog does with a field.
 enum class ReplaceHow {

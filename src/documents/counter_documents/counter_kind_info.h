@@ -41,9 +41,14 @@ inline KindInfo Info(KindNames n, std::vector<std::function<find::FindListKind()
 template <class R>
 Kind<R>& KindOf(KindNames names, ListSpec<R> (*lists)(), DocumentStore<R>& store, R& record,
                 std::int16_t& fromArchive) {
-    static Kind<R> kind(Info(std::move(names), {[lists] { return MainList(lists()); },
-                                                [lists] { return ReportsList(lists()); }}),
-                        store, record, &fromArchive);
+    static Kind<R> kind(
+        [&] {
+            KindInfo info = Info(std::move(names), {[lists] { return MainList(lists()); },
+                                                    [lists] { return ReportsList(lists()); }});
+            info.transferFields = TransferFieldsOf(store.schema());
+            return info;
+        }(),
+        store, record, &fromArchive);
     return kind;
 }
 

@@ -73,6 +73,8 @@ Kind<PlnDocument>& PlnKind() {
             .ordererColumn = QStringLiteral("nareditel"),
             .sortRank = 4,
             .transferFile = QStringLiteral("Pln.TXT"),
+            .transferFields =
+                TransferFieldsOf(PlnSchema(), {{QStringLiteral("pDate"), TransferRule::LongDate}}),
             .replaceMode = QStringLiteral("4"),
             .replaceFields = {{QStringLiteral("1"), QStringLiteral("IBANp")},
                               {QStringLiteral("2"), QStringLiteral("IBANn")}},

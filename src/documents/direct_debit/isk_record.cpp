@@ -73,6 +73,8 @@ Kind<IskDocument>& IskKind() {
             .ordererColumn = QStringLiteral("Poluchatel"),
             .sortRank = 5,
             .transferFile = QStringLiteral("ISK.TXT"),
+            .transferFields =
+                TransferFieldsOf(IskSchema(), {{QStringLiteral("pDate"), TransferRule::LongDate}}),
             .replaceMode = QStringLiteral("5"),
             .replaceFields = {{QStringLiteral("1"), QStringLiteral("IBANp")},
                               {QStringLiteral("2"), QStringLiteral("IBANn")}},

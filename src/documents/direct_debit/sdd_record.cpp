@@ -52,6 +52,9 @@ Kind<SDDDocument>& SDDKind() {
             .ordererColumn = QStringLiteral("Poluchatel"),
             .sortRank = 9,
             .transferFile = QStringLiteral("SDD.TXT"),
+            // The consent keeps its date as the long-date text it was written with.
+            .transferFields =
+                TransferFieldsOf(SDDSchema(), {{QStringLiteral("pDate"), TransferRule::LongDate}}),
             .listedInReports = false,
             .lists = {SDDFindList},
         },

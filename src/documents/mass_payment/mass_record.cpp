@@ -71,6 +71,8 @@ Kind<MassDocument>& MassKind() {
             .ordererColumn = QStringLiteral("nareditel"),
             .sortRank = 6,
             .transferFile = QStringLiteral("Mass.TXT"),
+            // The date is a short-date text and comes back as it went.
+            .transferFields = TransferFieldsOf(MassSchema()),
             .listedInReports = false,
             .lists = {MassFindList},
         },

@@ -98,6 +98,15 @@ public:
         return text;
     }
 
+    std::optional<QString> chooseFolder(const QString& title, const QString& start) override {
+        const QString folder =
+            QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, start);
+        if (folder.isEmpty()) {
+            return std::nullopt;
+        }
+        return folder;
+    }
+
     std::optional<QString> saveFileName(const FileRequest& r) override {
         const QString name = QFileDialog::getSaveFileName(QApplication::activeWindow(), r.title,
                                                           r.suggestedPath, r.filter);

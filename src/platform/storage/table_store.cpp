@@ -579,6 +579,51 @@ void TableStoreBase::addMissingColumns() {
     m_file.forget(m_table);
 }
 
+void TableStoreBase::walkStoredTexts(const QStringList& columns,
+                                     const std::function<bool(const QStringList&)>& visit) {
+    open();
+    // Every named column is read; one the file lacks gives Null, an empty text.
+    const auto& here = present();
+    QStringList list;
+    for (const QString& name : columns) {
+        std::size_t at = m_columns.size();
+        for (std::size_t i = 0; i < m_columns.size(); ++i) {
+            if (m_columns[i].name.compare(name, Qt::CaseInsensitive) == 0) {
+                at = i;
+            }
+        }
+        if (at == m_columns.size()) {
+            throw StorageError(kFieldMissing,
+                               QStringLiteral("Полето „%1“ не е в „%2“.").arg(name, m_table));
+        }
+        list << (here[at] ? quoted(m_columns[at].name) : QStringLiteral("NULL"));
+    }
+    Statement st = connection().prepare(
+        QStringLiteral("SELECT %1 FROM %2 %3")
+            .arg(list.isEmpty() ? QStringLiteral("NULL") : list.join(QStringLiteral(", ")),
+                 quotedTable(), orderClause({})));
+    QStringList texts;
+    while (st.step()) {
+        texts.clear();
+        for (int i = 0; i < int(columns.size()); ++i) {
+            texts << (st.isNull(i) ? QString() : st.text(i));
+        }
+        if (!visit(texts)) {
+            break;
+        }
+    }
+}
+
+std::int32_t TableStoreBase::greatestKey() {
+    requireKey();
+    open();
+    Statement st = connection().prepare(
+        QStringLiteral("SELECT %1 FROM %2 WHERE typeof(%1) = 'integer' AND %1 BETWEEN 1 AND "
+                       "2147483647 ORDER BY %1 DESC LIMIT 1")
+            .arg(quotedKey(), quotedTable()));
+    return st.step() ? std::int32_t(st.int64(0)) : 0;
+}
+
 void TableStoreBase::dropTable() {
     Connection& c = connection();
     c.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(quotedTable()));

@@ -38,6 +38,9 @@ class TableStoreBase {
 public:
     TableStoreBase(DatabaseFile& file, QString table, std::vector<ColumnInfo> columns,
                    QString keyColumn, QString keyIndex, std::vector<IndexSpec> indexes);
+    virtual ~TableStoreBase() = default;
+    TableStoreBase(const TableStoreBase&) = delete;
+    TableStoreBase& operator=(const TableStoreBase&) = delete;
 
     const QString& table() const { return m_table; }
     DatabaseFile& file() { return m_file; }
@@ -79,6 +82,25 @@ public:
     // Adds the missing columns in place, in one transaction.
     void addMissingColumns();
     void dropTable();
+
+    // ---- rows as values, for code that walks any table by column names (the transfer files);
+    // a name the schema does not know is error 3265.
+    // The types of the named columns, in order.
+    virtual std::vector<ColumnType> columnTypes(const QStringList& columns) const = 0;
+    // Every row in key order as the values of the named columns (texts at the record field's
+    // width), one buffer for the whole walk; `visit` returns false to stop.
+    virtual void walkValues(const QStringList& columns,
+                            const std::function<bool(const std::vector<ColumnValue>&)>& visit) = 0;
+    // Stores under `key` a row whose named columns take these values and every other column
+    // its empty value (over the row with that key when there is one).
+    virtual void writeValues(std::int32_t key, const QStringList& columns,
+                             const std::vector<ColumnValue>& values) = 0;
+    // Every row in key order as the texts the table holds in the named columns, exactly as
+    // stored: nothing padded on, nothing cut; a Null column gives an empty text.
+    void walkStoredTexts(const QStringList& columns,
+                         const std::function<bool(const QStringList&)>& visit);
+    // The greatest whole-number key held; 0 for an empty table.
+    std::int32_t greatestKey();
 
 protected:
     // The statements of the common calls, built once the columns on disk are known and
@@ -341,6 +363,37 @@ public:
         return rows;
     }
 
+    std::vector<ColumnType> columnTypes(const QStringList& columns) const override {
+        std::vector<ColumnType> out;
+        for (const auto* c : specs(columns)) {
+            out.push_back(c->type);
+        }
+        return out;
+    }
+
+    void walkValues(const QStringList& columns,
+                    const std::function<bool(const std::vector<ColumnValue>&)>& visit) override {
+        const auto listed = specs(columns);
+        std::vector<ColumnValue> values(listed.size());
+        walkColumns(columns, [&](const R& record) {
+            for (std::size_t i = 0; i < listed.size(); ++i) {
+                values[i] = listed[i]->value(record);
+            }
+            return visit(values);
+        });
+    }
+
+    void writeValues(std::int32_t key, const QStringList& columns,
+                     const std::vector<ColumnValue>& values) override {
+        const auto listed = specs(columns);
+        R record{};
+        for (std::size_t i = 0; i < listed.size() && i < values.size(); ++i) {
+            listed[i]->setValue(record, values[i]);
+        }
+        record.*(m_schema.key) = key;
+        write(record);
+    }
+
     // One-row tables: the row there is (the first, when several are), and its replacement.
     std::optional<R> readSingle() { return one(sql().single); }
     void replaceSingle(const R& record) {
@@ -390,6 +443,22 @@ private:
             }
         }
         return record;
+    }
+
+    std::vector<const ColumnSpec<R>*> specs(const QStringList& columns) const {
+        std::vector<const ColumnSpec<R>*> out;
+        for (const QString& name : columns) {
+            const auto found =
+                std::find_if(m_schema.columns.begin(), m_schema.columns.end(), [&](const auto& c) {
+                    return c.name.compare(name, Qt::CaseInsensitive) == 0;
+                });
+            if (found == m_schema.columns.end()) {
+                throw StorageError(kFieldMissing,
+                                   QStringLiteral("Полето „%1“ не е в „%2“.").arg(name, table()));
+            }
+            out.push_back(&*found);
+        }
+        return out;
     }
 
     void bindAll(const R& record, Statement& st) const {

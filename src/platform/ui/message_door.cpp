@@ -53,6 +53,10 @@ std::optional<QString> inputBox(const QString& prompt, const QString& title,
     return door().input(InputRequest{prompt, title, defaultText});
 }
 
+std::optional<QString> chooseFolder(const QString& title, const QString& start) {
+    return door().chooseFolder(title, start);
+}
+
 std::optional<QString> saveFileName(const QString& title, const QString& suggestedPath,
                                     const QString& filter) {
     return door().saveFileName(FileRequest{title, suggestedPath, filter});

@@ -48,6 +48,13 @@ public:
     virtual std::optional<QString> input(const InputRequest& request) = 0;
     // The file name chosen, or nothing when the user cancelled.
     virtual std::optional<QString> saveFileName(const FileRequest& request) = 0;
+    // The folder chosen, or nothing when the user cancelled; `start` is where the choice
+    // begins.
+    virtual std::optional<QString> chooseFolder(const QString& title, const QString& start) {
+        Q_UNUSED(title);
+        Q_UNUSED(start);
+        return std::nullopt;
+    }
 };
 
 // The button Enter would press on this box.
@@ -67,6 +74,7 @@ std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                 const QString& defaultText = {});
 std::optional<QString> saveFileName(const QString& title, const QString& suggestedPath,
                                     const QString& filter);
+std::optional<QString> chooseFolder(const QString& title, const QString& start);
 // The program's error box: "N: description", OK, no title.
 void showError(const storage::StorageError& error);
 void showError(int number, const QString& description);

@@ -1,0 +1,270 @@
+#include "transfer/frm_transfer.h"
+
+#include "core/gui/dialog_style.h"
+#include "core/launcher_registry.h"
+#include "platform/files.h"
+#include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/units.h"
+#include "platform/ui/message_door.h"
+#include "transfer/transfer_kinds.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+namespace tandril::transfer {
+
+namespace {
+
+constexpr std::uint32_t kSilver = 0x00C0C0C0;
+constexpr std::uint32_t kFrameBlue = 0x00C00000;
+const QString kImportTitle = QStringLiteral("Импорт на документи");
+// The list's last entry: choosing it asks for any folder.
+constexpr int kOtherFolder = -1;
+
+QFont boldFont(double points) {
+    return ui::formFont(QStringLiteral("MS Sans Serif"), points, true);
+}
+
+} // namespace
+
+frmTransfer::frmTransfer(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("frmTransfer"));
+    setWindowTitle(QStringLiteral("Трансфер на документи"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    ui::setDesignSize(*this, 5670, 5190);
+    core::setBackground(*this, kSilver);
+    setFont(boldFont(8.25));
+
+    m_drive = new QComboBox(this);
+    m_drive->setObjectName(QStringLiteral("Drive1"));
+    m_drive->setFont(boldFont(9.75));
+    m_drive->setGeometry(ui::twipsRect(180, 90, 1005, 360));
+    // The list opens wide enough for the folders' names; the box shows the volume's name.
+    m_drive->view()->setMinimumWidth(ui::twips(5200));
+    fillPlaces();
+    connect(m_drive, &QComboBox::activated, this, [this](int index) { placeChosen(index); });
+
+    m_total = core::makeKey(*this, QStringLiteral("cmdTotal"), QStringLiteral("Всички"), 1230, 90,
+                            900, 360);
+    m_clear = core::makeKey(*this, QStringLiteral("cmdClear"), QStringLiteral("Отменя"), 2130, 90,
+                            900, 360);
+    m_export = core::makeKey(*this, QStringLiteral("cmdExport"), QStringLiteral("Експорт"), 3030,
+                             90, 900, 360);
+    m_import = core::makeKey(*this, QStringLiteral("cmdImport"), QStringLiteral("Импорт"), 3930, 90,
+                             900, 360);
+    m_exit = core::makeKey(*this, QStringLiteral("cmdExit"), QString(), 4830, 90, 630, 360);
+    m_exit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    m_exit->setToolTip(QStringLiteral("Изход"));
+    connect(m_total, &QPushButton::clicked, this, [this] { tickAll(true); });
+    connect(m_clear, &QPushButton::clicked, this, [this] { tickAll(false); });
+    connect(m_export, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
+    connect(m_import, &QPushButton::clicked, this, [this] { cmdImport_Click(); });
+    connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
+
+    m_docks = new QGroupBox(QStringLiteral(" Документи "), this);
+    m_docks->setObjectName(QStringLiteral("Docks"));
+    m_docks->setGeometry(ui::twipsRect(180, 570, 5265, 4425));
+    m_docks->setFont(boldFont(9.75));
+    QPalette frame = m_docks->palette();
+    frame.setColor(QPalette::WindowText, ui::bgrColor(kFrameBlue));
+    m_docks->setPalette(frame);
+
+    const QFont tickFont = boldFont(9.75);
+    int top = 360;
+    for (const TransferKind& kind : TransferKinds()) {
+        auto* tick = new QCheckBox(kind.caption, m_docks);
+        tick->setObjectName(QStringLiteral("c") + kind.name);
+        tick->setFont(tickFont);
+        tick->setGeometry(ui::twipsRect(240, top, 4185, 285));
+        QPalette back = tick->palette();
+        back.setColor(QPalette::WindowText, Qt::black);
+        tick->setPalette(back);
+        auto* count = new QLabel(m_docks);
+        count->setObjectName(QStringLiteral("lbl") + kind.name);
+        count->setFont(font());
+        count->setGeometry(ui::twipsRect(4440, top - 90, 585, 285));
+        QPalette window = count->palette();
+        window.setColor(QPalette::Window, window.color(QPalette::Base));
+        window.setColor(QPalette::WindowText, window.color(QPalette::Text));
+        count->setPalette(window);
+        count->setAutoFillBackground(true);
+        m_rows.push_back({&kind, tick, count});
+        top += 300;
+    }
+}
+
+void frmTransfer::fillPlaces() {
+    m_drive->clear();
+    for (const files::Volume& v : files::mountedVolumes()) {
+        m_drive->addItem(v.name, v.root);
+        m_drive->setItemData(m_drive->count() - 1, QDir::toNativeSeparators(v.root),
+                             Qt::ToolTipRole);
+    }
+    m_drive->addItem(QStringLiteral("Друга папка..."), kOtherFolder);
+    m_drive->setCurrentIndex(0);
+    m_lastPlace = 0;
+}
+
+QString frmTransfer::place() const {
+    const QVariant data = m_drive->currentData();
+    return data.typeId() == QMetaType::QString ? data.toString() : QString();
+}
+
+void frmTransfer::setPlace(const QString& folder) {
+    int at = m_drive->findData(folder);
+    if (at < 0) {
+        at = m_drive->count() - 1;
+        const QString name = QFileInfo(folder).fileName();
+        m_drive->insertItem(at, name.isEmpty() ? folder : name, folder);
+        m_drive->setItemData(at, QDir::toNativeSeparators(folder), Qt::ToolTipRole);
+    }
+    m_drive->setCurrentIndex(at);
+    m_lastPlace = at;
+}
+
+void frmTransfer::placeChosen(int index) {
+    if (m_drive->itemData(index) != QVariant(kOtherFolder)) {
+        m_lastPlace = index;
+        return;
+    }
+    const QString start = m_lastPlace < m_drive->count() - 1
+                              ? m_drive->itemData(m_lastPlace).toString()
+                              : QDir::homePath();
+    const auto folder = ui::chooseFolder(QStringLiteral("Папка на файловете"), start);
+    if (folder) {
+        setPlace(*folder);
+    } else {
+        m_drive->setCurrentIndex(m_lastPlace);
+    }
+}
+
+QCheckBox* frmTransfer::tick(std::int16_t code) const {
+    const Row* row = rowOf(code);
+    return row ? row->tick : nullptr;
+}
+
+QLabel* frmTransfer::countLabel(std::int16_t code) const {
+    const Row* row = rowOf(code);
+    return row ? row->count : nullptr;
+}
+
+const frmTransfer::Row* frmTransfer::rowOf(std::int16_t code) const {
+    for (const Row& row : m_rows) {
+        if (row.kind->code == code) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+void frmTransfer::tickAll(bool on) {
+    for (const Row& row : m_rows) {
+        row.tick->setChecked(on);
+    }
+}
+
+bool frmTransfer::placeReady() const {
+    const QString folder = place();
+    if (QFileInfo(folder).isDir()) {
+        return true;
+    }
+    // A volume taken out since the list was made, say: nothing is written or read.
+    ui::showError(
+        76, QStringLiteral("Папката %1 не е намерена.").arg(QDir::toNativeSeparators(folder)));
+    return false;
+}
+
+void frmTransfer::clearCounts() {
+    for (const Row& row : m_rows) {
+        row.count->setText(QStringLiteral(" "));
+    }
+    repaint();
+}
+
+void frmTransfer::showCount(const Row& row, std::int32_t n) {
+    row.count->setText(QStringLiteral(" ") + QString::number(n));
+    row.count->repaint();
+}
+
+void frmTransfer::cmdExport_Click() {
+    const bool any = std::any_of(m_rows.begin(), m_rows.end(),
+                                 [](const Row& row) { return row.tick->isChecked(); });
+    if (!any) {
+        ui::message(QStringLiteral("Няма посочени данни за експорт."));
+        return;
+    }
+    if (!placeReady()) {
+        return;
+    }
+    const QString folder = place();
+    clearCounts();
+    for (std::int16_t code : ExportOrder()) {
+        const Row* row = rowOf(code);
+        if (row != nullptr && row->tick->isChecked()) {
+            ExportKind(*row->kind, folder, [this, row](std::int32_t n) { showCount(*row, n); });
+        }
+    }
+    m_exit->setFocus();
+}
+
+void frmTransfer::cmdImport_Click() {
+    std::vector<const Row*> ticked;
+    for (const Row& row : m_rows) {
+        if (row.tick->isChecked()) {
+            ticked.push_back(&row);
+        }
+    }
+    if (ticked.empty()) {
+        ui::message(QStringLiteral("Няма посочени данни за импорт."));
+        return;
+    }
+    if (!placeReady()) {
+        return;
+    }
+    const QString folder = place();
+    std::size_t missing = 0;
+    for (const Row* row : ticked) {
+        if (TransferFileIn(*row->kind, folder).isEmpty()) {
+            row->tick->setChecked(false);
+            ++missing;
+        }
+    }
+    if (missing == ticked.size()) {
+        ui::message(QStringLiteral("На устройство ") + QDir::toNativeSeparators(folder) +
+                    QStringLiteral(" няма данни."));
+        return;
+    }
+    const ImportMode mode =
+        ui::message(QStringLiteral("Преди запис изчиства таблиците?"), ui::Buttons::OkCancel,
+                    ui::Icon::None, kImportTitle) == ui::Answer::Ok
+            ? ImportMode::FromOne
+            : ImportMode::Append;
+    for (const Row* row : ticked) {
+        if (!row->tick->isChecked()) {
+            continue;
+        }
+        // The budget transfer orders come first and clear every count before theirs.
+        if (row->kind->code == 1) {
+            clearCounts();
+        }
+        ImportKind(*row->kind, folder, mode, [this, row](std::int32_t n) { showCount(*row, n); });
+    }
+    m_exit->setFocus();
+}
+
+void RegisterTransferWindow() {
+    core::RegisterWindow(
+        QStringLiteral("mnuTransfer"),
+        {.create = [] { return new frmTransfer(); }, .modal = true, .offsetTwips = {}});
+}
+
+} // namespace tandril::transfer
