@@ -40,7 +40,6 @@ frmTransfer::frmTransfer(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QStringLiteral("Трансфер на документи"));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    ui::setDesignSize(*this, 5670, 5190);
     core::setBackground(*this, kSilver);
     setFont(boldFont(8.25));
 
@@ -78,7 +77,10 @@ frmTransfer::frmTransfer(QWidget* parent) : QWidget(parent) {
     frame.setColor(QPalette::WindowText, ui::bgrColor(kFrameBlue));
     m_docks->setPalette(frame);
 
-    const QFont tickFont = boldFont(9.75);
+    // The captions run in dots up to their counts; set a shade closer, the longest keep their
+    // last letters clear of the count beside them.
+    QFont tickFont = boldFont(9.75);
+    tickFont.setLetterSpacing(QFont::PercentageSpacing, 97);
     int top = 360;
     for (const TransferKind& kind : TransferKinds()) {
         auto* tick = new QCheckBox(kind.caption, m_docks);
@@ -100,6 +102,7 @@ frmTransfer::frmTransfer(QWidget* parent) : QWidget(parent) {
         m_rows.push_back({&kind, tick, count});
         top += 300;
     }
+    ui::setDesignSize(*this, 5670, 5190);
 }
 
 void frmTransfer::fillPlaces() {

@@ -1,0 +1,168 @@
+// frmTransfer: the place of the files (a listed volume or a folder the user picks), the ticks,
+// the export and import runs with their messages, the question, the missing files and the
+// counts; and its picture.
+#include "support/gui/screen_fixture.h"
+#include "support/scripted_door.h"
+#include "support/temp_folder.h"
+
+#include "app/kinds.h"
+#include "core/database.h"
+#include "documents/credit_transfer/pln_record.h"
+#include "platform/gui/fonts.h"
+#include "reference/paragraf_table.h"
+#include "transfer/frm_transfer.h"
+#include "transfer/transfer_kinds.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tandril::transfer {
+namespace {
+
+using documents::PlnDocument;
+using documents::PlnDocuments;
+
+class FrmTransferTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        core::CreateMainDatabase();
+        RegisterKinds();
+        for (std::int32_t kod : {2, 5, 9}) {
+            PlnDocument d;
+            d.Kod = kod;
+            d.DoBanka = QStringLiteral("Банка %1").arg(kod);
+            PlnDocuments().write(d);
+        }
+        reference::ParagrafRow row;
+        row.row = 3;
+        row.kod = QStringLiteral("10-00");
+        row.ime = QStringLiteral("Заплати");
+        reference::ParagrafTable().write(row);
+        screen = std::make_unique<frmTransfer>();
+        screen->setPlace(place.path());
+        screen->show();
+    }
+
+    QStringList filesThere() const { return QDir(place.path()).entryList(QDir::Files, QDir::Name); }
+    QString count(std::int16_t code) const { return screen->countLabel(code)->text(); }
+
+    test::TempProgramFolder folder;
+    QTemporaryDir place;
+    test::ScriptedDoor door;
+    std::unique_ptr<frmTransfer> screen;
+};
+
+TEST_F(FrmTransferTest, NothingTickedIsToldAndTouchesNoFile) {
+    screen->cmdExport()->click();
+    screen->cmdImport()->click();
+    EXPECT_EQ(door.texts(), (QStringList{QStringLiteral("Няма посочени данни за експорт."),
+                                         QStringLiteral("Няма посочени данни за импорт.")}));
+    EXPECT_TRUE(filesThere().isEmpty());
+}
+
+TEST_F(FrmTransferTest, ExportWritesTheTickedKindsAndShowsTheirCounts) {
+    screen->cmdTotal()->click();
+    screen->cmdExport()->click();
+    EXPECT_EQ(filesThere().size(), 13);
+    EXPECT_EQ(count(4), QStringLiteral(" 3"));
+    EXPECT_EQ(count(13), QStringLiteral(" 1"));
+    EXPECT_EQ(count(1), QStringLiteral(" ")); // an empty table writes an empty file
+    EXPECT_TRUE(door.messages().empty());
+
+    screen->cmdClear()->click();
+    screen->tick(4)->setChecked(true);
+    QFile::remove(QDir(place.path()).filePath(QStringLiteral("Pln.TXT")));
+    screen->cmdExport()->click();
+    EXPECT_TRUE(QFile::exists(QDir(place.path()).filePath(QStringLiteral("Pln.TXT"))));
+    EXPECT_EQ(count(13), QStringLiteral(" ")); // every count is cleared first
+}
+
+TEST_F(FrmTransferTest, ImportUnticksTheKindsWithoutAFileAsksOnceAndImportsTheRest) {
+    screen->tick(4)->setChecked(true);
+    screen->cmdExport()->click();
+    QFile::rename(QDir(place.path()).filePath(QStringLiteral("Pln.TXT")),
+                  QDir(place.path()).filePath(QStringLiteral("pln.txt")));
+    for (std::int16_t code : {1, 4, 13}) {
+        screen->tick(code)->setChecked(true);
+    }
+    screen->countLabel(13)->setText(QStringLiteral(" 7"));
+    door.answer({ui::Answer::Ok}); // empty the tables first
+    screen->cmdImport()->click();
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_EQ(door.messages()[0].text, QStringLiteral("Преди запис изчиства таблиците?"));
+    EXPECT_EQ(door.messages()[0].title, QStringLiteral("Импорт на документи"));
+    EXPECT_EQ(door.messages()[0].buttons, ui::Buttons::OkCancel);
+    EXPECT_FALSE(screen->tick(1)->isChecked());
+    EXPECT_TRUE(screen->tick(4)->isChecked());
+    EXPECT_FALSE(screen->tick(13)->isChecked());
+    EXPECT_EQ(PlnDocuments().main().greatestKey(), 3);
+    EXPECT_EQ(count(4), QStringLiteral(" 3"));
+    EXPECT_EQ(count(13), QStringLiteral(" 7")); // no budget transfer orders: nothing cleared
+    // Paragraphs were not ticked in the end: their table is as it was.
+    EXPECT_TRUE(reference::ParagrafTable().contains(3));
+
+    door.clear();
+    door.answer({ui::Answer::Cancel}); // add to the tables
+    screen->cmdImport()->click();
+    EXPECT_EQ(PlnDocuments().main().greatestKey(), 6);
+    EXPECT_EQ(count(4), QStringLiteral(" 6"));
+}
+
+TEST_F(FrmTransferTest, ImportWithNoFileForAnyTickedKindNamesTheFolderAndAsksNothing) {
+    screen->tick(5)->setChecked(true);
+    screen->tick(9)->setChecked(true);
+    screen->cmdImport()->click();
+    EXPECT_EQ(door.texts(),
+              QStringList{QStringLiteral("На устройство ") +
+                          QDir::toNativeSeparators(place.path()) + QStringLiteral(" няма данни.")});
+    EXPECT_FALSE(screen->tick(5)->isChecked());
+    EXPECT_FALSE(screen->tick(9)->isChecked());
+}
+
+TEST_F(FrmTransferTest, AnyFolderCanBeChosenAndAVanishedOneStopsTheRun) {
+    QComboBox* drive = screen->Drive1();
+    const int other = drive->count() - 1;
+    QTemporaryDir chosen;
+    door.chooseFolders({chosen.path(), std::nullopt});
+    emit drive->activated(other);
+    EXPECT_EQ(screen->place(), chosen.path());
+    emit drive->activated(drive->count() - 1); // cancelled: the place stays
+    EXPECT_EQ(screen->place(), chosen.path());
+    EXPECT_EQ(door.folderTitles().size(), 2);
+
+    const QString gone = chosen.path();
+    chosen.remove();
+    screen->tick(4)->setChecked(true);
+    screen->cmdExport()->click();
+    ASSERT_EQ(door.texts().size(), 1);
+    EXPECT_TRUE(door.texts().front().startsWith(QStringLiteral("76: ")));
+    EXPECT_TRUE(door.texts().front().contains(QDir::toNativeSeparators(gone)));
+    EXPECT_EQ(count(4), QString());
+}
+
+TEST_F(FrmTransferTest, Screenshot) {
+    if (!test::screenshotsWanted()) {
+        GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
+    }
+    ui::installFontSubstitutions();
+    screen.reset(new frmTransfer());
+    screen->setPlace(place.path());
+    screen->Drive1()->setItemText(screen->Drive1()->currentIndex(), QStringLiteral("USB"));
+    for (std::int16_t code : {1, 3, 4, 10, 13}) {
+        screen->tick(code)->setChecked(true);
+    }
+    screen->show();
+    screen->cmdExport()->click();
+    test::saveScreenshot(*screen, QStringLiteral("frmTransfer"));
+}
+
+} // namespace
+} // namespace tandril::transfer
