@@ -51,16 +51,22 @@ const Table& table() {
 
 QByteArray toWindows1251(const QString& text, int* unmapped) {
     const Table& t = table();
-    QByteArray out;
-    out.reserve(text.size());
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* to = out.data();
     int missing = 0;
     for (const QChar c : text) {
-        const auto it = t.fromUnicode.constFind(c.unicode());
+        const char16_t u = c.unicode();
+        // The code page's first half is ASCII: most of a line needs no look-up.
+        if (u < 0x80) {
+            *to++ = char(u);
+            continue;
+        }
+        const auto it = t.fromUnicode.constFind(u);
         if (it == t.fromUnicode.constEnd()) {
-            out.append('?');
+            *to++ = '?';
             ++missing;
         } else {
-            out.append(char(*it));
+            *to++ = char(*it);
         }
     }
     if (unmapped != nullptr) {
@@ -71,10 +77,10 @@ QByteArray toWindows1251(const QString& text, int* unmapped) {
 
 QString fromWindows1251(const QByteArray& bytes) {
     const Table& t = table();
-    QString out;
-    out.reserve(bytes.size());
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t* to = reinterpret_cast<char16_t*>(out.data());
     for (const char b : bytes) {
-        out.append(QChar(t.toUnicode[static_cast<unsigned char>(b)]));
+        *to++ = t.toUnicode[static_cast<unsigned char>(b)];
     }
     return out;
 }

@@ -174,7 +174,7 @@ bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
     QString line;
     // One line: its fields joined by TABs, CR LF, in Windows-1251.
     const auto put = [&](int n, const auto& fieldAt) {
-        line.clear();
+        line.resize(0); // keeps its room for the next line
         for (int i = 0; i < n; ++i) {
             if (i > 0) {
                 line += QChar(u'\t');
@@ -248,6 +248,26 @@ bool ImportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
         const std::vector<ColumnType> types = table.columnTypes(columns);
         storage::Connection& c = table.connection();
         storage::Transaction t(c);
+        // A whole file is one transaction: a page cache of a fixed size large enough that the
+        // rows rarely spill to disk before the commit; the memory does not grow with the file.
+        struct CacheForImport {
+            storage::Connection& c;
+            std::int64_t before;
+            explicit CacheForImport(storage::Connection& connection)
+                : c(connection), before(pragma(connection)) {
+                c.exec(QStringLiteral("PRAGMA cache_size = -65536"));
+            }
+            ~CacheForImport() {
+                try {
+                    c.exec(QStringLiteral("PRAGMA cache_size = %1").arg(before));
+                } catch (const storage::StorageError&) {
+                }
+            }
+            static std::int64_t pragma(storage::Connection& connection) {
+                storage::Statement st = connection.prepare(QStringLiteral("PRAGMA cache_size"));
+                return st.step() ? st.int64(0) : -2000;
+            }
+        } cache(c);
         std::int32_t number = 0;
         if (mode == ImportMode::FromOne) {
             table.dropTable();
@@ -255,6 +275,7 @@ bool ImportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
         } else {
             number = table.greatestKey();
         }
+        const storage::TableStoreBase::ValueWriter write = table.valueWriter(columns);
         LineReader reader(file);
         QByteArray bytes;
         bool failed = false;
@@ -287,7 +308,7 @@ bool ImportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
                     storage::kOverflow, QStringLiteral("Няма свободен номер след %1.").arg(number));
             }
             ++number;
-            table.writeValues(number, columns, values);
+            write(number, values);
             if (progress) {
                 progress(number);
             }

@@ -7,6 +7,7 @@
 #include "platform/storage/storage_error.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 namespace tandril::transfer {
@@ -18,6 +19,13 @@ constexpr int kTypeMismatch = 13;
 } // namespace
 
 QString TextField(const QString& full) {
+    const auto breaks = [](QChar c) {
+        return c == QChar(u'\t') || c == QChar(u'\r') || c == QChar(u'\n');
+    };
+    // Nearly every text holds none: it goes out shared, uncopied.
+    if (std::none_of(full.begin(), full.end(), breaks)) {
+        return full;
+    }
     QString out = full;
     for (QChar& c : out) {
         if (c == QChar(u'\t') || c == QChar(u'\r') || c == QChar(u'\n')) {
@@ -97,11 +105,20 @@ QDate ReadDateField(const QString& text) {
 }
 
 QString ReadLongDateField(const QString& text) {
-    const QDate date = core::ParseStoredDate(text.trimmed());
-    if (!date.isValid() || date == storage::zeroDate()) {
-        return {};
+    // The lines of a file mostly carry a few dates over and over: the last one read is kept.
+    thread_local QString lastText;
+    thread_local QString lastField;
+    if (!lastText.isNull() && text == lastText) {
+        return lastField;
     }
-    return regional::longDate(date).trimmed();
+    const QDate date = core::ParseStoredDate(text.trimmed());
+    QString field;
+    if (date.isValid() && date != storage::zeroDate()) {
+        field = regional::longDate(date).trimmed();
+    }
+    lastText = text.isNull() ? QStringLiteral("") : text;
+    lastField = field;
+    return field;
 }
 
 QString NextImportToken(const QString& line, int& position, bool& atEnd) {

@@ -91,10 +91,15 @@ public:
     // width), one buffer for the whole walk; `visit` returns false to stop.
     virtual void walkValues(const QStringList& columns,
                             const std::function<bool(const std::vector<ColumnValue>&)>& visit) = 0;
-    // Stores under `key` a row whose named columns take these values and every other column
-    // its empty value (over the row with that key when there is one).
-    virtual void writeValues(std::int32_t key, const QStringList& columns,
-                             const std::vector<ColumnValue>& values) = 0;
+    // Adds under `key` a row whose named columns take these values and every other column its
+    // empty value. The key must be free: a held one is error 3022 and nothing is written.
+    using ValueWriter = std::function<void(std::int32_t key, const std::vector<ColumnValue>&)>;
+    // A writer for many rows of the same columns, the names looked up once.
+    virtual ValueWriter valueWriter(const QStringList& columns) = 0;
+    void writeValues(std::int32_t key, const QStringList& columns,
+                     const std::vector<ColumnValue>& values) {
+        valueWriter(columns)(key, values);
+    }
     // Every row in key order as the texts the table holds in the named columns, exactly as
     // stored: nothing padded on, nothing cut; a Null column gives an empty text.
     void walkStoredTexts(const QStringList& columns,
@@ -383,15 +388,21 @@ public:
         });
     }
 
-    void writeValues(std::int32_t key, const QStringList& columns,
-                     const std::vector<ColumnValue>& values) override {
-        const auto listed = specs(columns);
-        R record{};
-        for (std::size_t i = 0; i < listed.size() && i < values.size(); ++i) {
-            listed[i]->setValue(record, values[i]);
-        }
-        record.*(m_schema.key) = key;
-        write(record);
+    ValueWriter valueWriter(const QStringList& columns) override {
+        requireKey();
+        return [this, listed = specs(columns)](std::int32_t key,
+                                               const std::vector<ColumnValue>& values) {
+            if (key < 1) {
+                throw StorageError(kBadKey,
+                                   QStringLiteral("Документ без номер не може да бъде записан."));
+            }
+            R record{};
+            for (std::size_t i = 0; i < listed.size() && i < values.size(); ++i) {
+                listed[i]->setValue(record, values[i]);
+            }
+            record.*(m_schema.key) = key;
+            insert(connection(), record);
+        };
     }
 
     // One-row tables: the row there is (the first, when several are), and its replacement.
