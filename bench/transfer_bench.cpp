@@ -4,6 +4,7 @@
 #include "app/kinds.h"
 #include "core/database.h"
 #include "documents/credit_transfer/pln_record.h"
+#include "support/sample_orders.h"
 #include "support/scripted_door.h"
 #include "transfer/replace_all.h"
 #include "transfer/sort_tables.h"
@@ -23,42 +24,49 @@ namespace {
 
 constexpr int kOrders = 100000;
 
-void fill() {
-    storage::Connection& c = core::mainDatabase().connection();
-    storage::Transaction t(c);
-    PlnDocument d;
-    d.IBANp = QStringLiteral("BG80BNBG96611020345678");
-    const QString names[] = {QStringLiteral("Агро Трейд ООД"), QStringLiteral("бор ЕООД"),
-                             QStringLiteral("Витоша Консулт"), QStringLiteral("яна АД")};
-    for (int n = 1; n <= kOrders; ++n) {
-        d.Kod = n;
-        d.nareditel = names[(n * 7919) % 4] + QString::number(n % 1000);
-        PlnDocuments().main().write(d);
+// 100 000 orders in a fresh program folder: with the orderer's name alone (the sort and the
+// replace look at nothing else), or with every field filled, as a user's orders are.
+class Orders {
+public:
+    explicit Orders(bool whole) {
+        core::SetProgramFolder(m_dir.path());
+        core::CreateMainDatabase();
+        RegisterKinds();
+        storage::Connection& c = core::mainDatabase().connection();
+        storage::Transaction t(c);
+        PlnDocument d;
+        if (whole) {
+            test::FillSampleOrder(d);
+            d.Poluchatel = QStringLiteral("Витоша Консулт ООД");
+        }
+        d.IBANp = QStringLiteral("BG80BNBG96611020345678");
+        const QString names[] = {QStringLiteral("Агро Трейд ООД"), QStringLiteral("бор ЕООД"),
+                                 QStringLiteral("Витоша Консулт"), QStringLiteral("яна АД")};
+        for (int n = 1; n <= kOrders; ++n) {
+            d.Kod = n;
+            d.nareditel = names[(n * 7919) % 4] + QString::number(n % 1000);
+            PlnDocuments().main().write(d);
+        }
+        t.commit();
     }
-    t.commit();
-}
+    ~Orders() { core::CloseDatabases(); }
+    QString folder() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    test::ScriptedDoor m_door;
+};
 
 void BM_SortTablesByPayer(benchmark::State& state) {
-    QTemporaryDir dir;
-    core::SetProgramFolder(dir.path());
-    core::CreateMainDatabase();
-    RegisterKinds();
-    test::ScriptedDoor door;
-    fill();
+    Orders orders(false);
     for (auto _ : state) {
         transfer::SortTablesByPayer();
     }
-    core::CloseDatabases();
 }
 BENCHMARK(BM_SortTablesByPayer)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ReplaceAccountInAll(benchmark::State& state) {
-    QTemporaryDir dir;
-    core::SetProgramFolder(dir.path());
-    core::CreateMainDatabase();
-    RegisterKinds();
-    test::ScriptedDoor door;
-    fill();
+    Orders orders(false);
     const QString accounts[] = {QStringLiteral("BG80BNBG96611020345678"),
                                 QStringLiteral("BG18RZBB91550123456789")};
     int turn = 0;
@@ -67,70 +75,29 @@ void BM_ReplaceAccountInAll(benchmark::State& state) {
                                          accounts[turn % 2], accounts[(turn + 1) % 2]});
         ++turn;
     }
-    core::CloseDatabases();
 }
 BENCHMARK(BM_ReplaceAccountInAll)->Unit(benchmark::kMillisecond)->Iterations(4);
 
-// Every field of the orders filled, as a user's orders are.
-void fillWhole() {
-    storage::Connection& c = core::mainDatabase().connection();
-    storage::Transaction t(c);
-    PlnDocument d;
-    d.DoBanka = QStringLiteral("Банка ДСК ЕАД");
-    d.Clon = QStringLiteral("клон София");
-    d.Adress = QStringLiteral("ул. Московска 19");
-    d.Grad = QStringLiteral("София");
-    d.pDate = QStringLiteral("05 март 2008 г.");
-    d.Poluchatel = QStringLiteral("Витоша Консулт ООД");
-    d.IBANp = QStringLiteral("BG80BNBG96611020345678");
-    d.BICp = QStringLiteral("BNBGBGSDXXX");
-    d.Bankap = QStringLiteral("БНБ");
-    d.Valuta = QStringLiteral("BGN");
-    d.suma = storage::Currency::fromUnits(1234, 5000);
-    d.osnovanie = QStringLiteral("Фактура 1234 от 01.03.2008");
-    d.nareditel = QStringLiteral("Агро Трейд ООД");
-    d.IBANn = QStringLiteral("BG18RZBB91550123456789");
-    d.BICn = QStringLiteral("RZBBBGSF");
-    d.workDate = QDate(2008, 3, 5);
-    for (int n = 1; n <= kOrders; ++n) {
-        d.Kod = n;
-        PlnDocuments().main().write(d);
-    }
-    t.commit();
-}
-
 void BM_ExportPlnFile(benchmark::State& state) {
-    QTemporaryDir dir;
-    core::SetProgramFolder(dir.path());
-    core::CreateMainDatabase();
-    RegisterKinds();
-    test::ScriptedDoor door;
-    fillWhole();
+    Orders orders(true);
     const transfer::TransferKind& pln = *transfer::TransferKindOf(4);
     for (auto _ : state) {
-        transfer::ExportKind(pln, dir.path());
+        transfer::ExportKind(pln, orders.folder());
     }
     state.counters["bytes"] =
-        double(QFile(QDir(dir.path()).filePath(QStringLiteral("Pln.TXT"))).size());
-    core::CloseDatabases();
+        double(QFile(QDir(orders.folder()).filePath(QStringLiteral("Pln.TXT"))).size());
 }
 BENCHMARK(BM_ExportPlnFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ImportPlnFile(benchmark::State& state) {
-    QTemporaryDir dir;
-    core::SetProgramFolder(dir.path());
-    core::CreateMainDatabase();
-    RegisterKinds();
-    test::ScriptedDoor door;
-    fillWhole();
+    Orders orders(true);
     const transfer::TransferKind& pln = *transfer::TransferKindOf(4);
-    transfer::ExportKind(pln, dir.path());
+    transfer::ExportKind(pln, orders.folder());
     for (auto _ : state) {
         // Emptied and numbered from 1 in one transaction, every line a document.
-        transfer::ImportKind(pln, dir.path(), transfer::ImportMode::FromOne);
+        transfer::ImportKind(pln, orders.folder(), transfer::ImportMode::FromOne);
     }
     state.counters["rows"] = double(PlnDocuments().main().count());
-    core::CloseDatabases();
 }
 BENCHMARK(BM_ImportPlnFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 

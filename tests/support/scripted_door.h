@@ -37,13 +37,7 @@ public:
     std::optional<QString> chooseFolder(const QString& title, const QString& start) override {
         Q_UNUSED(start);
         m_folderTitles << title;
-        if (m_folders.empty()) {
-            return std::nullopt;
-        }
-        std::optional<QString> folder;
-        folder.swap(m_folders.front());
-        m_folders.pop_front();
-        return folder;
+        return takeFirst(m_folders);
     }
     const QStringList& folderTitles() const { return m_folderTitles; }
 
@@ -72,13 +66,7 @@ public:
 
     std::optional<QString> saveFileName(const ui::FileRequest& r) override {
         m_fileRequests.push_back(r);
-        if (m_files.empty()) {
-            return std::nullopt;
-        }
-        std::optional<QString> name;
-        name.swap(m_files.front());
-        m_files.pop_front();
-        return name;
+        return takeFirst(m_files);
     }
 
     const std::vector<ui::Message>& messages() const { return m_messages; }
@@ -98,6 +86,19 @@ public:
     }
 
 private:
+    // The first scripted answer, taken off; nothing (cancelled) once the script is used up.
+    static std::optional<QString> takeFirst(std::deque<std::optional<QString>>& script) {
+        if (script.empty()) {
+            return std::nullopt;
+        }
+        // Moved out through swap: copying the optional trips a false "maybe uninitialized" of
+        // g++ 12 at -O2.
+        std::optional<QString> first;
+        first.swap(script.front());
+        script.pop_front();
+        return first;
+    }
+
     std::deque<ui::Answer> m_answers;
     std::deque<std::optional<QString>> m_inputs;
     std::deque<std::optional<QString>> m_files;

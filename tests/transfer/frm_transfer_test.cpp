@@ -7,6 +7,7 @@
 
 #include "app/kinds.h"
 #include "core/database.h"
+#include "core/launcher_registry.h"
 #include "documents/credit_transfer/pln_record.h"
 #include "platform/gui/fonts.h"
 #include "reference/paragraf_table.h"
@@ -146,6 +147,17 @@ TEST_F(FrmTransferTest, AnyFolderCanBeChosenAndAVanishedOneStopsTheRun) {
     EXPECT_TRUE(door.texts().front().startsWith(QStringLiteral("76: ")));
     EXPECT_TRUE(door.texts().front().contains(QDir::toNativeSeparators(gone)));
     EXPECT_EQ(count(4), QString());
+}
+
+TEST_F(FrmTransferTest, TheMenuItemShowsTheScreenModally) {
+    RegisterTransferWindow();
+    const core::WindowEntry* entry = core::RegisteredWindow(QStringLiteral("mnuTransfer"));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->modal);
+    std::unique_ptr<QWidget> window(entry->create());
+    EXPECT_EQ(window->objectName(), QStringLiteral("frmTransfer"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Трансфер на документи"));
+    core::UnregisterWindow(QStringLiteral("mnuTransfer"));
 }
 
 TEST_F(FrmTransferTest, Screenshot) {
