@@ -1,16 +1,23 @@
 #include "cash_desk/frm_oborot.h"
 
+#include "cash_desk/cash_journal.h"
+#include "cash_desk/cash_list.h"
 #include "cash_desk/cash_period.h"
 #include "core/date_text.h"
+#include "core/firma.h"
 #include "core/gui/dialog_style.h"
 #include "core/launcher_registry.h"
+#include "core/params.h"
 #include "core/startup.h"
+#include "core/text_trim.h"
 #include "documents/common/gui/screen_dialogs.h"
 #include "platform/clock.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/units.h"
+#include "platform/print/text_lines.h"
 #include "platform/storage/storage_error.h"
 #include "platform/ui/message_door.h"
+#include "reports/gui/report_viewer.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -176,9 +183,60 @@ void frmOborot::ShowCashTurnover() {
     m_text->raise();
 }
 
-void frmOborot::BuildCashJournal() {}
+namespace {
 
-void frmOborot::CashReport() {}
+// A report's pages are measured as the viewer prints them: fixed-width lines in the report's
+// own font size on the print layer's page.
+ReportPageMetrics metricsAt(int points) {
+    return {.lineHeight = print::textLineHeight(points),
+            .pageHeight = print::TextLinesLayout{}.pageHeight};
+}
+
+} // namespace
+
+void frmOborot::BuildCashJournal() {
+    const auto period = periodOrTell(*m_otDate, *m_doDate);
+    if (!period) {
+        return;
+    }
+    const CashJournalRequest request{.period = *period,
+                                     .firstText = m_otDate->text(),
+                                     .lastText = m_doDate->text(),
+                                     .filter = m_filter,
+                                     .firmName = core::FirmaRecord.ime.stored(),
+                                     .firmTown = core::FirmaRecord.Grad.stored()};
+    reports::Report report;
+    try {
+        report =
+            cash_desk::BuildCashJournal(ReadKasaBook(), request, metricsAt(kCashJournalPoints));
+    } catch (const storage::StorageError& e) {
+        // An unread cash book gives no journal, not an empty one.
+        ui::showError(e);
+        return;
+    }
+    // The dialog goes before the viewer comes.
+    close();
+    reports::ShowReport(report);
+}
+
+void frmOborot::CashReport() {
+    const auto period = periodOrTell(*m_otDate, *m_doDate);
+    if (!period) {
+        return;
+    }
+    const CashListRequest request{
+        .period = *period, .closing = core::trimBlanksRight(core::ParamRecord.podpis7.stored())};
+    reports::Report report;
+    try {
+        report = cash_desk::CashReport(ReadReceiptOrders(), ReadExpenseOrders(), request,
+                                       metricsAt(kCashListPoints));
+    } catch (const storage::StorageError& e) {
+        ui::showError(e);
+        return;
+    }
+    close();
+    reports::ShowReport(report);
+}
 
 frmOborot* ShowCashPeriod(const QString& mode, QWidget* opener, const QString& filter) {
     auto* dialog = new frmOborot(mode);

@@ -22,6 +22,7 @@ public:
     const QString& mode() const { return m_mode; }
     // The journal's row filter, as the cash book's search key asked for it ("" for none).
     void setFilter(const QString& filter) { m_filter = filter; }
+    const QString& filter() const { return m_filter; }
 
     QLineEdit* otDate() const { return m_otDate; }
     QLineEdit* doDate() const { return m_doDate; }

@@ -10,6 +10,7 @@
 
 #include "cash_desk/frm_oborot.h"
 #include "core/database.h"
+#include "core/gui/single_windows.h"
 #include "core/startup.h"
 #include "platform/gui/fonts.h"
 
@@ -51,6 +52,14 @@ protected:
     void period(const char* first, const char* last) {
         dialog->otDate()->setText(QString::fromUtf8(first));
         dialog->doDate()->setText(QString::fromUtf8(last));
+    }
+    static frmOborot* findDialog() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* d = qobject_cast<frmOborot*>(w); d && d->isVisible()) {
+                return d;
+            }
+        }
+        return nullptr;
     }
     void start() {
         dialog->cmdStart()->click();
@@ -127,6 +136,46 @@ TEST_F(FrmOborotTest, TheDateKeysFillTheirBox) {
     dialogs.runDate = [](QDate&) { return false; };
     dialog->findChild<QToolButton*>(QStringLiteral("cmdD2"))->click();
     EXPECT_EQ(dialog->doDate()->text(), QStringLiteral("31.03.2008"));
+}
+
+TEST_F(FrmOborotTest, TheJournalAndTheListCloseTheDialogAndOpenTheViewer) {
+    const std::pair<const char*, const char*> cases[] = {{"DK", "ДНЕВНИК НА КАСАТА"},
+                                                         {"SKD", "Справка"}};
+    for (const auto& [mode, caption] : cases) {
+        open(mode);
+        period("01.03.2008", "31.03.2008");
+        start();
+        EXPECT_TRUE(dialog.isNull()) << mode;
+        QWidget* viewer = core::OpenSingle(QStringLiteral("frmShowSpravki"));
+        ASSERT_NE(viewer, nullptr) << mode;
+        EXPECT_EQ(viewer->windowTitle(), QString::fromUtf8(caption));
+        viewer->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(FrmOborotTest, ARefusedPeriodKeepsTheJournalsDialogOpen) {
+    open("DK");
+    period("01.03.2008", "");
+    start();
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(core::OpenSingle(QStringLiteral("frmShowSpravki")), nullptr);
+}
+
+TEST_F(FrmOborotTest, TheCashBooksSearchAsksForTheTextFirst) {
+    door.type({QStringLiteral("false"), std::nullopt});
+    FindInCashJournal(nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(findDialog(), nullptr);
+    ASSERT_EQ(door.requests().size(), 1u);
+    EXPECT_EQ(door.requests().front().prompt, QStringLiteral("\r\n\r\nПосочете текст за търсене."));
+    EXPECT_EQ(door.requests().front().title, QStringLiteral("Създава списък по зададен текст"));
+    FindInCashJournal(nullptr);
+    dialog = findDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->mode(), QStringLiteral("DK"));
+    EXPECT_EQ(dialog->filter(), QString());
 }
 
 TEST_F(FrmOborotTest, Screenshot) {

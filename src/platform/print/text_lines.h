@@ -22,6 +22,8 @@ struct TextLinesLayout {
 // The font size the lines are set in: the largest up to maxPoints at which the widest line,
 // without its trailing blanks, fits the page width.
 double textLinePoints(const QStringList& lines, const TextLinesLayout& layout = {});
+// The height of one line set in `points`: what a page of the lines gives each of them.
+int textLineHeight(double points);
 // The pages of the lines, each line a text element from the top-left corner down.
 std::vector<PrintPage> textLinePages(const QStringList& lines, const TextLinesLayout& layout = {});
 // Prints the lines on the target in one job; false when nothing went out (the user has been
