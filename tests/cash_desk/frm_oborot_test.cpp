@@ -11,6 +11,7 @@
 #include "cash_desk/frm_oborot.h"
 #include "core/database.h"
 #include "core/gui/single_windows.h"
+#include "core/launcher_registry.h"
 #include "core/startup.h"
 #include "platform/gui/fonts.h"
 
@@ -176,6 +177,21 @@ TEST_F(FrmOborotTest, TheCashBooksSearchAsksForTheTextFirst) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->mode(), QStringLiteral("DK"));
     EXPECT_EQ(dialog->filter(), QString());
+}
+
+TEST_F(FrmOborotTest, TheMenuItemsOpenTheDialogModallyForTheJournalAndTheList) {
+    const std::pair<const char*, const char*> cases[] = {{"mnuDnevnik", "DK"},
+                                                         {"mnuCashReport", "SKD"}};
+    for (const auto& [item, mode] : cases) {
+        const core::WindowEntry* entry = core::RegisteredWindow(QString::fromLatin1(item));
+        ASSERT_NE(entry, nullptr) << item;
+        EXPECT_TRUE(entry->modal);
+        EXPECT_EQ(entry->offsetTwips, QPoint(2700, 3000));
+        std::unique_ptr<QWidget> window(entry->create());
+        auto* created = qobject_cast<frmOborot*>(window.get());
+        ASSERT_NE(created, nullptr) << item;
+        EXPECT_EQ(created->mode(), QString::fromLatin1(mode));
+    }
 }
 
 TEST_F(FrmOborotTest, Screenshot) {
