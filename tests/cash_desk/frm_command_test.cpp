@@ -4,12 +4,15 @@
 #include "support/gui/screen_fixture.h"
 
 #include "cash_desk/frm_command.h"
+#include "core/dialogs/frm_help.h"
 #include "core/firma.h"
+#include "core/gui/single_windows.h"
 #include "platform/print/printer_choice.h"
 #include "reference/klient_table.h"
 
 #include <QFile>
 #include <QRadioButton>
+#include <QTextEdit>
 
 namespace tandril::cash_desk {
 namespace {
@@ -123,6 +126,22 @@ TEST_F(FrmCommandTest, TheSideChoiceDecidesWhatIsPrintedAndACancelPrintsNothing)
     click("cmdPrint");
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(screen->order().value(QStringLiteral("txtTo")), QStringLiteral("Пловдив"));
+}
+
+TEST_F(FrmCommandTest, HelpShowsTheTravelOrdersTextAndEscCloses) {
+    open();
+    click("cmdHelp");
+    auto* help = qobject_cast<core::frmHelp*>(core::OpenSingle(QStringLiteral("frmHelp")));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->windowTitle(), QStringLiteral("Помощна информация"));
+    EXPECT_TRUE(help->txtHelp()->toPlainText().startsWith(
+        QStringLiteral("     Процедурата подготвя заповед за командировка.")));
+    EXPECT_TRUE(help->txtHelp()->toPlainText().endsWith(
+        QStringLiteral("Ако няма да се прави писмен доклад, това не е задължително.")));
+    help->close();
+    QTest::keyClick(box("txtIn"), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(screen.isNull() || !screen->isVisible());
 }
 
 TEST_F(FrmCommandTest, NoCaptionIsClipped) {
