@@ -23,8 +23,10 @@ struct CashJournalRequest {
     QString firmTown = {};
 };
 
-// The journal's font size: its pages are measured in Courier New of this size.
-inline constexpr int kCashJournalPoints = 9;
+// The journal's font size: its pages are measured in Courier New of this size, the largest
+// whole size at which its lines of 106 characters fit an upright A4 page with half-inch
+// margins.
+inline constexpr int kCashJournalPoints = 8;
 
 // The journal of `rows` (the cash book in number order).
 reports::Report BuildCashJournal(const std::vector<KasaRow>& rows,

@@ -20,8 +20,9 @@ struct CashListRequest {
     QString closing;
 };
 
-// The list's font size: its pages are measured in the font of this size.
-inline constexpr int kCashListPoints = 10;
+// The list's font size: its pages are measured in Courier New of this size, the largest whole
+// size at which its lines fit an upright A4 page with half-inch margins.
+inline constexpr int kCashListPoints = 8;
 // The page height taken when the printer gives none.
 inline constexpr int kCashListDefaultPageHeight = 16000;
 

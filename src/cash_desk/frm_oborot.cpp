@@ -14,18 +14,22 @@
 #include "platform/clock.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/units.h"
+#include "platform/print/page_painter.h"
+#include "platform/print/print_layout.h"
 #include "platform/print/text_lines.h"
 #include "platform/storage/storage_error.h"
 #include "platform/ui/message_door.h"
 #include "reports/gui/report_viewer.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <cmath>
 
 namespace tandril::cash_desk {
 
@@ -183,17 +187,6 @@ void frmOborot::ShowCashTurnover() {
     m_text->raise();
 }
 
-namespace {
-
-// A report's pages are measured as the viewer prints them: fixed-width lines in the report's
-// own font size on the print layer's page.
-ReportPageMetrics metricsAt(int points) {
-    return {.lineHeight = print::textLineHeight(points),
-            .pageHeight = print::TextLinesLayout{}.pageHeight};
-}
-
-} // namespace
-
 void frmOborot::BuildCashJournal() {
     const auto period = periodOrTell(*m_otDate, *m_doDate);
     if (!period) {
@@ -208,7 +201,7 @@ void frmOborot::BuildCashJournal() {
     reports::Report report;
     try {
         report =
-            cash_desk::BuildCashJournal(ReadKasaBook(), request, metricsAt(kCashJournalPoints));
+            cash_desk::BuildCashJournal(ReadKasaBook(), request, CashReportMetrics(kCashJournalPoints));
     } catch (const storage::StorageError& e) {
         // An unread cash book gives no journal, not an empty one.
         ui::showError(e);
@@ -229,13 +222,22 @@ void frmOborot::CashReport() {
     reports::Report report;
     try {
         report = cash_desk::CashReport(ReadReceiptOrders(), ReadExpenseOrders(), request,
-                                       metricsAt(kCashListPoints));
+                                       CashReportMetrics(kCashListPoints));
     } catch (const storage::StorageError& e) {
         ui::showError(e);
         return;
     }
     close();
     reports::ShowReport(report);
+}
+
+ReportPageMetrics CashReportMetrics(int points) {
+    // The viewer prints in its text box's font, bold Courier New, each line under the last at
+    // the font's own line spacing; the print font is sized in twips.
+    const QFontMetricsF font(
+        print::printFont(print::fontOf(QStringLiteral("Courier New"), points, true)));
+    return {.lineHeight = int(std::lround(font.lineSpacing())),
+            .pageHeight = print::TextLinesLayout{}.pageHeight};
 }
 
 frmOborot* ShowCashPeriod(const QString& mode, QWidget* opener, const QString& filter) {

@@ -53,7 +53,7 @@ TEST(CashJournal, TheLinesOfASmallJournal) {
     };
     const reports::Report r = BuildCashJournal(rows, request(), unmeasured);
     EXPECT_EQ(r.caption, QStringLiteral("ДНЕВНИК НА КАСАТА"));
-    EXPECT_EQ(r.fontSize, 9);
+    EXPECT_EQ(r.fontSize, 8);
     ASSERT_EQ(r.pages.size(), 1);
     const QString firm = QStringLiteral("Лумбрат ЕООД - София"); // 20: 38 blanks
     const QString title = QStringLiteral("ДНЕВНИК НА КАСАТА от 01.03.2008 до 31.03.2008"); // 45

@@ -51,7 +51,7 @@ TEST(CashList, TheLinesOfASmallList) {
     };
     const reports::Report r = CashReport(receipts, expenses, request, {});
     EXPECT_EQ(r.caption, QStringLiteral("Справка"));
-    EXPECT_EQ(r.fontSize, 10);
+    EXPECT_EQ(r.fontSize, 8);
     ASSERT_EQ(r.pages.size(), 1);
     const QStringList expected{
         QString(),

@@ -17,13 +17,15 @@ struct TextLinesLayout {
     double minPoints = 6;   // never smaller: a longer line is cut at the page's edge
     int pageWidth = 10466;  // twips: an A4 sheet less half an inch each side
     int pageHeight = 15398; // twips: an A4 sheet less half an inch top and bottom
+    bool bold = false;
+    bool italic = false;
+    // The line height as a multiple of the font size; 0: the usual 1.2.
+    double lineSpacing = 0;
 };
 
 // The font size the lines are set in: the largest up to maxPoints at which the widest line,
 // without its trailing blanks, fits the page width.
 double textLinePoints(const QStringList& lines, const TextLinesLayout& layout = {});
-// The height of one line set in `points`: what a page of the lines gives each of them.
-int textLineHeight(double points);
 // The pages of the lines, each line a text element from the top-left corner down.
 std::vector<PrintPage> textLinePages(const QStringList& lines, const TextLinesLayout& layout = {});
 // Prints the lines on the target in one job; false when nothing went out (the user has been
