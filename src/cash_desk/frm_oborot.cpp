@@ -200,8 +200,8 @@ void frmOborot::BuildCashJournal() {
                                      .firmTown = core::FirmaRecord.Grad.stored()};
     reports::Report report;
     try {
-        report =
-            cash_desk::BuildCashJournal(ReadKasaBook(), request, CashReportMetrics(kCashJournalPoints));
+        report = cash_desk::BuildCashJournal(ReadKasaBook(), request,
+                                             CashReportMetrics(kCashJournalPoints));
     } catch (const storage::StorageError& e) {
         // An unread cash book gives no journal, not an empty one.
         ui::showError(e);
