@@ -81,7 +81,9 @@ frmEndPeriod::frmEndPeriod(QWidget* parent) : QWidget(parent) {
         tick->setObjectName(QStringLiteral("Check") + kind->info().tag);
         // The frame's caption is blue and larger; the ticks keep the window's own.
         tick->setFont(formFont(8.25));
-        tick->setPalette(palette());
+        QPalette black = tick->palette();
+        black.setColor(QPalette::WindowText, Qt::black);
+        tick->setPalette(black);
         tick->setGeometry(ui::twipsRect(240, top, 4155, 300));
         m_checks.emplace_back(kind, tick);
         top += 350;
