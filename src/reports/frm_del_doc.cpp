@@ -12,7 +12,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace tandril::reports {
 
@@ -25,13 +24,9 @@ QFont formFont(double points) {
 } // namespace
 
 frmDelDoc::frmDelDoc(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("frmDelDoc"));
-    setWindowTitle(QStringLiteral("Изтрива документ от база СПРАВКИ"));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose);
-    core::setBackground(*this, 0x00C0C0C0);
-    setFont(formFont(8.25));
+    core::styleFixedWindow(*this, QStringLiteral("frmDelDoc"),
+                           QStringLiteral("Изтрива документ от база СПРАВКИ"), 0x00C0C0C0,
+                           formFont(8.25));
 
     m_label = new QLabel(kReportsBaseTitle, this);
     m_label->setObjectName(QStringLiteral("Label1"));
@@ -51,9 +46,6 @@ frmDelDoc::frmDelDoc(QWidget* parent) : QWidget(parent) {
         m_keys.emplace_back(kind, k);
         top += 350;
     }
-    // Esc closes the window whatever has the focus.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
     ui::setDesignSize(*this, 5445, 4215);
 }
 

@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QToolButton>
 
 namespace tandril::reports {
@@ -30,13 +29,8 @@ QFont formFont(double points) {
 } // namespace
 
 frmEndPeriod::frmEndPeriod(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("frmEndPeriod"));
-    setWindowTitle(QStringLiteral("Приключва  период"));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose);
-    core::setBackground(*this, 0x00C0C0C0);
-    setFont(formFont(8.25));
+    core::styleFixedWindow(*this, QStringLiteral("frmEndPeriod"),
+                           QStringLiteral("Приключва  период"), 0x00C0C0C0, formFont(8.25));
 
     m_date = new QLineEdit(this);
     m_date->setObjectName(QStringLiteral("Date1"));
@@ -94,9 +88,6 @@ frmEndPeriod::frmEndPeriod(QWidget* parent) : QWidget(parent) {
     connect(m_start, &QPushButton::clicked, this, [this] { start(); });
     connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
     connect(m_calendar, &QToolButton::clicked, this, [this] { pickDate(); });
-    // Esc closes the window whatever has the focus.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     // The date box comes first: it has the focus when the window opens.
     setTabOrder(m_date, m_total);
