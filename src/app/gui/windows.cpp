@@ -22,6 +22,8 @@
 #include "reference/frm_klients.h"
 #include "reference/frm_paragraf.h"
 #include "reference/frm_podpisi.h"
+#include "reports/frm_del_doc.h"
+#include "reports/frm_end_period.h"
 #include "transfer/frm_copy.h"
 
 namespace tandril {
@@ -46,6 +48,8 @@ void RegisterWindows() {
     documents::RegisterVnosWindow();
     documents::RegisterPlnMWindow();
     documents::RegisterBuyValutaWindow();
+    reports::RegisterEndPeriodWindow();
+    reports::RegisterDelDocWindow();
     const auto modeless = [](const char* item, std::function<QWidget*()> create) {
         core::RegisterWindow(QString::fromLatin1(item),
                              {.create = std::move(create), .modal = false, .offsetTwips = {}});
