@@ -55,6 +55,9 @@ documents::Kind<PKODocument>& PKOKind() {
             .sortRank = 10,
             .transferFile = QStringLiteral("PKO.TXT"),
             .transferFields = documents::TransferFieldsOf(PKOSchema()),
+            .upkeep = {.rank = 8,
+                       .caption = QStringLiteral("Приходен Касов Ордер"),
+                       .deletedWord = QStringLiteral(" е изтрит.")},
             .lists = {PKOFindList, SprPKOFindList},
         },
         PKODocuments(), PKORecord, &PKOFromArchive);

@@ -59,6 +59,10 @@ documents::Kind<RKODocument>& RKOKind() {
             .sortRank = 11,
             .transferFile = QStringLiteral("RKO.TXT"),
             .transferFields = documents::TransferFieldsOf(RKOSchema()),
+            .upkeep = {.rank = 9,
+                       .caption = QStringLiteral("Разходен Касов Ордер"),
+                       .name = QStringLiteral("Разходен  Касов Ордер"),
+                       .deletedWord = QStringLiteral(" е изтрит.")},
             .lists = {RKOFindList, SprRKOFindList},
         },
         RKODocuments(), RKORecord, &RKOFromArchive);

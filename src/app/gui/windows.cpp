@@ -1,5 +1,7 @@
 #include "app/gui/windows.h"
 
+#include "cash_desk/frm_command.h"
+#include "cash_desk/frm_oborot.h"
 #include "cash_desk/frm_pko.h"
 #include "cash_desk/frm_rko.h"
 #include "cash_desk/gui/frm_kasa.h"
@@ -20,6 +22,8 @@
 #include "reference/frm_klients.h"
 #include "reference/frm_paragraf.h"
 #include "reference/frm_podpisi.h"
+#include "reports/frm_del_doc.h"
+#include "reports/frm_end_period.h"
 #include "transfer/frm_copy.h"
 #include "transfer/frm_transfer.h"
 
@@ -33,6 +37,8 @@ void RegisterWindows() {
     cash_desk::RegisterPKOWindow();
     cash_desk::RegisterRKOWindow();
     cash_desk::RegisterKasaWindow();
+    cash_desk::RegisterCashReportWindows();
+    cash_desk::RegisterCommandWindow();
     documents::RegisterPlnBWindow();
     documents::RegisterBPlnWindow();
     documents::RegisterIskWindow();
@@ -43,6 +49,8 @@ void RegisterWindows() {
     documents::RegisterVnosWindow();
     documents::RegisterPlnMWindow();
     documents::RegisterBuyValutaWindow();
+    reports::RegisterEndPeriodWindow();
+    reports::RegisterDelDocWindow();
     transfer::RegisterTransferWindow();
     const auto modeless = [](const char* item, std::function<QWidget*()> create) {
         core::RegisterWindow(QString::fromLatin1(item),

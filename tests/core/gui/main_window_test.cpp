@@ -169,7 +169,7 @@ TEST_F(MainWindow, ToolbarKeysAndTooltips) {
 }
 
 TEST_F(MainWindow, ItemsOfWindowsNotYetBuiltStayDisabled) {
-    for (const char* name : {"mnuSpravki", "mnuDnevnik"}) {
+    for (const char* name : {"mnuSpravki"}) {
         EXPECT_FALSE(m_window->menuItem(QString::fromLatin1(name))->isEnabled()) << name;
     }
     EXPECT_TRUE(m_window->toolKey(QStringLiteral("PLN"))->isEnabled());
