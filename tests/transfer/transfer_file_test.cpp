@@ -82,6 +82,17 @@ TEST_F(TransferFile, TheBytesAreWindows1251WithTabsAndCrLfAndTextsAtTheirWidth) 
     EXPECT_EQ(f.readAll(), codec::toWindows1251(want));
 }
 
+TEST_F(TransferFile, ALetterTheCodePageLacksIsWrittenAsAQuestionMarkAndTold) {
+    PlnDocuments().write(order(1, QStringLiteral("Банка 中文")));
+    ASSERT_TRUE(ExportTransferFile(table, kFields, path()));
+    QFile f(path());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().startsWith(codec::toWindows1251(QStringLiteral("Банка ??  "))));
+    ASSERT_EQ(door.texts().size(), 1);
+    EXPECT_TRUE(door.texts().front().contains(QDir::toNativeSeparators(path())));
+    EXPECT_TRUE(door.texts().front().contains(QStringLiteral(" 2 ")));
+}
+
 TEST_F(TransferFile, WhatIsWrittenIsReadBackNumberedFromOne) {
     PlnDocuments().write(order(7, QStringLiteral("Първа")));
     PlnDocuments().write(order(9, QStringLiteral("Втора")));
