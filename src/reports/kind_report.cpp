@@ -304,4 +304,14 @@ Report BuildIskReport(const ReportChoice& choice, const PageMetrics& metrics,
     return BuildKindReport(ReportKind::Isk, choice, metrics, progress);
 }
 
+Report BuildVnosReport(const ReportChoice& choice, const PageMetrics& metrics,
+                       const Progress& progress) {
+    return BuildKindReport(ReportKind::Vnos, choice, metrics, progress);
+}
+
+Report BuildRazReport(const ReportChoice& choice, const PageMetrics& metrics,
+                      const Progress& progress) {
+    return BuildKindReport(ReportKind::Raz, choice, metrics, progress);
+}
+
 } // namespace tandril::reports

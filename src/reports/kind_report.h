@@ -146,5 +146,11 @@ Report BuildPlnReport(const ReportChoice& choice, const PageMetrics& metrics,
                       const Progress& progress = {});
 Report BuildIskReport(const ReportChoice& choice, const PageMetrics& metrics,
                       const Progress& progress = {});
+// The deposit slips into the picked payee account and the order-receipts of the picked orderer:
+// one side each, whatever scope the choice holds, with no party line in the heading.
+Report BuildVnosReport(const ReportChoice& choice, const PageMetrics& metrics,
+                       const Progress& progress = {});
+Report BuildRazReport(const ReportChoice& choice, const PageMetrics& metrics,
+                      const Progress& progress = {});
 
 } // namespace tandril::reports

@@ -366,7 +366,7 @@ TEST_F(KindReportRead, TheCounterDocumentsListTheirOneSide) {
     slip.IBANp = kAccountA;
     documents::VnosDocuments().writeSpr(slip);
     ReportChoice choice = march(Scope::PayeeAndOrderer);
-    const Report slips = BuildKindReport(ReportKind::Vnos, choice, {});
+    const Report slips = BuildVnosReport(choice, {});
     EXPECT_EQ(rowStarts(slips), QStringList{QStringLiteral("   1 : 05.03.2008")});
     EXPECT_TRUE(slips.pages[0].contains(QStringLiteral(" : Банка ДСК") + blanks(21) +
                                         QStringLiteral(" : ") + kAccountB));
@@ -380,10 +380,21 @@ TEST_F(KindReportRead, TheCounterDocumentsListTheirOneSide) {
     order.Kod = 2;
     order.pDate = QDate(2008, 3, 9);
     documents::RazDocuments().writeSpr(order);
-    const Report receipts = BuildKindReport(ReportKind::Raz, choice, {});
+    const Report receipts = BuildRazReport(choice, {});
     EXPECT_EQ(rowStarts(receipts), QStringList{QStringLiteral("   1 : 09.03.2008")});
     EXPECT_TRUE(receipts.pages[0].contains(QStringLiteral(" : Алфа ООД") + blanks(22) +
                                            QStringLiteral(" : ") + kAccountA));
+    // Six heading lines: no party line.
+    EXPECT_TRUE(receipts.pages[0].startsWith(
+        QStringLiteral("\r\n\r\n       СПРАВКА (Нареждане-Разписка) от 01.03.2008 до "
+                       "31.03.2008\r\n") +
+        kRuleLine));
+
+    // With no payee picked the slips' report has no rows and a blank total.
+    choice.payee.reset();
+    const Report none = BuildVnosReport(choice, {});
+    EXPECT_TRUE(rowStarts(none).isEmpty());
+    EXPECT_TRUE(none.pages[0].contains(totalsLine(blanks(13))));
 }
 
 TEST_F(KindReportRead, TheProgressRunsToAHundred) {
