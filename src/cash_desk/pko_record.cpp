@@ -54,6 +54,9 @@ documents::Kind<PKODocument>& PKOKind() {
             .ordererColumn = QStringLiteral("vnositel"),
             .sortRank = 10,
             .transferFile = QStringLiteral("PKO.TXT"),
+            .upkeep = {.rank = 8,
+                       .caption = QStringLiteral("Приходен Касов Ордер"),
+                       .deletedWord = QStringLiteral(" е изтрит.")},
             .lists = {PKOFindList, SprPKOFindList},
         },
         PKODocuments(), PKORecord, &PKOFromArchive);

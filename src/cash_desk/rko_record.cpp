@@ -58,6 +58,10 @@ documents::Kind<RKODocument>& RKOKind() {
             .ordererColumn = QStringLiteral("Poluchatel"),
             .sortRank = 11,
             .transferFile = QStringLiteral("RKO.TXT"),
+            .upkeep = {.rank = 9,
+                       .caption = QStringLiteral("Разходен Касов Ордер"),
+                       .name = QStringLiteral("Разходен  Касов Ордер"),
+                       .deletedWord = QStringLiteral(" е изтрит.")},
             .lists = {RKOFindList, SprRKOFindList},
         },
         RKODocuments(), RKORecord, &RKOFromArchive);

@@ -412,18 +412,32 @@ void PackDatabases(int mode) {
     }
 }
 
-QString PackDatabasesKeepingBackups() {
+DatedBackups PackKeepingDatedBackups() {
     CloseDatabases();
     const QString stamp = clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const storage::FileLocale cyrillic = mainLocale();
-    const QString mainBackup = DatedBackupPath(MainDbPath, stamp);
-    packOne(MainDbPath, &cyrillic, mainBackup);
+    DatedBackups backups;
+    backups.main = DatedBackupPath(MainDbPath, stamp);
+    packOne(MainDbPath, &cyrillic, backups.main);
     if (QFileInfo::exists(SprDbPath)) {
-        packOne(SprDbPath, nullptr, DatedBackupPath(SprDbPath, stamp));
+        backups.reports = DatedBackupPath(SprDbPath, stamp);
+        packOne(SprDbPath, nullptr, backups.reports);
     }
+    return backups;
+}
+
+QString PackDatabasesKeepingBackups() {
+    const QString mainBackup = PackKeepingDatedBackups().main;
     ui::message(QStringLiteral("Създадено е архивно копие ") + mainBackup, ui::Buttons::Ok,
                 ui::Icon::Information);
     return mainBackup;
+}
+
+QString PackReportsFile() {
+    CloseDatabases();
+    const storage::FileLocale cyrillic = mainLocale();
+    packOne(SprDbPath, &cyrillic);
+    return BackupPath(SprDbPath);
 }
 
 void RepairDatabases() {

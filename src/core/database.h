@@ -41,11 +41,23 @@ void CheckCollation();
 // moved to its backup name and the new file put in its place.
 void PackDatabases(int mode);
 
-// The pack before a closing that deletes data: both files packed as PackDatabases(0) packs
-// them, each old file kept under a dated name that no later pack overwrites. Tells the user
-// the main file's backup (which holds the data) and returns its path; a failure of either
-// pack is thrown, and the file that failed is as it was.
+// The backups a closing that deletes data keeps: the old main file and the old reports file
+// (empty when there was none), each under a dated name that no later pack overwrites.
+struct DatedBackups {
+    QString main;
+    QString reports;
+};
+// The pack before such a closing: both files packed as PackDatabases(0) packs them, each old
+// file kept under its dated name. Tells the user nothing; a failure of either pack is thrown,
+// and the file that failed is as it was.
+DatedBackups PackKeepingDatedBackups();
+// The same, telling the user the main file's backup (which holds the data); returns its path.
 QString PackDatabasesKeepingBackups();
+
+// The reports file compacted after a period closing, into the Cyrillic order of the main
+// file; the old file is kept as its backup (BackupPath), whose path is returned. A failure is
+// thrown and leaves the file as it was.
+QString PackReportsFile();
 
 // Integrity check of both files; a file that passes gets its indexes rebuilt, a file that
 // fails is rebuilt from what can still be read (the damaged file is kept beside it).

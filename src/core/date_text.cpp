@@ -40,6 +40,11 @@ QString FormatDate(const QDate& date) {
 }
 
 QDate ParseStoredDate(const QString& text) {
+    const QDate date = ReadStoredDate(text);
+    return date.isValid() ? date : storage::zeroDate();
+}
+
+QDate ReadStoredDate(const QString& text) {
     static const std::array<QString, 12> abbreviations = {
         QStringLiteral("ЯНУ"), QStringLiteral("ФЕВ"), QStringLiteral("МАР"), QStringLiteral("АПР"),
         QStringLiteral("МАЙ"), QStringLiteral("ЮНИ"), QStringLiteral("ЮЛИ"), QStringLiteral("АВГ"),
@@ -47,7 +52,7 @@ QDate ParseStoredDate(const QString& text) {
     const QString t = trimBlanks(text);
     const QString m = regional::upper(t.mid(3, 3));
     if (m.isEmpty()) {
-        return storage::zeroDate();
+        return {};
     }
     QDate date;
     const auto found = std::find(abbreviations.begin(), abbreviations.end(), m);
@@ -59,7 +64,7 @@ QDate ParseStoredDate(const QString& text) {
     } else {
         date = regional::parseDate(text);
     }
-    return date.isValid() ? date : storage::zeroDate();
+    return date;
 }
 
 } // namespace tandril::core

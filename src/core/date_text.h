@@ -20,5 +20,8 @@ QString FormatDate(const QDate& date);
 // case, only the first three letters of the month counting), or any date the regional
 // conversion reads; the zero date when it is neither. The text is not changed.
 QDate ParseStoredDate(const QString& text);
+// As ParseStoredDate, but a text that is no date (a blank one too) gives an invalid QDate, so
+// that a caller can tell it from a text that names the zero date.
+QDate ReadStoredDate(const QString& text);
 
 } // namespace tandril::core

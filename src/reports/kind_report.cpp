@@ -200,7 +200,7 @@ Report KindReportPages(const KindReport& kind, const ReportChoice& choice,
     std::stable_sort(rows.begin(), rows.end(), [](const ReportRow& a, const ReportRow& b) {
         return a.date != b.date ? a.date < b.date : a.kod < b.kod;
     });
-    ReportLines lines;
+    ReportText lines;
     lines.heading = HeadingLines(kind, choice);
     lines.rows.reserve(qsizetype(rows.size()));
     storage::Currency total;

@@ -26,7 +26,7 @@ qsizetype RowsPerPage(const PageMetrics& metrics, qsizetype linesAbove) {
     return qMax<qsizetype>(1, qsizetype(lines) - linesAbove);
 }
 
-QStringList LayPages(const ReportLines& lines, const PageMetrics& metrics) {
+QStringList LayPages(const ReportText& lines, const PageMetrics& metrics) {
     QStringList pages;
     // The heading with every line ended, as each page opens.
     QString heading;

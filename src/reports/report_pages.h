@@ -39,7 +39,7 @@ struct PageMetrics {
 };
 
 // The lines of a report before they are laid out on pages.
-struct ReportLines {
+struct ReportText {
     QStringList heading; // opens every page
     QStringList lead;    // after the heading on the first page only; counted, never moved
     QStringList rows;    // each measured; a row may open a new page
@@ -53,6 +53,6 @@ struct ReportLines {
 qsizetype RowsPerPage(const PageMetrics& metrics, qsizetype linesAbove);
 
 // Pages 1 to n, n at least 1 (a report of no rows is one page: its heading, lead and closing).
-QStringList LayPages(const ReportLines& lines, const PageMetrics& metrics);
+QStringList LayPages(const ReportText& lines, const PageMetrics& metrics);
 
 } // namespace tandril::reports

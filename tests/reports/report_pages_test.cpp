@@ -49,10 +49,10 @@ TEST(ReportPages, RowsPerPageFollowTheLimitAndTheLineHeight) {
 }
 
 TEST(ReportPages, NoRowsIsOnePageOfHeadingLeadAndClosing) {
-    const ReportLines lines{{QStringLiteral("h1"), QStringLiteral("h2")},
-                            {QStringLiteral("lead")},
-                            {},
-                            {QStringLiteral("end1"), QStringLiteral("end2")}};
+    const ReportText lines{{QStringLiteral("h1"), QStringLiteral("h2")},
+                           {QStringLiteral("lead")},
+                           {},
+                           {QStringLiteral("end1"), QStringLiteral("end2")}};
     EXPECT_EQ(LayPages(lines, {16000, 200, false}),
               QStringList{QStringLiteral("h1\r\nh2\r\nlead\r\nend1\r\nend2")});
 }
@@ -60,10 +60,10 @@ TEST(ReportPages, NoRowsIsOnePageOfHeadingLeadAndClosing) {
 TEST(ReportPages, ARowThatWouldReachTheLimitOpensAPageUnderTheHeading) {
     // Five lines to a page: the heading, the lead on page 1, then the rows.
     const PageMetrics metrics{1200, 200, false};
-    const ReportLines lines{{QStringLiteral("h")},
-                            {QStringLiteral("lead")},
-                            numbered(QStringLiteral("r"), 9),
-                            {QStringLiteral("total"), QStringLiteral("sign")}};
+    const ReportText lines{{QStringLiteral("h")},
+                           {QStringLiteral("lead")},
+                           numbered(QStringLiteral("r"), 9),
+                           {QStringLiteral("total"), QStringLiteral("sign")}};
     const QStringList pages = LayPages(lines, metrics);
     ASSERT_EQ(pages.size(), 3);
     EXPECT_EQ(pages[0], page({"h", "lead", "r1", "r2", "r3"}, false));
@@ -73,7 +73,7 @@ TEST(ReportPages, ARowThatWouldReachTheLimitOpensAPageUnderTheHeading) {
 }
 
 TEST(ReportPages, WithoutALineHeightEveryRowStaysOnOnePage) {
-    const ReportLines lines{{QStringLiteral("h")}, {}, numbered(QStringLiteral("r"), 500), {}};
+    const ReportText lines{{QStringLiteral("h")}, {}, numbered(QStringLiteral("r"), 500), {}};
     const QStringList pages = LayPages(lines, {16000, 0, false});
     ASSERT_EQ(pages.size(), 1);
     EXPECT_TRUE(pages[0].endsWith(QStringLiteral("r499\r\nr500")));

@@ -20,6 +20,8 @@
 #include "reference/frm_klients.h"
 #include "reference/frm_paragraf.h"
 #include "reference/frm_podpisi.h"
+#include "reports/frm_del_doc.h"
+#include "reports/frm_end_period.h"
 #include "reports/frm_tn_spravki.h"
 #include "transfer/frm_copy.h"
 
@@ -43,6 +45,8 @@ void RegisterWindows() {
     documents::RegisterVnosWindow();
     documents::RegisterPlnMWindow();
     documents::RegisterBuyValutaWindow();
+    reports::RegisterEndPeriodWindow();
+    reports::RegisterDelDocWindow();
     reports::RegisterTnSpravkiWindow();
     const auto modeless = [](const char* item, std::function<QWidget*()> create) {
         core::RegisterWindow(QString::fromLatin1(item),

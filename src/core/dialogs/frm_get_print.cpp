@@ -61,6 +61,9 @@ void frmGetPrint::offerMarkedArea() {
 }
 
 std::int16_t frmGetPrint::run() {
+    // Every showing starts as a cancel, so that closing it by its close box never repeats the
+    // choice of an earlier showing.
+    PrintFlag = 0;
     exec();
     return PrintFlag;
 }

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace tandril::core {
 
@@ -16,6 +17,19 @@ void styleFixedDialog(QDialog& dialog, const QString& objectName, const QString&
     dialog.setWindowTitle(caption);
     dialog.setFont(font);
     setBackground(dialog, background);
+}
+
+void styleFixedWindow(QWidget& window, const QString& objectName, const QString& caption,
+                      std::uint32_t background, const QFont& font) {
+    window.setObjectName(objectName);
+    window.setWindowTitle(caption);
+    window.setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint);
+    window.setAttribute(Qt::WA_DeleteOnClose);
+    setBackground(window, background);
+    window.setFont(font);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+    QObject::connect(escape, &QShortcut::activated, &window, &QWidget::close);
 }
 
 void setBackground(QWidget& widget, std::uint32_t background) {

@@ -14,6 +14,10 @@ namespace tandril::core {
 
 void styleFixedDialog(QDialog& dialog, const QString& objectName, const QString& caption,
                       std::uint32_t background, const QFont& font);
+// The same look for a modal window that is not a QDialog: it is deleted when it closes, and
+// Esc closes it whatever has the focus.
+void styleFixedWindow(QWidget& window, const QString& objectName, const QString& caption,
+                      std::uint32_t background, const QFont& font);
 // Fills a widget with a colour given as &H00BBGGRR.
 void setBackground(QWidget& widget, std::uint32_t background);
 QPushButton* makeKey(QWidget& parent, const QString& objectName, const QString& text, int left,

@@ -73,6 +73,7 @@ Kind<BPlnDocument>& BPlnKind() {
             .replaceMode = QStringLiteral("3"),
             .replaceFields = {{QStringLiteral("1"), QStringLiteral("IBANp")},
                               {QStringLiteral("2"), QStringLiteral("budjetKod"), ReplaceHow::Code}},
+            .upkeep = {.rank = 3, .caption = QStringLiteral("Бюджетно Платежно Нареждане")},
             .lists = {BPlnFindList, SprBPlnFindList},
         },
         BPlnDocuments(), BPlnRecord, &BPlnFromArchive);

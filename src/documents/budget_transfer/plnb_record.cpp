@@ -96,6 +96,9 @@ Kind<PlnBDocument>& PlnBKind() {
                  {QStringLiteral("4"), QStringLiteral("BICp"), ReplaceHow::CopyTrimmed},
                  {QStringLiteral("5"), QStringLiteral("Bankap"), ReplaceHow::CopyTrimmed},
                  {QStringLiteral("6"), QStringLiteral("pDate"), ReplaceHow::CopyAsTyped}},
+            .upkeep = {.rank = 1,
+                       .caption = QStringLiteral("Преводно Нареждане от/към Бюджета"),
+                       .pickCaption = QStringLiteral("Изтрива Преводно Нареждане от/към Бюджета")},
             .lists = {PlnBFindList, SprPlnBFindList},
         },
         PlnBDocuments(), PlnBRecord, &PlnBFromArchive);

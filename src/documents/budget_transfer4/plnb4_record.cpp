@@ -140,6 +140,10 @@ Kind<PlnB4Document>& PlnB4Kind() {
             .replaceMode = QStringLiteral("2"),
             .replaceFields = {{QStringLiteral("1"), QStringLiteral("IBANp")},
                               {QStringLiteral("2"), QStringLiteral("IBANn")}},
+            .upkeep = {.rank = 2,
+                       .caption = QStringLiteral("Преводно Нареждане4 от/към Бюджета"),
+                       .pickCaption = QStringLiteral("Изтрива Преводно Нареждане4 за Бюджета"),
+                       .name = QStringLiteral("Преводно Нареждане4 за Бюджета")},
             .lists = {PlnB4FindList, SprPlnB4FindList},
         },
         PlnB4Documents(), PlnB4Record, &PlnB4FromArchive);

@@ -57,6 +57,19 @@ struct ReplaceField {
     bool smallText = false; // the old text in a smaller font
 };
 
+// How the period closing and the deletion of reports documents name a kind they take. A kind
+// without a caption is offered by neither.
+struct UpkeepTexts {
+    int rank = 0;         // the place on both screens (lowest first)
+    QString caption = {}; // the tick and the key: "Вносна Бележка"
+    // What the deletion calls the document: the find list's caption, the question "Изтрива:
+    // <name> No: n" and the message "<name> n<deletedWord>"; empty: the caption.
+    QString pickCaption = {};
+    QString name = {};
+    QString deletedWord = QStringLiteral(" е изтрито.");
+    QString saveAgain = QStringLiteral("Можете да го запишете отново.");
+};
+
 // What a kind tells about itself; pure data.
 struct KindInfo {
     QString tag;   // "Pln": the kind's procedures are named after it
@@ -75,6 +88,7 @@ struct KindInfo {
     // The reports, the period closing and the deletion of reports documents take the kind
     // (a kind may keep copies for reports that no report lists).
     bool listedInReports = true;
+    UpkeepTexts upkeep = {};
     // The find lists of the kind, registered with it.
     std::vector<std::function<find::FindListKind()>> lists = {};
 };
@@ -165,11 +179,12 @@ public:
     }
 
     bool takeFromReports(std::int32_t kod) override {
+        // The document waits in a buffer of its own: the record takes it only once it is
+        // really gone from the reports side.
         auto found = m_store.readSpr(kod);
-        if (!found) {
+        if (!found || !m_store.reports().remove(kod)) {
             return false;
         }
-        m_store.reports().remove(kod);
         m_record = *found;
         fromArchiveFlag() = -1;
         refreshScreens();

@@ -17,7 +17,17 @@ struct KindNames {
     QString replaceMode;
     QString account; // the account column
     int sortRank;
+    UpkeepTexts upkeep = {};
 };
+
+// Both counter documents are feminine in the deletion's message ("Вносна Бележка 12 е
+// изтрита.", "Можете да я запишете отново.").
+inline UpkeepTexts Upkeep(int rank, const QString& caption) {
+    return {.rank = rank,
+            .caption = caption,
+            .deletedWord = QStringLiteral(" е изтрита."),
+            .saveAgain = QStringLiteral("Можете да я запишете отново.")};
+}
 
 inline KindInfo Info(KindNames n, std::vector<std::function<find::FindListKind()>> lists) {
     return {
@@ -32,6 +42,7 @@ inline KindInfo Info(KindNames n, std::vector<std::function<find::FindListKind()
         .transferFile = n.tag.toUpper() + QStringLiteral(".TXT"),
         .replaceMode = n.replaceMode,
         .replaceFields = {{QStringLiteral("1"), n.account}},
+        .upkeep = n.upkeep,
         .lists = std::move(lists),
     };
 }

@@ -49,7 +49,8 @@ DocumentStore<RazDocument>& RazDocuments() {
 
 Kind<RazDocument>& RazKind() {
     return counter::KindOf<RazDocument>({"Raz", "Нареждане-разписка", core::kRaz, find::kFindRaz,
-                                         find::kFindSprRaz, "7", "IBANn", 8},
+                                         find::kFindSprRaz, "7", "IBANn", 8,
+                                         counter::Upkeep(7, QStringLiteral("Нареждане-Разписка"))},
                                         RazLists, RazDocuments(), RazRecord, RazFromArchive);
 }
 

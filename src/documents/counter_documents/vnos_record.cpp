@@ -48,7 +48,8 @@ DocumentStore<VnosDocument>& VnosDocuments() {
 
 Kind<VnosDocument>& VnosKind() {
     return counter::KindOf<VnosDocument>({"Vnos", "Вносна бележка", core::kVnos, find::kFindVnos,
-                                          find::kFindSprVnos, "6", "IBANp", 7},
+                                          find::kFindSprVnos, "6", "IBANp", 7,
+                                          counter::Upkeep(6, QStringLiteral("Вносна Бележка"))},
                                          VnosLists, VnosDocuments(), VnosRecord, VnosFromArchive);
 }
 

@@ -76,6 +76,8 @@ Kind<PlnDocument>& PlnKind() {
             .replaceMode = QStringLiteral("4"),
             .replaceFields = {{QStringLiteral("1"), QStringLiteral("IBANp")},
                               {QStringLiteral("2"), QStringLiteral("IBANn")}},
+            .upkeep = {.rank = 4,
+                       .caption = QStringLiteral("Преводно Нареждане за Кредитет Превод")},
             .lists = {PlnFindList, SprPlnFindList},
         },
         PlnDocuments(), PlnRecord, &PlnFromArchive);

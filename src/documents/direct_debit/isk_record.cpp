@@ -76,6 +76,8 @@ Kind<IskDocument>& IskKind() {
             .replaceMode = QStringLiteral("5"),
             .replaceFields = {{QStringLiteral("1"), QStringLiteral("IBANp")},
                               {QStringLiteral("2"), QStringLiteral("IBANn")}},
+            .upkeep = {.rank = 5,
+                       .caption = QStringLiteral("Преводно Нареждане за Директен Дебит")},
             .lists = {IskFindList, SprIskFindList},
         },
         IskDocuments(), IskRecord, &IskFromArchive);

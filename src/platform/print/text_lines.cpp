@@ -38,8 +38,10 @@ double textLinePoints(const QStringList& lines, const TextLinesLayout& layout) {
 
 std::vector<PrintPage> textLinePages(const QStringList& lines, const TextLinesLayout& layout) {
     const double points = textLinePoints(lines, layout);
-    const FontSpec font = fontOf(layout.family, points);
-    const int lineHeight = int(std::lround(points * twipsPerPoint * kLineSpacing));
+    FontSpec font = fontOf(layout.family, points, layout.bold);
+    font.italic = layout.italic;
+    const double spacing = layout.lineSpacing > 0 ? layout.lineSpacing : kLineSpacing;
+    const int lineHeight = std::max(1, int(std::lround(points * twipsPerPoint * spacing)));
     const int perPage = std::max(1, layout.pageHeight / lineHeight);
     std::vector<PrintPage> pages;
     for (qsizetype i = 0; i < lines.size() || pages.empty(); ++i) {

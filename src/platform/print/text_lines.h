@@ -17,6 +17,10 @@ struct TextLinesLayout {
     double minPoints = 6;   // never smaller: a longer line is cut at the page's edge
     int pageWidth = 10466;  // twips: an A4 sheet less half an inch each side
     int pageHeight = 15398; // twips: an A4 sheet less half an inch top and bottom
+    bool bold = false;
+    bool italic = false;
+    // The line height as a multiple of the font size; 0: the usual 1.2.
+    double lineSpacing = 0;
 };
 
 // The font size the lines are set in: the largest up to maxPoints at which the widest line,

@@ -57,6 +57,10 @@ QDate loadDate(const QString& text) {
     return d.isValid() ? d : zeroDate();
 }
 
+QDate readStoredDate(const QString& text) {
+    return parseIsoDate(text.trimmed());
+}
+
 QDateTime loadDateTime(const QString& text) {
     const QString t = text.trimmed();
     const QDate d = parseIsoDate(t);

@@ -21,6 +21,9 @@ inline bool isZeroDate(const QDate& d) {
 QString storedDate(const QDate& d);
 QString storedDateTime(const QDateTime& dt);
 QDate loadDate(const QString& text);
+// The date of a stored text ("yyyy-MM-dd", a time after it allowed); an invalid QDate where
+// loadDate would give the zero date for want of one.
+QDate readStoredDate(const QString& text);
 QDateTime loadDateTime(const QString& text);
 
 } // namespace tandril::storage

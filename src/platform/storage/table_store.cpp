@@ -410,6 +410,37 @@ bool TableStoreBase::remove(std::int32_t key) {
     return removed;
 }
 
+std::int64_t TableStoreBase::removeWhere(const QString& column,
+                                         const std::function<bool(const QString& text)>& doomed) {
+    open();
+    const std::vector<std::size_t> found = presentColumns({column});
+    if (found.empty()) {
+        throw StorageError(kFieldMissing,
+                           QStringLiteral("Полето „%1“ липсва в „%2“.").arg(column, m_table));
+    }
+    Connection& c = connection();
+    Transaction t(c);
+    // By rowid: a row whose key another tool left repeated or not whole goes all the same.
+    std::vector<std::int64_t> rows;
+    {
+        Statement st = c.prepare(
+            QStringLiteral("SELECT rowid, %1 FROM %2").arg(selectListOf(found), quotedTable()));
+        while (st.step()) {
+            if (doomed(st.isNull(1) ? QString() : st.text(1))) {
+                rows.push_back(st.int64(0));
+            }
+        }
+    }
+    Statement del = c.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(quotedTable()));
+    for (std::int64_t row : rows) {
+        del.bind(1, row);
+        del.run();
+        del.reset();
+    }
+    t.commit();
+    return std::int64_t(rows.size());
+}
+
 std::int64_t TableStoreBase::rowsBefore(std::int32_t key) {
     requireKey();
     const Sql& q = sql();

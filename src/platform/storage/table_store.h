@@ -50,6 +50,11 @@ public:
     // Deletes the row with this key; false when there was none.
     bool remove(std::int32_t key);
     bool contains(std::int32_t key);
+    // Deletes every row whose text in `column` (a Null as the empty text) `doomed` picks, in
+    // one transaction that also reads the rows, so that none changes in between; returns how
+    // many went. A column the table lacks is error 3265 and deletes nothing.
+    std::int64_t removeWhere(const QString& column,
+                             const std::function<bool(const QString& text)>& doomed);
     // The key `steps` rows after `key` in key order (before it when negative), stopping at the
     // last or the first row; a key the table lacks counts from where it would stand. Nothing
     // on an empty table.

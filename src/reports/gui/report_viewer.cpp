@@ -1,19 +1,16 @@
 #include "reports/gui/report_viewer.h"
 
 #include "core/gui/single_windows.h"
-
-#include <QPlainTextEdit>
+#include "reports/gui/frm_show_spravki.h"
 
 namespace tandril::reports {
 
-// A plain page until the viewer proper takes its place.
 void ShowReport(const Report& report) {
-    auto* window = qobject_cast<QPlainTextEdit*>(
-        core::ShowSingle(QStringLiteral("frmShowSpravki"), [] { return new QPlainTextEdit; }));
-    if (!window)
-        return;
-    window->setWindowTitle(report.caption);
-    window->setPlainText(report.pages.isEmpty() ? QString() : report.pages.first());
+    auto* viewer = dynamic_cast<frmShowSpravki*>(
+        core::ShowSingle(QStringLiteral("frmShowSpravki"), [] { return new frmShowSpravki; }));
+    if (viewer != nullptr) {
+        viewer->setReport(report);
+    }
 }
 
 } // namespace tandril::reports

@@ -142,6 +142,13 @@ TEST(PrintChoice, CancelHasTheFocusAndEachKeyItsFlag) {
     frmGetPrint closed;
     whenModal([](QWidget* modal) { modal->close(); });
     EXPECT_EQ(closed.run(), 0);
+    // Shown again, the close box is a cancel, not the earlier choice.
+    whenModal([](QWidget* modal) {
+        modal->findChild<QPushButton*>(QStringLiteral("cmdPrintAll"))->click();
+    });
+    EXPECT_EQ(closed.run(), 2);
+    whenModal([](QWidget* modal) { modal->close(); });
+    EXPECT_EQ(closed.run(), 0);
 }
 
 TEST(TextPrompt, AcceptCancelAndCloseBox) {

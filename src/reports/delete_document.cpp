@@ -1,0 +1,57 @@
+#include "reports/delete_document.h"
+
+#include "core/number_text.h"
+#include "platform/storage/storage_error.h"
+#include "platform/ui/message_door.h"
+
+namespace tandril::reports {
+
+namespace {
+
+QString nameOf(const documents::DocumentKind& kind) {
+    const auto& texts = kind.info().upkeep;
+    return texts.name.isEmpty() ? texts.caption : texts.name;
+}
+
+} // namespace
+
+QString DeleteQuestion(const documents::DocumentKind& kind, std::int32_t kod) {
+    return QStringLiteral("Изтрива: ") +
+           core::WithNumber(nameOf(kind) + QStringLiteral(" No:"), kod);
+}
+
+QString DeletedMessage(const documents::DocumentKind& kind, std::int32_t kod) {
+    const auto& texts = kind.info().upkeep;
+    return core::WithNumber(nameOf(kind), kod) + texts.deletedWord +
+           QStringLiteral("\r\nДанните са запомнени.\r\n") + texts.saveAgain;
+}
+
+QString PickCaption(const documents::DocumentKind& kind) {
+    const auto& texts = kind.info().upkeep;
+    return texts.pickCaption.isEmpty() ? nameOf(kind) : texts.pickCaption;
+}
+
+bool DeleteReportsDocument(documents::DocumentKind& kind, std::int32_t kod) {
+    if (kod == 0) {
+        return false;
+    }
+    try {
+        if (!kind.reportsTable().contains(kod)) {
+            return false;
+        }
+        if (ui::message(DeleteQuestion(kind, kod), ui::Buttons::OkCancel, ui::Icon::None,
+                        kReportsBaseTitle) != ui::Answer::Ok) {
+            return false;
+        }
+        if (!kind.takeFromReports(kod)) {
+            return false;
+        }
+    } catch (const storage::StorageError& e) {
+        ui::showError(e);
+        return false;
+    }
+    ui::message(DeletedMessage(kind, kod));
+    return true;
+}
+
+} // namespace tandril::reports

@@ -1,0 +1,173 @@
+// The period-closing window under the offscreen platform: the ticks of the kinds in the
+// screen's order, "Всички" and "Отменя", the calendar key that fills the date box, Start with a
+// typed cutoff (OK and Cancel at the question), Esc, and its screenshot.
+#include "support/fixed_clock.h"
+#include "support/gui/captions.h"
+#include "support/gui/screen_fixture.h"
+#include "support/gui/scripted_dialogs.h"
+#include "support/gui/widget_helpers.h"
+#include "support/scripted_door.h"
+#include "support/temp_folder.h"
+
+#include "app/kinds.h"
+#include "core/database.h"
+#include "core/startup.h"
+#include "documents/budget_payment/bpln_record.h"
+#include "platform/gui/fonts.h"
+#include "reports/frm_end_period.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace tandril::reports {
+namespace {
+
+using documents::BPlnDocument;
+using documents::BPlnDocuments;
+
+const QStringList kTags = {"PlnB", "PlnB4", "BPln", "Pln", "Isk", "Vnos", "Raz", "PKO", "RKO"};
+
+class FrmEndPeriodTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        core::CreateMainDatabase();
+        RegisterKinds();
+        core::CalendarDate = QDate(2009, 1, 15);
+        for (const auto& [kod, date] :
+             {std::pair{1, QDate(2008, 12, 31)}, std::pair{2, QDate(2009, 1, 1)}}) {
+            BPlnDocument d;
+            d.Kod = kod;
+            d.pDate = date;
+            BPlnDocuments().writeSpr(d);
+        }
+        open();
+    }
+    void TearDown() override {
+        if (window) {
+            window->close();
+        }
+        QApplication::processEvents();
+    }
+    void open() {
+        window = new frmEndPeriod();
+        ASSERT_TRUE(test::showActive(window));
+    }
+    std::vector<bool> ticks() const {
+        std::vector<bool> out;
+        for (const QString& tag : kTags) {
+            out.push_back(window->check(tag)->isChecked());
+        }
+        return out;
+    }
+    static std::int64_t bplnCount() { return BPlnDocuments().reports().count(); }
+
+    test::TempProgramFolder folder;
+    test::ScriptedDoor door;
+    test::ScriptedDialogs dialogs;
+    test::FixedClock clock{QDateTime(QDate(2009, 1, 15), QTime(9, 30))};
+    QPointer<frmEndPeriod> window;
+};
+
+TEST_F(FrmEndPeriodTest, OpensEmptyOnTheDateBoxWithTheKindsInTheScreensOrder) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Приключва  период"));
+    EXPECT_TRUE(window->Date1()->text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), window->Date1());
+    int top = -1;
+    for (const QString& tag : kTags) {
+        QCheckBox* tick = window->check(tag);
+        ASSERT_NE(tick, nullptr) << tag.toStdString();
+        EXPECT_GT(tick->y(), top);
+        top = tick->y();
+    }
+    EXPECT_EQ(window->check(QStringLiteral("PlnB4"))->text(),
+              QStringLiteral("Преводно Нареждане4 от/към Бюджета"));
+    EXPECT_EQ(window->check(QStringLiteral("PlnM")), nullptr);
+    EXPECT_EQ(ticks(), std::vector<bool>(9, false));
+    window->cmdTotal()->click();
+    EXPECT_EQ(ticks(), std::vector<bool>(9, true));
+    window->cmdClear()->click();
+    EXPECT_EQ(ticks(), std::vector<bool>(9, false));
+    EXPECT_EQ(window->cmdTotal()->toolTip(), QStringLiteral("Маркира всички документи"));
+}
+
+TEST_F(FrmEndPeriodTest, TheCalendarKeyFillsTheBoxAndGivesItTheFocus) {
+    QDate offered;
+    dialogs.runDate = [&](QDate& date) {
+        offered = date;
+        date = QDate(2008, 12, 31);
+        return true;
+    };
+    window->cmdStart()->setFocus();
+    window->cmdDat1()->click();
+    EXPECT_EQ(offered, QDate(2009, 1, 15));
+    EXPECT_EQ(window->Date1()->text(), QStringLiteral("31.12.2008"));
+    EXPECT_EQ(QApplication::focusWidget(), window->Date1());
+
+    dialogs.runDate = [](QDate&) { return false; };
+    window->cmdExit()->setFocus();
+    window->cmdDat1()->click();
+    EXPECT_EQ(window->Date1()->text(), QStringLiteral("31.12.2008"));
+    EXPECT_EQ(QApplication::focusWidget(), window->Date1());
+}
+
+TEST_F(FrmEndPeriodTest, StartClosesTheTickedKindsUpToTheTypedDate) {
+    test::retype(window->Date1(), QStringLiteral("31.12.2008"));
+    window->check(QStringLiteral("BPln"))->setChecked(true);
+    door.answer({ui::Answer::Cancel});
+    window->cmdStart()->click();
+    EXPECT_EQ(bplnCount(), 2);
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_TRUE(door.texts()[0].contains(QStringLiteral("31.12.2008")));
+    EXPECT_TRUE(door.texts()[0].contains(QStringLiteral("Бюджетно Платежно Нареждане")));
+    EXPECT_FALSE(door.texts()[0].contains(QStringLiteral("Вносна Бележка")));
+
+    door.clear();
+    door.answer({ui::Answer::Ok});
+    window->cmdStart()->click();
+    EXPECT_EQ(bplnCount(), 1);
+    EXPECT_EQ(door.messages().size(), 2u);
+    // The window stays open for another closing.
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(FrmEndPeriodTest, EnterInTheDateBoxPressesNoKeyAndEscCloses) {
+    test::retype(window->Date1(), QStringLiteral("31.12.2008"));
+    window->check(QStringLiteral("BPln"))->setChecked(true);
+    QTest::keyClick(window->Date1(), Qt::Key_Return);
+    EXPECT_TRUE(door.messages().empty());
+    EXPECT_EQ(bplnCount(), 2);
+    QTest::keyClick(window->check(QStringLiteral("BPln")), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
+}
+
+TEST_F(FrmEndPeriodTest, NoCaptionIsClipped) {
+    ui::installFontSubstitutions();
+    window->close();
+    open();
+    EXPECT_EQ(test::clippedCaptions(*window).join(u'\n').toStdString(), "");
+}
+
+TEST_F(FrmEndPeriodTest, Screenshot) {
+    if (test::screensFolder().isEmpty()) {
+        GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
+    }
+    ui::installFontSubstitutions();
+    window->close();
+    open();
+    window->Date1()->setText(QStringLiteral("31.12.2008"));
+    for (const char* tag : {"BPln", "Pln", "Vnos"}) {
+        window->check(QString::fromLatin1(tag))->setChecked(true);
+    }
+    test::saveWindow(*window, "frmEndPeriod.png");
+}
+
+} // namespace
+} // namespace tandril::reports
