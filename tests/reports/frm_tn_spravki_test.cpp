@@ -13,15 +13,18 @@
 #include "core/launcher_registry.h"
 #include "core/params.h"
 #include "core/startup.h"
+#include "documents/budget_transfer4/plnb4_record.h"
 #include "documents/credit_transfer/pln_record.h"
 #include "documents/direct_debit/isk_record.h"
 #include "platform/gui/fonts.h"
 #include "reports/frm_tn_spravki.h"
+#include "reports/gui/frm_show_spravki.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -190,6 +193,52 @@ TEST_F(FrmTnSpravkiTest, StartHandsTheReportOverAndCloses) {
     EXPECT_EQ(lines.last(),
               QStringLiteral("       ") + core::kSignatureLong.leftJustified(85, QChar(u' ')));
     EXPECT_TRUE(screen.isNull() || !screen->isVisible());
+}
+
+TEST_F(FrmTnSpravkiTest, TheFourPaymentOrderIsAReportOfItsOwnWithItsOwnSignature) {
+    core::ParamRecord.podpis9 = QStringLiteral("Четвърти подпис");
+    documents::PlnB4Document d;
+    d.Kod = 1;
+    d.pDate = QStringLiteral("05 март 2008 г.");
+    d.Poluchatel = QStringLiteral("НАП");
+    d.IBANp = kAccountB;
+    d.nareditel = QStringLiteral("Алфа ООД");
+    d.IBANn = kAccountA;
+    d.suma = Currency::fromUnits(40);
+    documents::PlnB4Documents().writeSpr(d);
+    screen->Option(ReportKind::PlnB4)->click();
+    screen->mode2()->click();
+    pickLine(screen->Poluchatel(), 0);
+    screen->Date1()->clear();
+    screen->cmdStart()->click();
+    ASSERT_EQ(handed.size(), 1u);
+    const QStringList lines = handed.front().pages[0].split(QStringLiteral("\r\n"));
+    EXPECT_EQ(
+        lines[2],
+        QStringLiteral("       СПРАВКА (Преводно Нареждане4 от/към Бюджета) от  до 07.04.2009"));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("       ПОЛУЧАТЕЛ: НАП  ") + kAccountB));
+    // Dated before the period's end, with an open start: listed.
+    EXPECT_TRUE(lines[7].startsWith(QStringLiteral("          1 : 05.03.2008 : Алфа ООД")));
+    EXPECT_EQ(lines.last(), QStringLiteral("       ") +
+                                QStringLiteral("Четвърти подпис").leftJustified(85, QChar(u' ')));
+}
+
+TEST_F(FrmTnSpravkiTest, WithoutATestsHandOverTheReportOpensInTheViewer) {
+    auto* real = new frmTnSpravki();
+    real->setAttribute(Qt::WA_DeleteOnClose);
+    real->show();
+    real->cmdStart()->click();
+    QApplication::processEvents();
+    frmShowSpravki* viewer = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* v = dynamic_cast<frmShowSpravki*>(w); v != nullptr && v->isVisible()) {
+            viewer = v;
+        }
+    }
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->Text()->toPlainText().contains(
+        QStringLiteral("СПРАВКА (Преводно Нареждане от/към Бюджета) от 07.04.2009 до 07.04.2009")));
+    viewer->close();
 }
 
 TEST_F(FrmTnSpravkiTest, EmptyPeriodBoxesMakeAGeneralReportAndNoPickListsNothing) {
