@@ -289,7 +289,7 @@ TEST_F(FrmCashOrderTest, TheDateKeyFillsTheBoxAloneAndPrintOffersOneCopy) {
 }
 
 TEST_F(FrmCashOrderTest, TheMenuItemsOpenTheCashDeskWindows) {
-    for (const char* item : {"mnuPKO", "mnuRKO", "mnuKasaTable"}) {
+    for (const char* item : {"mnuPKO", "mnuRKO", "mnuKasaTable", "mnuCommand"}) {
         const core::WindowEntry* entry = core::RegisteredWindow(QString::fromLatin1(item));
         ASSERT_NE(entry, nullptr) << item;
         EXPECT_FALSE(entry->modal);

@@ -8,6 +8,7 @@
 #include "support/temp_folder.h"
 
 #include "cash_desk/cash_order.h"
+#include "cash_desk/frm_oborot.h"
 #include "cash_desk/gui/frm_kasa.h"
 #include "core/database.h"
 #include "core/startup.h"
@@ -214,6 +215,40 @@ TEST_F(FrmKasaTest, SortAndClosingAskFirst) {
     EXPECT_EQ(cell(0, KasaColumn::Note)->text(), QStringLiteral("Салдо"));
     EXPECT_EQ(cell(0, KasaColumn::Prihod)->text(), QStringLiteral("5.00"));
     EXPECT_EQ(screen->lblCount()->text(), QStringLiteral(" 1 "));
+}
+
+TEST_F(FrmKasaTest, TheReportKeysOpenThePeriodDialogInTheirModes) {
+    open();
+    const auto shownDialog = [] {
+        frmOborot* found = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* d = qobject_cast<frmOborot*>(w); d && d->isVisible()) {
+                found = d;
+            }
+        }
+        return found;
+    };
+    const std::pair<const char*, const char*> keys[] = {{"cmdOborot", "K"}, {"cmdPrint", "DK"}};
+    for (const auto& [key, mode] : keys) {
+        screen->key(QString::fromLatin1(key))->click();
+        QApplication::processEvents();
+        frmOborot* dialog = shownDialog();
+        ASSERT_NE(dialog, nullptr) << key;
+        EXPECT_EQ(dialog->mode(), QString::fromLatin1(mode));
+        EXPECT_TRUE(dialog->isModal());
+        dialog->close();
+        QApplication::processEvents();
+    }
+    // The search key asks for the text first and hands it to the journal's dialog.
+    door.type({QStringLiteral("каса")});
+    screen->key(QStringLiteral("cmdFind"))->click();
+    QApplication::processEvents();
+    frmOborot* dialog = shownDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->mode(), QStringLiteral("DK"));
+    EXPECT_EQ(dialog->filter(), QStringLiteral("каса"));
+    dialog->close();
+    QApplication::processEvents();
 }
 
 TEST_F(FrmKasaTest, Screenshot) {

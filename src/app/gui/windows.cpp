@@ -1,5 +1,7 @@
 #include "app/gui/windows.h"
 
+#include "cash_desk/frm_command.h"
+#include "cash_desk/frm_oborot.h"
 #include "cash_desk/frm_pko.h"
 #include "cash_desk/frm_rko.h"
 #include "cash_desk/gui/frm_kasa.h"
@@ -35,6 +37,8 @@ void RegisterWindows() {
     cash_desk::RegisterPKOWindow();
     cash_desk::RegisterRKOWindow();
     cash_desk::RegisterKasaWindow();
+    cash_desk::RegisterCashReportWindows();
+    cash_desk::RegisterCommandWindow();
     documents::RegisterPlnBWindow();
     documents::RegisterBPlnWindow();
     documents::RegisterIskWindow();

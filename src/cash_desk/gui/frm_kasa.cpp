@@ -1,5 +1,7 @@
 #include "cash_desk/gui/frm_kasa.h"
 
+#include "cash_desk/frm_oborot.h"
+
 #include "core/date_text.h"
 #include "core/dialogs/frm_help.h"
 #include "core/gui/dialog_style.h"
@@ -190,26 +192,24 @@ void frmKasa::buildKeys() {
     const Command commands[] = {
         {"cmdNew", QStyle::SP_FileIcon, 5040, "Добавя нов запис", &frmKasa::cmdNew},
         {"cmdDel", QStyle::SP_TrashIcon, 5550, "Изтрива запис", &frmKasa::cmdDel},
-        {"cmdFind", QStyle::SP_FileDialogContentsView, 6060, "Търси по зададен текст", nullptr},
+        {"cmdFind", QStyle::SP_FileDialogContentsView, 6060, "Търси по зададен текст",
+         &frmKasa::cmdFind},
         {"cmdSort", QStyle::SP_ArrowDown, 6570, "Подрежда по дати", &frmKasa::cmdSort},
-        {"cmdOborot", QStyle::SP_FileDialogInfoView, 7080, "Касов оборот", nullptr},
+        {"cmdOborot", QStyle::SP_FileDialogInfoView, 7080, "Касов оборот", &frmKasa::cmdOborot},
         {"cmdHelp", QStyle::SP_DialogHelpButton, 7590, "Помощ", &frmKasa::cmdHelp},
         {"cmdEndPeriod", QStyle::SP_DialogApplyButton, 8100, "Приключва период",
          &frmKasa::cmdEndPeriod},
-        {"cmdPrint", QStyle::SP_FileDialogDetailedView, 8610, "Печата дневник", nullptr},
+        {"cmdPrint", QStyle::SP_FileDialogDetailedView, 8610, "Печата дневник", &frmKasa::cmdPrint},
         {"cmdExit", QStyle::SP_DialogCloseButton, 9240, "Изход", nullptr},
     };
     for (const Command& c : commands) {
         QPushButton* b = pictureKey(*this, QString::fromLatin1(c.name), c.picture, c.left, 90, 500,
                                     360, QString::fromUtf8(c.tip));
-        if (QString::fromLatin1(c.name) == QStringLiteral("cmdExit")) {
+        if (c.run == nullptr) {
             connect(b, &QPushButton::clicked, this, [this] {
                 writeCurrent();
                 close();
             });
-        } else if (c.run == nullptr) {
-            // The cash reports open from these keys; they are not part of this screen.
-            b->setEnabled(false);
         } else {
             connect(b, &QPushButton::clicked, this, [this, run = c.run] {
                 writeCurrent();
@@ -498,6 +498,19 @@ void frmKasa::cmdHelp() {
         core::ShowSingle(QStringLiteral("frmHelp"), [] { return new core::frmHelp(); }));
     help->txtHelp()->setPlainText(helpText());
     help->setWindowTitle(QStringLiteral("Помощна информация - КАСА"));
+}
+
+// The cash reports: the period dialog opens over this screen.
+void frmKasa::cmdOborot() {
+    ShowCashPeriod(QStringLiteral("K"), this);
+}
+
+void frmKasa::cmdPrint() {
+    ShowCashPeriod(QStringLiteral("DK"), this);
+}
+
+void frmKasa::cmdFind() {
+    FindInCashJournal(this);
 }
 
 void RegisterKasaWindow() {

@@ -54,6 +54,9 @@ private:
     void cmdSort();
     void cmdEndPeriod();
     void cmdHelp();
+    void cmdOborot();
+    void cmdPrint();
+    void cmdFind();
     void doubleClick(int row, int column);
     void paintRow(int row, std::uint32_t colour);
     void refresh();

@@ -169,13 +169,13 @@ TEST_F(MainWindow, ToolbarKeysAndTooltips) {
 }
 
 TEST_F(MainWindow, ItemsOfWindowsNotYetBuiltStayDisabled) {
-    for (const char* name : {"mnuTransfer", "mnuDnevnik"}) {
+    for (const char* name : {"mnuTransfer"}) {
         EXPECT_FALSE(m_window->menuItem(QString::fromLatin1(name))->isEnabled()) << name;
     }
     EXPECT_TRUE(m_window->toolKey(QStringLiteral("PLN"))->isEnabled());
     for (const char* name :
          {"mnuPln", "mnuKlient", "mnuColors", "mnuIndex", "mnuPrinter", "mnuSorting", "mnuExit",
-          "mnuHelp", "mnuOrder", "mnuPacking", "mnuRemont", "mnuSpravki"}) {
+          "mnuHelp", "mnuOrder", "mnuPacking", "mnuRemont", "mnuSpravki", "mnuDnevnik"}) {
         EXPECT_TRUE(m_window->menuItem(QString::fromLatin1(name))->isEnabled()) << name;
     }
     EXPECT_TRUE(m_window->toolKey(QStringLiteral("Help"))->isEnabled());

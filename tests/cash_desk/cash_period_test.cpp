@@ -1,0 +1,127 @@
+// The rules the cash turnover and the journal share (the period boxes, balance rows, undated
+// rows) and the turnover's eight lines for a small fixed cash book.
+#include "cash_reports_fixture.h"
+
+#include "cash_desk/cash_period.h"
+
+#include <gtest/gtest.h>
+
+namespace tandril::cash_desk {
+namespace {
+
+using storage::Currency;
+using test::day;
+using test::kasaRow;
+using test::marchBook;
+
+const CashPeriod march{QDate(2008, 3, 1), QDate(2008, 3, 31)};
+
+QStringList linesOf(const QString& text) {
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.takeLast(), QString()); // every line ends with CR LF
+    return lines;
+}
+
+TEST(CashTurnover, TheLinesOfASmallCashBook) {
+    const CashTurnover t = CashTurnoverOf(marchBook(), march);
+    const QString rule = QString(27, QChar(0x2014));
+    const QStringList expected{
+        QStringLiteral("          Касов оборот"),
+        QStringLiteral("   от 01.03.2008 до 31.03.2008"),
+        QStringLiteral("   ") + rule,
+        QStringLiteral("       Салдо       1700.00"),
+        QStringLiteral("       Приход       170.00"),
+        QStringLiteral("       Разход       350.50"),
+        QStringLiteral("   ") + rule,
+        QStringLiteral("       Остатък     1519.50"),
+    };
+    EXPECT_EQ(
+        linesOf(CashTurnoverText(t, QStringLiteral("01.03.2008"), QStringLiteral("31.03.2008"))),
+        expected);
+}
+
+TEST(CashTurnover, AnEmptyCashBookShowsBlankAmounts) {
+    const QStringList lines = linesOf(CashTurnoverText(
+        CashTurnoverOf({}, march), QStringLiteral("1.3.08"), QStringLiteral("31.3.08")));
+    EXPECT_EQ(lines.at(1), QStringLiteral("   от 1.3.08 до 31.3.08"));
+    for (int i : {3, 4, 5, 7}) {
+        EXPECT_TRUE(lines.at(i).endsWith(QString(12, u' '))) << i;
+    }
+}
+
+TEST(CashTurnover, WhereEachRowCounts) {
+    struct Case {
+        const char* note;
+        QDateTime date;
+        CashRowPlace place;
+    };
+    const QDateTime none(storage::zeroDate(), QTime(0, 0));
+    const Case cases[] = {
+        {"Продажба", day(29, 2), CashRowPlace::Opening},
+        {"Продажба", day(1, 3), CashRowPlace::Period},
+        {"Продажба", day(31, 3, 2008, 17, 30), CashRowPlace::Period},
+        {"Продажба", day(1, 4), CashRowPlace::After},
+        {"Салдо", day(15, 3), CashRowPlace::Opening},
+        {"начално САЛДО", day(31, 3), CashRowPlace::Opening},
+        {"Салдо", day(1, 4), CashRowPlace::After},
+        {"Иван Салдов", day(10, 3), CashRowPlace::Period},
+        {"ИВАН САЛДОВ", day(10, 2), CashRowPlace::Opening},
+        {"Без дата", none, CashRowPlace::Period},
+        {"Салдо", none, CashRowPlace::Period},
+        {"Без дата", QDateTime(), CashRowPlace::Period},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PlaceOf(kasaRow(1, "1", c.date, c.note, Currency::fromUnits(1)), march), c.place)
+            << c.note << " " << c.date.toString(Qt::ISODate).toStdString();
+    }
+}
+
+TEST(CashTurnover, ABalanceIsTheWholeWordInAnyCase) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Салдо", true},           {"салдо", true},     {"Начално салдо", true},
+        {"САЛДО към 01.03", true}, {"(салдо)", true},   {"Салдов", false},
+        {"Иван Салдов", false},    {"Присалдо", false}, {"", false},
+        {"Салдов, салдо", true},   {"Салдо1", false},
+    };
+    for (const auto& [note, balance] : cases) {
+        EXPECT_EQ(IsBalanceNote(QString::fromUtf8(note)), balance) << note;
+    }
+}
+
+TEST(CashTurnover, AnUndatedRowCountsInEveryPeriodAndNeverInTheOpening) {
+    const std::vector<KasaRow> rows{kasaRow(1, "", QDateTime(storage::zeroDate(), QTime(0, 0)),
+                                            "Без дата", Currency::fromUnits(20))};
+    for (const CashPeriod& p : {march, CashPeriod{QDate(2020, 1, 1), QDate(2020, 1, 31)}}) {
+        const CashTurnover t = CashTurnoverOf(rows, p);
+        EXPECT_EQ(t.opening, Currency());
+        EXPECT_EQ(t.income, Currency::fromUnits(20));
+    }
+}
+
+TEST(CashTurnover, AFirstDayAfterTheLastPutsEverythingIntoTheOpening) {
+    const std::vector<KasaRow> rows{
+        kasaRow(1, "1", day(10, 3), "Продажба", Currency::fromUnits(7))};
+    const CashTurnover t = CashTurnoverOf(rows, {QDate(2008, 3, 31), QDate(2008, 3, 20)});
+    EXPECT_EQ(t.opening, Currency::fromUnits(7));
+    EXPECT_EQ(t.income, Currency());
+    EXPECT_EQ(t.remainder(), Currency::fromUnits(7));
+}
+
+TEST(CashTurnover, APeriodNeedsTwoDates) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"01.03.2008", "31.03.2008", true}, {"1/3/2008", "31-3-2008", true},
+        {"", "31.03.2008", false},          {"01.03.2008", "", false},
+        {"абв", "31.03.2008", false},       {"01.03.2008", "31.02.2008", false},
+    };
+    for (const auto& [first, last, ok] : cases) {
+        const auto p = CashPeriodOf(QString::fromUtf8(first), QString::fromUtf8(last));
+        EXPECT_EQ(p.has_value(), ok) << first << " " << last;
+    }
+    const auto p = CashPeriodOf(QStringLiteral("1/3/2008"), QStringLiteral("31-3-2008"));
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->first, QDate(2008, 3, 1));
+    EXPECT_EQ(p->last, QDate(2008, 3, 31));
+}
+
+} // namespace
+} // namespace tandril::cash_desk

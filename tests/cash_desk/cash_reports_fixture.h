@@ -1,0 +1,45 @@
+// A small fixed cash book for the cash reports' tests: balance rows before, inside and after
+// March 2008, a payer named "Салдов", a posting at 17:30 on the last day and an undated row.
+#pragma once
+
+#include "cash_desk/kasa_table.h"
+
+#include <QDateTime>
+#include <vector>
+
+namespace tandril::cash_desk::test {
+
+inline KasaRow kasaRow(std::int32_t kod, const char* docNo, QDateTime date, const char* note,
+                       storage::Currency in, storage::Currency out = {}) {
+    KasaRow r;
+    r.Kod = kod;
+    r.DocNo = QString::fromUtf8(docNo);
+    r.DocDate = date;
+    r.Note = QString::fromUtf8(note);
+    r.Prihod = in;
+    r.Razhod = out;
+    return r;
+}
+
+inline QDateTime day(int d, int m, int y = 2008, int hour = 0, int minute = 0) {
+    return QDateTime(QDate(y, m, d), QTime(hour, minute));
+}
+
+// In March 2008: opening 1000 + 200 + 500 = 1700.00, income 150 + 20 = 170.00, expense
+// 300 + 45.50 + 5 = 350.50, remainder 1519.50.
+inline std::vector<KasaRow> marchBook() {
+    using storage::Currency;
+    return {
+        kasaRow(1, "0", day(28, 2), "Салдо", Currency::fromUnits(1000)),
+        kasaRow(2, "11", day(29, 2), "Продажба", Currency::fromUnits(200)),
+        kasaRow(3, "12", day(1, 3), "Наем за март", {}, Currency::fromUnits(300)),
+        kasaRow(4, "13", day(10, 3), "Иван Салдов", Currency::fromUnits(150)),
+        kasaRow(5, "0", day(15, 3), "Начално салдо", Currency::fromUnits(500)),
+        kasaRow(6, "14", day(31, 3, 2008, 17, 30), "Гориво", {}, Currency::fromUnits(45, 5000)),
+        kasaRow(7, "0", day(1, 4), "Салдо", Currency::fromUnits(999)),
+        kasaRow(8, "", QDateTime(storage::zeroDate(), QTime(0, 0)), "Без дата",
+                Currency::fromUnits(20), Currency::fromUnits(5)),
+    };
+}
+
+} // namespace tandril::cash_desk::test

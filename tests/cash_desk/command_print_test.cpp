@@ -1,0 +1,119 @@
+// The printed travel order: the front takes every box (the name twice) and the report sentence
+// of the chosen option, the back only the firm, the name and the position; both lie landscape
+// on one page; the samples of a filled order under docs/print.
+#include "support/gui/print_samples.h"
+
+#include "cash_desk/command_print.h"
+
+#include <gtest/gtest.h>
+
+namespace tandril::cash_desk {
+namespace {
+
+TravelOrder filled() {
+    return {{"txtFirma", "Лумбрат ЕООД"},
+            {"txtNo", "17"},
+            {"txtData", "10.03.2008"},
+            {"txtIme", QStringLiteral("Иван Петров Иванов") + QString(67, u' ')},
+            {"txtDlj", "Технически сътрудник"},
+            {"txtTo", "Пловдив"},
+            {"txtIn", "Агро Трейд ООД, ул. Марица 5"},
+            {"txtSrok", "3"},
+            {"txtDateOt", "12.03.2008"},
+            {"txtDateDo", "14.03.2008"},
+            {"txtWork", "Доставка и монтаж на касов апарат"},
+            {"txtDayMoney", "20,00"},
+            {"txtNightMoney", "50,00"},
+            {"txtTransport", "лек автомобил"},
+            {"txtAuto", "лек"},
+            {"txtMarka", "Шкода Октавия"},
+            {"txtRegNo", "СА 1234 ВВ"},
+            {"txtGorivo", "бензин"},
+            {"txtRazhod", "8"},
+            {"txtCena", "2,10"},
+            {"txtSmetka", "Лумбрат ЕООД"},
+            {"Option1", "0"}};
+}
+
+QString textOf(const print::PrintPage& page, const char* name) {
+    const print::Element* e = page.find(QString::fromLatin1(name), 0);
+    return e ? e->text : QStringLiteral("<missing>");
+}
+
+TEST(CommandPrint, TheFrontTakesEveryBoxAndTheNameTwice) {
+    const print::PrintPage page = TravelOrderPage(TravelSide::Front, filled());
+    EXPECT_EQ(page.width, 16500);
+    EXPECT_EQ(page.height, 10995);
+    EXPECT_EQ(page.orientation, QPageLayout::Landscape);
+    const std::pair<const char*, const char*> expected[] = {
+        {"lblFirma", "Лумбрат ЕООД"},
+        {"lblNo", "17"},
+        {"lblData", "10.03.2008"},
+        {"lblIme", "Иван Петров Иванов"},
+        {"lblIme2", "Иван Петров Иванов"},
+        {"lblDlj", "Технически сътрудник"},
+        {"lblTo", "Пловдив"},
+        {"lblIn", "Агро Трейд ООД, ул. Марица 5"},
+        {"lblSrok", "3"},
+        {"lblOtDate", "12.03.2008"},
+        {"lblDoDate", "14.03.2008"},
+        {"lblWork", "Доставка и монтаж на касов апарат"},
+        {"lblDayMoney", "20,00"},
+        {"lblNightMoney", "50,00"},
+        {"lblTransport", "лек автомобил"},
+        {"lblAuto", "лек"},
+        {"lblMarka", "Шкода Октавия"},
+        {"lblRegNo", "СА 1234 ВВ"},
+        {"lblGorivo", "бензин"},
+        {"lblRazhod", "8"},
+        {"lblCena", "2,10"},
+        {"lblSmetka", "Лумбрат ЕООД"},
+        {"lblDoklad",
+         "В тридневен срок от завръщането да се докладва писмено за извършената работа"},
+    };
+    for (const auto& [label, text] : expected) {
+        EXPECT_EQ(textOf(page, label), QString::fromUtf8(text)) << label;
+    }
+}
+
+TEST(CommandPrint, TheOralOptionChangesTheReportSentence) {
+    TravelOrder order = filled();
+    order["Option1"] = "1";
+    EXPECT_EQ(textOf(TravelOrderPage(TravelSide::Front, order), "lblDoklad"),
+              QStringLiteral(
+                  "В тридневен срок от завръщането да се докладва устно за извършената работа"));
+}
+
+TEST(CommandPrint, TheBackTakesOnlyTheFirmTheNameAndThePosition) {
+    const print::PrintPage page = TravelOrderPage(TravelSide::Back, filled());
+    EXPECT_EQ(page.orientation, QPageLayout::Landscape);
+    EXPECT_EQ(textOf(page, "lblFirma"), QStringLiteral("Лумбрат ЕООД"));
+    EXPECT_EQ(textOf(page, "lblIme"), QStringLiteral("Иван Петров Иванов"));
+    EXPECT_EQ(textOf(page, "lblDlj"), QStringLiteral("Технически сътрудник"));
+    QStringList texts;
+    for (const print::Element& e : page.elements) {
+        texts << e.text;
+    }
+    for (const char* typedOnlyOnTheFront : {"Пловдив", "СА 1234 ВВ", "17", "10.03.2008"}) {
+        EXPECT_FALSE(texts.contains(QString::fromUtf8(typedOnlyOnTheFront))) << typedOnlyOnTheFront;
+    }
+}
+
+TEST(CommandPrint, EmptyBoxesPrintEmptyFields) {
+    const print::PrintPage page = TravelOrderPage(TravelSide::Front, {});
+    EXPECT_EQ(textOf(page, "lblTo"), QString());
+    EXPECT_EQ(textOf(page, "lblIme2"), QString());
+}
+
+TEST(CommandPrint, PrintSample) {
+    if (!test::printSamplesWanted()) {
+        GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
+    }
+    test::savePrintSample(QStringLiteral("frmPrintCom"),
+                          {TravelOrderPage(TravelSide::Front, filled())});
+    test::savePrintSample(QStringLiteral("frmPrintCom2"),
+                          {TravelOrderPage(TravelSide::Back, filled())});
+}
+
+} // namespace
+} // namespace tandril::cash_desk

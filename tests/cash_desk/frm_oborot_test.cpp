@@ -1,0 +1,211 @@
+// The cash period dialog: its caption by mode, today in both boxes, the date keys, the
+// turnover shown over the boxes and hidden again by a click, a refused period, and the
+// screenshot.
+#include "cash_reports_fixture.h"
+#include "support/fixed_clock.h"
+#include "support/gui/scripted_dialogs.h"
+#include "support/gui/widget_helpers.h"
+#include "support/scripted_door.h"
+#include "support/temp_folder.h"
+
+#include "cash_desk/frm_oborot.h"
+#include "core/database.h"
+#include "core/gui/single_windows.h"
+#include "core/launcher_registry.h"
+#include "core/startup.h"
+#include "platform/gui/fonts.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace tandril::cash_desk {
+namespace {
+
+class FrmOborotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        core::CreateMainDatabase();
+        core::CalendarDate = QDate(2008, 3, 5);
+        for (const KasaRow& r : test::marchBook()) {
+            KasaTable().write(r);
+        }
+    }
+    void TearDown() override {
+        if (dialog) {
+            dialog->close();
+        }
+        QApplication::processEvents();
+    }
+    void open(const char* mode) {
+        dialog = new frmOborot(QString::fromLatin1(mode));
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+        QApplication::processEvents();
+    }
+    void period(const char* first, const char* last) {
+        dialog->otDate()->setText(QString::fromUtf8(first));
+        dialog->doDate()->setText(QString::fromUtf8(last));
+    }
+    static frmOborot* findDialog() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* d = qobject_cast<frmOborot*>(w); d && d->isVisible()) {
+                return d;
+            }
+        }
+        return nullptr;
+    }
+    void start() {
+        dialog->cmdStart()->click();
+        QApplication::processEvents();
+    }
+
+    ::tandril::test::TempProgramFolder folder;
+    ::tandril::test::ScriptedDoor door;
+    ::tandril::test::ScriptedDialogs dialogs;
+    ::tandril::test::FixedClock clock{QDateTime(QDate(2008, 3, 31), QTime(10, 0))};
+    QPointer<frmOborot> dialog;
+};
+
+TEST_F(FrmOborotTest, TheCaptionFollowsTheModeAndBothBoxesHoldToday) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"K", "Касов оборот"},
+        {"DK", "Дневник на касата"},
+        {"SKD", "Списък на касовите документи"},
+        {"X", "Обороти"},
+    };
+    for (const auto& [mode, caption] : cases) {
+        open(mode);
+        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8(caption)) << mode;
+        EXPECT_EQ(dialog->otDate()->text(), QStringLiteral("31.03.2008"));
+        EXPECT_EQ(dialog->doDate()->text(), QStringLiteral("31.03.2008"));
+        EXPECT_TRUE(dialog->Text1()->isHidden());
+        dialog->close();
+    }
+}
+
+TEST_F(FrmOborotTest, StartShowsTheTurnoverOverTheBoxesAndAClickHidesIt) {
+    open("K");
+    period("1.3.2008", "31.03.2008");
+    start();
+    ASSERT_TRUE(dialog->Text1()->isVisible());
+    const QStringList lines = dialog->Text1()->toPlainText().split(u'\n');
+    EXPECT_EQ(lines.at(1), QStringLiteral("   от 1.3.2008 до 31.03.2008"));
+    EXPECT_EQ(lines.at(3), QStringLiteral("       Салдо       1700.00"));
+    EXPECT_EQ(lines.at(7), QStringLiteral("       Остатък     1519.50"));
+    QTest::mouseClick(dialog->Text1()->viewport(), Qt::LeftButton);
+    EXPECT_TRUE(dialog->Text1()->isHidden());
+    EXPECT_TRUE(door.messages().empty());
+}
+
+TEST_F(FrmOborotTest, APeriodBoxWithoutADateIsRefusedAndNothingIsShown) {
+    open("K");
+    period("", "31.03.2008");
+    start();
+    EXPECT_TRUE(dialog->Text1()->isHidden());
+    period("01.03.2008", "до края");
+    start();
+    EXPECT_TRUE(dialog->Text1()->isHidden());
+    EXPECT_EQ(door.texts(),
+              QStringList({QStringLiteral("Полето „От дата:“ не съдържа дата (дд.мм.гггг)."),
+                           QStringLiteral("Полето „До дата:“ не съдържа дата (дд.мм.гггг).")}));
+}
+
+TEST_F(FrmOborotTest, AnUnknownModeRunsNothing) {
+    open("X");
+    start();
+    EXPECT_TRUE(dialog->Text1()->isHidden());
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(FrmOborotTest, TheDateKeysFillTheirBox) {
+    open("K");
+    dialogs.runDate = [](QDate& d) {
+        d = QDate(2008, 2, 1);
+        return true;
+    };
+    dialog->findChild<QToolButton*>(QStringLiteral("cmdD1"))->click();
+    EXPECT_EQ(dialog->otDate()->text(), QStringLiteral("01.02.2008"));
+    EXPECT_EQ(dialog->doDate()->text(), QStringLiteral("31.03.2008"));
+    dialogs.runDate = [](QDate&) { return false; };
+    dialog->findChild<QToolButton*>(QStringLiteral("cmdD2"))->click();
+    EXPECT_EQ(dialog->doDate()->text(), QStringLiteral("31.03.2008"));
+}
+
+TEST_F(FrmOborotTest, TheJournalAndTheListCloseTheDialogAndOpenTheViewer) {
+    const std::pair<const char*, const char*> cases[] = {{"DK", "ДНЕВНИК НА КАСАТА"},
+                                                         {"SKD", "Справка"}};
+    for (const auto& [mode, caption] : cases) {
+        open(mode);
+        period("01.03.2008", "31.03.2008");
+        start();
+        EXPECT_TRUE(dialog.isNull()) << mode;
+        QWidget* viewer = core::OpenSingle(QStringLiteral("frmShowSpravki"));
+        ASSERT_NE(viewer, nullptr) << mode;
+        EXPECT_EQ(viewer->windowTitle(), QString::fromUtf8(caption));
+        viewer->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(FrmOborotTest, ARefusedPeriodKeepsTheJournalsDialogOpen) {
+    open("DK");
+    period("01.03.2008", "");
+    start();
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(core::OpenSingle(QStringLiteral("frmShowSpravki")), nullptr);
+}
+
+TEST_F(FrmOborotTest, TheCashBooksSearchAsksForTheTextFirst) {
+    door.type({QStringLiteral("false"), std::nullopt});
+    FindInCashJournal(nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(findDialog(), nullptr);
+    ASSERT_EQ(door.requests().size(), 1u);
+    EXPECT_EQ(door.requests().front().prompt, QStringLiteral("\r\n\r\nПосочете текст за търсене."));
+    EXPECT_EQ(door.requests().front().title, QStringLiteral("Създава списък по зададен текст"));
+    FindInCashJournal(nullptr);
+    dialog = findDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->mode(), QStringLiteral("DK"));
+    EXPECT_EQ(dialog->filter(), QString());
+}
+
+TEST_F(FrmOborotTest, TheMenuItemsOpenTheDialogModallyForTheJournalAndTheList) {
+    const std::pair<const char*, const char*> cases[] = {{"mnuDnevnik", "DK"},
+                                                         {"mnuCashReport", "SKD"}};
+    for (const auto& [item, mode] : cases) {
+        const core::WindowEntry* entry = core::RegisteredWindow(QString::fromLatin1(item));
+        ASSERT_NE(entry, nullptr) << item;
+        EXPECT_TRUE(entry->modal);
+        EXPECT_EQ(entry->offsetTwips, QPoint(2700, 3000));
+        std::unique_ptr<QWidget> window(entry->create());
+        auto* created = qobject_cast<frmOborot*>(window.get());
+        ASSERT_NE(created, nullptr) << item;
+        EXPECT_EQ(created->mode(), QString::fromLatin1(mode));
+    }
+}
+
+TEST_F(FrmOborotTest, Screenshot) {
+    const QString dir = qEnvironmentVariable("TANDRIL_SCREENS_DIR");
+    if (dir.isEmpty()) {
+        GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
+    }
+    ui::installFontSubstitutions();
+    open("K");
+    period("01.03.2008", "31.03.2008");
+    ASSERT_TRUE(dialog->grab().save(QDir(dir).filePath(QStringLiteral("frmOborot.png"))));
+    start();
+    ASSERT_TRUE(dialog->grab().save(QDir(dir).filePath(QStringLiteral("frmOborot-turnover.png"))));
+}
+
+} // namespace
+} // namespace tandril::cash_desk
