@@ -24,6 +24,7 @@
 #include "reference/frm_podpisi.h"
 #include "reports/frm_del_doc.h"
 #include "reports/frm_end_period.h"
+#include "reports/frm_tn_spravki.h"
 #include "transfer/frm_copy.h"
 #include "transfer/frm_transfer.h"
 
@@ -51,6 +52,7 @@ void RegisterWindows() {
     documents::RegisterBuyValutaWindow();
     reports::RegisterEndPeriodWindow();
     reports::RegisterDelDocWindow();
+    reports::RegisterTnSpravkiWindow();
     transfer::RegisterTransferWindow();
     const auto modeless = [](const char* item, std::function<QWidget*()> create) {
         core::RegisterWindow(QString::fromLatin1(item),

@@ -11,6 +11,8 @@
 #include "find/find_list_kind.h"
 
 #include <QString>
+#include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -177,6 +179,12 @@ public:
                                  const QString& newText) = 0;
     // The width of a text column as created (0 for a column the kind lacks).
     virtual int columnWidth(const QString& column) const = 0;
+    // Every reports-side row in the order of the date index, reading only the named columns
+    // (matched without regard to case), their values in the order named, in one buffer for the
+    // walk; `visit` returns false to stop. A name the kind does not know is error 3265.
+    virtual void
+    walkReports(const QStringList& columns,
+                const std::function<bool(const std::vector<storage::ColumnValue>&)>& visit) = 0;
 
     // An open screen: its hooks, removed when it closes.
     int addScreen(ScreenHooks hooks);
@@ -254,6 +262,34 @@ public:
             }
         }
         return 0;
+    }
+
+    void walkReports(
+        const QStringList& columns,
+        const std::function<bool(const std::vector<storage::ColumnValue>&)>& visit) override {
+        std::vector<const storage::ColumnSpec<R>*> specs;
+        for (const auto& name : columns) {
+            const auto& all = m_store.schema().columns;
+            const auto found = std::find_if(all.begin(), all.end(), [&](const auto& c) {
+                return c.name.compare(name, Qt::CaseInsensitive) == 0;
+            });
+            if (found == all.end()) {
+                throw storage::StorageError(
+                    storage::kFieldMissing,
+                    QStringLiteral("%1 няма поле %2.").arg(m_store.schema().table, name));
+            }
+            specs.push_back(&*found);
+        }
+        std::vector<storage::ColumnValue> values(specs.size());
+        m_store.reports().walkColumns(
+            columns,
+            [&](const R& record) {
+                for (std::size_t i = 0; i < specs.size(); ++i) {
+                    values[i] = specs[i]->value(record);
+                }
+                return visit(values);
+            },
+            m_store.dateOrder());
     }
 
 private:

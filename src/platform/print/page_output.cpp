@@ -155,6 +155,24 @@ bool PrintJob::print(const std::vector<PrintPage>& pages) {
     return true;
 }
 
+int printableHeight(const PrinterTarget& target) {
+    std::unique_ptr<QPrinter> printer;
+    if (!target.outputFile.isEmpty() || target.toPdfFile) {
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setPageSize(QPageSize(QPageSize::A4));
+    } else {
+        const QPrinterInfo info = findPrinter(target.printerName);
+        if (info.isNull()) {
+            return 0;
+        }
+        printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    }
+    printer->setPageOrientation(target.orientation);
+    const double points = printer->pageLayout().paintRect(QPageLayout::Point).height();
+    return int(std::lround(points * twipsPerPoint));
+}
+
 bool renderPdf(const PrintPage& page, const QString& path, int dpi) {
     QPdfWriter writer(path);
     writer.setResolution(dpi);

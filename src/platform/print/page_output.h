@@ -49,6 +49,10 @@ private:
     QString m_printerName;
 };
 
+// The printable height of a sheet of the target, in twips, in the target's orientation (an A4
+// sheet for a PDF file); 0 when there is no printer to ask.
+int printableHeight(const PrinterTarget& target);
+
 // The page as a PDF of one A4 sheet (the page at the sheet's top-left corner); false when the
 // file cannot be written.
 bool renderPdf(const PrintPage& page, const QString& path, int dpi = 1200);

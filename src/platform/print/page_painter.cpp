@@ -179,6 +179,11 @@ QFont printFont(const FontSpec& face) {
     return font;
 }
 
+int lineHeight(const FontSpec& face) {
+    // The font is sized in twips, so its metrics are twips.
+    return int(std::lround(QFontMetricsF(printFont(face)).lineSpacing()));
+}
+
 TextPlacement placeText(const Element& e) {
     TextPlacement t;
     t.points = e.font.points;

@@ -14,6 +14,9 @@ namespace tandril::print {
 // The font of an element, sized in twips (the unit the page is drawn in).
 QFont printFont(const FontSpec& face);
 
+// The height of one line of text in the font, in twips, as the page is drawn.
+int lineHeight(const FontSpec& face);
+
 // Where a text element's text goes and in which font: auto-size labels take the size of their
 // text (keeping their left edge or their centre), and a text that must end before fitRight is
 // set in a smaller font until it does.

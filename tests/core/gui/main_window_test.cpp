@@ -168,14 +168,11 @@ TEST_F(MainWindow, ToolbarKeysAndTooltips) {
     EXPECT_EQ(m_window->Toolbar1()->height(), ui::twips(420));
 }
 
-TEST_F(MainWindow, ItemsOfWindowsNotYetBuiltStayDisabled) {
-    for (const char* name : {"mnuSpravki"}) {
-        EXPECT_FALSE(m_window->menuItem(QString::fromLatin1(name))->isEnabled()) << name;
-    }
+TEST_F(MainWindow, ItemsWithTheirWindowsAreEnabled) {
     EXPECT_TRUE(m_window->toolKey(QStringLiteral("PLN"))->isEnabled());
-    for (const char* name :
-         {"mnuPln", "mnuKlient", "mnuTransfer", "mnuColors", "mnuIndex", "mnuPrinter", "mnuSorting",
-          "mnuExit", "mnuHelp", "mnuOrder", "mnuPacking", "mnuRemont"}) {
+    for (const char* name : {"mnuPln", "mnuKlient", "mnuTransfer", "mnuColors", "mnuIndex",
+                             "mnuPrinter", "mnuSorting", "mnuExit", "mnuHelp", "mnuOrder",
+                             "mnuPacking", "mnuRemont", "mnuSpravki", "mnuDnevnik"}) {
         EXPECT_TRUE(m_window->menuItem(QString::fromLatin1(name))->isEnabled()) << name;
     }
     EXPECT_TRUE(m_window->toolKey(QStringLiteral("Help"))->isEnabled());

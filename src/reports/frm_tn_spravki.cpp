@@ -1,0 +1,292 @@
+#include "reports/frm_tn_spravki.h"
+
+#include "core/gui/dialog_style.h"
+#include "core/launcher_registry.h"
+#include "core/startup.h"
+#include "documents/common/gui/screen_dialogs.h"
+#include "platform/clock.h"
+#include "platform/gui/fonts.h"
+#include "platform/gui/units.h"
+#include "platform/regional.h"
+#include "reports/gui/report_metrics.h"
+#include "reports/gui/report_viewer.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+#include <QToolButton>
+
+namespace tandril::reports {
+
+namespace {
+
+// The kinds' frame is wider than designed, and everything right of it further right, so that
+// the longest kind's caption shows whole in the program's fonts.
+constexpr int kWider = 330;
+
+QFont boldFont(double points) {
+    return ui::formFont(QStringLiteral("Microsoft Sans Serif"), points, true);
+}
+
+// A party list: every opening of its drop-down builds it afresh from the kind's copies.
+class PartyList final : public QComboBox {
+public:
+    PartyList(QWidget* parent, std::function<void()> beforeDrop)
+        : QComboBox(parent), m_beforeDrop(std::move(beforeDrop)) {}
+
+    void showPopup() override {
+        m_beforeDrop();
+        QComboBox::showPopup();
+    }
+
+private:
+    std::function<void()> m_beforeDrop;
+};
+
+struct OptionSpec {
+    ReportKind kind;
+    const char* name;
+    const char* caption;
+    int top;
+};
+
+// In the order of ReportKind.
+const OptionSpec kOptions[] = {
+    {ReportKind::PlnB, "Option1", "Преводно Нареждане от/към Бюджета", 400},
+    {ReportKind::PlnB4, "Option9", "Преводно Нареждане4 от/към Бюджета", 800},
+    {ReportKind::BPln, "Option2", "Бюджетно Платежно Нареждане", 1200},
+    {ReportKind::Pln, "Option3", "Преводно Нареждане за Кредитен Превод", 1600},
+    {ReportKind::Isk, "Option4", "Преводно Нареждане за Директен Дебит", 2000},
+    {ReportKind::Vnos, "Option5", "Вносна Бележка", 2400},
+    {ReportKind::Raz, "Option6", "Нареждане-Разписка", 2800},
+};
+
+QLabel* caption(QWidget& parent, const QString& text, const QRect& twips) {
+    auto* label = new QLabel(text, &parent);
+    label->setGeometry(ui::twipsRect(twips));
+    return label;
+}
+
+// The white boxed label that shows a picked party's key.
+QLabel* keyLabel(QWidget& parent, const QString& name, const QRect& twips) {
+    auto* label = new QLabel(&parent);
+    label->setObjectName(name);
+    label->setGeometry(ui::twipsRect(twips));
+    label->setFrameShape(QFrame::Box);
+    core::setBackground(*label, 0x00FFFFFF);
+    return label;
+}
+
+QLineEdit* dateBox(QWidget& parent, const QString& name, const QRect& twips) {
+    auto* box = new QLineEdit(&parent);
+    box->setObjectName(name);
+    box->setGeometry(ui::twipsRect(twips));
+    return box;
+}
+
+QToolButton* calendarKey(QWidget& parent, const QString& name, const QRect& twips) {
+    auto* key = new QToolButton(&parent);
+    key->setObjectName(name);
+    key->setText(QStringLiteral("…"));
+    key->setGeometry(ui::twipsRect(twips));
+    key->setFocusPolicy(Qt::NoFocus);
+    return key;
+}
+
+} // namespace
+
+frmTnSpravki::frmTnSpravki(ReportHandOver handOver, QWidget* parent)
+    : QDialog(parent), m_handOver(handOver ? std::move(handOver) : ReportHandOver(ShowReport)) {
+    core::styleFixedDialog(*this, QStringLiteral("frmTnSpravki"), QStringLiteral("Справки"),
+                           0x00C0C0C0, boldFont(8.25));
+
+    auto* kinds = new QGroupBox(QStringLiteral("Справка за:"), this);
+    kinds->setObjectName(QStringLiteral("Frame1"));
+    kinds->setFont(boldFont(9.75));
+    kinds->setGeometry(ui::twipsRect(150, 120, 4515 + kWider, 3255));
+    for (const auto& spec : kOptions) {
+        auto* option = new QRadioButton(QString::fromUtf8(spec.caption), kinds);
+        option->setObjectName(QString::fromLatin1(spec.name));
+        option->setGeometry(ui::twipsRect(210, spec.top, 4515 + kWider - 270, 250));
+        connect(option, &QRadioButton::clicked, this,
+                [this, kind = spec.kind] { chooseKind(kind); });
+        m_options.push_back(option);
+    }
+
+    auto* period = new QGroupBox(QStringLiteral("Период"), this);
+    period->setObjectName(QStringLiteral("Frame2"));
+    period->setFont(boldFont(9.75));
+    period->setGeometry(ui::twipsRect(4800 + kWider, 120, 2955, 1425));
+    auto* from = caption(*period, QStringLiteral("От дата:"), {210, 420, 750, 195});
+    auto* to = caption(*period, QStringLiteral("До дата:"), {180, 930, 780, 195});
+    for (auto* label : {from, to}) {
+        label->setFont(boldFont(8.25));
+        label->adjustSize();
+    }
+    m_date1 = dateBox(*period, QStringLiteral("Date1"), {1140, 270, 1305, 345});
+    m_date2 = dateBox(*period, QStringLiteral("Date2"), {1110, 780, 1305, 345});
+    m_calendar1 = calendarKey(*period, QStringLiteral("cmdDat1"), {2490, 300, 245, 275});
+    m_calendar2 = calendarKey(*period, QStringLiteral("cmdDat2"), {2490, 840, 245, 275});
+    connect(m_date1, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_from = PeriodBound(text); });
+    connect(m_date2, &QLineEdit::textChanged, this,
+            [this](const QString& text) { m_to = PeriodBound(text); });
+    connect(m_calendar1, &QToolButton::clicked, this, [this] { pickDate(m_date1, 1150); });
+    connect(m_calendar2, &QToolButton::clicked, this, [this] { pickDate(m_date2, 1650); });
+
+    auto* scope = new QGroupBox(QStringLiteral("Обхват"), this);
+    scope->setObjectName(QStringLiteral("Frame3"));
+    scope->setFont(boldFont(9.75));
+    scope->setGeometry(ui::twipsRect(4800 + kWider, 1710, 2955, 1665));
+    const char* modeCaptions[] = {"Получател-Наредител", "Обща за получателя",
+                                  "Обща за наредителя"};
+    const int modeWidths[] = {2475, 2625, 2355};
+    for (int i = 0; i < 3; ++i) {
+        m_modes[i] = new QRadioButton(QString::fromUtf8(modeCaptions[i]), scope);
+        m_modes[i]->setObjectName(QStringLiteral("mode%1").arg(i + 1));
+        m_modes[i]->setGeometry(ui::twipsRect(180, 400 + 400 * i, modeWidths[i], 250));
+    }
+
+    m_payeeCaption = caption(*this, QStringLiteral("Получател"), {150, 3570, 930, 195});
+    m_payeeCaption->adjustSize();
+    m_ibanP = keyLabel(*this, QStringLiteral("IBANp"), {1920, 3510, 2745, 285});
+    m_payeeList = new PartyList(this, [this] { fillList(PartySide::Payee); });
+    m_payeeList->setObjectName(QStringLiteral("Poluchatel"));
+    m_ordererCaption = caption(*this, QStringLiteral("Наредител/Платец"), {150, 4170, 1695, 195});
+    m_ordererCaption->adjustSize();
+    m_ibanN = keyLabel(*this, QStringLiteral("IBANn"), {1890, 4140, 2775, 285});
+    m_ordererList = new PartyList(this, [this] { fillList(PartySide::Orderer); });
+    m_ordererList->setObjectName(QStringLiteral("nareditel"));
+    const QRect listPlaces[] = {{150, 3780, 4515, 315}, {150, 4410, 4515, 315}};
+    int at = 0;
+    for (auto* list : {m_payeeList, m_ordererList}) {
+        list->setEditable(true);
+        list->setInsertPolicy(QComboBox::NoInsert);
+        list->setGeometry(ui::twipsRect(listPlaces[at++]));
+    }
+    connect(m_payeeList, &QComboBox::activated, this,
+            [this](int index) { pick(PartySide::Payee, index); });
+    connect(m_ordererList, &QComboBox::activated, this,
+            [this](int index) { pick(PartySide::Orderer, index); });
+
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("ProgressBar1"));
+    m_progress->setGeometry(ui::twipsRect(4800 + kWider, 3690, 2955, 285));
+    m_progress->setTextVisible(false);
+    m_start = core::makeKey(*this, QStringLiteral("cmdStart"), QStringLiteral("Старт"),
+                            5040 + kWider, 4170, 1200, 435);
+    m_exit = core::makeKey(*this, QStringLiteral("cmdExit"), QStringLiteral("Изход"), 6300 + kWider,
+                           4170, 1200, 435);
+    for (auto* key : {m_start, m_exit}) {
+        key->setAutoDefault(false);
+    }
+    connect(m_start, &QPushButton::clicked, this, [this] { start(); });
+    connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
+    // Esc closes the screen whatever holds the focus.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    // A fresh screen: today to today, the first kind with every filter, the pair scope.
+    const QString today = regional::shortDate(clock::today());
+    m_date1->setText(today);
+    m_date2->setText(today);
+    m_options.front()->setChecked(true);
+    chooseKind(ReportKind::PlnB);
+    m_modes[0]->setChecked(true);
+    m_progress->setRange(0, 100);
+    m_progress->setValue(0);
+    // The lists stand lower than the designed height leaves room for: the window grows to hold
+    // them.
+    ui::setDesignSize(*this, 7905 + kWider, 4935);
+}
+
+ReportChoice frmTnSpravki::choice() const {
+    ReportChoice choice;
+    choice.from = m_from;
+    choice.to = m_to;
+    choice.fromText = m_date1->text();
+    choice.toText = m_date2->text();
+    choice.scope = m_modes[2]->isChecked()   ? Scope::Orderer
+                   : m_modes[1]->isChecked() ? Scope::Payee
+                                             : Scope::PayeeAndOrderer;
+    choice.payee = m_payee;
+    choice.orderer = m_orderer;
+    choice.signature = ReportSignature(m_kind);
+    return choice;
+}
+
+void frmTnSpravki::chooseKind(ReportKind kind) {
+    m_kind = kind;
+    const KindFilters filters = FiltersOf(kind);
+    for (QWidget* w : std::initializer_list<QWidget*>{m_payeeCaption, m_ibanP, m_payeeList}) {
+        w->setVisible(filters.payee);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{m_ordererCaption, m_ibanN, m_ordererList}) {
+        w->setVisible(filters.orderer);
+    }
+    m_modes[0]->setVisible(filters.mode1);
+    m_modes[1]->setVisible(filters.mode2);
+    m_modes[2]->setVisible(filters.mode3);
+    if (filters.selects) {
+        m_modes[int(*filters.selects)]->setChecked(true);
+    }
+}
+
+void frmTnSpravki::fillList(PartySide side) {
+    QComboBox* list = side == PartySide::Payee ? m_payeeList : m_ordererList;
+    // The box keeps what it shows while its lines are replaced.
+    const QString shown = list->currentText();
+    list->clear();
+    list->addItems(PartyListLines(m_kind, side));
+    list->setCurrentIndex(-1);
+    list->setEditText(shown);
+}
+
+void frmTnSpravki::pick(PartySide side, int index) {
+    QComboBox* list = side == PartySide::Payee ? m_payeeList : m_ordererList;
+    if (index < 0) {
+        return;
+    }
+    const Party party = PickParty(list->itemText(index), side);
+    if (side == PartySide::Payee) {
+        m_payee = party;
+        m_ibanP->setText(party.key);
+    } else {
+        m_orderer = party;
+        m_ibanN->setText(party.key);
+    }
+    list->setEditText(party.name);
+}
+
+void frmTnSpravki::pickDate(QLineEdit* box, int topTwips) {
+    QDate date = core::CalendarDate;
+    if (documents::screenDialogs().date(this, {4850, topTwips}, date)) {
+        box->setText(regional::shortDate(date));
+    }
+    box->setFocus();
+}
+
+void frmTnSpravki::start() {
+    m_progress->setValue(0);
+    const Report report =
+        BuildKindReport(m_kind, choice(), ReportPageMetrics(10), [this](int percent) {
+            m_progress->setValue(percent);
+            m_progress->repaint();
+        });
+    const ReportHandOver handOver = m_handOver;
+    close();
+    handOver(report);
+}
+
+void RegisterTnSpravkiWindow() {
+    core::RegisterWindow(
+        QStringLiteral("mnuSpravki"),
+        {.create = [] { return new frmTnSpravki; }, .modal = true, .offsetTwips = {}});
+}
+
+} // namespace tandril::reports

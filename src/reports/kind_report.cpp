@@ -1,0 +1,317 @@
+#include "reports/kind_report.h"
+
+#include "core/date_text.h"
+#include "core/number_text.h"
+#include "core/params.h"
+#include "core/storage_calls.h"
+#include "core/text_trim.h"
+#include "documents/common/document_kind.h"
+
+#include <algorithm>
+
+namespace tandril::reports {
+
+namespace {
+
+constexpr int kNameWidth = 30;
+constexpr int kKeyWidth = 22;
+
+const QString kSeparator = QStringLiteral(" : ");
+
+KindReport transferOrder(core::TableKind tableKind, const char16_t* title, PartyColumns orderer,
+                         int signatureLine) {
+    return {
+        .tableKind = tableKind,
+        .title = QString::fromUtf16(title),
+        .payee = {QStringLiteral("Poluchatel"), QStringLiteral("IBANp")},
+        .orderer = std::move(orderer),
+        .header = kPartyHeader,
+        .signatureLine = signatureLine,
+    };
+}
+
+const PartyColumns kNareditel{QStringLiteral("nareditel"), QStringLiteral("IBANn")};
+
+// A stored text that is empty or opens with a character below the blank is no text.
+QString textOf(const storage::ColumnValue& value) {
+    const QString* text = std::get_if<QString>(&value);
+    if (text == nullptr || text->isEmpty() || text->at(0).unicode() < 32) {
+        return {};
+    }
+    return *text;
+}
+
+// The document date: a text date read as the documents write it, a date as it is.
+QDate dateOf(const storage::ColumnValue& value) {
+    if (const auto* text = std::get_if<QString>(&value)) {
+        return core::ParseStoredDate(*text);
+    }
+    if (const auto* date = std::get_if<QDate>(&value); date != nullptr && date->isValid()) {
+        return *date;
+    }
+    return storage::zeroDate();
+}
+
+bool matches(const std::optional<Party>& picked, const Party& party) {
+    return picked && core::trimBlanks(picked->key) == core::trimBlanks(party.key);
+}
+
+bool inPeriod(const ReportChoice& choice, const QDate& date) {
+    return (storage::isZeroDate(choice.from) || date >= choice.from) &&
+           (storage::isZeroDate(choice.to) || date <= choice.to);
+}
+
+QString indented(const QString& text) {
+    return kIndent + text;
+}
+
+} // namespace
+
+const KindReport& KindReportOf(ReportKind kind) {
+    static const std::vector<KindReport> reports{
+        transferOrder(core::kPlnB, u"СПРАВКА (Преводно Нареждане от/към Бюджета)", kNareditel, 1),
+        transferOrder(core::kPlnB4, u"СПРАВКА (Преводно Нареждане4 от/към Бюджета)", kNareditel, 9),
+        transferOrder(core::kBPln, u"СПРАВКА (Бюджетно Платежно Нареждане)",
+                      {QStringLiteral("nareditel"), QStringLiteral("budjetKod")}, 2),
+        transferOrder(core::kPln, u"СПРАВКА (Преводно Нареждане за Кредитен Превод)", kNareditel,
+                      3),
+        // The direct debit's payee owns the n account, the payer the p account.
+        [] {
+            KindReport isk =
+                transferOrder(core::kIsk, u"СПРАВКА (Преводно Нареждане за Директен Дебит)",
+                              {QStringLiteral("Platec"), QStringLiteral("IBANp")}, 4);
+            isk.payee = {QStringLiteral("Poluchatel"), QStringLiteral("IBANn")};
+            isk.ordererWord = QStringLiteral("ПЛАТЕЦ: ");
+            return isk;
+        }(),
+        // Every slip of the report goes into the one picked account: its rows show the bank.
+        {
+            .tableKind = core::kVnos,
+            .title = QStringLiteral("СПРАВКА (Вносна Бележка)"),
+            .payee = {QStringLiteral("Bankap"), QStringLiteral("IBANp")},
+            .orderer = {},
+            .header = kBankHeader,
+            .partyLine = false,
+            .scope = Scope::Payee,
+            .shown = Counterparty::Payee,
+            .signatureLine = 5,
+        },
+        {
+            .tableKind = core::kRaz,
+            .title = QStringLiteral("СПРАВКА (Нареждане-Разписка)"),
+            .payee = {},
+            .orderer = kNareditel,
+            .header = kPartyHeader,
+            .partyLine = false,
+            .scope = Scope::Orderer,
+            .shown = Counterparty::Orderer,
+            .signatureLine = 6,
+        },
+    };
+    return reports.at(std::size_t(kind));
+}
+
+QString ReportSignature(ReportKind kind) {
+    const auto& line = core::ParamRecord.podpis(KindReportOf(kind).signatureLine);
+    return FitLeft(line.stored(), 85);
+}
+
+Scope ScopeOf(const KindReport& kind, const ReportChoice& choice) {
+    return kind.scope.value_or(choice.scope);
+}
+
+bool Selected(const KindReport& kind, const ReportChoice& choice, const ReportRow& row) {
+    if (!inPeriod(choice, row.date)) {
+        return false;
+    }
+    switch (ScopeOf(kind, choice)) {
+    case Scope::PayeeAndOrderer:
+        return matches(choice.payee, row.payee) && matches(choice.orderer, row.orderer);
+    case Scope::Payee:
+        return matches(choice.payee, row.payee);
+    case Scope::Orderer:
+        return matches(choice.orderer, row.orderer);
+    }
+    return false;
+}
+
+QStringList HeadingLines(const KindReport& kind, const ReportChoice& choice) {
+    QString title = kind.title;
+    if (storage::isZeroDate(choice.from) && storage::isZeroDate(choice.to)) {
+        title += QStringLiteral(" обща");
+    } else {
+        title += QStringLiteral(" от ") + choice.fromText + QStringLiteral(" до ") + choice.toText;
+    }
+    QStringList lines{QString(), QString(), indented(title)};
+    if (kind.partyLine) {
+        const bool ordererSide = ScopeOf(kind, choice) == Scope::Orderer;
+        const std::optional<Party>& party = ordererSide ? choice.orderer : choice.payee;
+        const QString word = ordererSide ? kind.ordererWord : QStringLiteral("ПОЛУЧАТЕЛ: ");
+        const Party shown = party.value_or(Party{});
+        lines << indented(word + core::trimBlanks(shown.name) + QStringLiteral("  ") + shown.key);
+    }
+    const QString rule = indented(Rule(kRuleLength));
+    lines << rule << indented(kind.header) << rule;
+    return lines;
+}
+
+QString RowLine(const KindReport& kind, const ReportChoice& choice, int number,
+                const ReportRow& row) {
+    bool payeeShown = false;
+    switch (kind.shown) {
+    case Counterparty::OtherSide:
+        payeeShown = ScopeOf(kind, choice) == Scope::Orderer;
+        break;
+    case Counterparty::Payee:
+        payeeShown = true;
+        break;
+    case Counterparty::Orderer:
+        payeeShown = false;
+        break;
+    }
+    const Party& party = payeeShown ? row.payee : row.orderer;
+    QString line = kIndent;
+    line.reserve(kIndent.size() + 90);
+    line += core::FormatRight(storage::Currency::fromUnits(number), 4, 0);
+    line += kSeparator;
+    line += row.date.toString(QStringLiteral("dd.MM.yyyy"));
+    line += kSeparator;
+    line += FitLeft(party.name, kNameWidth);
+    line += kSeparator;
+    line += FitLeft(party.key, kKeyWidth);
+    line += kSeparator;
+    line += core::FormatRight(row.amount, 12, 2);
+    return line;
+}
+
+QStringList ClosingLines(const ReportChoice& choice, storage::Currency total) {
+    return {
+        indented(Rule(kRuleLength)),
+        indented(QString(kRuleLength - 21, QChar(u' ')) + QStringLiteral("Всичко:") +
+                 core::FormatRight(total, 13, 2)),
+        QString(),
+        indented(choice.signature),
+    };
+}
+
+Report KindReportPages(const KindReport& kind, const ReportChoice& choice,
+                       std::vector<ReportRow> rows, const PageMetrics& metrics) {
+    std::erase_if(rows, [&](const ReportRow& row) { return !Selected(kind, choice, row); });
+    std::stable_sort(rows.begin(), rows.end(), [](const ReportRow& a, const ReportRow& b) {
+        return a.date != b.date ? a.date < b.date : a.kod < b.kod;
+    });
+    ReportText lines;
+    lines.heading = HeadingLines(kind, choice);
+    lines.rows.reserve(qsizetype(rows.size()));
+    storage::Currency total;
+    int number = 0;
+    for (const auto& row : rows) {
+        lines.rows << RowLine(kind, choice, ++number, row);
+        total += row.amount;
+    }
+    lines.closing = ClosingLines(choice, total);
+    Report report;
+    report.pages = LayPages(lines, metrics);
+    return report;
+}
+
+std::vector<ReportRow> ReadReportRows(const KindReport& kind, const ReportChoice& choice,
+                                      const Progress& progress) {
+    std::vector<ReportRow> rows;
+    documents::DocumentKind* source = documents::DocumentKindOf(kind.tableKind);
+    if (source == nullptr || !source->hasReportsSide()) {
+        return rows;
+    }
+    // The columns read, in this order; a side the kind lacks reads nothing.
+    QStringList columns{QStringLiteral("kod"), source->info().dateColumn, QStringLiteral("suma")};
+    const auto addSide = [&columns](const PartyColumns& side) {
+        if (!side.name.isEmpty()) {
+            columns << side.name << side.key;
+        }
+    };
+    addSide(kind.payee);
+    addSide(kind.orderer);
+    const bool hasPayee = !kind.payee.name.isEmpty();
+    const bool hasOrderer = !kind.orderer.name.isEmpty();
+    core::WithErrorBox([&] {
+        const std::int64_t count = source->reportsTable().count();
+        std::int64_t read = 0;
+        int shownPercent = -1;
+        ReportRow row;
+        source->walkReports(columns, [&](const std::vector<storage::ColumnValue>& values) {
+            ++read;
+            row.date = dateOf(values[1]);
+            if (inPeriod(choice, row.date)) {
+                const auto* kod = std::get_if<std::int64_t>(&values[0]);
+                row.kod = kod != nullptr ? std::int32_t(*kod) : 0;
+                const auto* amount = std::get_if<storage::Currency>(&values[2]);
+                row.amount = amount != nullptr ? *amount : storage::Currency();
+                std::size_t at = 3;
+                row.payee = {};
+                row.orderer = {};
+                if (hasPayee) {
+                    row.payee = {textOf(values[at]), textOf(values[at + 1])};
+                    at += 2;
+                }
+                if (hasOrderer) {
+                    row.orderer = {textOf(values[at]), textOf(values[at + 1])};
+                }
+                if (Selected(kind, choice, row)) {
+                    rows.push_back(row);
+                }
+            }
+            if (progress && count > 0) {
+                const int percent = int(std::min<std::int64_t>(100, read * 100 / count));
+                if (percent != shownPercent) {
+                    shownPercent = percent;
+                    progress(percent);
+                }
+            }
+            return true;
+        });
+    });
+    return rows;
+}
+
+Report BuildKindReport(ReportKind kind, const ReportChoice& choice, const PageMetrics& metrics,
+                       const Progress& progress) {
+    const KindReport& report = KindReportOf(kind);
+    return KindReportPages(report, choice, ReadReportRows(report, choice, progress), metrics);
+}
+
+Report BuildPlnBReport(const ReportChoice& choice, const PageMetrics& metrics,
+                       const Progress& progress) {
+    return BuildKindReport(ReportKind::PlnB, choice, metrics, progress);
+}
+
+Report BuildPlnB4Report(const ReportChoice& choice, const PageMetrics& metrics,
+                        const Progress& progress) {
+    return BuildKindReport(ReportKind::PlnB4, choice, metrics, progress);
+}
+
+Report BuildBPlnReport(const ReportChoice& choice, const PageMetrics& metrics,
+                       const Progress& progress) {
+    return BuildKindReport(ReportKind::BPln, choice, metrics, progress);
+}
+
+Report BuildPlnReport(const ReportChoice& choice, const PageMetrics& metrics,
+                      const Progress& progress) {
+    return BuildKindReport(ReportKind::Pln, choice, metrics, progress);
+}
+
+Report BuildIskReport(const ReportChoice& choice, const PageMetrics& metrics,
+                      const Progress& progress) {
+    return BuildKindReport(ReportKind::Isk, choice, metrics, progress);
+}
+
+Report BuildVnosReport(const ReportChoice& choice, const PageMetrics& metrics,
+                       const Progress& progress) {
+    return BuildKindReport(ReportKind::Vnos, choice, metrics, progress);
+}
+
+Report BuildRazReport(const ReportChoice& choice, const PageMetrics& metrics,
+                      const Progress& progress) {
+    return BuildKindReport(ReportKind::Raz, choice, metrics, progress);
+}
+
+} // namespace tandril::reports

@@ -1,0 +1,303 @@
+// The report screen: a fresh screen's period and choices, the filters each kind shows, the
+// party lists read from the kind's copies for reports and their picks, and Start handing the
+// built report over and closing the screen.
+#include "support/fixed_clock.h"
+#include "support/gui/captions.h"
+#include "support/gui/screen_fixture.h"
+#include "support/gui/scripted_dialogs.h"
+#include "support/scripted_door.h"
+#include "support/temp_folder.h"
+
+#include "app/kinds.h"
+#include "core/database.h"
+#include "core/launcher_registry.h"
+#include "core/params.h"
+#include "core/startup.h"
+#include "documents/budget_transfer4/plnb4_record.h"
+#include "documents/credit_transfer/pln_record.h"
+#include "documents/direct_debit/isk_record.h"
+#include "platform/gui/fonts.h"
+#include "reports/frm_tn_spravki.h"
+#include "reports/gui/frm_show_spravki.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace tandril::reports {
+namespace {
+
+using storage::Currency;
+
+const QString kAccountA = QStringLiteral("BG18RZBB91550123456789");
+const QString kAccountB = QStringLiteral("BG80BNBG96611020345678");
+
+class FrmTnSpravkiTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        core::CreateMainDatabase();
+        RegisterKinds();
+        core::CalendarDate = QDate(2008, 3, 5);
+        core::ParamRecord.podpis3 = core::kSignatureLong;
+        screen = new frmTnSpravki([this](const Report& report) { handed.push_back(report); });
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        screen->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        if (screen) {
+            screen->close();
+        }
+        QApplication::processEvents();
+    }
+
+    static void writePln(std::int32_t kod, const QString& date, const QString& orderer,
+                         const QString& ordererKey, std::int64_t amount) {
+        documents::PlnDocument d;
+        d.Kod = kod;
+        d.pDate = date;
+        d.Poluchatel = QStringLiteral("Бета ЕООД");
+        d.IBANp = kAccountB;
+        d.nareditel = orderer;
+        d.IBANn = ordererKey;
+        d.suma = Currency::fromUnits(amount);
+        documents::PlnDocuments().writeSpr(d);
+    }
+
+    QStringList items(QComboBox* list) {
+        list->showPopup();
+        QApplication::processEvents();
+        list->hidePopup();
+        QStringList out;
+        for (int i = 0; i < list->count(); ++i) {
+            out << list->itemText(i);
+        }
+        return out;
+    }
+
+    void pickLine(QComboBox* list, int index) {
+        items(list);
+        list->setCurrentIndex(index);
+        emit list->activated(index);
+        QApplication::processEvents();
+    }
+
+    test::FixedClock clock{QDateTime(QDate(2009, 4, 7), QTime(10, 0))};
+    test::TempProgramFolder folder;
+    test::ScriptedDoor door;
+    test::ScriptedDialogs dialogs;
+    QPointer<frmTnSpravki> screen;
+    std::vector<Report> handed;
+};
+
+TEST_F(FrmTnSpravkiTest, AFreshScreenAsksForTodayOnTheFirstKindAndThePair) {
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("Справки"));
+    EXPECT_EQ(screen->Date1()->text(), QStringLiteral("07.04.2009"));
+    EXPECT_EQ(screen->Date2()->text(), QStringLiteral("07.04.2009"));
+    EXPECT_TRUE(screen->Option(ReportKind::PlnB)->isChecked());
+    EXPECT_TRUE(screen->mode1()->isChecked());
+    EXPECT_EQ(screen->ProgressBar1()->value(), 0);
+    EXPECT_EQ(screen->ProgressBar1()->maximum(), 100);
+    EXPECT_TRUE(screen->IBANp()->text().isEmpty());
+    EXPECT_TRUE(screen->IBANn()->text().isEmpty());
+    const ReportChoice choice = screen->choice();
+    EXPECT_EQ(choice.from, QDate(2009, 4, 7));
+    EXPECT_EQ(choice.to, QDate(2009, 4, 7));
+    EXPECT_FALSE(choice.payee || choice.orderer);
+    EXPECT_NE(core::RegisteredWindow(QStringLiteral("mnuSpravki")), nullptr);
+}
+
+TEST_F(FrmTnSpravkiTest, EachKindShowsItsFiltersAndTheCounterDocumentsFixTheScope) {
+    screen->Option(ReportKind::Vnos)->click();
+    EXPECT_TRUE(screen->mode2()->isChecked());
+    EXPECT_TRUE(screen->Poluchatel()->isVisible());
+    EXPECT_FALSE(screen->nareditel()->isVisible());
+    EXPECT_FALSE(screen->IBANn()->isVisible());
+    EXPECT_FALSE(screen->mode1()->isVisible());
+    EXPECT_FALSE(screen->mode3()->isVisible());
+    // Back on a transfer order every filter shows again and the scope stays.
+    screen->Option(ReportKind::PlnB)->click();
+    EXPECT_TRUE(screen->nareditel()->isVisible());
+    EXPECT_TRUE(screen->mode1()->isVisible());
+    EXPECT_TRUE(screen->mode2()->isChecked());
+    screen->Option(ReportKind::Raz)->click();
+    EXPECT_TRUE(screen->mode3()->isChecked());
+    EXPECT_FALSE(screen->Poluchatel()->isVisible());
+    EXPECT_FALSE(screen->mode2()->isVisible());
+    // The four-payment order is a report of its own with every filter.
+    screen->Option(ReportKind::PlnB4)->click();
+    EXPECT_EQ(screen->kind(), ReportKind::PlnB4);
+    EXPECT_TRUE(screen->Poluchatel()->isVisible());
+    EXPECT_TRUE(screen->nareditel()->isVisible());
+}
+
+TEST_F(FrmTnSpravkiTest, TheListsHoldEveryCopyAndAPickFillsTheLabelAndTheBox) {
+    writePln(1, QStringLiteral("05 март 2008 г."), QStringLiteral("Алфа ООД"), kAccountA, 10);
+    writePln(2, QStringLiteral("06 март 2008 г."), QStringLiteral("Алфа ООД"), QStringLiteral(""),
+             20);
+    screen->Option(ReportKind::Pln)->click();
+    const QString name = QStringLiteral("Алфа ООД").leftJustified(85, QChar(u' '));
+    EXPECT_EQ(items(screen->nareditel()),
+              (QStringList{kAccountA + QChar(u'\t') + name,
+                           QString(22, QChar(u' ')) + QChar(u'\t') + name}));
+    pickLine(screen->nareditel(), 0);
+    EXPECT_EQ(screen->IBANn()->text(), kAccountA);
+    EXPECT_EQ(screen->nareditel()->currentText(), QStringLiteral("Алфа ООД"));
+    // The payee's pick keeps its key and name as stored (the name cut to 50).
+    pickLine(screen->Poluchatel(), 1);
+    EXPECT_EQ(screen->IBANp()->text(), kAccountB);
+    EXPECT_EQ(screen->Poluchatel()->currentText(),
+              QStringLiteral("Бета ЕООД").leftJustified(50, QChar(u' ')));
+    // A pick stays when another kind is chosen.
+    screen->Option(ReportKind::Isk)->click();
+    EXPECT_EQ(screen->IBANn()->text(), kAccountA);
+    EXPECT_TRUE(door.texts().isEmpty());
+}
+
+TEST_F(FrmTnSpravkiTest, AListOfAnEmptyTableSaysSo) {
+    screen->Option(ReportKind::Isk)->click();
+    EXPECT_TRUE(items(screen->Poluchatel()).isEmpty());
+    EXPECT_EQ(door.texts(), QStringList{QStringLiteral("Няма записи")});
+}
+
+TEST_F(FrmTnSpravkiTest, StartHandsTheReportOverAndCloses) {
+    writePln(1, QStringLiteral("05 март 2008 г."), QStringLiteral("Алфа ООД"), kAccountA, 10);
+    writePln(2, QStringLiteral("07 март 2008 г."), QStringLiteral("Гама АД"), kAccountB, 20);
+    screen->Option(ReportKind::Pln)->click();
+    screen->mode3()->click();
+    pickLine(screen->nareditel(), 0);
+    screen->Date1()->setText(QStringLiteral("01.03.2008"));
+    screen->Date2()->setText(QStringLiteral("31.03.2008"));
+    screen->cmdStart()->click();
+    QApplication::processEvents();
+    ASSERT_EQ(handed.size(), 1u);
+    const Report& report = handed.front();
+    EXPECT_EQ(report.caption, QStringLiteral("Справка"));
+    EXPECT_EQ(report.fontSize, 10);
+    ASSERT_EQ(report.pages.size(), 1);
+    const QStringList lines = report.pages[0].split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines[2], QStringLiteral("       СПРАВКА (Преводно Нареждане за Кредитен Превод) от "
+                                       "01.03.2008 до 31.03.2008"));
+    EXPECT_EQ(lines[3], QStringLiteral("       НАРЕДИТЕЛ: Алфа ООД  ") + kAccountA);
+    EXPECT_TRUE(lines[7].startsWith(QStringLiteral("          1 : 05.03.2008 : Бета ЕООД")));
+    EXPECT_EQ(lines.size(), 12);
+    EXPECT_EQ(lines.last(),
+              QStringLiteral("       ") + core::kSignatureLong.leftJustified(85, QChar(u' ')));
+    EXPECT_TRUE(screen.isNull() || !screen->isVisible());
+}
+
+TEST_F(FrmTnSpravkiTest, TheFourPaymentOrderIsAReportOfItsOwnWithItsOwnSignature) {
+    core::ParamRecord.podpis9 = QStringLiteral("Четвърти подпис");
+    documents::PlnB4Document d;
+    d.Kod = 1;
+    d.pDate = QStringLiteral("05 март 2008 г.");
+    d.Poluchatel = QStringLiteral("НАП");
+    d.IBANp = kAccountB;
+    d.nareditel = QStringLiteral("Алфа ООД");
+    d.IBANn = kAccountA;
+    d.suma = Currency::fromUnits(40);
+    documents::PlnB4Documents().writeSpr(d);
+    screen->Option(ReportKind::PlnB4)->click();
+    screen->mode2()->click();
+    pickLine(screen->Poluchatel(), 0);
+    screen->Date1()->clear();
+    screen->cmdStart()->click();
+    ASSERT_EQ(handed.size(), 1u);
+    const QStringList lines = handed.front().pages[0].split(QStringLiteral("\r\n"));
+    EXPECT_EQ(
+        lines[2],
+        QStringLiteral("       СПРАВКА (Преводно Нареждане4 от/към Бюджета) от  до 07.04.2009"));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("       ПОЛУЧАТЕЛ: НАП  ") + kAccountB));
+    // Dated before the period's end, with an open start: listed.
+    EXPECT_TRUE(lines[7].startsWith(QStringLiteral("          1 : 05.03.2008 : Алфа ООД")));
+    EXPECT_EQ(lines.last(), QStringLiteral("       ") +
+                                QStringLiteral("Четвърти подпис").leftJustified(85, QChar(u' ')));
+}
+
+TEST_F(FrmTnSpravkiTest, WithoutATestsHandOverTheReportOpensInTheViewer) {
+    auto* real = new frmTnSpravki();
+    real->setAttribute(Qt::WA_DeleteOnClose);
+    real->show();
+    real->cmdStart()->click();
+    QApplication::processEvents();
+    frmShowSpravki* viewer = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* v = dynamic_cast<frmShowSpravki*>(w); v != nullptr && v->isVisible()) {
+            viewer = v;
+        }
+    }
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_TRUE(viewer->Text()->toPlainText().contains(
+        QStringLiteral("СПРАВКА (Преводно Нареждане от/към Бюджета) от 07.04.2009 до 07.04.2009")));
+    viewer->close();
+}
+
+TEST_F(FrmTnSpravkiTest, EmptyPeriodBoxesMakeAGeneralReportAndNoPickListsNothing) {
+    writePln(1, QStringLiteral("05 март 2008 г."), QStringLiteral("Алфа ООД"), kAccountA, 10);
+    screen->Option(ReportKind::Pln)->click();
+    screen->Date1()->clear();
+    screen->Date2()->setText(QStringLiteral("не е дата"));
+    EXPECT_TRUE(storage::isZeroDate(screen->choice().from));
+    EXPECT_TRUE(storage::isZeroDate(screen->choice().to));
+    screen->cmdStart()->click();
+    ASSERT_EQ(handed.size(), 1u);
+    const QStringList lines = handed.front().pages[0].split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("Кредитен Превод) обща")));
+    EXPECT_EQ(lines.size(), 11); // heading, closing rule, total, empty line, signature
+}
+
+TEST_F(FrmTnSpravkiTest, TheCalendarKeysFillTheirBox) {
+    dialogs.runDate = [](QDate& date) {
+        date = QDate(2008, 2, 9);
+        return true;
+    };
+    screen->cmdDat2()->click();
+    EXPECT_EQ(screen->Date2()->text(), QStringLiteral("09.02.2008"));
+    EXPECT_EQ(screen->choice().to, QDate(2008, 2, 9));
+    dialogs.runDate = [](QDate&) { return false; };
+    screen->cmdDat1()->click();
+    EXPECT_EQ(screen->Date1()->text(), QStringLiteral("07.04.2009"));
+}
+
+TEST_F(FrmTnSpravkiTest, NoCaptionIsClippedInTheProgramsFontsAndEscCloses) {
+    ui::installFontSubstitutions();
+    screen->close();
+    screen = new frmTnSpravki([](const Report&) {});
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->show();
+    QApplication::processEvents();
+    EXPECT_EQ(test::clippedCaptions(*screen).join(u'\n').toStdString(), "");
+    screen->nareditel()->setFocus();
+    QTest::keyClick(screen->nareditel(), Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_TRUE(screen.isNull() || !screen->isVisible());
+}
+
+TEST_F(FrmTnSpravkiTest, Screenshot) {
+    if (!test::screenshotsWanted()) {
+        GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
+    }
+    ui::installFontSubstitutions();
+    screen->close();
+    screen = new frmTnSpravki([](const Report&) {});
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->show();
+    writePln(1, QStringLiteral("05 март 2008 г."), QStringLiteral("Алфа ООД"), kAccountA, 10);
+    screen->Option(ReportKind::Pln)->click();
+    pickLine(screen->Poluchatel(), 0);
+    pickLine(screen->nareditel(), 0);
+    screen->ProgressBar1()->setValue(40);
+    test::saveScreenshot(*screen, QStringLiteral("frmTnSpravki"));
+}
+
+} // namespace
+} // namespace tandril::reports
