@@ -412,22 +412,43 @@ void PackDatabases(int mode) {
     }
 }
 
-DatedBackups PackKeepingDatedBackups() {
+void PackKeepingDatedBackups(DatedBackups& made) {
     CloseDatabases();
     const QString stamp = clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     const storage::FileLocale cyrillic = mainLocale();
-    DatedBackups backups;
-    backups.main = DatedBackupPath(MainDbPath, stamp);
-    packOne(MainDbPath, &cyrillic, backups.main);
+    // Both files are compacted before either is put in place: a reports file that cannot be
+    // read stops the closing with the main file untouched and no backup left behind.
+    const QString mainMade = compactInto(MainDbPath, &cyrillic);
+    QString reportsMade;
     if (QFileInfo::exists(SprDbPath)) {
-        backups.reports = DatedBackupPath(SprDbPath, stamp);
-        packOne(SprDbPath, nullptr, backups.reports);
+        try {
+            reportsMade = compactInto(SprDbPath, nullptr);
+        } catch (...) {
+            QFile::remove(mainMade);
+            throw;
+        }
     }
-    return backups;
+    const QString mainBackup = DatedBackupPath(MainDbPath, stamp);
+    try {
+        putInPlace(MainDbPath, mainMade, mainBackup);
+    } catch (...) {
+        if (!reportsMade.isEmpty()) {
+            QFile::remove(reportsMade);
+        }
+        throw;
+    }
+    made.main = mainBackup;
+    if (!reportsMade.isEmpty()) {
+        const QString reportsBackup = DatedBackupPath(SprDbPath, stamp);
+        putInPlace(SprDbPath, reportsMade, reportsBackup);
+        made.reports = reportsBackup;
+    }
 }
 
 QString PackDatabasesKeepingBackups() {
-    const QString mainBackup = PackKeepingDatedBackups().main;
+    DatedBackups backups;
+    PackKeepingDatedBackups(backups);
+    const QString mainBackup = backups.main;
     ui::message(QStringLiteral("Създадено е архивно копие ") + mainBackup, ui::Buttons::Ok,
                 ui::Icon::Information);
     return mainBackup;

@@ -48,9 +48,10 @@ struct DatedBackups {
     QString reports;
 };
 // The pack before such a closing: both files packed as PackDatabases(0) packs them, each old
-// file kept under its dated name. Tells the user nothing; a failure of either pack is thrown,
-// and the file that failed is as it was.
-DatedBackups PackKeepingDatedBackups();
+// file kept under its dated name, recorded in `made` as soon as it exists. Tells the user
+// nothing; a failure is thrown. Both files are read before either is replaced, so a file that
+// cannot be read leaves both as they were and no backup.
+void PackKeepingDatedBackups(DatedBackups& made);
 // The same, telling the user the main file's backup (which holds the data); returns its path.
 QString PackDatabasesKeepingBackups();
 

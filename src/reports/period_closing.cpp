@@ -136,7 +136,7 @@ bool ClosePeriod(const QDate& cutoff, const std::vector<DocumentKind*>& kinds) {
                             kTitle, ui::Answer::Cancel) != ui::Answer::Ok) {
                 return false;
             }
-            backups = core::PackKeepingDatedBackups();
+            core::PackKeepingDatedBackups(backups);
             for (DocumentKind* kind : kinds) {
                 CloseKindUpTo(*kind, cutoff);
             }

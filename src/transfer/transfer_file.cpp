@@ -1,6 +1,7 @@
 #include "transfer/transfer_file.h"
 
 #include "platform/codec.h"
+#include "platform/files.h"
 #include "platform/storage/sqlite.h"
 #include "platform/ui/message_door.h"
 #include "transfer/transfer_rules.h"
@@ -112,6 +113,11 @@ public:
             if (m_at == m_buffer.size()) {
                 if (m_skipLf && m_file.atEnd()) {
                     m_skipLf = false;
+                }
+                // Each block read is a step a test can make fail as a failing disk would.
+                if (!files::step(QStringLiteral("read ") + m_file.fileName())) {
+                    failed = true;
+                    return false;
                 }
                 m_buffer = m_file.read(1 << 16);
                 m_at = 0;
@@ -314,16 +320,22 @@ bool ImportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
             }
         }
         if (failed) {
+            const QString reason = file.error() != QFileDevice::NoError
+                                       ? file.errorString()
+                                       : QStringLiteral("грешка при четене");
             ui::showError(62, QStringLiteral("Файлът %1 не може да бъде прочетен докрай: %2. "
                                              "Нищо от него не е записано.")
-                                  .arg(shown, file.errorString()));
+                                  .arg(shown, reason));
             return false;
         }
         t.commit();
         forget.committed = true;
         return true;
     } catch (const storage::StorageError& e) {
-        ui::showError(e);
+        // The user must learn which file failed and that the table kept what it held.
+        ui::showError(e.number(), QStringLiteral("%1\r\nФайлът %2 не е внесен: нищо от него не е "
+                                                 "записано.")
+                                      .arg(e.description(), shown));
         return false;
     }
 }

@@ -14,6 +14,7 @@
 #include "platform/storage/dates.h"
 #include "reports/period_closing.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -29,6 +30,11 @@ using documents::PlnBDocument;
 using documents::PlnBDocuments;
 using documents::PlnDocument;
 using documents::PlnDocuments;
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 TEST(SetDate, ReadsLongShortBlankAndUnreadableTexts) {
     const struct {
@@ -258,8 +264,14 @@ TEST_F(PeriodClosing, AReportsFileThatCannotBeOpenedActsOnNothing) {
         ASSERT_TRUE(spr.open(QIODevice::WriteOnly | QIODevice::Truncate));
         spr.write("not a database at all, only some text to fill a page");
     }
+    const QByteArray mainBefore = fileBytes(core::MainDbPath);
     door.answer({ui::Answer::Ok});
     EXPECT_FALSE(ClosePeriod(QDate(2008, 12, 31), {&kind("BPln"), &kind("Pln")}));
+    // The main file is neither compacted nor backed up: nothing at all was done.
+    EXPECT_EQ(fileBytes(core::MainDbPath), mainBefore);
+    EXPECT_TRUE(QDir(QFileInfo(core::MainDbPath).absolutePath())
+                    .entryList({QStringLiteral("*.BAK"), QStringLiteral("*.pack")}, QDir::Files)
+                    .isEmpty());
     EXPECT_EQ(plnLeft().size(), 4u);
 }
 

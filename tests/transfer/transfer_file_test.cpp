@@ -7,6 +7,7 @@
 #include "core/database.h"
 #include "documents/credit_transfer/pln_record.h"
 #include "platform/codec.h"
+#include "platform/files.h"
 #include "transfer/transfer_file.h"
 
 #include <QDir>
@@ -153,6 +154,15 @@ TEST_F(TransferFile, LineEndsShortLinesAndEmptyFiles) {
         EXPECT_EQ(keys(), c.stored);
         EXPECT_EQ(int(door.texts().size()), c.messages);
     }
+    // The short line's message names the file and the line where reading stopped.
+    door.clear();
+    writeFile(codec::toWindows1251(QStringLiteral("a\t\t 1\t 0\t\tX\r\nb\t\t 1\r\n")));
+    ASSERT_TRUE(ImportTransferFile(table, kFields, path(), ImportMode::FromOne));
+    ASSERT_EQ(door.texts().size(), 1);
+    EXPECT_EQ(door.texts().front(),
+              QStringLiteral("Във файла %1 ред 2 няма всички полета: четенето спира на него. "
+                             "Записаните преди него остават.")
+                  .arg(QDir::toNativeSeparators(path())));
 }
 
 TEST_F(TransferFile, AMissingFileOrABadColumnLeavesTheTableAsItWas) {
@@ -183,19 +193,46 @@ TEST_F(TransferFile, AnImportThatFailsHalfwayLeavesTheTableAsItWas) {
         pages = st.int64(0);
     }
     c.exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages + 4));
-    for (ImportMode mode : {ImportMode::FromOne, ImportMode::Append}) {
-        door.clear();
-        std::int32_t last = 0;
-        EXPECT_FALSE(
-            ImportTransferFile(table, kFields, path(), mode, [&](std::int32_t n) { last = n; }));
-        EXPECT_GT(last, 5); // it failed after storing some lines
-        EXPECT_EQ(keys(), std::vector<std::int32_t>{4});
-        EXPECT_EQ(PlnDocuments().read(4)->DoBanka.trimmed(), QStringLiteral("стара"));
-        EXPECT_EQ(door.messages().size(), 1u);
+    const auto importFails = [&](const char* errorNumber) {
+        for (ImportMode mode : {ImportMode::FromOne, ImportMode::Append}) {
+            door.clear();
+            std::int32_t last = 0;
+            EXPECT_FALSE(ImportTransferFile(table, kFields, path(), mode,
+                                            [&](std::int32_t n) { last = n; }));
+            EXPECT_GT(last, 5); // it failed after storing some lines
+            EXPECT_EQ(keys(), std::vector<std::int32_t>{4});
+            EXPECT_EQ(PlnDocuments().read(4)->DoBanka.trimmed(), QStringLiteral("стара"));
+            ASSERT_EQ(door.texts().size(), 1);
+            const QString told = door.texts().front();
+            EXPECT_TRUE(told.startsWith(QLatin1String(errorNumber))) << told.toStdString();
+            EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path()))) << told.toStdString();
+            EXPECT_TRUE(told.contains(QStringLiteral("Нищо от него не е записано")) ||
+                        told.contains(QStringLiteral("нищо от него не е записано")))
+                << told.toStdString();
+        }
+    };
+    {
+        SCOPED_TRACE("the disk fills up");
+        importFails("");
     }
     c.exec(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+    {
+        SCOPED_TRACE("the file cannot be read past its first block");
+        QString more;
+        for (int n = 0; n < 3000; ++n) {
+            more += QStringLiteral("нова банка\t\t 1\t 0\t\tX\r\n");
+        }
+        writeFile(codec::toWindows1251(more));
+        // Every import reads its first block and fails on the second.
+        int reads = 0;
+        files::setStepHook([&](const QString& step) {
+            return !step.startsWith(QStringLiteral("read ")) || ++reads % 2 == 1;
+        });
+        importFails("62: ");
+        files::setStepHook({});
+    }
     EXPECT_TRUE(ImportTransferFile(table, kFields, path(), ImportMode::Append));
-    EXPECT_EQ(keys().size(), 501u);
+    EXPECT_EQ(keys().size(), 3001u);
 }
 
 TEST_F(TransferFile, AnExportOntoAFullDiskIsToldAndLeavesNoFinishedLookingFile) {
