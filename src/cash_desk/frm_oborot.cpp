@@ -14,22 +14,19 @@
 #include "platform/clock.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/units.h"
-#include "platform/print/page_painter.h"
-#include "platform/print/print_layout.h"
 #include "platform/print/text_lines.h"
 #include "platform/storage/storage_error.h"
 #include "platform/ui/message_door.h"
+#include "reports/gui/report_metrics.h"
 #include "reports/gui/report_viewer.h"
 
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <cmath>
 
 namespace tandril::cash_desk {
 
@@ -231,13 +228,9 @@ void frmOborot::CashReport() {
     reports::ShowReport(report);
 }
 
-ReportPageMetrics CashReportMetrics(int points) {
-    // The viewer prints in its text box's font, bold Courier New, each line under the last at
-    // the font's own line spacing; the print font is sized in twips.
-    const QFontMetricsF font(
-        print::printFont(print::fontOf(QStringLiteral("Courier New"), points, true)));
-    return {.lineHeight = int(std::lround(font.lineSpacing())),
-            .pageHeight = print::TextLinesLayout{}.pageHeight};
+reports::PageMetrics CashReportMetrics(int points) {
+    return {.pageLimit = print::TextLinesLayout{}.pageHeight,
+            .lineHeight = reports::ReportLineHeight(points)};
 }
 
 frmOborot* ShowCashPeriod(const QString& mode, QWidget* opener, const QString& filter) {

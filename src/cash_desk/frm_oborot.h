@@ -3,7 +3,7 @@
 // cash journal and "SKD" the list of cash documents, handed to the report viewer.
 #pragma once
 
-#include "cash_desk/cash_report_pages.h"
+#include "reports/report_pages.h"
 
 #include <QDialog>
 #include <QString>
@@ -53,7 +53,7 @@ private:
 
 // The metrics the cash reports' pages are measured with: the line of the report viewer's print
 // font of that size, on an upright A4 page of the print layer.
-ReportPageMetrics CashReportMetrics(int points);
+reports::PageMetrics CashReportMetrics(int points);
 
 // Opens the dialog modally in `mode`, at the opener's left + 2700 and top + 3000 twips. The
 // journal takes `filter` as its row filter.
