@@ -223,6 +223,25 @@ TEST_F(FrmTnSpravkiTest, TheFourPaymentOrderIsAReportOfItsOwnWithItsOwnSignature
                                 QStringLiteral("Четвърти подпис").leftJustified(85, QChar(u' ')));
 }
 
+TEST_F(FrmTnSpravkiTest, ACopiesTableThatCannotBeReadIsToldOnceAndNothingIsShown) {
+    writePln(1, QStringLiteral("05 март 2008 г."), QStringLiteral("Алфа ООД"), kAccountA, 10);
+    screen->Option(ReportKind::Pln)->click();
+    screen->mode3()->click();
+    pickLine(screen->nareditel(), 0);
+    core::mainDatabase().connection().exec(QStringLiteral("DROP TABLE PlnTable"));
+    door.clear();
+    screen->cmdStart()->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(handed.empty());
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_TRUE(door.texts().front().contains(QStringLiteral("PlnTable")))
+        << door.texts().front().toStdString();
+    // The screen stays for another try.
+    ASSERT_FALSE(screen.isNull());
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(screen->ProgressBar1()->value(), 0);
+}
+
 TEST_F(FrmTnSpravkiTest, WithoutATestsHandOverTheReportOpensInTheViewer) {
     auto* real = new frmTnSpravki();
     real->setAttribute(Qt::WA_DeleteOnClose);
