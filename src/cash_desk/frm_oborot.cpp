@@ -14,10 +14,10 @@
 #include "platform/clock.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/units.h"
-#include "platform/print/text_lines.h"
 #include "platform/storage/storage_error.h"
 #include "platform/ui/message_door.h"
 #include "reports/gui/report_metrics.h"
+#include "reports/gui/report_print.h"
 #include "reports/gui/report_viewer.h"
 
 #include <QEvent>
@@ -229,7 +229,7 @@ void frmOborot::CashReport() {
 }
 
 reports::PageMetrics CashReportMetrics(int points) {
-    return {.pageLimit = print::TextLinesLayout{}.pageHeight,
+    return {.pageLimit = reports::ReportSheetHeight(QPageLayout::Portrait),
             .lineHeight = reports::ReportLineHeight(points)};
 }
 
