@@ -9,6 +9,7 @@
 #include "core/launcher_registry.h"
 #include "core/params.h"
 #include "core/startup.h"
+#include "core/storage_calls.h"
 #include "core/text_trim.h"
 #include "documents/common/gui/screen_dialogs.h"
 #include "platform/clock.h"
@@ -195,18 +196,10 @@ void frmOborot::BuildCashJournal() {
                                      .filter = m_filter,
                                      .firmName = core::FirmaRecord.ime.stored(),
                                      .firmTown = core::FirmaRecord.Grad.stored()};
-    reports::Report report;
-    try {
-        report = cash_desk::BuildCashJournal(ReadKasaBook(), request,
-                                             CashReportMetrics(kCashJournalPoints));
-    } catch (const storage::StorageError& e) {
-        // An unread cash book gives no journal, not an empty one.
-        ui::showError(e);
-        return;
-    }
-    // The dialog goes before the viewer comes.
-    close();
-    reports::ShowReport(report);
+    showBuilt([&request] {
+        return cash_desk::BuildCashJournal(ReadKasaBook(), request,
+                                           CashReportMetrics(kCashJournalPoints));
+    });
 }
 
 void frmOborot::CashReport() {
@@ -216,16 +209,21 @@ void frmOborot::CashReport() {
     }
     const CashListRequest request{
         .period = *period, .closing = core::trimBlanksRight(core::ParamRecord.podpis7.stored())};
-    reports::Report report;
-    try {
-        report = cash_desk::CashReport(ReadReceiptOrders(), ReadExpenseOrders(), request,
-                                       CashReportMetrics(kCashListPoints));
-    } catch (const storage::StorageError& e) {
-        ui::showError(e);
+    showBuilt([&request] {
+        return cash_desk::CashReport(ReadReceiptOrders(), ReadExpenseOrders(), request,
+                                     CashReportMetrics(kCashListPoints));
+    });
+}
+
+void frmOborot::showBuilt(const std::function<reports::Report()>& build) {
+    std::optional<reports::Report> report;
+    // What cannot be read gives no report, not an empty one: the error alone is shown.
+    if (!core::WithErrorBox([&] { report = build(); })) {
         return;
     }
+    // The dialog goes before the viewer comes.
     close();
-    reports::ShowReport(report);
+    reports::ShowReport(*report);
 }
 
 reports::PageMetrics CashReportMetrics(int points) {

@@ -3,10 +3,12 @@
 // cash journal and "SKD" the list of cash documents, handed to the report viewer.
 #pragma once
 
+#include "reports/report.h"
 #include "reports/report_pages.h"
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 class QGroupBox;
 class QLineEdit;
@@ -41,6 +43,9 @@ protected:
 private:
     void start();
     void pickDate(QLineEdit* box, int offsetX);
+    // Hands the report `build` makes to the viewer and closes the dialog; a storage error is
+    // shown instead and the dialog stays.
+    void showBuilt(const std::function<reports::Report()>& build);
 
     QString m_mode;
     QString m_filter;

@@ -11,11 +11,7 @@ namespace tandril::cash_desk {
 namespace {
 
 using storage::Currency;
-using test::day;
-using test::kasaRow;
-using test::linesOf;
-using test::march;
-using test::marchBook;
+using namespace test;
 
 const QString margin(10, u' ');
 const QString ruleLine = margin + QString(96, QChar(0x2014));

@@ -11,9 +11,7 @@ namespace tandril::cash_desk {
 namespace {
 
 using storage::Currency;
-using test::expense;
-using test::march;
-using test::receipt;
+using namespace test;
 
 const QString margin(7, u' ');
 const QString ruleLine = margin + QString(90, QChar(0x2014));

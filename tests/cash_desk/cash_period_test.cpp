@@ -10,11 +10,7 @@ namespace tandril::cash_desk {
 namespace {
 
 using storage::Currency;
-using test::day;
-using test::kasaRow;
-using test::linesOf;
-using test::march;
-using test::marchBook;
+using namespace test;
 
 TEST(CashTurnover, TheLinesOfASmallCashBook) {
     const CashTurnover t = CashTurnoverOf(marchBook(), march);
