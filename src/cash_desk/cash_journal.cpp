@@ -35,11 +35,11 @@ int centring(const QString& line) {
 }
 
 QString centred(const QString& text) {
-    return ReportLine(kMargin + QString(centring(text), u' ') + text);
+    return kMargin + QString(centring(text), u' ') + text;
 }
 
 QString rule() {
-    return ReportLine(kMargin + CashRule(int(kHeader.size())));
+    return kMargin + reports::Rule(int(kHeader.size()));
 }
 
 bool passes(const KasaRow& row, const QString& filter) {
@@ -51,25 +51,28 @@ QString documentRow(int number, const KasaRow& row) {
     const QDate day = KasaRowDay(row);
     const QString date = day.isValid() ? core::FormatDate(day) : QString(10, u' ');
     const QString note = blanked(regional::upper(row.Note.stored().leftJustified(30, u' ', true)));
-    return ReportLine(kMargin + u':' + fr(Currency::fromUnits(number), 5, 0) +
-                      QStringLiteral(" :") + docNo + QStringLiteral(" : ") + date +
-                      QStringLiteral(" : ") + note + QStringLiteral(" :") + fr(row.Prihod, 12) +
-                      QStringLiteral(" :") + fr(row.Razhod, 12) + QStringLiteral(" :"));
+    return kMargin + u':' + fr(Currency::fromUnits(number), 5, 0) + QStringLiteral(" :") + docNo +
+           QStringLiteral(" : ") + date + QStringLiteral(" : ") + note + QStringLiteral(" :") +
+           fr(row.Prihod, 12) + QStringLiteral(" :") + fr(row.Razhod, 12) + QStringLiteral(" :");
 }
 
 } // namespace
 
 reports::Report BuildCashJournal(const std::vector<KasaRow>& rows,
                                  const CashJournalRequest& request,
-                                 const ReportPageMetrics& metrics) {
+                                 const reports::PageMetrics& metrics) {
     const QString filter = regional::upper(request.filter);
-    // The heading of every page.
-    QString heading = ReportLine(QStringLiteral(" ")).repeated(3);
-    heading += centred(core::trimBlanks(blanked(request.firmName)) + QStringLiteral(" - ") +
-                       core::trimBlanks(blanked(request.firmTown)));
-    heading += centred(QStringLiteral("ДНЕВНИК НА КАСАТА от ") + request.firstText +
-                       QStringLiteral(" до ") + request.lastText);
-    heading += rule() + ReportLine(kMargin + kHeader) + rule();
+    reports::ReportText lines;
+    lines.heading = {QStringLiteral(" "),
+                     QStringLiteral(" "),
+                     QStringLiteral(" "),
+                     centred(core::trimBlanks(blanked(request.firmName)) + QStringLiteral(" - ") +
+                             core::trimBlanks(blanked(request.firmTown))),
+                     centred(QStringLiteral("ДНЕВНИК НА КАСАТА от ") + request.firstText +
+                             QStringLiteral(" до ") + request.lastText),
+                     rule(),
+                     kMargin + kHeader,
+                     rule()};
 
     Currency opening;
     for (const KasaRow& row : rows) {
@@ -77,16 +80,13 @@ reports::Report BuildCashJournal(const std::vector<KasaRow>& rows,
             opening += row.Prihod - row.Razhod;
         }
     }
+    lines.lead = {kMargin + QStringLiteral(":      :             : ") +
+                      core::FormatDate(request.period.first) + QStringLiteral(" : ") +
+                      QStringLiteral("Салдо").leftJustified(30) + QStringLiteral(" :") +
+                      fr(opening, 12) + QStringLiteral(" :") + QString(12, u' ') +
+                      QStringLiteral(" :"),
+                  rule()};
 
-    // Only the document rows are measured; the last page may run three lines past the limit.
-    ReportPageBuilder pages(heading, metrics, metrics.pageHeight - 5 * metrics.lineHeight,
-                            ReportPageBuilder::AtLimit::Fits);
-    pages.append(ReportLine(kMargin + QStringLiteral(":      :             : ") +
-                            core::FormatDate(request.period.first) + QStringLiteral(" : ") +
-                            QStringLiteral("Салдо").leftJustified(30) + QStringLiteral(" :") +
-                            fr(opening, 12) + QStringLiteral(" :") + QString(12, u' ') +
-                            QStringLiteral(" :")) +
-                 rule());
     Currency income;
     Currency expense;
     int number = 0;
@@ -94,19 +94,26 @@ reports::Report BuildCashJournal(const std::vector<KasaRow>& rows,
         if (!passes(row, filter) || PlaceOf(row, request.period) != CashRowPlace::Period) {
             continue;
         }
-        pages.addRow(documentRow(++number, row));
+        lines.rows << documentRow(++number, row);
         income += row.Prihod;
         expense += row.Razhod;
     }
     const Currency remainder = opening + income - expense;
-    const QString blanks(58, u' ');
-    pages.append(
-        rule() +
-        ReportLine(kMargin + blanks + QStringLiteral(" Всичко:") + fr(income, 14) +
-                   fr(expense, 14)) +
-        ReportLine(kMargin + blanks + QStringLiteral("Остатък:") +
-                   (remainder.isZero() ? QStringLiteral("          0.00") : fr(remainder, 14))));
-    return {.pages = pages.pages(),
+    const QString blanks = kMargin + QString(58, u' ');
+    lines.closing = {
+        rule(),
+        blanks + QStringLiteral(" Всичко:") + fr(income, 14) + fr(expense, 14),
+        blanks + QStringLiteral("Остатък:") +
+            (remainder.isZero() ? QStringLiteral("          0.00") : fr(remainder, 14)),
+        // Unlike the other reports the journal ends its last line as well.
+        QString(),
+    };
+
+    // The closing lines are not measured: the rows leave five lines of the page free for them.
+    reports::PageMetrics journal = metrics;
+    journal.pageLimit -= 5 * metrics.lineHeight;
+    journal.fitsAtLimit = true;
+    return {.pages = reports::LayPages(lines, journal),
             .fontSize = kCashJournalPoints,
             .caption = QStringLiteral("ДНЕВНИК НА КАСАТА")};
 }

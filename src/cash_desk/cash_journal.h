@@ -5,8 +5,8 @@
 #pragma once
 
 #include "cash_desk/cash_period.h"
-#include "cash_desk/cash_report_pages.h"
 #include "reports/report.h"
+#include "reports/report_pages.h"
 
 #include <vector>
 
@@ -28,9 +28,11 @@ struct CashJournalRequest {
 // margins.
 inline constexpr int kCashJournalPoints = 8;
 
-// The journal of `rows` (the cash book in number order).
+// The journal of `rows` (the cash book in number order). `metrics` gives the printable page
+// height as its limit; the journal keeps five lines of it free below its rows, so that its
+// closing lines, which are not measured, still fit the last page.
 reports::Report BuildCashJournal(const std::vector<KasaRow>& rows,
                                  const CashJournalRequest& request,
-                                 const ReportPageMetrics& metrics);
+                                 const reports::PageMetrics& metrics);
 
 } // namespace tandril::cash_desk

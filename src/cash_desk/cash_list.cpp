@@ -18,7 +18,7 @@ QString fr(Currency value, int width, int decimals = 2) {
 }
 
 QString rule() {
-    return ReportLine(kMargin + CashRule(int(kHeader.size())));
+    return kMargin + reports::Rule(int(kHeader.size()));
 }
 
 // An order is listed when it has an amount and its day lies in the period; an order without a
@@ -55,16 +55,16 @@ QString rowStart(int number, std::int16_t orderNo, const QDate& pDate, const QSt
 
 reports::Report CashReport(const std::vector<PKODocument>& receipts,
                            const std::vector<RKODocument>& expenses, const CashListRequest& request,
-                           const ReportPageMetrics& metrics) {
-    const QString title = QStringLiteral("периода от ") + core::FormatDate(request.period.first) +
-                          QStringLiteral(" до ") + core::FormatDate(request.period.last);
-    const QString heading =
-        ReportLine({}).repeated(2) +
-        ReportLine(kMargin + QStringLiteral("КАСОВ ОТЧЕТ за ") + title + QStringLiteral(" г.")) +
-        rule() + ReportLine(kMargin + kHeader) + rule();
-    const int limit = metrics.pageHeight > 0 ? metrics.pageHeight : kCashListDefaultPageHeight;
-    // A page exactly as high as the limit is already full.
-    ReportPageBuilder pages(heading, metrics, limit, ReportPageBuilder::AtLimit::NewPage);
+                           const reports::PageMetrics& metrics) {
+    reports::ReportText lines;
+    lines.heading = {QString(),
+                     QString(),
+                     kMargin + QStringLiteral("КАСОВ ОТЧЕТ за периода от ") +
+                         core::FormatDate(request.period.first) + QStringLiteral(" до ") +
+                         core::FormatDate(request.period.last) + QStringLiteral(" г."),
+                     rule(),
+                     kMargin + kHeader,
+                     rule()};
 
     int number = 0;
     Currency receiptTotal;
@@ -72,9 +72,8 @@ reports::Report CashReport(const std::vector<PKODocument>& receipts,
         if (!listed(order.pDate, order.suma, request.period)) {
             continue;
         }
-        pages.addRow(
-            ReportLine(rowStart(++number, order.PKOno, order.pDate, order.vnositel.stored()) +
-                       fr(order.suma, 11) + QStringLiteral(" :             :")));
+        lines.rows << rowStart(++number, order.PKOno, order.pDate, order.vnositel.stored()) +
+                          fr(order.suma, 11) + QStringLiteral(" :             :");
         receiptTotal += order.suma;
     }
     Currency expenseTotal;
@@ -82,18 +81,22 @@ reports::Report CashReport(const std::vector<PKODocument>& receipts,
         if (!listed(order.pDate, order.suma, request.period)) {
             continue;
         }
-        pages.addRow(ReportLine(
-            rowStart(++number, order.RKOno, order.pDate, order.Poluchatel.stored()) +
-            QStringLiteral("            :") + fr(order.suma, 12) + QStringLiteral(" : ")));
+        lines.rows << rowStart(++number, order.RKOno, order.pDate, order.Poluchatel.stored()) +
+                          QStringLiteral("            :") + fr(order.suma, 12) +
+                          QStringLiteral(" : ");
         expenseTotal += order.suma;
     }
-    pages.append(rule() +
-                 ReportLine(kMargin + QString(int(kHeader.size()) - 36, u' ') +
-                            QStringLiteral("Всичко:") + fr(receiptTotal, 13) +
-                            fr(expenseTotal, 14)) +
-                 ReportLine({}) + kMargin + request.closing);
-    return {
-        .pages = pages.pages(), .fontSize = kCashListPoints, .caption = QStringLiteral("Справка")};
+    lines.closing = {rule(),
+                     kMargin + QString(int(kHeader.size()) - 36, u' ') +
+                         QStringLiteral("Всичко:") + fr(receiptTotal, 13) + fr(expenseTotal, 14),
+                     QString(), kMargin + request.closing};
+
+    // A page exactly as high as the limit is already full.
+    reports::PageMetrics list = metrics;
+    list.fitsAtLimit = false;
+    return {.pages = reports::LayPages(lines, list),
+            .fontSize = kCashListPoints,
+            .caption = QStringLiteral("Справка")};
 }
 
 std::vector<PKODocument> ReadReceiptOrders() {

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "cash_desk/cash_period.h"
-#include "cash_desk/cash_report_pages.h"
 #include "cash_desk/pko_record.h"
 #include "cash_desk/rko_record.h"
 #include "reports/report.h"
+#include "reports/report_pages.h"
 
 #include <vector>
 
@@ -23,13 +23,11 @@ struct CashListRequest {
 // The list's font size: its pages are measured in Courier New of this size, the largest whole
 // size at which its lines fit an upright A4 page with half-inch margins.
 inline constexpr int kCashListPoints = 8;
-// The page height taken when the printer gives none.
-inline constexpr int kCashListDefaultPageHeight = 16000;
 
-// The list of the orders (each kind in number order).
+// The list of the orders (each kind in number order), its pages cut at `metrics`' limit.
 reports::Report CashReport(const std::vector<PKODocument>& receipts,
                            const std::vector<RKODocument>& expenses, const CashListRequest& request,
-                           const ReportPageMetrics& metrics);
+                           const reports::PageMetrics& metrics);
 
 // Every stored order of each kind, in number order.
 std::vector<PKODocument> ReadReceiptOrders();

@@ -9,27 +9,25 @@
 #include "core/launcher_registry.h"
 #include "core/params.h"
 #include "core/startup.h"
+#include "core/storage_calls.h"
 #include "core/text_trim.h"
 #include "documents/common/gui/screen_dialogs.h"
 #include "platform/clock.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/units.h"
-#include "platform/print/page_painter.h"
-#include "platform/print/print_layout.h"
-#include "platform/print/text_lines.h"
 #include "platform/storage/storage_error.h"
 #include "platform/ui/message_door.h"
+#include "reports/gui/report_metrics.h"
+#include "reports/gui/report_print.h"
 #include "reports/gui/report_viewer.h"
 
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
-#include <cmath>
 
 namespace tandril::cash_desk {
 
@@ -198,18 +196,10 @@ void frmOborot::BuildCashJournal() {
                                      .filter = m_filter,
                                      .firmName = core::FirmaRecord.ime.stored(),
                                      .firmTown = core::FirmaRecord.Grad.stored()};
-    reports::Report report;
-    try {
-        report = cash_desk::BuildCashJournal(ReadKasaBook(), request,
-                                             CashReportMetrics(kCashJournalPoints));
-    } catch (const storage::StorageError& e) {
-        // An unread cash book gives no journal, not an empty one.
-        ui::showError(e);
-        return;
-    }
-    // The dialog goes before the viewer comes.
-    close();
-    reports::ShowReport(report);
+    showBuilt([&request] {
+        return cash_desk::BuildCashJournal(ReadKasaBook(), request,
+                                           CashReportMetrics(kCashJournalPoints));
+    });
 }
 
 void frmOborot::CashReport() {
@@ -219,25 +209,26 @@ void frmOborot::CashReport() {
     }
     const CashListRequest request{
         .period = *period, .closing = core::trimBlanksRight(core::ParamRecord.podpis7.stored())};
-    reports::Report report;
-    try {
-        report = cash_desk::CashReport(ReadReceiptOrders(), ReadExpenseOrders(), request,
-                                       CashReportMetrics(kCashListPoints));
-    } catch (const storage::StorageError& e) {
-        ui::showError(e);
-        return;
-    }
-    close();
-    reports::ShowReport(report);
+    showBuilt([&request] {
+        return cash_desk::CashReport(ReadReceiptOrders(), ReadExpenseOrders(), request,
+                                     CashReportMetrics(kCashListPoints));
+    });
 }
 
-ReportPageMetrics CashReportMetrics(int points) {
-    // The viewer prints in its text box's font, bold Courier New, each line under the last at
-    // the font's own line spacing; the print font is sized in twips.
-    const QFontMetricsF font(
-        print::printFont(print::fontOf(QStringLiteral("Courier New"), points, true)));
-    return {.lineHeight = int(std::lround(font.lineSpacing())),
-            .pageHeight = print::TextLinesLayout{}.pageHeight};
+void frmOborot::showBuilt(const std::function<reports::Report()>& build) {
+    std::optional<reports::Report> report;
+    // What cannot be read gives no report, not an empty one: the error alone is shown.
+    if (!core::WithErrorBox([&] { report = build(); })) {
+        return;
+    }
+    // The dialog goes before the viewer comes.
+    close();
+    reports::ShowReport(*report);
+}
+
+reports::PageMetrics CashReportMetrics(int points) {
+    return {.pageLimit = reports::ReportSheetHeight(QPageLayout::Portrait),
+            .lineHeight = reports::ReportLineHeight(points)};
 }
 
 frmOborot* ShowCashPeriod(const QString& mode, QWidget* opener, const QString& filter) {

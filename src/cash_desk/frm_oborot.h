@@ -3,10 +3,12 @@
 // cash journal and "SKD" the list of cash documents, handed to the report viewer.
 #pragma once
 
-#include "cash_desk/cash_report_pages.h"
+#include "reports/report.h"
+#include "reports/report_pages.h"
 
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 class QGroupBox;
 class QLineEdit;
@@ -41,6 +43,9 @@ protected:
 private:
     void start();
     void pickDate(QLineEdit* box, int offsetX);
+    // Hands the report `build` makes to the viewer and closes the dialog; a storage error is
+    // shown instead and the dialog stays.
+    void showBuilt(const std::function<reports::Report()>& build);
 
     QString m_mode;
     QString m_filter;
@@ -53,7 +58,7 @@ private:
 
 // The metrics the cash reports' pages are measured with: the line of the report viewer's print
 // font of that size, on an upright A4 page of the print layer.
-ReportPageMetrics CashReportMetrics(int points);
+reports::PageMetrics CashReportMetrics(int points);
 
 // Opens the dialog modally in `mode`, at the opener's left + 2700 and top + 3000 twips. The
 // journal takes `filter` as its row filter.

@@ -273,14 +273,19 @@ void frmTnSpravki::pickDate(QLineEdit* box, int topTwips) {
 
 void frmTnSpravki::start() {
     m_progress->setValue(0);
-    const Report report =
-        BuildKindReport(m_kind, choice(), ReportPageMetrics(10), [this](int percent) {
+    const std::optional<Report> report =
+        RunReport(m_kind, choice(), ReportPageMetrics(10), [this](int percent) {
             m_progress->setValue(percent);
             m_progress->repaint();
         });
+    if (!report) {
+        // The screen stays for another try, its bar back at the start.
+        m_progress->setValue(0);
+        return;
+    }
     const ReportHandOver handOver = m_handOver;
     close();
-    handOver(report);
+    handOver(*report);
 }
 
 void RegisterTnSpravkiWindow() {

@@ -1,6 +1,7 @@
 // frmTnSpravki ("Справки"), the report screen: the kind of document, the period, the party
 // scope and the payee or orderer picked from lists of the kind's copies for reports; Start
-// builds the kind's report, closes the screen and hands the pages to the report viewer.
+// builds the kind's report, closes the screen and hands the pages to the report viewer (copies
+// that cannot all be read are told once, hand nothing over and leave the screen open).
 #pragma once
 
 #include "reports/kind_report.h"

@@ -3,7 +3,6 @@
 #include "core/date_text.h"
 #include "core/number_text.h"
 #include "core/params.h"
-#include "core/storage_calls.h"
 #include "core/text_trim.h"
 #include "documents/common/document_kind.h"
 
@@ -233,42 +232,40 @@ std::vector<ReportRow> ReadReportRows(const KindReport& kind, const ReportChoice
     addSide(kind.orderer);
     const bool hasPayee = !kind.payee.name.isEmpty();
     const bool hasOrderer = !kind.orderer.name.isEmpty();
-    core::WithErrorBox([&] {
-        const std::int64_t count = source->reportsTable().count();
-        std::int64_t read = 0;
-        int shownPercent = -1;
-        ReportRow row;
-        source->walkReports(columns, [&](const std::vector<storage::ColumnValue>& values) {
-            ++read;
-            row.date = dateOf(values[1]);
-            if (inPeriod(choice, row.date)) {
-                const auto* kod = std::get_if<std::int64_t>(&values[0]);
-                row.kod = kod != nullptr ? std::int32_t(*kod) : 0;
-                const auto* amount = std::get_if<storage::Currency>(&values[2]);
-                row.amount = amount != nullptr ? *amount : storage::Currency();
-                std::size_t at = 3;
-                row.payee = {};
-                row.orderer = {};
-                if (hasPayee) {
-                    row.payee = {textOf(values[at]), textOf(values[at + 1])};
-                    at += 2;
-                }
-                if (hasOrderer) {
-                    row.orderer = {textOf(values[at]), textOf(values[at + 1])};
-                }
-                if (Selected(kind, choice, row)) {
-                    rows.push_back(row);
-                }
+    const std::int64_t count = source->reportsTable().count();
+    std::int64_t read = 0;
+    int shownPercent = -1;
+    ReportRow row;
+    source->walkReports(columns, [&](const std::vector<storage::ColumnValue>& values) {
+        ++read;
+        row.date = dateOf(values[1]);
+        if (inPeriod(choice, row.date)) {
+            const auto* kod = std::get_if<std::int64_t>(&values[0]);
+            row.kod = kod != nullptr ? std::int32_t(*kod) : 0;
+            const auto* amount = std::get_if<storage::Currency>(&values[2]);
+            row.amount = amount != nullptr ? *amount : storage::Currency();
+            std::size_t at = 3;
+            row.payee = {};
+            row.orderer = {};
+            if (hasPayee) {
+                row.payee = {textOf(values[at]), textOf(values[at + 1])};
+                at += 2;
             }
-            if (progress && count > 0) {
-                const int percent = int(std::min<std::int64_t>(100, read * 100 / count));
-                if (percent != shownPercent) {
-                    shownPercent = percent;
-                    progress(percent);
-                }
+            if (hasOrderer) {
+                row.orderer = {textOf(values[at]), textOf(values[at + 1])};
             }
-            return true;
-        });
+            if (Selected(kind, choice, row)) {
+                rows.push_back(row);
+            }
+        }
+        if (progress && count > 0) {
+            const int percent = int(std::min<std::int64_t>(100, read * 100 / count));
+            if (percent != shownPercent) {
+                shownPercent = percent;
+                progress(percent);
+            }
+        }
+        return true;
     });
     return rows;
 }
@@ -277,41 +274,6 @@ Report BuildKindReport(ReportKind kind, const ReportChoice& choice, const PageMe
                        const Progress& progress) {
     const KindReport& report = KindReportOf(kind);
     return KindReportPages(report, choice, ReadReportRows(report, choice, progress), metrics);
-}
-
-Report BuildPlnBReport(const ReportChoice& choice, const PageMetrics& metrics,
-                       const Progress& progress) {
-    return BuildKindReport(ReportKind::PlnB, choice, metrics, progress);
-}
-
-Report BuildPlnB4Report(const ReportChoice& choice, const PageMetrics& metrics,
-                        const Progress& progress) {
-    return BuildKindReport(ReportKind::PlnB4, choice, metrics, progress);
-}
-
-Report BuildBPlnReport(const ReportChoice& choice, const PageMetrics& metrics,
-                       const Progress& progress) {
-    return BuildKindReport(ReportKind::BPln, choice, metrics, progress);
-}
-
-Report BuildPlnReport(const ReportChoice& choice, const PageMetrics& metrics,
-                      const Progress& progress) {
-    return BuildKindReport(ReportKind::Pln, choice, metrics, progress);
-}
-
-Report BuildIskReport(const ReportChoice& choice, const PageMetrics& metrics,
-                      const Progress& progress) {
-    return BuildKindReport(ReportKind::Isk, choice, metrics, progress);
-}
-
-Report BuildVnosReport(const ReportChoice& choice, const PageMetrics& metrics,
-                       const Progress& progress) {
-    return BuildKindReport(ReportKind::Vnos, choice, metrics, progress);
-}
-
-Report BuildRazReport(const ReportChoice& choice, const PageMetrics& metrics,
-                      const Progress& progress) {
-    return BuildKindReport(ReportKind::Raz, choice, metrics, progress);
 }
 
 } // namespace tandril::reports

@@ -127,30 +127,33 @@ Report KindReportPages(const KindReport& kind, const ReportChoice& choice,
 using Progress = std::function<void(int percent)>;
 
 // The selected copies of the kind, read from its reports side in the order of its date index;
-// `progress` hears of every percent of the table read. A table that cannot be read is
-// reported in the error box and the rows read until then are kept.
+// `progress` hears of every percent of the table read. A table that cannot be read, at its
+// start or part way through, throws its StorageError: a report is of every copy or of none.
 std::vector<ReportRow> ReadReportRows(const KindReport& kind, const ReportChoice& choice,
                                       const Progress& progress = {});
 
-// The report of one kind: its copies read and laid out on pages.
+// The report of one kind: its copies read and laid out on pages. Throws StorageError as
+// ReadReportRows does.
 Report BuildKindReport(ReportKind kind, const ReportChoice& choice, const PageMetrics& metrics,
                        const Progress& progress = {});
 
-Report BuildPlnBReport(const ReportChoice& choice, const PageMetrics& metrics,
-                       const Progress& progress = {});
-Report BuildPlnB4Report(const ReportChoice& choice, const PageMetrics& metrics,
-                        const Progress& progress = {});
-Report BuildBPlnReport(const ReportChoice& choice, const PageMetrics& metrics,
-                       const Progress& progress = {});
-Report BuildPlnReport(const ReportChoice& choice, const PageMetrics& metrics,
-                      const Progress& progress = {});
-Report BuildIskReport(const ReportChoice& choice, const PageMetrics& metrics,
-                      const Progress& progress = {});
+// The builder of one kind's report, called as BuildKindReport without the kind.
+struct KindReportBuilder {
+    ReportKind kind;
+    Report operator()(const ReportChoice& choice, const PageMetrics& metrics,
+                      const Progress& progress = {}) const {
+        return BuildKindReport(kind, choice, metrics, progress);
+    }
+};
+
+inline constexpr KindReportBuilder BuildPlnBReport{ReportKind::PlnB};
+inline constexpr KindReportBuilder BuildPlnB4Report{ReportKind::PlnB4};
+inline constexpr KindReportBuilder BuildBPlnReport{ReportKind::BPln};
+inline constexpr KindReportBuilder BuildPlnReport{ReportKind::Pln};
+inline constexpr KindReportBuilder BuildIskReport{ReportKind::Isk};
 // The deposit slips into the picked payee account and the order-receipts of the picked orderer:
 // one side each, whatever scope the choice holds, with no party line in the heading.
-Report BuildVnosReport(const ReportChoice& choice, const PageMetrics& metrics,
-                       const Progress& progress = {});
-Report BuildRazReport(const ReportChoice& choice, const PageMetrics& metrics,
-                      const Progress& progress = {});
+inline constexpr KindReportBuilder BuildVnosReport{ReportKind::Vnos};
+inline constexpr KindReportBuilder BuildRazReport{ReportKind::Raz};
 
 } // namespace tandril::reports

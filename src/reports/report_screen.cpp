@@ -20,24 +20,17 @@ QString storedText(const storage::ColumnValue& value) {
 } // namespace
 
 KindFilters FiltersOf(ReportKind kind) {
-    switch (kind) {
-    case ReportKind::Vnos:
-        return {.payee = true,
-                .orderer = false,
-                .mode1 = false,
-                .mode2 = true,
-                .mode3 = false,
-                .selects = Scope::Payee};
-    case ReportKind::Raz:
-        return {.payee = false,
-                .orderer = true,
-                .mode1 = false,
-                .mode2 = false,
-                .mode3 = true,
-                .selects = Scope::Orderer};
-    default:
+    const std::optional<Scope> fixed = KindReportOf(kind).scope;
+    if (!fixed) {
         return {};
     }
+    // A kind reported for one side shows that side's list and that one scope, chosen.
+    return {.payee = *fixed != Scope::Orderer,
+            .orderer = *fixed != Scope::Payee,
+            .mode1 = *fixed == Scope::PayeeAndOrderer,
+            .mode2 = *fixed == Scope::Payee,
+            .mode3 = *fixed == Scope::Orderer,
+            .selects = fixed};
 }
 
 QStringList PartyListLines(ReportKind kind, PartySide side) {
@@ -75,6 +68,13 @@ Party PickParty(const QString& line, PartySide side) {
         party.name = core::trimBlanks(party.name);
     }
     return party;
+}
+
+std::optional<Report> RunReport(ReportKind kind, const ReportChoice& choice,
+                                const PageMetrics& metrics, const Progress& progress) {
+    std::optional<Report> report;
+    core::WithErrorBox([&] { report = BuildKindReport(kind, choice, metrics, progress); });
+    return report;
 }
 
 QDate PeriodBound(const QString& text) {

@@ -35,6 +35,11 @@ QStringList PartyListLines(ReportKind kind, PartySide side);
 // both ends, a payee's as they stand.
 Party PickParty(const QString& line, PartySide side);
 
+// The kind's report as Start runs it: a table that cannot be read is told once in the error
+// box and gives no report at all.
+std::optional<Report> RunReport(ReportKind kind, const ReportChoice& choice,
+                                const PageMetrics& metrics, const Progress& progress = {});
+
 // The period bound typed into a box: the date the text reads as, else the zero date.
 QDate PeriodBound(const QString& text);
 

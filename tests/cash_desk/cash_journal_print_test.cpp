@@ -16,8 +16,7 @@ namespace tandril::cash_desk {
 namespace {
 
 using storage::Currency;
-
-const CashPeriod march{QDate(2008, 3, 1), QDate(2008, 3, 31)};
+using test::march;
 const char* const notes[] = {"Продажба на стоки", "Наем за март", "Канцеларски материали",
                              "Заплати",           "Гориво",       "Куриерски услуги",
                              "Аванс командировка"};
@@ -43,18 +42,12 @@ reports::Report fullList() {
     std::vector<PKODocument> receipts;
     std::vector<RKODocument> expenses;
     for (int k = 0; k < 150; ++k) {
-        PKODocument r;
-        r.PKOno = std::int16_t(k + 1);
-        r.pDate = QDate(2008, 3, 1 + k % 31);
-        r.vnositel = QStringLiteral("Вносител с дълго име номер %1").arg(k);
-        r.suma = Currency::fromUnits(100000 + k);
-        receipts.push_back(r);
-        RKODocument e;
-        e.RKOno = std::int16_t(k + 1);
-        e.pDate = r.pDate;
-        e.Poluchatel = QString::fromUtf8(notes[k % 7]);
-        e.suma = Currency::fromUnits(200000 + k);
-        expenses.push_back(e);
+        const QDate date(2008, 3, 1 + k % 31);
+        receipts.push_back(test::receipt(std::int16_t(k + 1), date,
+                                         QStringLiteral("Вносител с дълго име номер %1").arg(k),
+                                         Currency::fromUnits(100000 + k)));
+        expenses.push_back(test::expense(std::int16_t(k + 1), date, QString::fromUtf8(notes[k % 7]),
+                                         Currency::fromUnits(200000 + k)));
     }
     return CashReport(receipts, expenses,
                       {.period = march, .closing = QStringLiteral("Съставил: ............")},

@@ -11,11 +11,8 @@ namespace tandril::cash_desk {
 namespace {
 
 using storage::Currency;
-using test::day;
-using test::kasaRow;
-using test::marchBook;
+using namespace test;
 
-const CashPeriod march{QDate(2008, 3, 1), QDate(2008, 3, 31)};
 const QString margin(10, u' ');
 const QString ruleLine = margin + QString(96, QChar(0x2014));
 
@@ -29,13 +26,7 @@ CashJournalRequest request(const QString& filter = {}) {
 }
 
 // One line of text a line, no page cut.
-const ReportPageMetrics unmeasured{};
-
-QStringList linesOf(const QString& page) {
-    QStringList lines = page.split(QStringLiteral("\r\n"));
-    EXPECT_EQ(lines.takeLast(), QString());
-    return lines;
-}
+const reports::PageMetrics unmeasured{};
 
 QStringList allLines(const reports::Report& r) {
     QStringList lines;
@@ -173,7 +164,7 @@ TEST(CashJournal, PagesAreCutByTheMeasuredHeight) {
         rows.push_back(kasaRow(k, "1", day(k, 3), "Продажба", Currency::fromUnits(k)));
     }
     // Ten twips a line; a page of 250 less five lines: 20 lines of text.
-    const ReportPageMetrics metrics{.lineHeight = 10, .pageHeight = 250};
+    const reports::PageMetrics metrics{.pageLimit = 250, .lineHeight = 10};
     const reports::Report r = BuildCashJournal(rows, request(), metrics);
     ASSERT_EQ(r.pages.size(), 3);
     const QStringList first = linesOf(r.pages[0]);
@@ -199,7 +190,7 @@ TEST(CashJournal, WithoutAMeasuredFontTheJournalIsOnePage) {
         rows.push_back(kasaRow(k, "1", day(1 + k % 28, 3), "Продажба", Currency::fromUnits(1)));
     }
     EXPECT_EQ(
-        BuildCashJournal(rows, request(), {.lineHeight = 0, .pageHeight = 15000}).pages.size(), 1);
+        BuildCashJournal(rows, request(), {.pageLimit = 15000, .lineHeight = 0}).pages.size(), 1);
 }
 
 } // namespace

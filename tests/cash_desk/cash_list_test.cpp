@@ -1,6 +1,8 @@
 // The list of cash documents: the exact lines of receipt and expense rows, the orders left
 // out (no amount, outside the period), the numbering that runs on into the expenses, and the
 // pages cut by injected metrics.
+#include "cash_reports_fixture.h"
+
 #include "cash_desk/cash_list.h"
 
 #include <gtest/gtest.h>
@@ -9,28 +11,10 @@ namespace tandril::cash_desk {
 namespace {
 
 using storage::Currency;
+using namespace test;
 
-const CashPeriod march{QDate(2008, 3, 1), QDate(2008, 3, 31)};
 const QString margin(7, u' ');
 const QString ruleLine = margin + QString(90, QChar(0x2014));
-
-PKODocument receipt(std::int16_t no, QDate date, const char* from, Currency suma) {
-    PKODocument d;
-    d.PKOno = no;
-    d.pDate = date;
-    d.vnositel = QString::fromUtf8(from);
-    d.suma = suma;
-    return d;
-}
-
-RKODocument expense(std::int16_t no, QDate date, const char* to, Currency suma) {
-    RKODocument d;
-    d.RKOno = no;
-    d.pDate = date;
-    d.Poluchatel = QString::fromUtf8(to);
-    d.suma = suma;
-    return d;
-}
 
 const CashListRequest request{.period = march, .closing = QStringLiteral("Касиер: ........")};
 
@@ -107,7 +91,7 @@ TEST(CashList, APageOfExactlyTheLimitIsFull) {
     // Ten twips a line and 90 a page: the heading and two rows reach 80, a third would
     // reach 90, the limit itself.
     const reports::Report r =
-        CashReport(receipts, expenses, request, {.lineHeight = 10, .pageHeight = 90});
+        CashReport(receipts, expenses, request, {.pageLimit = 90, .lineHeight = 10});
     ASSERT_EQ(r.pages.size(), 2);
     EXPECT_EQ(r.pages[0].count(QStringLiteral("\r\n")), 8);
     EXPECT_TRUE(r.pages[1].startsWith(r.pages[0].left(r.pages[0].indexOf(u':'))));

@@ -10,17 +10,7 @@ namespace tandril::cash_desk {
 namespace {
 
 using storage::Currency;
-using test::day;
-using test::kasaRow;
-using test::marchBook;
-
-const CashPeriod march{QDate(2008, 3, 1), QDate(2008, 3, 31)};
-
-QStringList linesOf(const QString& text) {
-    QStringList lines = text.split(QStringLiteral("\r\n"));
-    EXPECT_EQ(lines.takeLast(), QString()); // every line ends with CR LF
-    return lines;
-}
+using namespace test;
 
 TEST(CashTurnover, TheLinesOfASmallCashBook) {
     const CashTurnover t = CashTurnoverOf(marchBook(), march);

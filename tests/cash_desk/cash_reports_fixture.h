@@ -1,13 +1,28 @@
 // A small fixed cash book for the cash reports' tests: balance rows before, inside and after
-// March 2008, a payer named "Салдов", a posting at 17:30 on the last day and an undated row.
+// March 2008, a payer named "Салдов", a posting at 17:30 on the last day and an undated row;
+// the orders of the list of cash documents; the period and the line split the tests share.
 #pragma once
 
+#include "cash_desk/cash_period.h"
 #include "cash_desk/kasa_table.h"
+#include "cash_desk/pko_record.h"
+#include "cash_desk/rko_record.h"
 
 #include <QDateTime>
+#include <QStringList>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace tandril::cash_desk::test {
+
+inline const CashPeriod march{QDate(2008, 3, 1), QDate(2008, 3, 31)};
+
+// The lines of a text whose every line, the last one too, ends with CR LF.
+inline QStringList linesOf(const QString& text) {
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.takeLast(), QString()) << "the last line is not ended";
+    return lines;
+}
 
 inline KasaRow kasaRow(std::int32_t kod, const char* docNo, QDateTime date, const char* note,
                        storage::Currency in, storage::Currency out = {}) {
@@ -41,5 +56,19 @@ inline std::vector<KasaRow> marchBook() {
                 Currency::fromUnits(20), Currency::fromUnits(5)),
     };
 }
+
+// A cash order of the list: its own number, day, party and amount.
+template <class Order, auto number, auto party>
+Order cashOrder(std::int16_t no, QDate date, const QString& name, storage::Currency suma) {
+    Order order;
+    order.*number = no;
+    order.pDate = date;
+    order.*party = name;
+    order.suma = suma;
+    return order;
+}
+inline constexpr auto receipt = cashOrder<PKODocument, &PKODocument::PKOno, &PKODocument::vnositel>;
+inline constexpr auto expense =
+    cashOrder<RKODocument, &RKODocument::RKOno, &RKODocument::Poluchatel>;
 
 } // namespace tandril::cash_desk::test

@@ -1,6 +1,6 @@
 // The cash period dialog: its caption by mode, today in both boxes, the date keys, the
-// turnover shown over the boxes and hidden again by a click, a refused period, and the
-// screenshot.
+// turnover shown over the boxes and hidden again by a click, a refused period, a table that
+// cannot be read, and the screenshot.
 #include "cash_reports_fixture.h"
 #include "support/fixed_clock.h"
 #include "support/gui/scripted_dialogs.h"
@@ -162,6 +162,30 @@ TEST_F(FrmOborotTest, ARefusedPeriodKeepsTheJournalsDialogOpen) {
     ASSERT_FALSE(dialog.isNull());
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(core::OpenSingle(QStringLiteral("frmShowSpravki")), nullptr);
+}
+
+TEST_F(FrmOborotTest, ATableThatCannotBeReadIsToldOnceAndNoReportIsShown) {
+    // The journal reads the cash book, the list the receipt orders first: each replaced by a
+    // table without its number column.
+    const std::pair<const char*, const char*> cases[] = {{"DK", "KasaTable"},
+                                                         {"SKD", "PKOTable"}};
+    for (const auto& [mode, table] : cases) {
+        SCOPED_TRACE(mode);
+        const QString name = QString::fromLatin1(table);
+        storage::Connection& file = core::mainDatabase().connection();
+        file.exec(QStringLiteral("DROP TABLE IF EXISTS %1").arg(name));
+        file.exec(QStringLiteral("CREATE TABLE %1 (Note VARCHAR(30))").arg(name));
+        door.clear();
+        open(mode);
+        period("01.03.2008", "31.03.2008");
+        start();
+        EXPECT_EQ(door.messages().size(), 1u) << door.texts().join(u'|').toStdString();
+        EXPECT_EQ(core::OpenSingle(QStringLiteral("frmShowSpravki")), nullptr);
+        ASSERT_FALSE(dialog.isNull());
+        EXPECT_TRUE(dialog->isVisible());
+        dialog->close();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(FrmOborotTest, TheCashBooksSearchAsksForTheTextFirst) {

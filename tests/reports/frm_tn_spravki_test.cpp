@@ -19,6 +19,7 @@
 #include "platform/gui/fonts.h"
 #include "reports/frm_tn_spravki.h"
 #include "reports/gui/frm_show_spravki.h"
+#include "reports/march_payments.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -223,6 +224,25 @@ TEST_F(FrmTnSpravkiTest, TheFourPaymentOrderIsAReportOfItsOwnWithItsOwnSignature
                                 QStringLiteral("Четвърти подпис").leftJustified(85, QChar(u' ')));
 }
 
+TEST_F(FrmTnSpravkiTest, ACopiesTableThatCannotBeReadIsToldOnceAndNothingIsShown) {
+    writePln(1, QStringLiteral("05 март 2008 г."), QStringLiteral("Алфа ООД"), kAccountA, 10);
+    screen->Option(ReportKind::Pln)->click();
+    screen->mode3()->click();
+    pickLine(screen->nareditel(), 0);
+    core::mainDatabase().connection().exec(QStringLiteral("DROP TABLE PlnTable"));
+    door.clear();
+    screen->cmdStart()->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(handed.empty());
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_TRUE(door.texts().front().contains(QStringLiteral("PlnTable")))
+        << door.texts().front().toStdString();
+    // The screen stays for another try.
+    ASSERT_FALSE(screen.isNull());
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(screen->ProgressBar1()->value(), 0);
+}
+
 TEST_F(FrmTnSpravkiTest, WithoutATestsHandOverTheReportOpensInTheViewer) {
     auto* real = new frmTnSpravki();
     real->setAttribute(Qt::WA_DeleteOnClose);
@@ -282,6 +302,8 @@ TEST_F(FrmTnSpravkiTest, NoCaptionIsClippedInTheProgramsFontsAndEscCloses) {
     EXPECT_TRUE(screen.isNull() || !screen->isVisible());
 }
 
+// The screen as it asks for the report of the viewer's picture: the firm's payments of
+// March 2008, the firm picked as the orderer.
 TEST_F(FrmTnSpravkiTest, Screenshot) {
     if (!test::screenshotsWanted()) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
@@ -291,11 +313,16 @@ TEST_F(FrmTnSpravkiTest, Screenshot) {
     screen = new frmTnSpravki([](const Report&) {});
     screen->setAttribute(Qt::WA_DeleteOnClose);
     screen->show();
-    writePln(1, QStringLiteral("05 март 2008 г."), QStringLiteral("Алфа ООД"), kAccountA, 10);
+    test::WriteMarchPayments(70);
     screen->Option(ReportKind::Pln)->click();
-    pickLine(screen->Poluchatel(), 0);
+    screen->mode3()->click();
+    screen->Date1()->setText(QStringLiteral("01.03.2008"));
+    screen->Date2()->setText(QStringLiteral("31.03.2008"));
     pickLine(screen->nareditel(), 0);
-    screen->ProgressBar1()->setValue(40);
+    const ReportChoice choice = screen->choice();
+    ASSERT_TRUE(choice.orderer);
+    EXPECT_EQ(choice.orderer->name, test::kPayingFirm);
+    EXPECT_EQ(choice.orderer->key, test::kPayingFirmAccount);
     test::saveScreenshot(*screen, QStringLiteral("frmTnSpravki"));
 }
 

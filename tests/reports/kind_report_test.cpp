@@ -10,8 +10,11 @@
 #include "documents/counter_documents/raz_record.h"
 #include "documents/counter_documents/vnos_record.h"
 #include "documents/credit_transfer/pln_record.h"
+#include "platform/storage/storage_error.h"
 #include "reports/kind_report.h"
+#include "reports/report_screen.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace tandril::reports {
@@ -296,6 +299,31 @@ protected:
         return out;
     }
 
+    // Writes garbage over the middle one of the table's leaf pages (in key order), so that a
+    // walk reads the rows before it and then fails.
+    void breakTheMiddleOfTheTable() {
+        std::vector<std::int64_t> leaves;
+        std::int64_t pageSize = 0;
+        {
+            storage::Connection& c = core::mainDatabase().connection();
+            storage::Statement st = c.prepare(
+                QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'PlnTable' AND "
+                               "pagetype = 'leaf' ORDER BY path"));
+            while (st.step()) {
+                leaves.push_back(st.int64(0));
+            }
+            storage::Statement size = c.prepare(QStringLiteral("PRAGMA page_size"));
+            ASSERT_TRUE(size.step());
+            pageSize = size.int64(0);
+        }
+        ASSERT_GE(leaves.size(), 3u);
+        core::CloseDatabases();
+        QFile file(folder.file(QStringLiteral("Tandril.MDB")));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek((leaves[leaves.size() / 2] - 1) * pageSize));
+        ASSERT_EQ(file.write(QByteArray(int(pageSize), '\xff')), pageSize);
+    }
+
     test::TempProgramFolder folder;
     test::ScriptedDoor door;
 };
@@ -406,6 +434,45 @@ TEST_F(KindReportRead, TheProgressRunsToAHundred) {
     ASSERT_FALSE(seen.empty());
     EXPECT_TRUE(std::is_sorted(seen.begin(), seen.end()));
     EXPECT_EQ(seen.back(), 100);
+}
+
+TEST_F(KindReportRead, CopiesThatCannotAllBeReadGiveNoReportAndAreToldOnce) {
+    struct Case {
+        const char* what;
+        bool brokenFile; // else the table is dropped
+    };
+    const Case cases[] = {{"a dropped table", false}, {"a broken page of the file", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        core::CloseDatabases();
+        QFile::remove(folder.file(QStringLiteral("Tandril.MDB")));
+        core::CreateMainDatabase();
+        for (int i = 1; i <= 40; ++i) {
+            documents::PlnDocuments().writeSpr(pln(i, QStringLiteral("05 март 2008 г.")));
+        }
+        ASSERT_EQ(rowStarts(BuildPlnReport(march(), {})).size(), 40);
+        if (c.brokenFile) {
+            breakTheMiddleOfTheTable();
+            if (HasFatalFailure()) {
+                return;
+            }
+        } else {
+            core::mainDatabase().connection().exec(QStringLiteral("DROP TABLE PlnTable"));
+        }
+        door.clear();
+
+        int heard = 0;
+        EXPECT_THROW(BuildPlnReport(march(), {}, [&](int percent) { heard = percent; }),
+                     storage::StorageError);
+        // The broken page stands after the copies read first.
+        EXPECT_EQ(heard > 0, c.brokenFile) << heard;
+        EXPECT_LT(heard, 100);
+        EXPECT_TRUE(door.messages().empty()) << "the builder tells nothing itself";
+
+        EXPECT_FALSE(RunReport(ReportKind::Pln, march(), {}));
+        ASSERT_EQ(door.messages().size(), 1u);
+        EXPECT_TRUE(door.texts().front().contains(u':')) << door.texts().front().toStdString();
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// A report of the report screen's layout as the viewer's tests and samples hand it over: the
-// heading of seven lines on every page, numbered rows, and the closing lines on the last page.
+// A report of the report screen's layout in any number of pages, made without a database, for
+// the viewer's paging bench: the heading of seven lines on every page, numbered rows, and the
+// closing lines on the last page.
 #pragma once
 
 #include "reports/report.h"

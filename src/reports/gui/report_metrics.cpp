@@ -4,6 +4,9 @@
 #include "platform/print/page_painter.h"
 #include "platform/print/print_layout.h"
 #include "platform/print/printer_choice.h"
+#include "reports/gui/report_print.h"
+
+#include <algorithm>
 
 namespace tandril::reports {
 
@@ -12,7 +15,10 @@ int ReportLineHeight(int fontSize) {
 }
 
 PageMetrics ReportPageMetrics(int fontSize) {
-    return {.pageLimit = PageLimit(print::printableHeight(print::printerChoice())),
+    const print::PrinterTarget& printer = print::printerChoice();
+    // A page taller than the sheet would run its last lines onto a sheet of their own.
+    return {.pageLimit = std::min(PageLimit(print::printableHeight(printer)),
+                                  ReportSheetHeight(printer.orientation)),
             .lineHeight = ReportLineHeight(fontSize),
             .fitsAtLimit = false};
 }

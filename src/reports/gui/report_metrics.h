@@ -11,7 +11,8 @@ namespace tandril::reports {
 int ReportLineHeight(int fontSize = 10);
 
 // The metrics the reports break their pages by: the chosen printer's printable height
-// (16000 twips when there is no printer to ask) and the report font's line height.
+// (16000 twips when there is no printer to ask), but never more than the viewer's sheet in
+// the printer's orientation, and the report font's line height.
 PageMetrics ReportPageMetrics(int fontSize = 10);
 
 } // namespace tandril::reports

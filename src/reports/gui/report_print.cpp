@@ -68,6 +68,10 @@ std::vector<print::PrintPage> ReportSheets(const QStringList& texts, const Repor
     return sheets;
 }
 
+int ReportSheetHeight(QPageLayout::Orientation orientation) {
+    return layoutOf({}, orientation).pageHeight;
+}
+
 int ReportTextWidth(const QString& text, const ReportFont& font) {
     const print::FontSpec spec = specOf(font);
     // The print font is sized in twips, so its advances are twips.

@@ -28,6 +28,10 @@ QStringList ReportLines(const QString& text);
 std::vector<print::PrintPage> ReportSheets(const QStringList& texts, const ReportFont& font,
                                            QPageLayout::Orientation orientation);
 
+// The height of a sheet's printable area as the viewer prints on it, in twips: A4 less half an
+// inch at each edge.
+int ReportSheetHeight(QPageLayout::Orientation orientation);
+
 // The width of the widest line of `text` in the printer font, and the width of the printable
 // page, both in the units of the width question (twips / 60, whole).
 int ReportTextWidth(const QString& text, const ReportFont& font);

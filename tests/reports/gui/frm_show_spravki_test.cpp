@@ -1,16 +1,20 @@
 #include "reports/gui/frm_show_spravki.h"
 
+#include "app/kinds.h"
+#include "core/database.h"
 #include "core/gui/single_windows.h"
 #include "platform/gui/fonts.h"
 #include "platform/print/printer_choice.h"
+#include "reports/gui/report_metrics.h"
 #include "reports/gui/report_print.h"
 #include "reports/gui/report_viewer.h"
+#include "reports/march_payments.h"
 #include "support/gui/screen_fixture.h"
 #include "support/gui/widget_helpers.h"
 #include "support/pdf_text.h"
 #include "support/qt_printers.h"
-#include "support/sample_report.h"
 #include "support/scripted_door.h"
+#include "support/temp_folder.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -340,7 +344,12 @@ TEST_F(ReportViewerTest, Screenshot) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
     ui::installFontSubstitutions();
-    frmShowSpravki* viewer = show(test::sampleReport(2, 20));
+    test::TempProgramFolder folder;
+    core::CreateMainDatabase();
+    RegisterKinds();
+    test::WriteMarchPayments(70);
+    frmShowSpravki* viewer =
+        show(BuildPlnReport(test::MarchPaymentsChoice(), ReportPageMetrics(10)));
     QApplication::processEvents();
     test::saveWindow(*viewer, "frmShowSpravki.png");
 }

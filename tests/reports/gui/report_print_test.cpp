@@ -1,14 +1,20 @@
 #include "reports/gui/report_print.h"
 
+#include "app/kinds.h"
+#include "core/database.h"
 #include "platform/gui/fonts.h"
 #include "platform/print/page_painter.h"
+#include "platform/print/printer_choice.h"
+#include "reports/gui/report_metrics.h"
+#include "reports/march_payments.h"
 #include "support/gui/print_samples.h"
 #include "support/pdf_text.h"
 #include "support/qt_printers.h"
-#include "support/sample_report.h"
 #include "support/scripted_door.h"
+#include "support/temp_folder.h"
 
 #include <QFontMetricsF>
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace tandril::reports {
@@ -88,24 +94,34 @@ TEST(ReportWidths, TheWidestPrintedLineAgainstThePage) {
     EXPECT_EQ(ReportPageWidth(QPageLayout::Landscape), 256);
 }
 
-// A report of two pages as "print all" puts it on paper: the hand-over font, Courier New 10 bold,
-// on landscape sheets, where a report line of 98 characters fits.
+// A firm's payments of a month as "print all" puts them on paper: the hand-over font, Courier
+// New 10 bold, on landscape sheets, where a report line of 98 characters fits; the pages cut
+// for the printer chosen, a PDF file on landscape A4.
 TEST(ReportPrintRender, PrintSample) {
     if (!test::printSamplesWanted()) {
         GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
     }
     ui::installFontSubstitutions();
-    const Report report = test::sampleReport(2, 34);
-    const ReportFont font{QStringLiteral("Courier New"), 10, true, false};
-    const auto sheets = ReportSheets(report.pages, font, QPageLayout::Landscape);
-    ASSERT_EQ(sheets.size(), 2u);
-    test::savePrintSample(QStringLiteral("report-two-pages"), sheets);
-    // The PDF holds both sheets, as the printer's job has them.
+    test::TempProgramFolder folder;
+    core::CreateMainDatabase();
+    RegisterKinds();
+    test::WriteMarchPayments(70);
     const QString pdf =
         QDir(qEnvironmentVariable("TANDRIL_PRINT_DIR")).filePath("report-two-pages.pdf");
+    const auto restore = qScopeGuard([chosen = print::printerChoice()] {
+        print::printerChoice() = chosen;
+    });
+    print::printerChoice() = print::PrinterTarget{{}, QPageLayout::Landscape, pdf};
+    const Report report = BuildPlnReport(test::MarchPaymentsChoice(), ReportPageMetrics(10));
+    const ReportFont font{QStringLiteral("Courier New"), 10, true, false};
+    const auto sheets = ReportSheets(report.pages, font, QPageLayout::Landscape);
+    ASSERT_EQ(report.pages.size(), 2);
+    ASSERT_EQ(sheets.size(), 2u) << "every page fits its sheet";
+    test::savePrintSample(QStringLiteral("report-two-pages"), sheets);
+    // The PDF holds both sheets, as the printer's job has them.
     test::ScriptedDoor door;
     ASSERT_TRUE(PrintReportTexts(report.pages, font, QPageLayout::Landscape,
-                                 print::PrinterTarget{{}, QPageLayout::Landscape, pdf}));
+                                 print::printerChoice()));
     EXPECT_EQ(test::pdfText(pdf).count(QStringLiteral("Контрагент")), 2);
 }
 
