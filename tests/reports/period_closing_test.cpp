@@ -299,6 +299,21 @@ TEST_F(PeriodClosing, AReportsTableThatRefusesToOpenStopsTheClosingAfterTheBacku
     EXPECT_EQ(count.int64(0), 2);
 }
 
+TEST_F(PeriodClosing, ADeletionThatFailsHalfwayKeepsEveryRowOfItsKind) {
+    storeCreditTransfers();
+    // Orders 1 (dated on the cutoff) and 3 (undated) go; the disk fails on the second.
+    core::mainDatabase().connection().exec(
+        QStringLiteral("CREATE TRIGGER fail_on_three BEFORE DELETE ON PlnTable "
+                       "WHEN old.kod = 3 BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END"));
+    core::CloseDatabases();
+    door.answer({ui::Answer::Ok});
+    EXPECT_FALSE(ClosePeriod(QDate(2008, 12, 31), {&kind("Pln")}));
+    EXPECT_EQ(plnLeft(), (std::vector<std::int32_t>{1, 2, 3, 4}));
+    const QStringList texts = door.texts();
+    ASSERT_EQ(texts.size(), 3); // the question, the error, the backups
+    EXPECT_TRUE(texts[2].startsWith(QStringLiteral("Създадено е архивно копие ")));
+}
+
 TEST_F(PeriodClosing, NothingTickedOnlyCompactsTheReportsFile) {
     storeCreditTransfers();
     EXPECT_TRUE(ClosePeriod(QDate(2008, 12, 31), {}));
