@@ -23,14 +23,6 @@
 namespace tandril::core {
 namespace {
 
-void expectWhole(QWidget& w, const char* what) {
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    const QStringList clipped = test::clippedCaptions(w);
-    EXPECT_TRUE(clipped.isEmpty()) << what << ":\n" << clipped.join(u'\n').toStdString();
-    w.close();
-}
-
 TEST(Captions, NoCaptionOfTheMainWindowOrACommonDialogIsClipped) {
     ui::installFontSubstitutions();
     test::TempProgramFolder folder;
@@ -38,11 +30,11 @@ TEST(Captions, NoCaptionOfTheMainWindowOrACommonDialogIsClipped) {
     StartUp(folder.path());
     {
         Tandril w;
-        expectWhole(w, "main window");
+        test::expectNoCaptionClipped(w, "main window");
     }
     {
         frmCalendar w;
-        expectWhole(w, "date picker");
+        test::expectNoCaptionClipped(w, "date picker");
     }
     const std::pair<const char*, std::function<void(frmSave&)>> saveUses[] = {
         {"save", [](frmSave& d) { d.prepareSave(12345, 12346); }},
@@ -54,27 +46,27 @@ TEST(Captions, NoCaptionOfTheMainWindowOrACommonDialogIsClipped) {
     for (const auto& [what, prepare] : saveUses) {
         frmSave w;
         prepare(w);
-        expectWhole(w, what);
+        test::expectNoCaptionClipped(w, what);
     }
     {
         frmSearch w;
-        expectWhole(w, "search");
+        test::expectNoCaptionClipped(w, "search");
     }
     {
         frmInput w;
-        expectWhole(w, "input");
+        test::expectNoCaptionClipped(w, "input");
     }
     {
         frmGetPrint w;
-        expectWhole(w, "print choice");
+        test::expectNoCaptionClipped(w, "print choice");
     }
     {
         frmAbout w;
-        expectWhole(w, "about");
+        test::expectNoCaptionClipped(w, "about");
     }
     {
         frmHelp w;
-        expectWhole(w, "help");
+        test::expectNoCaptionClipped(w, "help");
     }
 }
 

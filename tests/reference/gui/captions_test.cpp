@@ -16,14 +16,6 @@
 namespace tandril::reference {
 namespace {
 
-void expectWhole(QWidget& w, const char* what) {
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    const QStringList clipped = test::clippedCaptions(w);
-    EXPECT_TRUE(clipped.isEmpty()) << what << ":\n" << clipped.join(u'\n').toStdString();
-    w.close();
-}
-
 TEST(Captions, NoCaptionOfAReferenceWindowIsClipped) {
     ui::installFontSubstitutions();
     test::TempProgramFolder folder;
@@ -31,19 +23,19 @@ TEST(Captions, NoCaptionOfAReferenceWindowIsClipped) {
     core::StartUp(folder.path());
     {
         frmKlients w;
-        expectWhole(w, "counterparties");
+        test::expectNoCaptionClipped(w, "counterparties");
     }
     {
         frmParagraf w;
-        expectWhole(w, "paragraphs");
+        test::expectNoCaptionClipped(w, "paragraphs");
     }
     {
         frmFirmaData w;
-        expectWhole(w, "firm");
+        test::expectNoCaptionClipped(w, "firm");
     }
     {
         frmPodpisi w;
-        expectWhole(w, "signatures");
+        test::expectNoCaptionClipped(w, "signatures");
     }
 }
 

@@ -2,6 +2,8 @@
 // on a modal dialog while its exec() runs.
 #pragma once
 
+#include "platform/gui/fonts.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -26,6 +28,15 @@ inline bool showActive(QWidget* window) {
     window->show();
     QApplication::setActiveWindow(window);
     return QTest::qWaitForWindowActive(window);
+}
+
+// Closes `window` and shows the one `make` builds in its place once the fonts are mapped, as
+// the program maps them before its first window opens.
+template <class W, class Make> void reopenInProgramFonts(QPointer<W>& window, Make make) {
+    ui::installFontSubstitutions();
+    window->close();
+    window = make();
+    ASSERT_TRUE(showActive(window));
 }
 
 // Puts the focus in a box, as Tab would.
