@@ -1,6 +1,6 @@
 // The printed foreign-currency transfer order: the filled values land inside the boxes and
 // bands of the bank's form, and the page goes to PDF and PNG.
-#include "print_test_pages.h"
+#include "support/pdf_text.h"
 
 #include "core/print_text.h"
 #include "documents/foreign_currency/plnm_print_layout.h"
