@@ -64,9 +64,15 @@ void saveNew(benchmark::State& state, documents::DocumentStore<R>& store, R& rec
     }
 }
 
+// Previous and Next in turn from the middle of the table; `withCompanion`: with the screen's
+// first companion window open, which every step repaints too.
 template <class Screen, class R>
-void previousNext(benchmark::State& state, documents::DocumentStore<R>& store, R& record) {
+void previousNext(benchmark::State& state, documents::DocumentStore<R>& store, R& record,
+                  bool withCompanion = false) {
     Screen screen;
+    if (withCompanion) {
+        screen.showCompanion();
+    }
     record.*(store.schema().key) = kDocuments / 2;
     bool forward = true;
     for (auto _ : state) {
@@ -76,6 +82,9 @@ void previousNext(benchmark::State& state, documents::DocumentStore<R>& store, R
             screen.commands().Previous();
         }
         forward = !forward;
+    }
+    if (withCompanion) {
+        delete screen.companion();
     }
 }
 

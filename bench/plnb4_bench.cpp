@@ -12,8 +12,6 @@ using documents::PlnB4Record;
 
 namespace {
 
-constexpr int kOrders = bench::kDocuments;
-
 void BM_PlnB4SaveNewOrder(benchmark::State& state) {
     PlnB4Record = test::SampleFourPaymentOrder();
     bench::saveNew<documents::frmPlnB4>(state, PlnB4Documents(), PlnB4Record);
@@ -21,24 +19,12 @@ void BM_PlnB4SaveNewOrder(benchmark::State& state) {
 BENCHMARK(BM_PlnB4SaveNewOrder)->Unit(benchmark::kMillisecond);
 
 void BM_PlnB4PreviousNext(benchmark::State& state) {
-    documents::frmPlnB4 screen;
-    screen.showCompanion();
-    PlnB4Record.Kod = kOrders / 2;
-    bool forward = true;
-    for (auto _ : state) {
-        if (forward) {
-            screen.commands().Next();
-        } else {
-            screen.commands().Previous();
-        }
-        forward = !forward;
-    }
-    delete screen.companion();
+    bench::previousNext<documents::frmPlnB4>(state, PlnB4Documents(), PlnB4Record, true);
 }
 BENCHMARK(BM_PlnB4PreviousNext)->Unit(benchmark::kMillisecond);
 
 void BM_PlnB4OpenBothWindows(benchmark::State& state) {
-    PlnB4Record = *PlnB4Documents().read(kOrders / 2);
+    PlnB4Record = *PlnB4Documents().read(bench::kDocuments / 2);
     for (auto _ : state) {
         documents::frmPlnB4 screen;
         screen.show();

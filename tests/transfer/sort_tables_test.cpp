@@ -2,6 +2,7 @@
 // for reports in the same table go with them, an open screen loses its number, and a table
 // that cannot be sorted is reported and left as it was.
 #include "support/document_store_checks.h"
+#include "support/pln_shaped_schema.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
@@ -96,13 +97,7 @@ TEST_F(SortTables, ATableThatFailsIsReportedAndLeftAsItWasTheOthersAreSorted) {
     // A second kind whose sort field its table lacks: its renumbering fails.
     static PlnDocument other;
     static documents::DocumentStore<PlnDocument> store(
-        [] {
-            auto schema = documents::PlnSchema();
-            schema.table = QStringLiteral("OtherTable");
-            schema.keyIndex = QStringLiteral("OtherIndex");
-            return schema;
-        }(),
-        {}, documents::ReportsFile::None, &other);
+        test::PlnShapedSchema(QStringLiteral("Other")), {}, documents::ReportsFile::None, &other);
     static documents::Kind<PlnDocument> broken({.tag = QStringLiteral("Other"),
                                                 .title = QStringLiteral("Друг"),
                                                 .tableKind = core::kBuyValuta,
