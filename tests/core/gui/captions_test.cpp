@@ -28,14 +28,8 @@ TEST(Captions, NoCaptionOfTheMainWindowOrACommonDialogIsClipped) {
     test::TempProgramFolder folder;
     test::ScriptedDoor door;
     StartUp(folder.path());
-    {
-        Tandril w;
-        test::expectNoCaptionClipped(w, "main window");
-    }
-    {
-        frmCalendar w;
-        test::expectNoCaptionClipped(w, "date picker");
-    }
+    test::expectNoCaptionClipped<Tandril>("main window");
+    test::expectNoCaptionClipped<frmCalendar>("date picker");
     const std::pair<const char*, std::function<void(frmSave&)>> saveUses[] = {
         {"save", [](frmSave& d) { d.prepareSave(12345, 12346); }},
         {"print copies", [](frmSave& d) { d.preparePrintCopies(); }},
@@ -48,26 +42,11 @@ TEST(Captions, NoCaptionOfTheMainWindowOrACommonDialogIsClipped) {
         prepare(w);
         test::expectNoCaptionClipped(w, what);
     }
-    {
-        frmSearch w;
-        test::expectNoCaptionClipped(w, "search");
-    }
-    {
-        frmInput w;
-        test::expectNoCaptionClipped(w, "input");
-    }
-    {
-        frmGetPrint w;
-        test::expectNoCaptionClipped(w, "print choice");
-    }
-    {
-        frmAbout w;
-        test::expectNoCaptionClipped(w, "about");
-    }
-    {
-        frmHelp w;
-        test::expectNoCaptionClipped(w, "help");
-    }
+    test::expectNoCaptionClipped<frmSearch>("search");
+    test::expectNoCaptionClipped<frmInput>("input");
+    test::expectNoCaptionClipped<frmGetPrint>("print choice");
+    test::expectNoCaptionClipped<frmAbout>("about");
+    test::expectNoCaptionClipped<frmHelp>("help");
 }
 
 } // namespace

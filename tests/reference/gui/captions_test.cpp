@@ -21,22 +21,10 @@ TEST(Captions, NoCaptionOfAReferenceWindowIsClipped) {
     test::TempProgramFolder folder;
     test::ScriptedDoor door;
     core::StartUp(folder.path());
-    {
-        frmKlients w;
-        test::expectNoCaptionClipped(w, "counterparties");
-    }
-    {
-        frmParagraf w;
-        test::expectNoCaptionClipped(w, "paragraphs");
-    }
-    {
-        frmFirmaData w;
-        test::expectNoCaptionClipped(w, "firm");
-    }
-    {
-        frmPodpisi w;
-        test::expectNoCaptionClipped(w, "signatures");
-    }
+    test::expectNoCaptionClipped<frmKlients>("counterparties");
+    test::expectNoCaptionClipped<frmParagraf>("paragraphs");
+    test::expectNoCaptionClipped<frmFirmaData>("firm");
+    test::expectNoCaptionClipped<frmPodpisi>("signatures");
 }
 
 } // namespace

@@ -151,4 +151,10 @@ inline void expectNoCaptionClipped(QWidget& w, const char* what) {
     w.close();
 }
 
+// The same for a new window of type W.
+template <class W> void expectNoCaptionClipped(const char* what) {
+    W w;
+    expectNoCaptionClipped(w, what);
+}
+
 } // namespace tandril::test
