@@ -1,6 +1,7 @@
 // The runs of columns that the bank orders' tables share, each in the order the tables create
-// it: the head of an order, the credit-transfer body between its two parties and the part-two
-// tail. A kind's schema joins them with its own columns, so that it names a shared column once.
+// it: the head of an order, the part-two tail, a credit transfer or direct debit whole, and the
+// two sides of a budget transfer. A kind's schema joins them with its own columns, so that a
+// shared column is named once.
 #pragma once
 
 #include "platform/storage/schema.h"

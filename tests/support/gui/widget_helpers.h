@@ -1,5 +1,5 @@
-// Helpers for widget tests: typing any text (QTest::keyClicks takes Latin-1 only) and acting
-// on a modal dialog while its exec() runs.
+// Helpers for widget tests: showing a window (again in the program's fonts), typing any text
+// (QTest::keyClicks takes Latin-1 only) and acting on a modal dialog while its exec() runs.
 #pragma once
 
 #include "platform/gui/fonts.h"
