@@ -2,6 +2,8 @@
 
 #include "cash_desk/pko_print.h"
 
+#include <utility>
+
 namespace tandril::cash_desk {
 
 using namespace print;
@@ -263,15 +265,16 @@ void reportPanel(std::vector<Element>& rows) {
     rows.push_back(text("ДОКЛАД", 10500, 990, sans(12)));
     rows.push_back(text("за извършената работа от", 11760, 1020, sans(9.75)));
     rows.push_back(heavy(hRule(1380, left, right)));
-    rows.push_back(text("Трите имена", x, 1500));
-    rows.push_back(field("lblIme", 9840, 1500, 6045));
-    rows.push_back(hRule(1740, 9840, end));
-    rows.push_back(text("Длъжност", x, 1860));
-    rows.push_back(field("lblDlj", 9840, 1860, 6045));
-    rows.push_back(hRule(2100, 9840, end));
-    rows.push_back(text("при", x, 2220));
-    rows.push_back(field("lblFirma", 9840, 2220, 6045));
-    rows.push_back(hRule(2460, 9840, end));
+    // The person and the firm, each on a ruled line.
+    const std::pair<const char*, const char*> heads[] = {
+        {"Трите имена", "lblIme"}, {"Длъжност", "lblDlj"}, {"при", "lblFirma"}};
+    int top = 1500;
+    for (const auto& [caption, name] : heads) {
+        rows.push_back(text(caption, x, top));
+        rows.push_back(field(name, 9840, top, end - 9840));
+        rows.push_back(hRule(top + 240, 9840, end));
+        top += 360;
+    }
     // Ruled lines to write on, some opened by a caption.
     const char* lines[] = {"Г-н /г-жо/",
                            "В изпълнение на задачата:",
@@ -293,23 +296,23 @@ void reportPanel(std::vector<Element>& rows) {
         rows.push_back(hRule(y + 240, x, end));
         y += 360;
     }
+    // A dated signature: the date and the year, then who signs on a rule of its own.
+    const auto signedLine = [&rows](int top, const char* signer, int signLeft) {
+        rows.push_back(text("Дата:", x, top));
+        rows.push_back(hRule(top + 240, 9240, 10620));
+        rows.push_back(text("год.", 10680, top));
+        rows.push_back(text(signer, 12360, top));
+        rows.push_back(hRule(top + 240, signLeft, end));
+    };
     y += 180;
-    rows.push_back(text("Дата:", x, y));
-    rows.push_back(hRule(y + 240, 9240, 10620));
-    rows.push_back(text("год.", 10680, y));
-    rows.push_back(text("Подпис:", 12360, y));
-    rows.push_back(hRule(y + 240, 13080, end));
+    signedLine(y, "Подпис:", 13080);
     y += 540;
     rows.push_back(text("Преценка за извършената работа:", x, y));
     rows.push_back(hRule(y + 240, 11640, end));
     rows.push_back(hRule(y + 600, x, end));
     rows.push_back(hRule(y + 960, x, end));
     y += 1320;
-    rows.push_back(text("Дата:", x, y));
-    rows.push_back(hRule(y + 240, 9240, 10620));
-    rows.push_back(text("год.", 10680, y));
-    rows.push_back(text("Ръководител:", 12360, y));
-    rows.push_back(hRule(y + 240, 13680, end));
+    signedLine(y, "Ръководител:", 13680);
 }
 
 PrintLayout landscape(std::vector<Element> rows) {
