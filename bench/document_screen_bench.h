@@ -3,6 +3,8 @@
 // opening the screen. A kind's bench fills its table once and registers these for its screen.
 #pragma once
 
+#include "bench_main.h"
+
 #include "app/kinds.h"
 #include "core/database.h"
 #include "core/dialogs/frm_save.h"
@@ -14,7 +16,6 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <functional>
 
 namespace tandril::bench {
 
@@ -63,9 +64,15 @@ void saveNew(benchmark::State& state, documents::DocumentStore<R>& store, R& rec
     }
 }
 
+// Previous and Next in turn from the middle of the table; `withCompanion`: with the screen's
+// first companion window open, which every step repaints too.
 template <class Screen, class R>
-void previousNext(benchmark::State& state, documents::DocumentStore<R>& store, R& record) {
+void previousNext(benchmark::State& state, documents::DocumentStore<R>& store, R& record,
+                  bool withCompanion = false) {
     Screen screen;
+    if (withCompanion) {
+        screen.showCompanion();
+    }
     record.*(store.schema().key) = kDocuments / 2;
     bool forward = true;
     for (auto _ : state) {
@@ -75,6 +82,9 @@ void previousNext(benchmark::State& state, documents::DocumentStore<R>& store, R
             screen.commands().Previous();
         }
         forward = !forward;
+    }
+    if (withCompanion) {
+        delete screen.companion();
     }
 }
 
@@ -104,18 +114,6 @@ void registerScreen(const char* kind, documents::DocumentStore<R>& store, R& rec
                                                                          benchmark::State& s) {
         openScreen<Screen>(s, store, record);
     })->Unit(benchmark::kMillisecond);
-}
-
-// The program of a bench: offscreen windows, the bench's tables and registrations
-// (`prepare`), then every registered benchmark.
-inline int runBenchmarks(int argc, char** argv, const std::function<void()>& prepare) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    prepare();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }
 
 } // namespace tandril::bench

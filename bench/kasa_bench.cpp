@@ -1,5 +1,7 @@
 // The cash book over 100 000 rows: a page read, a row write (with the count the screen shows
 // after it), the date sort and the period closing with its backups of both files.
+#include "bench_main.h"
+
 #include "support/scripted_door.h"
 
 #include "cash_desk/kasa_book.h"
@@ -96,9 +98,5 @@ BENCHMARK(BM_KasaPeriodClosing)->Unit(benchmark::kMillisecond)->Iterations(2);
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -1,6 +1,8 @@
 // The budget transfer screen over 100 000 orders and 100 000 copies for reports: Save and the
 // copy for reports (each a number search and a write, in its own file), Previous and Next, and
 // the reports list of the copies in date order.
+#include "bench_main.h"
+
 #include "app/kinds.h"
 #include "core/database.h"
 #include "core/dialogs/frm_save.h"
@@ -133,13 +135,5 @@ BENCHMARK(BM_ReportsWalk)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

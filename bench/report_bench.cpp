@@ -1,6 +1,8 @@
 // The reports over 100 000 copies for reports: the credit-transfer report of one orderer who
 // holds every copy (every row selected, sorted and laid out on pages), the same for one month,
 // and the party list the report screen's drop-down builds.
+#include "bench_main.h"
+
 #include "support/scripted_door.h"
 
 #include "app/kinds.h"
@@ -103,10 +105,6 @@ BENCHMARK(BM_PartyList)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
     test::ScriptedDoor door;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -1,6 +1,8 @@
 // Paging in the report viewer over a report of 2 000 pages of 70 full lines each: the next
 // page shown and painted, and the same after an edit of the page left (which is stored with
 // its page on every change).
+#include "bench_main.h"
+
 #include "support/sample_report.h"
 
 #include "reports/gui/frm_show_spravki.h"
@@ -53,10 +55,5 @@ BENCHMARK(BM_ViewerEditThenPage)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

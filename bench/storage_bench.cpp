@@ -1,6 +1,8 @@
 // The generic table store over 100 000 rows of a table shaped like the credit-transfer table:
 // numbering, reads by key and neighbour, writes committed with a full flush, a walk over all
 // rows, and opening a main file of 13 such tables.
+#include "bench_main.h"
+
 #include "support/sample_table.h"
 
 #include "core/database.h"
@@ -156,9 +158,5 @@ BENCHMARK(BM_OpenMainDatabaseOf13Tables)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -1,6 +1,8 @@
 // Sorting, replacing and the transfer file over 100 000 credit-transfer orders: the sort by
 // orderer (one renumbering in the Bulgarian name order), a replace of an account held by
 // every order, and the export and import of the kind's transfer file.
+#include "bench_main.h"
+
 #include "app/kinds.h"
 #include "core/database.h"
 #include "documents/credit_transfer/pln_record.h"
@@ -104,8 +106,5 @@ BENCHMARK(BM_ImportPlnFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return bench::runBenchmarks<QCoreApplication>(argc, argv);
 }

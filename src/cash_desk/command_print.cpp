@@ -2,6 +2,8 @@
 
 #include "cash_desk/pko_print.h"
 
+#include <utility>
+
 namespace tandril::cash_desk {
 
 using namespace print;
@@ -133,6 +135,19 @@ void orderPanel(std::vector<Element>& rows) {
     constexpr int in = 8730; // the inner boxes
     constexpr int inWidth = 7185;
     constexpr int x = 8790; // the texts
+    constexpr int inRight = in + inWidth;
+    // A caption and its field on a rule that runs on to the inner boxes' right edge.
+    const auto ruledField = [&rows](const char* caption, int top, const char* name, int fieldLeft) {
+        rows.push_back(text(caption, x, top));
+        rows.push_back(field(name, fieldLeft, top, inRight - fieldLeft));
+        rows.push_back(hRule(top + 240, fieldLeft, inRight));
+    };
+    // One allowance a day: the caption, the amount and its unit.
+    const auto allowance = [&rows](const char* caption, int top, const char* name) {
+        rows.push_back(text(caption, x, top));
+        rows.push_back(field(name, 10860, top, 1380, Align::Right));
+        rows.push_back(text("лева на ден", 12360, top));
+    };
     rows.push_back(heavy(frameBox({}, left, 750, 7425, 9615)));
     rows.push_back(frameBox({}, in, 870, inWidth, 600));
     rows.push_back(text("Предприятие, организация, учреждение", x, 915));
@@ -158,16 +173,14 @@ void orderPanel(std::vector<Element>& rows) {
     rows.push_back(text("Трите имена, длъжност", x, 3270));
     rows.push_back(field("lblIme", x, 3510, 4320));
     rows.push_back(field("lblDlj", 13170, 3510, 2745));
-    rows.push_back(hRule(3750, x, 15915));
+    rows.push_back(hRule(3750, x, inRight));
 
     rows.push_back(frameBox({}, in, 3840, inWidth, 360));
     rows.push_back(text("До гр.(с.)", x, 3900));
     rows.push_back(field("lblTo", 9780, 3900, 5040));
     rows.push_back(text("и обратно", 14880, 3900));
 
-    rows.push_back(text("в", x, 4290));
-    rows.push_back(field("lblIn", 9000, 4290, 6915));
-    rows.push_back(hRule(4530, 9000, 15915));
+    ruledField("в", 4290, "lblIn", 9000);
 
     rows.push_back(frameBox({}, in, 4620, inWidth, 360));
     rows.push_back(text("за срок от", x, 4680));
@@ -179,22 +192,14 @@ void orderPanel(std::vector<Element>& rows) {
     rows.push_back(field("lblDoDate", 13440, 4680, 1320, Align::Centre));
     rows.push_back(text("год.", 14790, 4680));
 
-    rows.push_back(text("със задача:", x, 5070));
-    rows.push_back(field("lblWork", 9840, 5070, 6075));
-    rows.push_back(hRule(5310, 9840, 15915));
+    ruledField("със задача:", 5070, "lblWork", 9840);
 
     rows.push_back(frameBox({}, in, 5400, inWidth, 870));
     rows.push_back(text("Командировката е с право на:", x, 5445));
-    rows.push_back(text("1. Дневни пари по", x, 5715));
-    rows.push_back(field("lblDayMoney", 10860, 5715, 1380, Align::Right));
-    rows.push_back(text("лева на ден", 12360, 5715));
-    rows.push_back(text("2. Квартирни пари по", x, 5985));
-    rows.push_back(field("lblNightMoney", 10860, 5985, 1380, Align::Right));
-    rows.push_back(text("лева на ден", 12360, 5985));
+    allowance("1. Дневни пари по", 5715, "lblDayMoney");
+    allowance("2. Квартирни пари по", 5985, "lblNightMoney");
 
-    rows.push_back(text("3. Пътуването да се извърши със", x, 6360));
-    rows.push_back(field("lblTransport", 11760, 6360, 4155));
-    rows.push_back(hRule(6600, 11760, 15915));
+    ruledField("3. Пътуването да се извърши със", 6360, "lblTransport", 11760);
 
     rows.push_back(frameBox({}, in, 6690, inWidth, 900));
     rows.push_back(text("При пътуване с ЛМПС:", x, 6720));
@@ -260,15 +265,16 @@ void reportPanel(std::vector<Element>& rows) {
     rows.push_back(text("ДОКЛАД", 10500, 990, sans(12)));
     rows.push_back(text("за извършената работа от", 11760, 1020, sans(9.75)));
     rows.push_back(heavy(hRule(1380, left, right)));
-    rows.push_back(text("Трите имена", x, 1500));
-    rows.push_back(field("lblIme", 9840, 1500, 6045));
-    rows.push_back(hRule(1740, 9840, end));
-    rows.push_back(text("Длъжност", x, 1860));
-    rows.push_back(field("lblDlj", 9840, 1860, 6045));
-    rows.push_back(hRule(2100, 9840, end));
-    rows.push_back(text("при", x, 2220));
-    rows.push_back(field("lblFirma", 9840, 2220, 6045));
-    rows.push_back(hRule(2460, 9840, end));
+    // The person and the firm, each on a ruled line.
+    const std::pair<const char*, const char*> heads[] = {
+        {"Трите имена", "lblIme"}, {"Длъжност", "lblDlj"}, {"при", "lblFirma"}};
+    int top = 1500;
+    for (const auto& [caption, name] : heads) {
+        rows.push_back(text(caption, x, top));
+        rows.push_back(field(name, 9840, top, end - 9840));
+        rows.push_back(hRule(top + 240, 9840, end));
+        top += 360;
+    }
     // Ruled lines to write on, some opened by a caption.
     const char* lines[] = {"Г-н /г-жо/",
                            "В изпълнение на задачата:",
@@ -290,23 +296,23 @@ void reportPanel(std::vector<Element>& rows) {
         rows.push_back(hRule(y + 240, x, end));
         y += 360;
     }
+    // A dated signature: the date and the year, then who signs on a rule of its own.
+    const auto signedLine = [&rows](int top, const char* signer, int signLeft) {
+        rows.push_back(text("Дата:", x, top));
+        rows.push_back(hRule(top + 240, 9240, 10620));
+        rows.push_back(text("год.", 10680, top));
+        rows.push_back(text(signer, 12360, top));
+        rows.push_back(hRule(top + 240, signLeft, end));
+    };
     y += 180;
-    rows.push_back(text("Дата:", x, y));
-    rows.push_back(hRule(y + 240, 9240, 10620));
-    rows.push_back(text("год.", 10680, y));
-    rows.push_back(text("Подпис:", 12360, y));
-    rows.push_back(hRule(y + 240, 13080, end));
+    signedLine(y, "Подпис:", 13080);
     y += 540;
     rows.push_back(text("Преценка за извършената работа:", x, y));
     rows.push_back(hRule(y + 240, 11640, end));
     rows.push_back(hRule(y + 600, x, end));
     rows.push_back(hRule(y + 960, x, end));
     y += 1320;
-    rows.push_back(text("Дата:", x, y));
-    rows.push_back(hRule(y + 240, 9240, 10620));
-    rows.push_back(text("год.", 10680, y));
-    rows.push_back(text("Ръководител:", 12360, y));
-    rows.push_back(hRule(y + 240, 13680, end));
+    signedLine(y, "Ръководител:", 13680);
 }
 
 PrintLayout landscape(std::vector<Element> rows) {

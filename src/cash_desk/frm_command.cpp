@@ -4,7 +4,6 @@
 #include "core/dialogs/frm_help.h"
 #include "core/dialogs/frm_save.h"
 #include "core/firma.h"
-#include "core/gui/single_windows.h"
 #include "core/launcher_registry.h"
 #include "core/text_services.h"
 #include "core/text_trim.h"
@@ -12,7 +11,6 @@
 #include "platform/print/printer_choice.h"
 
 #include <QStyle>
-#include <QTextEdit>
 #include <QToolButton>
 
 namespace tandril::cash_desk {
@@ -204,10 +202,7 @@ void frmCommand::cmdPrint() {
 }
 
 void frmCommand::cmdHelp() {
-    auto* help = static_cast<core::frmHelp*>(
-        core::ShowSingle(QStringLiteral("frmHelp"), [] { return new core::frmHelp(); }));
-    help->txtHelp()->setPlainText(TravelOrderHelp());
-    help->setWindowTitle(QStringLiteral("Помощна информация"));
+    core::ShowHelp(TravelOrderHelp(), QStringLiteral("Помощна информация"));
 }
 
 void RegisterCommandWindow() {

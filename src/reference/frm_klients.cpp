@@ -292,30 +292,14 @@ bool frmKlients::handleKey(int key) {
         ShowKlientPage();
         FocusKlientField();
         return true;
-    case Qt::Key_Up:
-    case Qt::Key_Down: {
-        if (!commitBoxes()) {
-            return true;
-        }
-        const bool up = key == Qt::Key_Up;
-        if (up ? m_dir.CurrentRow == 0 : m_dir.CurrentRow == kKlientRowsShown - 1) {
-            NavigateKlients(up ? KlientMove::Previous : KlientMove::Next);
-            return true;
-        }
-        m_dir.CurrentRow += up ? -1 : 1;
-        ShowKlientPage();
-        FocusKlientField();
-        return true;
-    }
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        if (commitBoxes()) {
-            NavigateKlients(key == Qt::Key_PageUp ? KlientMove::PagePrevious
-                                                  : KlientMove::PageNext);
-        }
-        return true;
     default:
-        return false;
+        return pagingKey<KlientMove>(
+            key, m_dir.CurrentRow, kKlientRowsShown, [this] { return commitBoxes(); },
+            [this](KlientMove move) { NavigateKlients(move); },
+            [this] {
+                ShowKlientPage();
+                FocusKlientField();
+            });
     }
 }
 

@@ -248,34 +248,16 @@ bool frmParagraf::handleKey(int key) {
     case Qt::Key_Enter:
         enter();
         return true;
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        if (commitLine()) {
-            NavigateParagrafs(key == Qt::Key_PageUp ? ParagrafMove::PagePrevious
-                                                    : ParagrafMove::PageNext);
-        }
-        return true;
-    case Qt::Key_Up:
-    case Qt::Key_Down: {
-        if (!commitLine()) {
-            return true;
-        }
-        const bool up = key == Qt::Key_Up;
-        if (up ? CurrentLine == 0 : CurrentLine == kParagrafLines - 1) {
-            NavigateParagrafs(up ? ParagrafMove::Previous : ParagrafMove::Next);
-        } else {
-            CurrentLine += up ? -1 : 1;
-            FocusParagrafCell();
-        }
-        return true;
-    }
     case Qt::Key_F8:
         if (commitLine()) {
             cmdDel_Click();
         }
         return true;
     default:
-        return false;
+        return pagingKey<ParagrafMove>(
+            key, CurrentLine, kParagrafLines, [this] { return commitLine(); },
+            [this](ParagrafMove move) { NavigateParagrafs(move); },
+            [this] { FocusParagrafCell(); });
     }
 }
 

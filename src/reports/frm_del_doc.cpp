@@ -5,7 +5,6 @@
 #include "documents/common/document_kind.h"
 #include "documents/common/gui/screen_dialogs.h"
 #include "find/list_line.h"
-#include "platform/gui/fonts.h"
 #include "platform/gui/units.h"
 #include "reports/delete_document.h"
 #include "reports/period_closing.h"
@@ -15,22 +14,14 @@
 
 namespace tandril::reports {
 
-namespace {
-
-QFont formFont(double points) {
-    return ui::formFont(QStringLiteral("Microsoft Sans Serif"), points, true);
-}
-
-} // namespace
-
 frmDelDoc::frmDelDoc(QWidget* parent) : QWidget(parent) {
     core::styleFixedWindow(*this, QStringLiteral("frmDelDoc"),
                            QStringLiteral("Изтрива документ от база СПРАВКИ"), 0x00C0C0C0,
-                           formFont(8.25));
+                           core::boldSansFont(8.25));
 
     m_label = new QLabel(kReportsBaseTitle, this);
     m_label->setObjectName(QStringLiteral("Label1"));
-    m_label->setFont(formFont(14.25));
+    m_label->setFont(core::boldSansFont(14.25));
     m_label->setGeometry(ui::twipsRect(420, 120, 3000, 375));
     m_exit = core::makeKey(*this, QStringLiteral("cmdExit"), QStringLiteral("Изход"), 3720, 120,
                            1200, 375);
@@ -50,12 +41,7 @@ frmDelDoc::frmDelDoc(QWidget* parent) : QWidget(parent) {
 }
 
 QPushButton* frmDelDoc::key(const QString& tag) const {
-    for (const auto& [kind, k] : m_keys) {
-        if (kind->info().tag == tag) {
-            return k;
-        }
-    }
-    return nullptr;
+    return documents::ControlOfKind(m_keys, tag);
 }
 
 void frmDelDoc::deleteOne(documents::DocumentKind& kind) {

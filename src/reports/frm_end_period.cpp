@@ -7,7 +7,6 @@
 #include "documents/common/document_kind.h"
 #include "documents/common/gui/screen_dialogs.h"
 #include "platform/gui/colors.h"
-#include "platform/gui/fonts.h"
 #include "platform/gui/units.h"
 #include "reports/period_closing.h"
 
@@ -20,21 +19,14 @@
 
 namespace tandril::reports {
 
-namespace {
-
-QFont formFont(double points) {
-    return ui::formFont(QStringLiteral("Microsoft Sans Serif"), points, true);
-}
-
-} // namespace
-
 frmEndPeriod::frmEndPeriod(QWidget* parent) : QWidget(parent) {
     core::styleFixedWindow(*this, QStringLiteral("frmEndPeriod"),
-                           QStringLiteral("Приключва  период"), 0x00C0C0C0, formFont(8.25));
+                           QStringLiteral("Приключва  период"), 0x00C0C0C0,
+                           core::boldSansFont(8.25));
 
     m_date = new QLineEdit(this);
     m_date->setObjectName(QStringLiteral("Date1"));
-    m_date->setFont(formFont(9.75));
+    m_date->setFont(core::boldSansFont(9.75));
     m_date->setGeometry(ui::twipsRect(3390, 780, 1305, 375));
 
     const auto key = [this](const char* name, const char* text, int left, const char* tip) {
@@ -65,7 +57,7 @@ frmEndPeriod::frmEndPeriod(QWidget* parent) : QWidget(parent) {
     auto* frame = new QGroupBox(QStringLiteral("Изчиства документ"), this);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(ui::twipsRect(480, 1290, 4515, 3555));
-    frame->setFont(formFont(9.75));
+    frame->setFont(core::boldSansFont(9.75));
     QPalette blue = frame->palette();
     blue.setColor(QPalette::WindowText, ui::bgrColor(0x00C00000));
     frame->setPalette(blue);
@@ -74,7 +66,7 @@ frmEndPeriod::frmEndPeriod(QWidget* parent) : QWidget(parent) {
         auto* tick = new QCheckBox(kind->info().upkeep.caption, frame);
         tick->setObjectName(QStringLiteral("Check") + kind->info().tag);
         // The frame's caption is blue and larger; the ticks keep the window's own.
-        tick->setFont(formFont(8.25));
+        tick->setFont(core::boldSansFont(8.25));
         QPalette black = tick->palette();
         black.setColor(QPalette::WindowText, Qt::black);
         tick->setPalette(black);
@@ -99,12 +91,7 @@ frmEndPeriod::frmEndPeriod(QWidget* parent) : QWidget(parent) {
 }
 
 QCheckBox* frmEndPeriod::check(const QString& tag) const {
-    for (const auto& [kind, tick] : m_checks) {
-        if (kind->info().tag == tag) {
-            return tick;
-        }
-    }
-    return nullptr;
+    return documents::ControlOfKind(m_checks, tag);
 }
 
 void frmEndPeriod::pickDate() {

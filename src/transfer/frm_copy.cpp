@@ -2,7 +2,6 @@
 
 #include "core/gui/dialog_style.h"
 #include "documents/common/document_kind.h"
-#include "platform/gui/fonts.h"
 #include "platform/gui/units.h"
 #include "transfer/replace_all.h"
 
@@ -20,13 +19,9 @@ QPointer<frmCopy>& theDialog() {
     return dialog;
 }
 
-QFont boldFont(double points) {
-    return ui::formFont(QStringLiteral("Microsoft Sans Serif"), points, true);
-}
-
 QLabel* caption(QWidget& parent, const QString& text, int left, int top) {
     auto* label = new QLabel(text, &parent);
-    label->setFont(boldFont(9.75));
+    label->setFont(core::boldSansFont(9.75));
     label->move(ui::twips(left, top));
     label->adjustSize();
     return label;
@@ -35,7 +30,7 @@ QLabel* caption(QWidget& parent, const QString& text, int left, int top) {
 QLineEdit* box(QWidget& parent, const QString& name, int left, int top, int width, int height) {
     auto* edit = new QLineEdit(&parent);
     edit->setObjectName(name);
-    edit->setFont(boldFont(12));
+    edit->setFont(core::boldSansFont(12));
     edit->setGeometry(ui::twipsRect(QRect(left, top, width, height)));
     return edit;
 }
@@ -50,7 +45,7 @@ frmCopy::frmCopy(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     ui::setDesignSize(*this, 5025, 3195);
     core::setBackground(*this, 0x00C0C0C0);
-    setFont(boldFont(8.25));
+    setFont(core::boldSansFont(8.25));
     m_label1 = caption(*this, QStringLiteral("Заменя текст:"), 330, 270);
     m_text1 = box(*this, QStringLiteral("Text1"), 300, 540, 4425, 345);
     m_label2 = caption(*this, QStringLiteral("Със следния текст:"), 330, 1140);
@@ -60,7 +55,7 @@ frmCopy::frmCopy(QWidget* parent) : QWidget(parent) {
     m_exit = core::makeKey(*this, QStringLiteral("cmdExit"), QStringLiteral("Изход"), 2520, 2190,
                            1185, 435);
     for (auto* key : {m_ok, m_exit}) {
-        key->setFont(boldFont(9.75));
+        key->setFont(core::boldSansFont(9.75));
         key->setAutoDefault(false);
     }
     connect(m_ok, &QPushButton::clicked, this, [this] { ok(); });
@@ -93,7 +88,7 @@ void frmCopy::setRequest(const documents::ReplaceRequest& request) {
     m_label1->adjustSize();
     m_label2->adjustSize();
     if (copies || field->smallText) {
-        m_text1->setFont(boldFont(10));
+        m_text1->setFont(core::boldSansFont(10));
     }
 }
 

@@ -2,6 +2,7 @@
 // of the chosen option, the back only the firm, the name and the position; both lie landscape
 // on one page; the samples of a filled order under docs/print.
 #include "support/gui/print_samples.h"
+#include "support/sample_travel_order.h"
 
 #include "cash_desk/command_print.h"
 
@@ -10,29 +11,19 @@
 namespace tandril::cash_desk {
 namespace {
 
+// The sample with the texts the screen has no room for: the print cuts the name's trailing
+// blanks and takes the long place and make whole.
 TravelOrder filled() {
-    return {{"txtFirma", "Лумбрат ЕООД"},
-            {"txtNo", "17"},
-            {"txtData", "10.03.2008"},
-            {"txtIme", QStringLiteral("Иван Петров Иванов") + QString(67, u' ')},
-            {"txtDlj", "Технически сътрудник"},
-            {"txtTo", "Пловдив"},
-            {"txtIn", "Агро Трейд ООД, ул. Марица 5"},
-            {"txtSrok", "3"},
-            {"txtDateOt", "12.03.2008"},
-            {"txtDateDo", "14.03.2008"},
-            {"txtWork", "Доставка и монтаж на касов апарат"},
-            {"txtDayMoney", "20,00"},
-            {"txtNightMoney", "50,00"},
-            {"txtTransport", "лек автомобил"},
-            {"txtAuto", "лек"},
-            {"txtMarka", "Шкода Октавия"},
-            {"txtRegNo", "СА 1234 ВВ"},
-            {"txtGorivo", "бензин"},
-            {"txtRazhod", "8"},
-            {"txtCena", "2,10"},
-            {"txtSmetka", "Лумбрат ЕООД"},
-            {"Option1", "0"}};
+    TravelOrder order;
+    for (const auto& [box, text] : test::kSampleTravelOrder) {
+        order.insert(QString::fromLatin1(box), QString::fromUtf8(text));
+    }
+    order["txtFirma"] = QStringLiteral("Лумбрат ЕООД");
+    order["txtIme"] += QString(67, u' ');
+    order["txtIn"] = QStringLiteral("Агро Трейд ООД, ул. Марица 5");
+    order["txtMarka"] = QStringLiteral("Шкода Октавия");
+    order["Option1"] = QStringLiteral("0");
+    return order;
 }
 
 QString textOf(const print::PrintPage& page, const char* name) {

@@ -2,6 +2,7 @@
 // text emptied), the date keys, the Enter order, the side choice (a cancel prints nothing) and
 // the screenshot.
 #include "support/gui/screen_fixture.h"
+#include "support/sample_travel_order.h"
 
 #include "cash_desk/frm_command.h"
 #include "core/dialogs/frm_help.h"
@@ -156,29 +157,7 @@ TEST_F(FrmCommandTest, Screenshot) {
     }
     open();
     reopenInProgramFonts();
-    const std::pair<const char*, const char*> typed[] = {
-        {"txtNo", "17"},
-        {"txtData", "10.03.2008"},
-        {"txtIme", "Иван Петров Иванов"},
-        {"txtDlj", "Технически сътрудник"},
-        {"txtTo", "Пловдив"},
-        {"txtIn", "Агро Трейд ООД"},
-        {"txtSrok", "3"},
-        {"txtDateOt", "12.03.2008"},
-        {"txtDateDo", "14.03.2008"},
-        {"txtWork", "Доставка и монтаж на касов апарат"},
-        {"txtDayMoney", "20,00"},
-        {"txtNightMoney", "50,00"},
-        {"txtTransport", "лек автомобил"},
-        {"txtAuto", "лек"},
-        {"txtMarka", "Шкода"},
-        {"txtRegNo", "СА 1234 ВВ"},
-        {"txtGorivo", "бензин"},
-        {"txtRazhod", "8"},
-        {"txtCena", "2,10"},
-        {"txtSmetka", "Лумбрат ЕООД"},
-    };
-    for (const auto& [name, value] : typed) {
+    for (const auto& [name, value] : test::kSampleTravelOrder) {
         type(name, QString::fromUtf8(value));
     }
     focus("txtTo");

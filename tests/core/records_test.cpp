@@ -1,5 +1,6 @@
 // The firm and parameter records, numbering by kind, and the window-less start-up.
 #include "support/fixed_clock.h"
+#include "support/refused_writes.h"
 #include "support/sample_table.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
@@ -158,8 +159,7 @@ TEST_F(RecordsTest, FirmTableLackingAColumnIsOutdatedAndReadsTheRest) {
 TEST_F(RecordsTest, AFailedSaveSaysSoAndLeavesTheOldRow) {
     core::FirmaRecord.ime = QStringLiteral("Стара");
     ASSERT_TRUE(core::SaveFirma());
-    db().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Firma "
-                             "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    test::refuseWrites(db(), "INSERT", "Firma");
     core::FirmaRecord.ime = QStringLiteral("Нова");
     EXPECT_FALSE(core::SaveFirma());
     ASSERT_EQ(door.messages().size(), 1u);

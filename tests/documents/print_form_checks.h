@@ -1,40 +1,23 @@
-// What the tests of printed forms share: the named element of a copy, the text of a PDF, and
-// the checks every two-copy layout must pass (the lower copy is the upper one moved by the
-// layout's placement, a one-copy page holds the upper copy alone, nothing runs past the page
-// or past the form's right edge, and the filled labels are there in both copies).
+// What the tests of printed forms share beside what tests/support gives them (the named
+// element of a copy, the text of a PDF, the colour rule): the checks every two-copy layout must
+// pass (the lower copy is the upper one moved by the layout's placement, a one-copy page holds
+// the upper copy alone, nothing runs past the page or past the form's right edge, and the
+// filled labels are there in both copies).
 #pragma once
+
+#include "support/pdf_text.h"
+#include "support/print_layout_checks.h"
 
 #include "platform/print/page_painter.h"
 #include "platform/print/print_layout.h"
 
-#include <QProcess>
 #include <QStringList>
 #include <gtest/gtest.h>
 
 namespace tandril::test {
 
-inline const print::Element& at(const print::PrintPage& page, const QString& name, int copy = 0) {
-    const print::Element* e = page.find(name, copy);
-    if (!e) {
-        ADD_FAILURE() << "no element " << name.toStdString() << " in copy " << copy;
-        static const print::Element none;
-        return none;
-    }
-    return *e;
-}
-
 inline print::PrintPage bothCopies(const print::PrintLayout& layout) {
     return print::makePage(layout, print::twoCopiesHeight);
-}
-
-// The text pdftotext reads from a PDF ("" when it cannot).
-inline QString pdfText(const QString& path) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    if (!p.waitForFinished(20000)) {
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 struct TwoCopyForm {
@@ -93,33 +76,6 @@ inline void expectTwoCopies(const TwoCopyForm& form) {
     EXPECT_EQ(cut.line, form.cut);
     EXPECT_EQ(cut.dash, 720);
     EXPECT_EQ(cut.gap, 720);
-}
-
-// The shading list is exactly `list`, in `shade` on a colour printer of at most 5 twips a pixel
-// and white otherwise, in both copies.
-inline void expectShadingList(const print::PrintLayout& layout, const QStringList& list,
-                              const QColor& shade) {
-    int listed = 0;
-    for (const print::Element& e : layout.upper) {
-        listed += e.shadeable ? 1 : 0;
-    }
-    EXPECT_EQ(listed, list.size());
-    const struct {
-        bool colorPrint;
-        double dpi;
-        bool shaded;
-    } printers[] = {{true, 600, true}, {true, 288, true}, {true, 200, false}, {false, 600, false}};
-    for (const auto& printer : printers) {
-        print::PrintPage page = bothCopies(layout);
-        print::applyColourRule(page, printer.colorPrint, print::twipsPerPixelAt(printer.dpi));
-        for (const QString& name : list) {
-            for (int copy : {0, 1}) {
-                EXPECT_EQ(at(page, name, copy).backColor,
-                          printer.shaded ? shade : QColor(Qt::white))
-                    << name.toStdString() << " at " << printer.dpi << " dpi";
-            }
-        }
-    }
 }
 
 } // namespace tandril::test

@@ -3,9 +3,8 @@
 // over the document-shaped sample table.
 #pragma once
 
+#include "support/list_fixture.h"
 #include "support/sample_find_list.h"
-#include "support/scripted_door.h"
-#include "support/temp_folder.h"
 
 #include "app/kinds.h"
 #include "core/database.h"
@@ -19,26 +18,22 @@
 
 namespace tandril::test {
 
-class FindTest : public ::testing::Test {
+class FindTest : public ListFixture {
 protected:
     static constexpr std::int16_t kDocs = find::kFindPln;
     static constexpr std::int16_t kSprDocs = find::kFindSprPln;
 
     void SetUp() override {
-        core::CreateMainDatabase();
-        RegisterKinds();
+        ListFixture::SetUp();
         find::RegisterFindList(SampleDocList(kDocs, false));
         find::RegisterFindList(SampleDocList(kSprDocs, true));
-        find::FindWindow = {};
         find::FindKind = find::kFindNone;
-        core::SearchText.clear();
-        core::SearchField = 0;
         ScreenDoc = SampleDoc{};
     }
     void TearDown() override {
         find::UnregisterFindList(kDocs);
         find::UnregisterFindList(kSprDocs);
-        core::SearchText.clear();
+        ListFixture::TearDown();
     }
 
     static reference::KlientRow Klient(std::int32_t kod, const QString& name) {
@@ -65,16 +60,6 @@ protected:
             SampleDocs().write(SampleDocument(n));
         }
     }
-    // Loads the find list for `kind`, as the window's load does.
-    find::FindList open(std::int16_t kind) {
-        find::FindKind = kind;
-        find::FindList list;
-        list.load();
-        return list;
-    }
-
-    TempProgramFolder folder;
-    ScriptedDoor door;
 };
 
 } // namespace tandril::test

@@ -1,4 +1,5 @@
 // The generic table store on a table shaped like a document table.
+#include "support/refused_writes.h"
 #include "support/sample_table.h"
 #include "support/temp_folder.h"
 
@@ -261,8 +262,7 @@ TEST_F(TableStoreTest, RenumberInAGivenOrder) {
 TEST_F(TableStoreTest, AFailedRenumberingLeavesEveryNumberAsItWas) {
     fill({5, 6, 7});
     // A row that refuses its new number halfway through the renumbering.
-    db().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON SampleTable WHEN NEW.kod = 2 "
-                             "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    test::refuseWrites(db(), "UPDATE", "SampleTable", "NEW.kod = 2");
     EXPECT_THROW(store.renumber({}), StorageError);
     EXPECT_EQ(keys(), (std::vector<std::int32_t>{5, 6, 7}));
     EXPECT_TRUE(db().indexExists(QStringLiteral("SampleIndex")));
@@ -270,8 +270,7 @@ TEST_F(TableStoreTest, AFailedRenumberingLeavesEveryNumberAsItWas) {
 
 TEST_F(TableStoreTest, AFailedWriteLeavesTheStoredRowAsItWas) {
     fill({1});
-    db().exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON SampleTable "
-                             "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    test::refuseWrites(db(), "UPDATE", "SampleTable");
     SampleDoc changed = SampleDocument(1);
     changed.Poluchatel = QStringLiteral("Нов");
     EXPECT_THROW(store.write(changed), StorageError);

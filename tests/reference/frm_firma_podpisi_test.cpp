@@ -2,6 +2,7 @@
 // BULSTAT message, saving the signature lines.
 #include "gui/window_fixture.h"
 #include "support/gui/widget_helpers.h"
+#include "support/refused_writes.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
@@ -157,9 +158,7 @@ TEST_F(ReferenceScreensTest, SignatureLinesAreShownTrimmedAndSaved) {
 TEST_F(ReferenceScreensTest, SignaturesTellSavedOnlyWhenTheyWere) {
     EXPECT_TRUE(reference::SavePodpisi({QString(90, QChar(u'ж'))}));
     EXPECT_EQ(ParamRecord.podpis1.full(), QString(85, QChar(u'ж')));
-    core::mainDatabase().connection().exec(
-        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON ParamTable "
-                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    test::refuseWrites(core::mainDatabase().connection(), "INSERT", "ParamTable");
     door.clear();
     EXPECT_FALSE(reference::SavePodpisi({QStringLiteral("нов")}));
     ASSERT_EQ(door.messages().size(), 1u);

@@ -3,6 +3,7 @@
 #include "gui/window_fixture.h"
 #include "paragraf_fixture.h"
 #include "support/gui/widget_helpers.h"
+#include "support/refused_writes.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
@@ -122,9 +123,7 @@ TEST_F(FrmParagrafTest, ARefusedStoreKeepsTheTypedTextAndTheLine) {
                           {2, 0, Qt::Key_Return, nullptr},   {2, 1, Qt::Key_unknown, "cmdNext"},
                           {2, 1, Qt::Key_unknown, "cmdLast"}};
     fill(40);
-    core::mainDatabase().connection().exec(
-        QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON ParagrafTable "
-                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    test::refuseWrites(core::mainDatabase().connection(), "UPDATE", "ParagrafTable");
     frmParagraf& w = open();
     w.directory().showFrom(10);
     w.MakeScreen();
@@ -153,9 +152,7 @@ TEST_F(FrmParagrafTest, ARefusedStoreKeepsTheTypedTextAndTheLine) {
 
 TEST_F(FrmParagrafTest, ARefusedStoreOnLeavingByMouseTakesTheFocusBack) {
     fill(5);
-    core::mainDatabase().connection().exec(
-        QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON ParagrafTable "
-                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    test::refuseWrites(core::mainDatabase().connection(), "UPDATE", "ParagrafTable");
     frmParagraf& w = open();
     w.Text(1)->setFocus();
     type(QStringLiteral("Нов текст"));
@@ -178,9 +175,7 @@ TEST_F(FrmParagrafTest, ARefusedStoreOnLeavingByMouseTakesTheFocusBack) {
 
 TEST_F(FrmParagrafTest, ComingBackToTheWindowKeepsTextThatIsNotStored) {
     fill(5);
-    core::mainDatabase().connection().exec(
-        QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON ParagrafTable "
-                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    test::refuseWrites(core::mainDatabase().connection(), "UPDATE", "ParagrafTable");
     frmParagraf& w = open();
     w.Text(1)->setFocus();
     type(QStringLiteral("Нов текст"));

@@ -1,6 +1,7 @@
 // The paragraph directory's rules without a window: storing lines, moves, deletion and the
 // printed list.
 #include "paragraf_fixture.h"
+#include "support/refused_writes.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
@@ -77,9 +78,7 @@ TEST_F(ParagrafDirectoryTest, StoringLines) {
     EXPECT_EQ(ParagrafTable().read(1)->kod.trimmed(), QStringLiteral("10-01"));
 
     // A write the table refuses is told apart from nothing to store; the line keeps its row.
-    core::mainDatabase().connection().exec(
-        QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON ParagrafTable "
-                       "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    test::refuseWrites(core::mainDatabase().connection(), "UPDATE", "ParagrafTable");
     EXPECT_EQ(dir.storeLine(0, QStringLiteral("10-02"), QString()), LineStore::Refused);
     EXPECT_EQ(ParagrafDirectory::shownCode(0), QStringLiteral("10-01"));
     EXPECT_EQ(ParagrafTable().read(1)->kod.trimmed(), QStringLiteral("10-01"));

@@ -16,7 +16,6 @@
 #include "documents/counter_documents/frm_vnos.h"
 #include "documents/counter_documents/vnos_record.h"
 #include "find/find_kind.h"
-#include "platform/gui/fonts.h"
 #include "reports/frm_del_doc.h"
 
 #include <QApplication>
@@ -162,10 +161,7 @@ TEST_F(FrmDelDocTest, EscCloses) {
 }
 
 TEST_F(FrmDelDocTest, NoCaptionIsClipped) {
-    ui::installFontSubstitutions();
-    window->close();
-    window = new frmDelDoc();
-    ASSERT_TRUE(test::showActive(window));
+    test::reopenInProgramFonts(window, [] { return new frmDelDoc(); });
     EXPECT_EQ(test::clippedCaptions(*window).join(u'\n').toStdString(), "");
 }
 
@@ -173,10 +169,7 @@ TEST_F(FrmDelDocTest, Screenshot) {
     if (test::screensFolder().isEmpty()) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
-    ui::installFontSubstitutions();
-    window->close();
-    window = new frmDelDoc();
-    ASSERT_TRUE(test::showActive(window));
+    test::reopenInProgramFonts(window, [] { return new frmDelDoc(); });
     test::saveWindow(*window, "frmDelDoc.png");
 }
 

@@ -13,7 +13,6 @@
 #include "core/database.h"
 #include "core/startup.h"
 #include "documents/budget_payment/bpln_record.h"
-#include "platform/gui/fonts.h"
 #include "reports/frm_end_period.h"
 
 #include <QApplication>
@@ -149,9 +148,7 @@ TEST_F(FrmEndPeriodTest, EnterInTheDateBoxPressesNoKeyAndEscCloses) {
 }
 
 TEST_F(FrmEndPeriodTest, NoCaptionIsClipped) {
-    ui::installFontSubstitutions();
-    window->close();
-    open();
+    test::reopenInProgramFonts(window, [] { return new frmEndPeriod(); });
     EXPECT_EQ(test::clippedCaptions(*window).join(u'\n').toStdString(), "");
 }
 
@@ -159,9 +156,7 @@ TEST_F(FrmEndPeriodTest, Screenshot) {
     if (test::screensFolder().isEmpty()) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
-    ui::installFontSubstitutions();
-    window->close();
-    open();
+    test::reopenInProgramFonts(window, [] { return new frmEndPeriod(); });
     window->Date1()->setText(QStringLiteral("31.12.2008"));
     for (const char* tag : {"BPln", "Pln", "Vnos"}) {
         window->check(QString::fromLatin1(tag))->setChecked(true);

@@ -1,6 +1,7 @@
 // The period closing without its window: the date of a stored date text, the rows each cutoff
 // takes (undated ones always, unreadable ones never), the question and Cancel, the dated
 // backups that come before any deletion, and the compaction of the reports file.
+#include "support/document_store_checks.h"
 #include "support/fixed_clock.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
@@ -146,14 +147,7 @@ protected:
         });
         return out;
     }
-    static std::vector<std::int32_t> plnLeft() {
-        std::vector<std::int32_t> out;
-        PlnDocuments().main().walk([&](const PlnDocument& d) {
-            out.push_back(d.Kod);
-            return true;
-        });
-        return out;
-    }
+    static std::vector<std::int32_t> plnLeft() { return test::MainKeys(PlnDocuments()); }
     // The rows of a table in another copy of a database file.
     template <class F> static auto inFile(QString& path, const QString& file, F&& f) {
         const QString kept = path;

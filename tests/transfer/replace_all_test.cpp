@@ -1,5 +1,6 @@
 // Replace in all documents of a kind, without the dialog: which stored accounts match, the
 // checks of the new account, the copies into every document, and the record on screen.
+#include "support/pln_shaped_schema.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
@@ -109,13 +110,7 @@ TEST_F(ReplaceAll, CopiesAndCodesOfAKindThatHasThem) {
     // every document; under a kind code no registered kind takes.
     static PlnDocument screen;
     static documents::DocumentStore<PlnDocument> store2(
-        [] {
-            auto schema = documents::PlnSchema();
-            schema.table = QStringLiteral("CopyTable");
-            schema.keyIndex = QStringLiteral("CopyIndex");
-            return schema;
-        }(),
-        {}, documents::ReportsFile::None, &screen);
+        test::PlnShapedSchema(QStringLiteral("Copy")), {}, documents::ReportsFile::None, &screen);
     static documents::Kind<PlnDocument> kind(
         {.tag = QStringLiteral("Copy"),
          .title = QStringLiteral("Копия"),

@@ -1,6 +1,8 @@
 // Sorting the document tables by the orderer's name: the numbers follow the names, the copies
 // for reports in the same table go with them, an open screen loses its number, and a table
 // that cannot be sorted is reported and left as it was.
+#include "support/document_store_checks.h"
+#include "support/pln_shaped_schema.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
@@ -95,13 +97,7 @@ TEST_F(SortTables, ATableThatFailsIsReportedAndLeftAsItWasTheOthersAreSorted) {
     // A second kind whose sort field its table lacks: its renumbering fails.
     static PlnDocument other;
     static documents::DocumentStore<PlnDocument> store(
-        [] {
-            auto schema = documents::PlnSchema();
-            schema.table = QStringLiteral("OtherTable");
-            schema.keyIndex = QStringLiteral("OtherIndex");
-            return schema;
-        }(),
-        {}, documents::ReportsFile::None, &other);
+        test::PlnShapedSchema(QStringLiteral("Other")), {}, documents::ReportsFile::None, &other);
     static documents::Kind<PlnDocument> broken({.tag = QStringLiteral("Other"),
                                                 .title = QStringLiteral("Друг"),
                                                 .tableKind = core::kBuyValuta,
@@ -114,12 +110,7 @@ TEST_F(SortTables, ATableThatFailsIsReportedAndLeftAsItWasTheOthersAreSorted) {
     SortTablesByPayer();
     documents::UnregisterDocumentKind(broken);
 
-    std::vector<std::int32_t> keys;
-    store.main().walk([&](const PlnDocument& d) {
-        keys.push_back(d.Kod);
-        return true;
-    });
-    EXPECT_EQ(keys, (std::vector<std::int32_t>{3, 8}));
+    EXPECT_EQ(test::MainKeys(store), (std::vector<std::int32_t>{3, 8}));
     EXPECT_EQ(orderers(), (QStringList{QStringLiteral("1 Агро"), QStringLiteral("2 Бор")}));
     ASSERT_EQ(door.messages().size(), 1u);
     EXPECT_FALSE(door.texts().contains(QStringLiteral("Базата е сортирана.")));

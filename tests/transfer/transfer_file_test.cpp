@@ -1,5 +1,6 @@
 // One transfer file written from a small table and read back: its exact bytes, the round trip,
 // the numbering, and what a short line, an empty file, a missing line end and a full disk do.
+#include "support/document_store_checks.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
@@ -55,14 +56,7 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
-    static std::vector<std::int32_t> keys() {
-        std::vector<std::int32_t> out;
-        PlnDocuments().main().walk([&](const PlnDocument& d) {
-            out.push_back(d.Kod);
-            return true;
-        });
-        return out;
-    }
+    static std::vector<std::int32_t> keys() { return test::MainKeys(PlnDocuments()); }
 
     test::TempProgramFolder folder;
     test::ScriptedDoor door;

@@ -5,7 +5,6 @@
 #include "core/date_text.h"
 #include "core/dialogs/frm_help.h"
 #include "core/gui/dialog_style.h"
-#include "core/gui/single_windows.h"
 #include "core/launcher_registry.h"
 #include "core/startup.h"
 #include "core/storage_calls.h"
@@ -21,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextEdit>
 
 namespace tandril::cash_desk {
 
@@ -494,10 +492,7 @@ void frmKasa::cmdEndPeriod() {
 }
 
 void frmKasa::cmdHelp() {
-    auto* help = static_cast<core::frmHelp*>(
-        core::ShowSingle(QStringLiteral("frmHelp"), [] { return new core::frmHelp(); }));
-    help->txtHelp()->setPlainText(helpText());
-    help->setWindowTitle(QStringLiteral("Помощна информация - КАСА"));
+    core::ShowHelp(helpText(), QStringLiteral("Помощна информация - КАСА"));
 }
 
 // The cash reports: the period dialog opens over this screen.

@@ -60,10 +60,14 @@ bool frmHelp::eventFilter(QObject* watched, QEvent* event) {
 }
 
 frmHelp* ShowHelp() {
+    return ShowHelp(HelpText(), QStringLiteral("Помощна информация"));
+}
+
+frmHelp* ShowHelp(const QString& text, const QString& title) {
     auto* help =
         static_cast<frmHelp*>(ShowSingle(QStringLiteral("frmHelp"), [] { return new frmHelp(); }));
-    help->txtHelp()->setPlainText(HelpText());
-    help->setWindowTitle(QStringLiteral("Помощна информация"));
+    help->txtHelp()->setPlainText(text);
+    help->setWindowTitle(title);
     return help;
 }
 

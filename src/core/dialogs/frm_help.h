@@ -27,5 +27,7 @@ private:
 // The Help command: builds the text into the help window, opening it or bringing it to the
 // front.
 frmHelp* ShowHelp();
+// The same window with a screen's own help text and title.
+frmHelp* ShowHelp(const QString& text, const QString& title);
 
 } // namespace tandril::core

@@ -1,6 +1,7 @@
 #include "core/gui/dialog_style.h"
 
 #include "platform/gui/colors.h"
+#include "platform/gui/fonts.h"
 #include "platform/gui/units.h"
 
 #include <QDialog>
@@ -17,6 +18,10 @@ void styleFixedDialog(QDialog& dialog, const QString& objectName, const QString&
     dialog.setWindowTitle(caption);
     dialog.setFont(font);
     setBackground(dialog, background);
+}
+
+QFont boldSansFont(double points) {
+    return ui::formFont(QStringLiteral("Microsoft Sans Serif"), points, true);
 }
 
 void styleFixedWindow(QWidget& window, const QString& objectName, const QString& caption,

@@ -20,6 +20,8 @@ void styleFixedWindow(QWidget& window, const QString& objectName, const QString&
                       std::uint32_t background, const QFont& font);
 // Fills a widget with a colour given as &H00BBGGRR.
 void setBackground(QWidget& widget, std::uint32_t background);
+// The bold "Microsoft Sans Serif" that most of the program's windows are drawn in.
+QFont boldSansFont(double points);
 QPushButton* makeKey(QWidget& parent, const QString& objectName, const QString& text, int left,
                      int top, int width, int height);
 

@@ -1,6 +1,7 @@
 #include "documents/budget_payment/bpln_record.h"
 
 #include "documents/budget_payment/bpln_lists.h"
+#include "documents/common/order_columns.h"
 #include "find/cls_find.h"
 #include "find/find_kind.h"
 
@@ -15,14 +16,9 @@ const storage::TableSchema<BPlnDocument>& BPlnSchema() {
     using R = BPlnDocument;
     static const storage::TableSchema<R> schema{
         .table = QStringLiteral("BPlnTable"),
-        .columns =
+        .columns = JoinColumns<R>({
+            OrderHeadColumns<R>(),
             {
-                column(QStringLiteral("kod"), &R::Kod),
-                column(QStringLiteral("DoBanka"), &R::DoBanka),
-                column(QStringLiteral("clon"), &R::Clon),
-                column(QStringLiteral("adress"), &R::Adress),
-                column(QStringLiteral("grad"), &R::Grad),
-                column(QStringLiteral("pdate"), &R::pDate),
                 column(QStringLiteral("poluchatel"), &R::Poluchatel),
                 column(QStringLiteral("IBANp"), &R::IBANp),
                 column(QStringLiteral("Bankap"), &R::Bankap),
@@ -42,6 +38,7 @@ const storage::TableSchema<BPlnDocument>& BPlnSchema() {
                 column(QStringLiteral("budjetKod"), &R::budjetKod),
                 column(QStringLiteral("SEBRA"), &R::SEBRA),
             },
+        }),
         .keyColumn = QStringLiteral("kod"),
         .key = &R::Kod,
         .keyIndex = QStringLiteral("BPlnIndex"),

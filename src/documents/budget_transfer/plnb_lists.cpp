@@ -11,25 +11,13 @@ using R = PlnBDocument;
 using find::field;
 
 OrderLists<R> lists() {
-    const auto payee = field(QStringLiteral("poluchatel"), &R::Poluchatel);
-    const auto orderer = field(QStringLiteral("nareditel"), &R::nareditel);
-    const auto bank = field(QStringLiteral("DoBanka"), &R::DoBanka);
-    return {
-        .findKind = find::kFindPlnB,
-        .sprFindKind = find::kFindSprPlnB,
-        .store = PlnBDocuments,
-        .documentKod = [] { return PlnBRecord.Kod; },
-        .bank = bank,
-        .firstParty = payee,
-        .secondParty = orderer,
-        .reason = field(QStringLiteral("osnovanie"), &R::osnovanie),
-        .amount = &R::suma,
-        // The copies come in the order of the date index: the date text, then the number.
-        .sprOrder = PlnBDocuments().dateOrder(),
-        .filterFields = {orderer, payee, bank},
-        .detail = {field(QStringLiteral("osnovanie"), &R::osnovanie),
-                   field(QStringLiteral("poiasnenia"), &R::poiasnenia)},
-    };
+    OrderLists<R> out =
+        PayeeOrdererLists<R>(find::kFindPlnB, find::kFindSprPlnB, PlnBDocuments, PlnBRecord,
+                             {field(QStringLiteral("osnovanie"), &R::osnovanie),
+                              field(QStringLiteral("poiasnenia"), &R::poiasnenia)});
+    // The copies come in the order of the date index: the date text, then the number.
+    out.sprOrder = PlnBDocuments().dateOrder();
+    return out;
 }
 
 } // namespace

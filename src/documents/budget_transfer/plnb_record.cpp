@@ -1,6 +1,7 @@
 #include "documents/budget_transfer/plnb_record.h"
 
 #include "documents/budget_transfer/plnb_lists.h"
+#include "documents/common/order_columns.h"
 #include "find/cls_find.h"
 #include "find/find_kind.h"
 
@@ -15,40 +16,15 @@ const storage::TableSchema<PlnBDocument>& PlnBSchema() {
     using R = PlnBDocument;
     static const storage::TableSchema<R> schema{
         .table = QStringLiteral("PlnBTable"),
-        .columns =
-            {
-                column(QStringLiteral("kod"), &R::Kod),
-                column(QStringLiteral("DoBanka"), &R::DoBanka),
-                column(QStringLiteral("clon"), &R::Clon),
-                column(QStringLiteral("adress"), &R::Adress),
-                column(QStringLiteral("RegNo"), &R::RegNo),
-                column(QStringLiteral("pdate"), &R::pDate),
-                column(QStringLiteral("poluchatel"), &R::Poluchatel),
-                column(QStringLiteral("IBANp"), &R::IBANp),
-                column(QStringLiteral("BICp"), &R::BICp),
-                column(QStringLiteral("Bankap"), &R::Bankap),
-                column(QStringLiteral("PayTypep"), &R::PayTypep),
-                column(QStringLiteral("valuta"), &R::Valuta),
-                column(QStringLiteral("suma"), &R::suma),
-                column(QStringLiteral("osnovanie"), &R::osnovanie),
-                column(QStringLiteral("poiasnenia"), &R::poiasnenia),
-                column(QStringLiteral("VidDoc"), &R::VidDoc),
-                column(QStringLiteral("DocNum"), &R::DocNum),
-                column(QStringLiteral("DocDate"), &R::DocDate),
-                column(QStringLiteral("period1"), &R::period1),
-                column(QStringLiteral("period2"), &R::period2),
-                column(QStringLiteral("uridic"), &R::uridic),
-                column(QStringLiteral("bulstat"), &R::Bulstat),
-                column(QStringLiteral("egn"), &R::egn),
-                column(QStringLiteral("LNC"), &R::LNC),
-                column(QStringLiteral("nareditel"), &R::nareditel),
-                column(QStringLiteral("IBANn"), &R::IBANn),
-                column(QStringLiteral("BICn"), &R::BICn),
-                column(QStringLiteral("PaySystem"), &R::PaySystem),
-                column(QStringLiteral("tax"), &R::tax),
-                column(QStringLiteral("WorkDate"), &R::WorkDate),
-                column(QStringLiteral("PayTypen"), &R::PayTypen),
-            },
+        .columns = BudgetTransferColumns<R>({
+            column(QStringLiteral("osnovanie"), &R::osnovanie),
+            column(QStringLiteral("poiasnenia"), &R::poiasnenia),
+            column(QStringLiteral("VidDoc"), &R::VidDoc),
+            column(QStringLiteral("DocNum"), &R::DocNum),
+            column(QStringLiteral("DocDate"), &R::DocDate),
+            column(QStringLiteral("period1"), &R::period1),
+            column(QStringLiteral("period2"), &R::period2),
+        }),
         .keyColumn = QStringLiteral("kod"),
         .key = &R::Kod,
         .keyIndex = QStringLiteral("PlnBIndex"),

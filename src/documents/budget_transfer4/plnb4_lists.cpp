@@ -12,23 +12,9 @@ using R = PlnB4Document;
 
 // The lists show payment 1's reason; the detail key its reason and further explanations.
 OrderLists<R> lists() {
-    const auto orderer = field(QStringLiteral("nareditel"), &R::nareditel);
-    const auto payee = field(QStringLiteral("poluchatel"), &R::Poluchatel);
-    const auto bank = field(QStringLiteral("DoBanka"), &R::DoBanka);
-    return {
-        .findKind = find::kFindPlnB4,
-        .sprFindKind = find::kFindSprPlnB4,
-        .store = PlnB4Documents,
-        .documentKod = [] { return PlnB4Record.Kod; },
-        .bank = bank,
-        .firstParty = payee,
-        .secondParty = orderer,
-        .reason = field(QStringLiteral("osnovanie"), &R::osnovanie),
-        .amount = &R::suma,
-        .filterFields = {orderer, payee, bank},
-        .detail = {field(QStringLiteral("osnovanie"), &R::osnovanie),
-                   field(QStringLiteral("poiasnenia"), &R::poiasnenia)},
-    };
+    return PayeeOrdererLists<R>(find::kFindPlnB4, find::kFindSprPlnB4, PlnB4Documents, PlnB4Record,
+                                {field(QStringLiteral("osnovanie"), &R::osnovanie),
+                                 field(QStringLiteral("poiasnenia"), &R::poiasnenia)});
 }
 
 } // namespace

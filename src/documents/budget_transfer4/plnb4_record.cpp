@@ -1,6 +1,7 @@
 #include "documents/budget_transfer4/plnb4_record.h"
 
 #include "documents/budget_transfer4/plnb4_lists.h"
+#include "documents/common/order_columns.h"
 #include "find/find_kind.h"
 
 namespace tandril::documents {
@@ -38,78 +39,36 @@ const QStringList& BudgetDocumentKinds() {
     return kinds;
 }
 
+namespace {
+
+// The nine columns of each payment in turn: the amount and its type numbered from 1, the
+// first payment's reasons under the names of the one-payment order's, the others' numbered.
+Columns<PlnB4Document> paymentColumns() {
+    Columns<PlnB4Document> out;
+    for (int n = 1; n <= 4; ++n) {
+        const PlnB4Payment& p = PlnB4Payments()[n - 1];
+        const QString number = QString::number(n);
+        const QString suffix = n == 1 ? QString() : number;
+        out.insert(out.end(), {column(QStringLiteral("PayTypep") + number, p.PayType),
+                               column(QStringLiteral("suma") + number, p.suma),
+                               column(QStringLiteral("osnovanie") + suffix, p.osnovanie),
+                               column(QStringLiteral("poiasnenia") + suffix, p.poiasnenia),
+                               column(QStringLiteral("VidDoc") + suffix, p.VidDoc),
+                               column(QStringLiteral("DocNum") + suffix, p.DocNum),
+                               column(QStringLiteral("DocDate") + suffix, p.DocDate),
+                               column(QStringLiteral("period1") + suffix, p.periodFrom),
+                               column(QStringLiteral("period2") + suffix, p.periodTo)});
+    }
+    return out;
+}
+
+} // namespace
+
 const storage::TableSchema<PlnB4Document>& PlnB4Schema() {
     using R = PlnB4Document;
     static const storage::TableSchema<R> schema{
         .table = QStringLiteral("PlnB4Table"),
-        .columns =
-            {
-                column(QStringLiteral("kod"), &R::Kod),
-                column(QStringLiteral("DoBanka"), &R::DoBanka),
-                column(QStringLiteral("clon"), &R::Clon),
-                column(QStringLiteral("adress"), &R::Adress),
-                column(QStringLiteral("RegNo"), &R::RegNo),
-                column(QStringLiteral("pdate"), &R::pDate),
-                column(QStringLiteral("poluchatel"), &R::Poluchatel),
-                column(QStringLiteral("IBANp"), &R::IBANp),
-                column(QStringLiteral("BICp"), &R::BICp),
-                column(QStringLiteral("Bankap"), &R::Bankap),
-                column(QStringLiteral("PayTypep"), &R::PayTypep),
-                column(QStringLiteral("valuta"), &R::Valuta),
-                column(QStringLiteral("suma"), &R::suma),
-
-                column(QStringLiteral("PayTypep1"), &R::PayTypep1),
-                column(QStringLiteral("suma1"), &R::suma1),
-                column(QStringLiteral("osnovanie"), &R::osnovanie),
-                column(QStringLiteral("poiasnenia"), &R::poiasnenia),
-                column(QStringLiteral("VidDoc"), &R::VidDoc),
-                column(QStringLiteral("DocNum"), &R::DocNum),
-                column(QStringLiteral("DocDate"), &R::DocDate),
-                column(QStringLiteral("period1"), &R::period1),
-                column(QStringLiteral("period2"), &R::period2),
-
-                column(QStringLiteral("PayTypep2"), &R::PayTypep2),
-                column(QStringLiteral("suma2"), &R::suma2),
-                column(QStringLiteral("osnovanie2"), &R::osnovanie2),
-                column(QStringLiteral("poiasnenia2"), &R::poiasnenia2),
-                column(QStringLiteral("VidDoc2"), &R::VidDoc2),
-                column(QStringLiteral("DocNum2"), &R::DocNum2),
-                column(QStringLiteral("DocDate2"), &R::DocDate2),
-                column(QStringLiteral("period12"), &R::period12),
-                column(QStringLiteral("period22"), &R::period22),
-
-                column(QStringLiteral("PayTypep3"), &R::PayTypep3),
-                column(QStringLiteral("suma3"), &R::suma3),
-                column(QStringLiteral("osnovanie3"), &R::osnovanie3),
-                column(QStringLiteral("poiasnenia3"), &R::poiasnenia3),
-                column(QStringLiteral("VidDoc3"), &R::VidDoc3),
-                column(QStringLiteral("DocNum3"), &R::DocNum3),
-                column(QStringLiteral("DocDate3"), &R::DocDate3),
-                column(QStringLiteral("period13"), &R::period13),
-                column(QStringLiteral("period23"), &R::period23),
-
-                column(QStringLiteral("PayTypep4"), &R::PayTypep4),
-                column(QStringLiteral("suma4"), &R::suma4),
-                column(QStringLiteral("osnovanie4"), &R::osnovanie4),
-                column(QStringLiteral("poiasnenia4"), &R::poiasnenia4),
-                column(QStringLiteral("VidDoc4"), &R::VidDoc4),
-                column(QStringLiteral("DocNum4"), &R::DocNum4),
-                column(QStringLiteral("DocDate4"), &R::DocDate4),
-                column(QStringLiteral("period14"), &R::period14),
-                column(QStringLiteral("period24"), &R::period24),
-
-                column(QStringLiteral("uridic"), &R::uridic),
-                column(QStringLiteral("bulstat"), &R::Bulstat),
-                column(QStringLiteral("egn"), &R::egn),
-                column(QStringLiteral("LNC"), &R::LNC),
-                column(QStringLiteral("nareditel"), &R::nareditel),
-                column(QStringLiteral("IBANn"), &R::IBANn),
-                column(QStringLiteral("BICn"), &R::BICn),
-                column(QStringLiteral("PaySystem"), &R::PaySystem),
-                column(QStringLiteral("tax"), &R::tax),
-                column(QStringLiteral("WorkDate"), &R::WorkDate),
-                column(QStringLiteral("PayTypen"), &R::PayTypen),
-            },
+        .columns = BudgetTransferColumns<R>(paymentColumns()),
         .keyColumn = QStringLiteral("kod"),
         .key = &R::Kod,
         .keyIndex = QStringLiteral("PlnB4Index"),

@@ -199,6 +199,19 @@ private:
     int m_lastScreen = 0;
 };
 
+// The control that a window keeps for the kind tagged `tag` ("Pln") among its controls, one a
+// kind; nullptr for a kind the window does not offer.
+template <class Control>
+Control* ControlOfKind(const std::vector<std::pair<DocumentKind*, Control*>>& controls,
+                       const QString& tag) {
+    for (const auto& [kind, control] : controls) {
+        if (kind->info().tag == tag) {
+            return control;
+        }
+    }
+    return nullptr;
+}
+
 // The descriptor of a kind stored through a DocumentStore<R> with one record on screen.
 template <class R> class Kind final : public DocumentKind {
 public:

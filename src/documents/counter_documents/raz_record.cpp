@@ -1,5 +1,6 @@
 #include "documents/counter_documents/raz_record.h"
 
+#include "documents/common/order_columns.h"
 #include "documents/counter_documents/counter_kind_info.h"
 #include "documents/counter_documents/raz_lists.h"
 #include "find/find_kind.h"
@@ -15,14 +16,9 @@ const storage::TableSchema<RazDocument>& RazSchema() {
     using R = RazDocument;
     static const storage::TableSchema<R> schema{
         .table = QStringLiteral("RazTable"),
-        .columns =
+        .columns = JoinColumns<R>({
+            OrderHeadColumns<R>(),
             {
-                column(QStringLiteral("kod"), &R::Kod),
-                column(QStringLiteral("DoBanka"), &R::DoBanka),
-                column(QStringLiteral("clon"), &R::Clon),
-                column(QStringLiteral("adress"), &R::Adress),
-                column(QStringLiteral("grad"), &R::Grad),
-                column(QStringLiteral("pdate"), &R::pDate),
                 column(QStringLiteral("nareditel"), &R::nareditel),
                 column(QStringLiteral("IBANn"), &R::IBANn),
                 column(QStringLiteral("BankaN"), &R::BankaN),
@@ -32,6 +28,7 @@ const storage::TableSchema<RazDocument>& RazSchema() {
                 column(QStringLiteral("Pasport"), &R::pasport),
                 column(QStringLiteral("egn"), &R::egn),
             },
+        }),
         .keyColumn = QStringLiteral("kod"),
         .key = &R::Kod,
         .keyIndex = QStringLiteral("RazIndex"),

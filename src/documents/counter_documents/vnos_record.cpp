@@ -1,5 +1,6 @@
 #include "documents/counter_documents/vnos_record.h"
 
+#include "documents/common/order_columns.h"
 #include "documents/counter_documents/counter_kind_info.h"
 #include "documents/counter_documents/vnos_lists.h"
 #include "find/find_kind.h"
@@ -15,14 +16,9 @@ const storage::TableSchema<VnosDocument>& VnosSchema() {
     using R = VnosDocument;
     static const storage::TableSchema<R> schema{
         .table = QStringLiteral("VnosTable"),
-        .columns =
+        .columns = JoinColumns<R>({
+            OrderHeadColumns<R>(),
             {
-                column(QStringLiteral("kod"), &R::Kod),
-                column(QStringLiteral("DoBanka"), &R::DoBanka),
-                column(QStringLiteral("clon"), &R::Clon),
-                column(QStringLiteral("adress"), &R::Adress),
-                column(QStringLiteral("grad"), &R::Grad),
-                column(QStringLiteral("pdate"), &R::pDate),
                 column(QStringLiteral("nareditel"), &R::nareditel),
                 column(QStringLiteral("IBANp"), &R::IBANp),
                 column(QStringLiteral("BankaP"), &R::Bankap),
@@ -31,6 +27,7 @@ const storage::TableSchema<VnosDocument>& VnosSchema() {
                 column(QStringLiteral("Vnositel"), &R::vnositel),
                 column(QStringLiteral("osnovanie"), &R::osnovanie),
             },
+        }),
         .keyColumn = QStringLiteral("kod"),
         .key = &R::Kod,
         .keyIndex = QStringLiteral("VnosIndex"),

@@ -1,5 +1,6 @@
 #include "documents/credit_transfer/pln_record.h"
 
+#include "documents/common/order_columns.h"
 #include "documents/credit_transfer/pln_lists.h"
 #include "find/cls_find.h"
 #include "find/find_kind.h"
@@ -15,37 +16,8 @@ const storage::TableSchema<PlnDocument>& PlnSchema() {
     using R = PlnDocument;
     static const storage::TableSchema<R> schema{
         .table = QStringLiteral("PlnTable"),
-        .columns =
-            {
-                column(QStringLiteral("kod"), &R::Kod),
-                column(QStringLiteral("DoBanka"), &R::DoBanka),
-                column(QStringLiteral("clon"), &R::Clon),
-                column(QStringLiteral("adress"), &R::Adress),
-                column(QStringLiteral("grad"), &R::Grad),
-                column(QStringLiteral("pdate"), &R::pDate),
-                column(QStringLiteral("poluchatel"), &R::Poluchatel),
-                column(QStringLiteral("IBANp"), &R::IBANp),
-                column(QStringLiteral("BICp"), &R::BICp),
-                column(QStringLiteral("Bankap"), &R::Bankap),
-                column(QStringLiteral("valuta"), &R::Valuta),
-                column(QStringLiteral("suma"), &R::suma),
-                column(QStringLiteral("osnovanie"), &R::osnovanie),
-                column(QStringLiteral("poiasnenia"), &R::poiasnenia),
-                column(QStringLiteral("nareditel"), &R::nareditel),
-                column(QStringLiteral("IBANn"), &R::IBANn),
-                column(QStringLiteral("BICn"), &R::BICn),
-                column(QStringLiteral("paySystem"), &R::PaySystem),
-                column(QStringLiteral("tax"), &R::tax),
-                column(QStringLiteral("workDate"), &R::workDate),
-                column(QStringLiteral("narMode"), &R::narMode),
-                column(QStringLiteral("polMode"), &R::polMode),
-                column(QStringLiteral("countryN"), &R::countryN),
-                column(QStringLiteral("countryP"), &R::countryP),
-                column(QStringLiteral("adressN"), &R::adressN),
-                column(QStringLiteral("adressP"), &R::adressP),
-                column(QStringLiteral("note"), &R::note),
-                column(QStringLiteral("BNBno"), &R::BNBno),
-            },
+        .columns = TransferOrderColumns<R>(column(QStringLiteral("poluchatel"), &R::Poluchatel),
+                                           column(QStringLiteral("nareditel"), &R::nareditel)),
         .keyColumn = QStringLiteral("kod"),
         .key = &R::Kod,
         .keyIndex = QStringLiteral("PlnIndex"),

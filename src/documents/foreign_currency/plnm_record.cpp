@@ -1,5 +1,6 @@
 #include "documents/foreign_currency/plnm_record.h"
 
+#include "documents/common/order_columns.h"
 #include "documents/foreign_currency/plnm_lists.h"
 #include "find/find_kind.h"
 
@@ -14,7 +15,7 @@ const storage::TableSchema<PlnMDocument>& PlnMSchema() {
     using R = PlnMDocument;
     static const storage::TableSchema<R> schema{
         .table = QStringLiteral("PlnMTable"),
-        .columns =
+        .columns = JoinColumns<R>({
             {
                 column(QStringLiteral("kod"), &R::Kod),
                 column(QStringLiteral("DoBanka"), &R::DoBanka),
@@ -42,15 +43,9 @@ const storage::TableSchema<PlnMDocument>& PlnMSchema() {
                 column(QStringLiteral("Express"), &R::Express),
                 column(QStringLiteral("workDate"), &R::workDate),
                 column(QStringLiteral("KodValuta"), &R::KodValuta),
-                column(QStringLiteral("narMode"), &R::narMode),
-                column(QStringLiteral("polMode"), &R::polMode),
-                column(QStringLiteral("countryN"), &R::countryN),
-                column(QStringLiteral("countryP"), &R::countryP),
-                column(QStringLiteral("adressN"), &R::adressN),
-                column(QStringLiteral("adressP"), &R::adressP),
-                column(QStringLiteral("note"), &R::Note),
-                column(QStringLiteral("BNBno"), &R::BNBno),
             },
+            PartTwoColumns<R>(&R::Note),
+        }),
         .keyColumn = QStringLiteral("kod"),
         .key = &R::Kod,
         .keyIndex = QStringLiteral("PlnMIndex"),

@@ -1,6 +1,7 @@
 #include "documents/mass_payment/mass_record.h"
 
 #include "core/storage_calls.h"
+#include "documents/common/order_columns.h"
 #include "documents/mass_payment/mass_lists.h"
 #include "find/find_kind.h"
 
@@ -14,14 +15,9 @@ const storage::TableSchema<MassDocument>& MassSchema() {
     using R = MassDocument;
     static const storage::TableSchema<R> schema{
         .table = QStringLiteral("MassTable"),
-        .columns =
+        .columns = JoinColumns<R>({
+            OrderHeadColumns<R>(),
             {
-                column(QStringLiteral("kod"), &R::Kod),
-                column(QStringLiteral("DoBanka"), &R::DoBanka),
-                column(QStringLiteral("clon"), &R::Clon),
-                column(QStringLiteral("adress"), &R::Adress),
-                column(QStringLiteral("grad"), &R::Grad),
-                column(QStringLiteral("pdate"), &R::pDate),
                 column(QStringLiteral("IBANn"), &R::IBANn),
                 column(QStringLiteral("BICn"), &R::BICn),
                 column(QStringLiteral("nareditel"), &R::nareditel),
@@ -34,6 +30,7 @@ const storage::TableSchema<MassDocument>& MassSchema() {
                 column(QStringLiteral("rows"), &R::rows),
                 column(QStringLiteral("kontrol"), &R::kontrol, 35),
             },
+        }),
         .keyColumn = QStringLiteral("kod"),
         .key = &R::Kod,
         .keyIndex = QStringLiteral("MassIndex"),

@@ -285,6 +285,20 @@ const std::vector<bool>& TableStoreBase::present() {
     return m_present;
 }
 
+TableStoreBase::TwoStepColumns TableStoreBase::twoStepColumns(const QStringList& first,
+                                                              const QStringList& then) {
+    TwoStepColumns out;
+    out.first = presentColumns(first);
+    for (std::size_t i : presentColumns(then)) {
+        if (std::find(out.first.begin(), out.first.end(), i) == out.first.end()) {
+            out.then.push_back(i);
+        }
+    }
+    out.all = out.first;
+    out.all.insert(out.all.end(), out.then.begin(), out.then.end());
+    return out;
+}
+
 std::vector<std::size_t> TableStoreBase::presentColumns(const QStringList& names) {
     const auto& here = present();
     std::vector<bool> wanted(m_columns.size(), false);

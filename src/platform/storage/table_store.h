@@ -133,6 +133,14 @@ protected:
     // disk holds, in schema order; a name the schema does not know is error 3265.
     std::vector<std::size_t> presentColumns(const QStringList& names);
     QString selectListOf(const std::vector<std::size_t>& columns) const;
+    // The columns of a read in two steps, in the order they are selected: the present `first`
+    // ones, then the present `then` ones that are not among them.
+    struct TwoStepColumns {
+        std::vector<std::size_t> first;
+        std::vector<std::size_t> then;
+        std::vector<std::size_t> all;
+    };
+    TwoStepColumns twoStepColumns(const QStringList& first, const QStringList& then);
     const std::vector<bool>& present();
     QString orderClause(const std::vector<OrderTerm>& order) const;
     QString quotedKey() const;
@@ -278,18 +286,12 @@ public:
                          const QStringList& then, const std::function<bool(const R&, bool)>& visit,
                          const std::vector<OrderTerm>& order = {}) {
         open();
-        const std::vector<std::size_t> tested = presentColumns(first);
-        std::vector<std::size_t> rest;
-        for (std::size_t i : presentColumns(then)) {
-            if (std::find(tested.begin(), tested.end(), i) == tested.end()) {
-                rest.push_back(i);
-            }
-        }
-        std::vector<std::size_t> all = tested;
-        all.insert(all.end(), rest.begin(), rest.end());
-        Statement st =
-            connection().prepare(QStringLiteral("SELECT %1 FROM %2 %3")
-                                     .arg(selectListOf(all), quotedTable(), orderClause(order)));
+        const TwoStepColumns columns = twoStepColumns(first, then);
+        const std::vector<std::size_t>& tested = columns.first;
+        const std::vector<std::size_t>& rest = columns.then;
+        Statement st = connection().prepare(
+            QStringLiteral("SELECT %1 FROM %2 %3")
+                .arg(selectListOf(columns.all), quotedTable(), orderClause(order)));
         // One buffer for the whole walk: every row loads each column it reads afresh (a Null
         // as the empty value), and the others are never touched.
         R record{};
@@ -319,18 +321,12 @@ public:
     void scan(const QStringList& first, const QStringList& then, std::int64_t skip, bool backwards,
               Visit&& visit) {
         open();
-        const std::vector<std::size_t> tested = presentColumns(first);
-        std::vector<std::size_t> rest;
-        for (std::size_t i : presentColumns(then)) {
-            if (std::find(tested.begin(), tested.end(), i) == tested.end()) {
-                rest.push_back(i);
-            }
-        }
-        std::vector<std::size_t> all = tested;
-        all.insert(all.end(), rest.begin(), rest.end());
+        const TwoStepColumns columns = twoStepColumns(first, then);
+        const std::vector<std::size_t>& tested = columns.first;
+        const std::vector<std::size_t>& rest = columns.then;
         Statement st = connection().prepare(
             QStringLiteral("SELECT %1 FROM %2 ORDER BY %3%4 LIMIT -1 OFFSET ?1")
-                .arg(selectListOf(all), quotedTable(), quotedKey(),
+                .arg(selectListOf(columns.all), quotedTable(), quotedKey(),
                      backwards ? QStringLiteral(" DESC") : QString()));
         st.bind(1, skip);
         R record{};

@@ -40,6 +40,39 @@ protected:
     // m_returning is set, so that the click that took the focus runs no command of its own.
     void returnFocusLater(std::function<void()> back);
 
+    // The paging keys over a page of `rows` rows, `current` the row with the focus: Up and Down
+    // move a row, past the page's edge by `navigate` (Move::Previous, Move::Next), then show the
+    // row moved to (`shown`); PageUp and PageDown `navigate` a page. Each first commits what was
+    // typed (`commit`) and stays where it is when that is refused. True for these four keys.
+    template <class Move>
+    bool pagingKey(int key, int& current, int rows, const std::function<bool()>& commit,
+                   const std::function<void(Move)>& navigate, const std::function<void()>& shown) {
+        switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            if (!commit()) {
+                return true;
+            }
+            const bool up = key == Qt::Key_Up;
+            if (up ? current == 0 : current == rows - 1) {
+                navigate(up ? Move::Previous : Move::Next);
+            } else {
+                current += up ? -1 : 1;
+                shown();
+            }
+            return true;
+        }
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            if (commit()) {
+                navigate(key == Qt::Key_PageUp ? Move::PagePrevious : Move::PageNext);
+            }
+            return true;
+        default:
+            return false;
+        }
+    }
+
     // Runs a step that moves the focus itself or reads the data, with m_busy set.
     template <class Step> void whileBusy(Step step) {
         m_busy = true;

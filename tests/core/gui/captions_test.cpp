@@ -23,27 +23,13 @@
 namespace tandril::core {
 namespace {
 
-void expectWhole(QWidget& w, const char* what) {
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    const QStringList clipped = test::clippedCaptions(w);
-    EXPECT_TRUE(clipped.isEmpty()) << what << ":\n" << clipped.join(u'\n').toStdString();
-    w.close();
-}
-
 TEST(Captions, NoCaptionOfTheMainWindowOrACommonDialogIsClipped) {
     ui::installFontSubstitutions();
     test::TempProgramFolder folder;
     test::ScriptedDoor door;
     StartUp(folder.path());
-    {
-        Tandril w;
-        expectWhole(w, "main window");
-    }
-    {
-        frmCalendar w;
-        expectWhole(w, "date picker");
-    }
+    test::expectNoCaptionClipped<Tandril>("main window");
+    test::expectNoCaptionClipped<frmCalendar>("date picker");
     const std::pair<const char*, std::function<void(frmSave&)>> saveUses[] = {
         {"save", [](frmSave& d) { d.prepareSave(12345, 12346); }},
         {"print copies", [](frmSave& d) { d.preparePrintCopies(); }},
@@ -54,28 +40,13 @@ TEST(Captions, NoCaptionOfTheMainWindowOrACommonDialogIsClipped) {
     for (const auto& [what, prepare] : saveUses) {
         frmSave w;
         prepare(w);
-        expectWhole(w, what);
+        test::expectNoCaptionClipped(w, what);
     }
-    {
-        frmSearch w;
-        expectWhole(w, "search");
-    }
-    {
-        frmInput w;
-        expectWhole(w, "input");
-    }
-    {
-        frmGetPrint w;
-        expectWhole(w, "print choice");
-    }
-    {
-        frmAbout w;
-        expectWhole(w, "about");
-    }
-    {
-        frmHelp w;
-        expectWhole(w, "help");
-    }
+    test::expectNoCaptionClipped<frmSearch>("search");
+    test::expectNoCaptionClipped<frmInput>("input");
+    test::expectNoCaptionClipped<frmGetPrint>("print choice");
+    test::expectNoCaptionClipped<frmAbout>("about");
+    test::expectNoCaptionClipped<frmHelp>("help");
 }
 
 } // namespace

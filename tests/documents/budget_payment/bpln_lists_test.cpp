@@ -1,6 +1,7 @@
 // The find lists of the budget payment orders: the main list's line, filter and preselection,
 // the reports-side list in number order whatever the dates, and the detail key's reason and
 // payment type.
+#include "support/list_fixture.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
@@ -20,17 +21,12 @@ using documents::BPlnDocuments;
 
 namespace {
 
-class BPlnLists : public ::testing::Test {
+class BPlnLists : public test::ListFixture {
 protected:
     void SetUp() override {
-        core::CreateMainDatabase();
-        RegisterKinds();
-        find::FindWindow = {};
-        core::SearchText.clear();
-        core::SearchField = 0;
+        ListFixture::SetUp();
         documents::BPlnRecord = BPlnDocument{};
     }
-    void TearDown() override { core::SearchText.clear(); }
 
     static BPlnDocument order(std::int32_t kod, QDate date = storage::zeroDate()) {
         BPlnDocument d;
@@ -44,15 +40,6 @@ protected:
         d.suma = storage::Currency::fromUnits(1234, 5000);
         return d;
     }
-    find::FindList open(std::int16_t kind) {
-        find::FindKind = kind;
-        find::FindList list;
-        list.load();
-        return list;
-    }
-
-    test::TempProgramFolder folder;
-    test::ScriptedDoor door;
 };
 
 TEST_F(BPlnLists, TheMainListShowsBankPayeeOrdererAndReasonAndFiltersByTheChosenParty) {

@@ -1,6 +1,7 @@
 // The find lists of the budget transfer orders: list 1 over the orders, filtered and starting
 // at the order on screen; list 20 over the copies for reports, in the order of the date text,
 // with the amount.
+#include "support/list_fixture.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
@@ -19,17 +20,12 @@ using documents::PlnBDocuments;
 
 namespace {
 
-class PlnBLists : public ::testing::Test {
+class PlnBLists : public test::ListFixture {
 protected:
     void SetUp() override {
-        core::CreateMainDatabase();
-        RegisterKinds();
-        find::FindWindow = {};
-        core::SearchText.clear();
-        core::SearchField = 0;
+        ListFixture::SetUp();
         documents::PlnBRecord = PlnBDocument{};
     }
-    void TearDown() override { core::SearchText.clear(); }
 
     static PlnBDocument order(std::int32_t kod, const QString& payee, const QString& date = {},
                               storage::Currency amount = {}) {
@@ -44,16 +40,6 @@ protected:
         d.suma = amount;
         return d;
     }
-    // The list as its window loads it.
-    static find::FindList open(std::int16_t kind) {
-        find::FindList list;
-        find::FindKind = kind;
-        list.load();
-        return list;
-    }
-
-    test::ScriptedDoor door;
-    test::TempProgramFolder folder;
 };
 
 TEST_F(PlnBLists, TheOrdersAreListedByNumberFilteredAndFromTheOrderOnScreen) {

@@ -4,6 +4,7 @@
 // commands where this kind words or settles them otherwise.
 #include "documents/budget_transfer4/plnb4_sample.h"
 #include "support/gui/captions.h"
+#include "support/gui/screen_fixture.h"
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
@@ -48,42 +49,15 @@ Currency units(std::int64_t u, std::int64_t tenThousandths = 0) {
     return Currency::fromUnits(u, tenThousandths);
 }
 
-class FrmPlnB4Test : public ::testing::Test {
+class FrmPlnB4Test : public test::ScreenFixture<frmPlnB4> {
 protected:
     void SetUp() override {
-        core::CreateMainDatabase();
-        RegisterKinds();
+        ScreenFixture::SetUp();
         PlnB4Record = PlnB4Document{};
         documents::PlnB4FromArchive = 0;
-        core::SearchText.clear();
-        core::LastSearchText.clear();
-        core::CalendarDate = QDate(2008, 3, 5);
-        dialogs.runChoice = [this](core::frmSave& dialog) {
-            saveKey = dialog.Save()->isHidden() ? QString() : dialog.Save()->text();
-            saveAsKey = dialog.SaveAs()->text();
-            return choice;
-        };
-        dialogs.runPick = [this](std::int16_t kind, const QString& caption) {
-            pickedKinds.push_back(kind);
-            pickCaption = caption;
-            return picked;
-        };
-        dialogs.runSearch = [] { return true; };
         open();
     }
-    void TearDown() override {
-        if (screen) {
-            screen->close();
-        }
-        QApplication::processEvents();
-    }
 
-    void open() {
-        screen = new frmPlnB4();
-        screen->show();
-        QApplication::setActiveWindow(screen);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
-    }
     CompanionWindow* openPayments() {
         screen->companionKey()->click();
         CompanionWindow* w = screen->companion();
@@ -117,10 +91,6 @@ protected:
         }
         test::typeText(w, t);
     }
-    void enter() {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QApplication::processEvents();
-    }
     void click(const char* key, documents::BoxForm* form = nullptr) {
         (form ? form : screen.data())->key(QString::fromLatin1(key))->click();
     }
@@ -134,17 +104,6 @@ protected:
         d.osnovanie2 = QStringLiteral("Второ плащане %1").arg(kod);
         return d;
     }
-
-    test::TempProgramFolder folder;
-    test::ScriptedDoor door;
-    test::ScriptedDialogs dialogs;
-    QPointer<frmPlnB4> screen;
-    std::int16_t choice = 0;
-    QString saveKey;
-    QString saveAsKey;
-    QString picked;
-    QString pickCaption;
-    std::vector<std::int16_t> pickedKinds;
 };
 
 TEST_F(FrmPlnB4Test, TheTotalIsTheSumOfTheAmountsAsTheirBoxesHoldThemWithItsWords) {
@@ -503,9 +462,7 @@ TEST_F(FrmPlnB4Test, TheMenuItemOpensTheScreen) {
 }
 
 TEST_F(FrmPlnB4Test, NoCaptionOfTheScreenOrItsPaymentsWindowIsClipped) {
-    ui::installFontSubstitutions();
-    screen->close();
-    open();
+    reopenInProgramFonts();
     QStringList clipped = test::clippedCaptions(*screen);
     CompanionWindow* payments = screen->showCompanion();
     QApplication::processEvents();
@@ -519,9 +476,7 @@ TEST_F(FrmPlnB4Test, Screenshot) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
     // The screen is made anew once the fonts are mapped, as the program maps them first.
-    ui::installFontSubstitutions();
-    screen->close();
-    open();
+    reopenInProgramFonts();
     PlnB4Record = test::SampleFourPaymentOrder();
     screen->showRecord();
     QApplication::processEvents();

@@ -1,6 +1,7 @@
 // The find lists of the four-payment orders: the reason shown and detailed is payment 1's, the
 // reports-side list carries the order's total, and both open on the order on screen.
 #include "documents/budget_transfer4/plnb4_sample.h"
+#include "support/list_fixture.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
@@ -19,14 +20,10 @@ using documents::PlnB4Documents;
 
 namespace {
 
-class PlnB4Lists : public ::testing::Test {
+class PlnB4Lists : public test::ListFixture {
 protected:
     void SetUp() override {
-        core::CreateMainDatabase();
-        RegisterKinds();
-        find::FindWindow = {};
-        core::SearchText.clear();
-        core::SearchField = 0;
+        ListFixture::SetUp();
         documents::PlnB4Record = PlnB4Document{};
         for (std::int32_t kod : {1, 2, 3}) {
             PlnB4Document d = test::SampleFourPaymentOrder();
@@ -35,15 +32,6 @@ protected:
             PlnB4Documents().write(d);
         }
     }
-    find::FindList open(std::int16_t kind) {
-        find::FindKind = kind;
-        find::FindList list;
-        list.load();
-        return list;
-    }
-
-    test::TempProgramFolder folder;
-    test::ScriptedDoor door;
 };
 
 TEST_F(PlnB4Lists, BothListsShowPaymentOneAndTheReportsListTheTotal) {

@@ -1,6 +1,7 @@
 // The credit-transfer entry screen under the offscreen platform: the boxes and their rules,
 // the Enter order, the document commands with their dialogs answered in place, the pickers
 // and the part-two window.
+#include "support/document_store_checks.h"
 #include "support/gui/screen_fixture.h"
 #include "support/sample_orders.h"
 
@@ -61,14 +62,7 @@ protected:
             PlnDocuments().write(order(n));
         }
     }
-    std::vector<std::int32_t> keys() {
-        std::vector<std::int32_t> out;
-        PlnDocuments().main().walk([&](const PlnDocument& d) {
-            out.push_back(d.Kod);
-            return true;
-        });
-        return out;
-    }
+    std::vector<std::int32_t> keys() { return test::MainKeys(PlnDocuments()); }
 };
 
 TEST_F(FrmPlnTest, OpensOnTheRecordWithTheCurrencyOnlyInABlankField) {

@@ -1,6 +1,7 @@
 // The direct-debit kinds as the rest of the program sees them: numbering kinds 5 and 10, the
 // find lists of the orders (main and reports side) and of the consents, and the consent's
 // amount, which is kept as the text the screen writes.
+#include "support/list_fixture.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
@@ -21,16 +22,12 @@
 namespace tandril::documents {
 namespace {
 
-class DirectDebitKindsTest : public ::testing::Test {
+class DirectDebitKindsTest : public test::ListFixture {
 protected:
     void SetUp() override {
-        core::CreateMainDatabase();
-        RegisterKinds();
+        ListFixture::SetUp();
         IskRecord = IskDocument{};
         SDDRecord = SDDDocument{};
-        core::SearchText.clear();
-        core::SearchField = 0;
-        find::FindWindow = {};
     }
 
     static IskDocument order(std::int32_t kod, const QString& payer, const QString& recipient) {
@@ -44,15 +41,6 @@ protected:
         d.suma = storage::Currency::fromUnits(1234, 5000);
         return d;
     }
-    find::FindList open(std::int16_t kind) {
-        find::FindKind = kind;
-        find::FindList list;
-        list.load();
-        return list;
-    }
-
-    test::TempProgramFolder folder;
-    test::ScriptedDoor door;
 };
 
 TEST_F(DirectDebitKindsTest, NumberingFindsTheLowestFreeNumberOfEachKind) {

@@ -3,6 +3,7 @@
 // Enter order, the save choice and the caption after Save, the copy for reports that keeps the
 // order's own date, Delete then Save, the counterparty keys, F2, and part two following the
 // record.
+#include "support/document_store_checks.h"
 #include "support/gui/screen_fixture.h"
 #include "support/sample_orders.h"
 
@@ -52,14 +53,7 @@ protected:
         IskRecord = order(kod);
         screen->showRecord();
     }
-    std::vector<std::int32_t> keys() {
-        std::vector<std::int32_t> out;
-        IskDocuments().main().walk([&](const IskDocument& d) {
-            out.push_back(d.Kod);
-            return true;
-        });
-        return out;
-    }
+    std::vector<std::int32_t> keys() { return test::MainKeys(IskDocuments()); }
     QColor colour(const char* name) { return box(name)->palette().color(QPalette::Base); }
 };
 

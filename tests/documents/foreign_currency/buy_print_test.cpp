@@ -1,7 +1,7 @@
 // The printed currency buy or sell order: the sell block as the buy block moved down with its
 // exceptions, the values of both pages inside their blocks, the colour rule of the bands, and
 // the page drawn to PDF and PNG.
-#include "print_test_pages.h"
+#include "support/pdf_text.h"
 
 #include "core/print_text.h"
 #include "documents/foreign_currency/buy_print_layout.h"

@@ -64,10 +64,6 @@ protected:
         };
         open();
     }
-    void open() {
-        screen = new frmBuyValuta();
-        ASSERT_TRUE(test::showActive(screen));
-    }
 
     static QString at(const char* name, int page) {
         return PageControl(QString::fromLatin1(name), page);
@@ -310,9 +306,7 @@ TEST_F(FrmBuyValutaTest, ThePrintFillsBothPagesFromTheBoxes) {
 }
 
 TEST_F(FrmBuyValutaTest, NoCaptionIsClippedOnEitherPage) {
-    ui::installFontSubstitutions();
-    screen->close();
-    open();
+    reopenInProgramFonts();
     QStringList clipped = test::clippedCaptions(*screen);
     screen->pageKey()->click();
     clipped << test::clippedCaptions(*screen);

@@ -57,10 +57,6 @@ protected:
         dialogs.runPick = [this](std::int16_t, const QString&) { return picked; };
         open();
     }
-    void open() {
-        screen = new frmPLNm();
-        ASSERT_TRUE(test::showActive(screen));
-    }
 
     QWidget* box(const char* name) { return screen->box(QString::fromLatin1(name)); }
     QString text(const char* name) { return screen->boxText(QString::fromLatin1(name)); }
@@ -423,9 +419,7 @@ TEST_F(FrmPLNmTest, ThePrintTakesTheBoxesAsShownAndPartTwoFromTheRecord) {
 
 TEST_F(FrmPLNmTest, NoCaptionIsClipped) {
     // The screen is made anew once the fonts are mapped, as the program maps them first.
-    ui::installFontSubstitutions();
-    screen->close();
-    open();
+    reopenInProgramFonts();
     documents::CompanionWindow* two = screen->showCompanion();
     QApplication::processEvents();
     const QStringList clipped = test::clippedCaptions(*screen) + test::clippedCaptions(*two);

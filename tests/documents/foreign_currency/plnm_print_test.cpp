@@ -1,6 +1,7 @@
 // The printed foreign-currency transfer order: the filled values land inside the boxes and
 // bands of the bank's form, and the page goes to PDF and PNG.
-#include "print_test_pages.h"
+#include "support/pdf_text.h"
+#include "support/print_layout_checks.h"
 
 #include "core/print_text.h"
 #include "documents/foreign_currency/plnm_print_layout.h"
@@ -15,6 +16,7 @@ namespace {
 
 using print::Element;
 using print::PrintPage;
+using test::elementOf;
 
 QString spaced(QString text) {
     return core::SpaceOut(text);
@@ -73,16 +75,6 @@ PrintPage filledPage() {
     return page;
 }
 
-const Element& at(const PrintPage& page, const QString& name) {
-    const Element* e = page.find(name, 0);
-    if (!e) {
-        ADD_FAILURE() << "no element " << name.toStdString();
-        static const Element none;
-        return none;
-    }
-    return *e;
-}
-
 // Where the text of an element is drawn: its box, or the size of its text.
 QRectF inked(const Element& e) {
     return e.autoSize == print::AutoSize::Off ? QRectF(e.rect) : print::placeText(e).rect;
@@ -93,7 +85,7 @@ TEST(PlnMPrintLayout, FilledValuesLieInsideTheirBoxesAndBandsOfTheForm) {
     const auto band = [](int top, int bottom, int left = 960, int right = 10995) {
         return QRectF(left, top, right - left, bottom - top);
     };
-    const auto box = [&](const char* name) { return QRectF(at(page, name).rect); };
+    const auto box = [&](const char* name) { return QRectF(elementOf(page, name).rect); };
     const struct {
         const char* name;
         QRectF region;
@@ -142,7 +134,7 @@ TEST(PlnMPrintLayout, FilledValuesLieInsideTheirBoxesAndBandsOfTheForm) {
     // A box of the form may lie over the line that bounds it by one pixel of the form.
     constexpr int onePixel = print::twipsPerFormPixel;
     for (const auto& c : cases) {
-        const QRectF drawn = inked(at(page, c.name));
+        const QRectF drawn = inked(elementOf(page, c.name));
         EXPECT_TRUE(c.region.adjusted(-onePixel, -onePixel, onePixel, onePixel).contains(drawn))
             << c.name << " drawn at " << drawn.left() << "," << drawn.top() << " " << drawn.width()
             << "x" << drawn.height();

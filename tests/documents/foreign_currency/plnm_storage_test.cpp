@@ -1,5 +1,6 @@
 // PlnMTable: the 34 columns as created, the round trip of every field, Null columns, and the
 // write-only reports side that lives in the same table.
+#include "support/document_store_checks.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
@@ -33,14 +34,7 @@ protected:
         return out;
     }
 
-    std::vector<std::int32_t> keys() {
-        std::vector<std::int32_t> out;
-        PlnMDocuments().main().walk([&](const PlnMDocument& d) {
-            out.push_back(d.Kod);
-            return true;
-        });
-        return out;
-    }
+    std::vector<std::int32_t> keys() { return test::MainKeys(PlnMDocuments()); }
 
     test::TempProgramFolder folder;
     test::ScriptedDoor door;

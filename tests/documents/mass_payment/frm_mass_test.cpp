@@ -2,6 +2,7 @@
 // Enter order, the colours that change once a box is left, the commands' texts, the
 // counterparty key, the two print keys and no reports side.
 #include "support/gui/captions.h"
+#include "support/gui/screen_fixture.h"
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
@@ -36,58 +37,25 @@ using documents::MassRecord;
 
 namespace {
 
-class FrmMassTest : public ::testing::Test {
+class FrmMassTest : public test::ScreenFixture<frmMassPay> {
 protected:
     void SetUp() override {
-        core::CreateMainDatabase();
-        RegisterKinds();
+        ScreenFixture::SetUp();
         MassRecord = MassDocument{};
-        core::SearchText.clear();
-        core::LastSearchText.clear();
-        core::CalendarDate = QDate(2008, 3, 5);
-        dialogs.runChoice = [this](core::frmSave& dialog) {
-            saveKey = dialog.Save()->isHidden() ? QString() : dialog.Save()->text();
-            saveAsKey = dialog.SaveAs()->text();
-            return choice;
-        };
+        // Every caption the find list was opened with, in order.
         dialogs.runPick = [this](std::int16_t kind, const QString& caption) {
             pickedKinds.push_back(kind);
             pickCaptions << caption;
             return picked;
         };
-        dialogs.runSearch = [] { return true; };
         open();
     }
-    void TearDown() override {
-        if (screen) {
-            screen->close();
-        }
-        QApplication::processEvents();
-    }
 
-    void open() {
-        screen = new frmMassPay();
-        screen->show();
-        QApplication::setActiveWindow(screen);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
-    }
-
-    QWidget* box(const char* name) { return screen->box(QString::fromLatin1(name)); }
-    QString text(const char* name) { return screen->boxText(QString::fromLatin1(name)); }
-    void focus(const char* name) {
-        box(name)->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-    }
     void type(const char* name, const QString& t) {
         focus(name);
         static_cast<QLineEdit*>(box(name))->selectAll();
         test::typeText(box(name), t);
     }
-    void leave() {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QApplication::processEvents();
-    }
-    void click(const char* key) { screen->key(QString::fromLatin1(key))->click(); }
     static MassDocument order(std::int32_t kod) {
         MassDocument d;
         d.Kod = kod;
@@ -96,16 +64,7 @@ protected:
         return d;
     }
 
-    test::TempProgramFolder folder;
-    test::ScriptedDoor door;
-    test::ScriptedDialogs dialogs;
-    QPointer<frmMassPay> screen;
-    std::int16_t choice = 0;
-    QString saveKey;
-    QString saveAsKey;
-    QString picked;
     QStringList pickCaptions;
-    std::vector<std::int16_t> pickedKinds;
 };
 
 TEST_F(FrmMassTest, OpensWithItsKeysAndTheCurrencyOnlyInABlankField) {
@@ -151,7 +110,7 @@ TEST_F(FrmMassTest, TypedTextIsCutToItsFieldAndNormalisedWhenTheBoxIsLeft) {
     };
     for (const auto& c : cases) {
         type(c.box, c.typed);
-        leave();
+        enter();
         EXPECT_EQ(text(c.box), c.shown) << c.box << " " << c.typed.toStdString();
     }
     EXPECT_EQ(MassRecord.pDate.trimmed(), QString()); // "5.3" is no date: the field is blank
@@ -166,7 +125,7 @@ TEST_F(FrmMassTest, EnterWalksTheSixteenBoxesAndTheLastThreeChangeColourOnceLeft
                            "lenta",   "kaseta",    "rows",   "kontrol", "DoBanka"};
     focus("DoBanka");
     for (std::size_t i = 1; i < std::size(order); ++i) {
-        leave();
+        enter();
         EXPECT_EQ(QApplication::focusWidget(), box(order[i])) << order[i];
     }
     const QColor shade(0x99, 0xFF, 0xFF);
@@ -255,9 +214,7 @@ TEST_F(FrmMassTest, TheCounterpartyFillsTheOrdererAndItsBankWithAnElevenCharacte
 }
 
 TEST_F(FrmMassTest, NoCaptionIsClipped) {
-    ui::installFontSubstitutions();
-    screen->close();
-    open();
+    reopenInProgramFonts();
     const QStringList clipped = test::clippedCaptions(*screen);
     EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
 }
@@ -268,9 +225,7 @@ TEST_F(FrmMassTest, Screenshot) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
     // The screen is made anew once the fonts are mapped, as the program maps them first.
-    ui::installFontSubstitutions();
-    screen->close();
-    open();
+    reopenInProgramFonts();
     MassDocument& r = MassRecord;
     r.Kod = 7;
     r.DoBanka = QStringLiteral("Обединена българска банка");

@@ -16,35 +16,15 @@
 namespace tandril::reference {
 namespace {
 
-void expectWhole(QWidget& w, const char* what) {
-    w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    const QStringList clipped = test::clippedCaptions(w);
-    EXPECT_TRUE(clipped.isEmpty()) << what << ":\n" << clipped.join(u'\n').toStdString();
-    w.close();
-}
-
 TEST(Captions, NoCaptionOfAReferenceWindowIsClipped) {
     ui::installFontSubstitutions();
     test::TempProgramFolder folder;
     test::ScriptedDoor door;
     core::StartUp(folder.path());
-    {
-        frmKlients w;
-        expectWhole(w, "counterparties");
-    }
-    {
-        frmParagraf w;
-        expectWhole(w, "paragraphs");
-    }
-    {
-        frmFirmaData w;
-        expectWhole(w, "firm");
-    }
-    {
-        frmPodpisi w;
-        expectWhole(w, "signatures");
-    }
+    test::expectNoCaptionClipped<frmKlients>("counterparties");
+    test::expectNoCaptionClipped<frmParagraf>("paragraphs");
+    test::expectNoCaptionClipped<frmFirmaData>("firm");
+    test::expectNoCaptionClipped<frmPodpisi>("signatures");
 }
 
 } // namespace

@@ -16,8 +16,10 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTest>
 #include <QTextEdit>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 namespace tandril::test {
 
@@ -137,6 +139,22 @@ inline QStringList clippedCaptions(const QWidget& window) {
         }
     }
     return out;
+}
+
+// Shows the window until it is drawn and expects none of its captions clipped; `what` names the
+// window in a failure. The window is closed again.
+inline void expectNoCaptionClipped(QWidget& w, const char* what) {
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QStringList clipped = clippedCaptions(w);
+    EXPECT_TRUE(clipped.isEmpty()) << what << ":\n" << clipped.join(u'\n').toStdString();
+    w.close();
+}
+
+// The same for a new window of type W.
+template <class W> void expectNoCaptionClipped(const char* what) {
+    W w;
+    expectNoCaptionClipped(w, what);
 }
 
 } // namespace tandril::test

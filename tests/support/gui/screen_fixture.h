@@ -84,16 +84,12 @@ protected:
     // Opens the screen on the record as it is.
     void open() {
         screen = new Screen();
-        screen->show();
-        QApplication::setActiveWindow(screen);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+        ASSERT_TRUE(showActive(screen));
     }
 
     // Opens the screen anew once the fonts are mapped, as the program maps them first.
     void reopenInProgramFonts() {
-        ui::installFontSubstitutions();
-        screen->close();
-        open();
+        test::reopenInProgramFonts(screen, [] { return new Screen(); });
     }
     // The clipped captions of the screen and of every companion window, in the program's
     // fonts, one line each.

@@ -1,6 +1,8 @@
-// Helpers for widget tests: typing any text (QTest::keyClicks takes Latin-1 only) and acting
-// on a modal dialog while its exec() runs.
+// Helpers for widget tests: showing a window (again in the program's fonts), typing any text
+// (QTest::keyClicks takes Latin-1 only) and acting on a modal dialog while its exec() runs.
 #pragma once
+
+#include "platform/gui/fonts.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -26,6 +28,15 @@ inline bool showActive(QWidget* window) {
     window->show();
     QApplication::setActiveWindow(window);
     return QTest::qWaitForWindowActive(window);
+}
+
+// Closes `window` and shows the one `make` builds in its place once the fonts are mapped, as
+// the program maps them before its first window opens.
+template <class W, class Make> void reopenInProgramFonts(QPointer<W>& window, Make make) {
+    ui::installFontSubstitutions();
+    window->close();
+    window = make();
+    ASSERT_TRUE(showActive(window));
 }
 
 // Puts the focus in a box, as Tab would.

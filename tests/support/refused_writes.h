@@ -1,0 +1,21 @@
+// A table that refuses to be written, for the tests of a store that fails (as a full disk or a
+// locked file would make it): a trigger aborts every `operation` ("INSERT", "UPDATE") on the
+// table, or only on the rows `when` picks ("NEW.kod = 2").
+#pragma once
+
+#include "platform/storage/sqlite.h"
+
+#include <QString>
+
+namespace tandril::test {
+
+inline void refuseWrites(storage::Connection& db, const char* operation, const char* table,
+                         const char* when = nullptr) {
+    const QString condition =
+        when == nullptr ? QString() : QStringLiteral("WHEN %1 ").arg(QString::fromLatin1(when));
+    db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON %2 %3BEGIN SELECT RAISE(ABORT, "
+                           "'refused'); END")
+                .arg(QString::fromLatin1(operation), QString::fromLatin1(table), condition));
+}
+
+} // namespace tandril::test
