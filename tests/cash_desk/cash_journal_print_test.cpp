@@ -17,7 +17,7 @@ namespace {
 
 using storage::Currency;
 
-const CashPeriod march{QDate(2008, 3, 1), QDate(2008, 3, 31)};
+using test::march;
 const char* const notes[] = {"Продажба на стоки", "Наем за март", "Канцеларски материали",
                              "Заплати",           "Гориво",       "Куриерски услуги",
                              "Аванс командировка"};

@@ -13,9 +13,9 @@ namespace {
 using storage::Currency;
 using test::day;
 using test::kasaRow;
+using test::linesOf;
+using test::march;
 using test::marchBook;
-
-const CashPeriod march{QDate(2008, 3, 1), QDate(2008, 3, 31)};
 const QString margin(10, u' ');
 const QString ruleLine = margin + QString(96, QChar(0x2014));
 
@@ -30,12 +30,6 @@ CashJournalRequest request(const QString& filter = {}) {
 
 // One line of text a line, no page cut.
 const ReportPageMetrics unmeasured{};
-
-QStringList linesOf(const QString& page) {
-    QStringList lines = page.split(QStringLiteral("\r\n"));
-    EXPECT_EQ(lines.takeLast(), QString());
-    return lines;
-}
 
 QStringList allLines(const reports::Report& r) {
     QStringList lines;

@@ -12,15 +12,9 @@ namespace {
 using storage::Currency;
 using test::day;
 using test::kasaRow;
+using test::linesOf;
+using test::march;
 using test::marchBook;
-
-const CashPeriod march{QDate(2008, 3, 1), QDate(2008, 3, 31)};
-
-QStringList linesOf(const QString& text) {
-    QStringList lines = text.split(QStringLiteral("\r\n"));
-    EXPECT_EQ(lines.takeLast(), QString()); // every line ends with CR LF
-    return lines;
-}
 
 TEST(CashTurnover, TheLinesOfASmallCashBook) {
     const CashTurnover t = CashTurnoverOf(marchBook(), march);

@@ -2,12 +2,26 @@
 // March 2008, a payer named "Салдов", a posting at 17:30 on the last day and an undated row.
 #pragma once
 
+#include "cash_desk/cash_period.h"
 #include "cash_desk/kasa_table.h"
 
 #include <QDateTime>
+#include <QStringList>
+#include <gtest/gtest.h>
 #include <vector>
 
-namespace tandril::cash_desk::test {
+namespace tandril::test {
+
+using cash_desk::KasaRow;
+
+inline const cash_desk::CashPeriod march{QDate(2008, 3, 1), QDate(2008, 3, 31)};
+
+// The lines of a report page: every line ends with CR LF.
+inline QStringList linesOf(const QString& page) {
+    QStringList lines = page.split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.takeLast(), QString());
+    return lines;
+}
 
 inline KasaRow kasaRow(std::int32_t kod, const char* docNo, QDateTime date, const char* note,
                        storage::Currency in, storage::Currency out = {}) {
@@ -42,4 +56,4 @@ inline std::vector<KasaRow> marchBook() {
     };
 }
 
-} // namespace tandril::cash_desk::test
+} // namespace tandril::test

@@ -6,35 +6,16 @@
 
 #include "platform/print/page_painter.h"
 #include "platform/print/print_layout.h"
+#include "support/pdf_text.h"
+#include "support/print_layout_checks.h"
 
-#include <QProcess>
 #include <QStringList>
 #include <gtest/gtest.h>
 
 namespace tandril::test {
 
-inline const print::Element& at(const print::PrintPage& page, const QString& name, int copy = 0) {
-    const print::Element* e = page.find(name, copy);
-    if (!e) {
-        ADD_FAILURE() << "no element " << name.toStdString() << " in copy " << copy;
-        static const print::Element none;
-        return none;
-    }
-    return *e;
-}
-
 inline print::PrintPage bothCopies(const print::PrintLayout& layout) {
     return print::makePage(layout, print::twoCopiesHeight);
-}
-
-// The text pdftotext reads from a PDF ("" when it cannot).
-inline QString pdfText(const QString& path) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
-    if (!p.waitForFinished(20000)) {
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 struct TwoCopyForm {
@@ -114,7 +95,7 @@ inline void expectShadingList(const print::PrintLayout& layout, const QStringLis
         print::applyColourRule(page, printer.colorPrint, print::twipsPerPixelAt(printer.dpi));
         for (const QString& name : list) {
             for (int copy : {0, 1}) {
-                EXPECT_EQ(at(page, name, copy).backColor,
+                EXPECT_EQ(elementOf(page, name, copy).backColor,
                           printer.shaded ? shade : QColor(Qt::white))
                     << name.toStdString() << " at " << printer.dpi << " dpi";
             }

@@ -427,8 +427,6 @@ TEST_F(TableStoreTest, PageFromAKey) {
     EXPECT_EQ(store.pageFrom(4, 1).front().Poluchatel.trimmed(), QStringLiteral("Получател 4"));
 }
 
-} // namespace
-
 TEST_F(TableStoreTest, RenumberNoticeComesOnlyWhenTheRepairChangedNumbers) {
     int notices = 0;
     store.setRenumberNotice([&] { ++notices; });
@@ -449,3 +447,5 @@ TEST_F(TableStoreTest, RenumberNoticeComesOnlyWhenTheRepairChangedNumbers) {
     store.rebuildKeyIndex();
     EXPECT_EQ(notices, 2);
 }
+
+} // namespace

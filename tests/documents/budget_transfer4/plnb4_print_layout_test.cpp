@@ -4,6 +4,7 @@
 #include "platform/print/page_output.h"
 #include "platform/print/page_painter.h"
 #include "support/pdf_text.h"
+#include "support/print_layout_checks.h"
 
 #include <QSet>
 #include <QTemporaryDir>
@@ -17,21 +18,12 @@ namespace {
 using print::Element;
 using print::ElementKind;
 using print::PrintPage;
+using test::elementOf;
 using test::pdfText;
-
-const Element& at(const PrintPage& page, const QString& name) {
-    const Element* e = page.find(name, 0);
-    if (!e) {
-        ADD_FAILURE() << "no element " << name.toStdString();
-        static const Element none;
-        return none;
-    }
-    return *e;
-}
 
 // Where the text of a label goes once it holds `text`.
 QRectF placed(const PrintPage& page, const QString& name, const QString& text) {
-    Element e = at(page, name);
+    Element e = elementOf(page, name);
     e.text = text;
     return print::placeText(e).rect;
 }
@@ -106,19 +98,19 @@ TEST(PlnB4Layout, CodesAndAmountsLandInsideTheirShadedBoxes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label.toStdString());
-        EXPECT_TRUE(inside(placed(page, c.label, c.text), at(page, c.box).rect));
+        EXPECT_TRUE(inside(placed(page, c.label, c.text), elementOf(page, c.box).rect));
     }
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
-        const QRect typeBox = at(page, PlnB4Element("Shape1", k + 1)).rect;
-        const QRect amountBox = at(page, PlnB4Element("Shape5", k + 1)).rect;
+        const QRect typeBox = elementOf(page, PlnB4Element("Shape1", k + 1)).rect;
+        const QRect amountBox = elementOf(page, PlnB4Element("Shape5", k + 1)).rect;
         EXPECT_TRUE(inside(placed(page, PlnB4Element("PayTypep1", k), "1 1 0 0 0 1 "), typeBox));
         EXPECT_TRUE(inside(placed(page, PlnB4Element("lv", k + 1), "   123456789,50"), amountBox));
         // The bands lie one under the other, the boxes at the top of each.
         EXPECT_EQ(typeBox.top(), amountBox.top());
         if (k > 0) {
             EXPECT_EQ(typeBox.top(),
-                      at(page, PlnB4Element("Shape5", k)).rect.top() + (k == 1 ? 1830 : 1890));
+                      elementOf(page, PlnB4Element("Shape5", k)).rect.top() + (k == 1 ? 1830 : 1890));
         }
     }
 }
@@ -198,15 +190,15 @@ TEST(PlnB4Layout, ColourRuleTurnsTheGreenShadingWhite) {
         PrintPage page = PlnB4Page();
         print::applyColourRule(page, c.colorPrint, print::twipsPerPixelAt(c.dpi));
         for (const QString& name : shaded) {
-            const Element& box = at(page, name);
+            const Element& box = elementOf(page, name);
             EXPECT_TRUE(box.opaque);
             EXPECT_EQ(box.backColor, c.keeps ? green : QColor(Qt::white))
                 << name.toStdString() << " at " << c.dpi;
         }
         for (const char* outline : {"Shape9", "Shape10", "Shape12", "Shape18"}) {
-            EXPECT_FALSE(at(page, outline).opaque) << outline;
+            EXPECT_FALSE(elementOf(page, outline).opaque) << outline;
         }
-        EXPECT_FALSE(at(page, PlnB4Element("Shape1", 0)).opaque);
+        EXPECT_FALSE(elementOf(page, PlnB4Element("Shape1", 0)).opaque);
     }
 }
 

@@ -14,7 +14,7 @@ namespace tandril::documents {
 namespace {
 
 using print::PrintPage;
-using test::at;
+using test::elementOf;
 
 BoxTexts typedRaz() {
     return {{"DoBanka", "ОБЕДИНЕНА БЪЛГАРСКА БАНКА АД"},
@@ -62,24 +62,24 @@ TEST(CounterPrintFill, BothFormsShowTheBoxesAsTypedInBothCopies) {
     const PrintPage vnos = filledBy(VnosPrint(), typedVnos());
     for (int copy : {0, 1}) {
         SCOPED_TRACE(copy);
-        EXPECT_EQ(at(raz, "Nareditel", copy).text, "ЛУМБРАТ ЕООД");
-        EXPECT_EQ(at(raz, "IBANn", copy).text,
+        EXPECT_EQ(elementOf(raz, "Nareditel", copy).text, "ЛУМБРАТ ЕООД");
+        EXPECT_EQ(elementOf(raz, "IBANn", copy).text,
                   "B G 8 0   B N B G   9 6 6 1   1 0 2 0   3 4 5 6   7 8 ");
-        EXPECT_EQ(at(raz, "BankaN", copy).text, "ОББ АД - клон Витоша");
-        EXPECT_EQ(at(raz, "valuta", copy).text, "E U R ");
-        EXPECT_EQ(at(raz, "lv", copy).text, "1234,50   ");
-        EXPECT_FALSE(at(raz, "SumNul", copy).visible);
-        EXPECT_EQ(at(raz, "dumi", copy).text, "Хиляда Двеста Тридесет и Четири EUR 50 cent");
-        EXPECT_EQ(at(raz, "poluchatel", copy).text, "Иван Петров Иванов");
-        EXPECT_EQ(at(raz, "pasport", copy).text, "A B 1 2 ");
-        EXPECT_EQ(at(raz, "egn", copy).text, "7 5 0 1 0 1 1 2 3 4 ");
-        EXPECT_EQ(at(raz, "lblSuma", copy).text, "Сумата не е за заплати.");
+        EXPECT_EQ(elementOf(raz, "BankaN", copy).text, "ОББ АД - клон Витоша");
+        EXPECT_EQ(elementOf(raz, "valuta", copy).text, "E U R ");
+        EXPECT_EQ(elementOf(raz, "lv", copy).text, "1234,50   ");
+        EXPECT_FALSE(elementOf(raz, "SumNul", copy).visible);
+        EXPECT_EQ(elementOf(raz, "dumi", copy).text, "Хиляда Двеста Тридесет и Четири EUR 50 cent");
+        EXPECT_EQ(elementOf(raz, "poluchatel", copy).text, "Иван Петров Иванов");
+        EXPECT_EQ(elementOf(raz, "pasport", copy).text, "A B 1 2 ");
+        EXPECT_EQ(elementOf(raz, "egn", copy).text, "7 5 0 1 0 1 1 2 3 4 ");
+        EXPECT_EQ(elementOf(raz, "lblSuma", copy).text, "Сумата не е за заплати.");
 
-        EXPECT_EQ(at(vnos, "Nareditel", copy).text, "ТАНДРИЛ ООД");
-        EXPECT_EQ(at(vnos, "Bankap", copy).text, "Банка ДСК ЕАД - клон Средец");
-        EXPECT_EQ(at(vnos, "lv", copy).text, "980,00   ");
-        EXPECT_EQ(at(vnos, "vnositel", copy).text, "Петър Георгиев");
-        EXPECT_EQ(at(vnos, "osnovanie", copy).text, "Вноска по договор 12/2008");
+        EXPECT_EQ(elementOf(vnos, "Nareditel", copy).text, "ТАНДРИЛ ООД");
+        EXPECT_EQ(elementOf(vnos, "Bankap", copy).text, "Банка ДСК ЕАД - клон Средец");
+        EXPECT_EQ(elementOf(vnos, "lv", copy).text, "980,00   ");
+        EXPECT_EQ(elementOf(vnos, "vnositel", copy).text, "Петър Георгиев");
+        EXPECT_EQ(elementOf(vnos, "osnovanie", copy).text, "Вноска по договор 12/2008");
     }
 }
 
@@ -95,8 +95,8 @@ TEST(CounterPrintFill, NoAmountLeavesTheEmptyCombAndTooLongAnAmountSaysSo) {
             boxes.insert("suma", QString::fromUtf8(c.typed));
             const PrintPage page = filledBy(*form, boxes);
             for (int copy : {0, 1}) {
-                EXPECT_EQ(at(page, "lv", copy).text, QString::fromUtf8(c.printed));
-                EXPECT_EQ(at(page, "SumNul", copy).visible, QString::fromUtf8(c.printed).isEmpty());
+                EXPECT_EQ(elementOf(page, "lv", copy).text, QString::fromUtf8(c.printed));
+                EXPECT_EQ(elementOf(page, "SumNul", copy).visible, QString::fromUtf8(c.printed).isEmpty());
             }
         }
     }
@@ -106,7 +106,7 @@ TEST(CounterPrintFill, TheSalaryLinePrintsOnlyWhenChosen) {
     const PrintPage without = filledBy(RazPrint(), typedRaz(), 0);
     EXPECT_EQ(without.find("lblSuma", 0), nullptr);
     EXPECT_EQ(without.find("lblSuma", 1), nullptr);
-    EXPECT_EQ(at(filledBy(RazPrint(), typedRaz(), 1), "lblSuma", 1).text,
+    EXPECT_EQ(elementOf(filledBy(RazPrint(), typedRaz(), 1), "lblSuma", 1).text,
               "Сумата не е за заплати.");
 }
 
@@ -129,7 +129,7 @@ TEST(CounterPrintFill, AQuiteEmptyCurrencyPrintsAsBglAndIsWrittenIntoItsBox) {
                 ASSERT_EQ(written.size(), 1u);
                 EXPECT_EQ(written[0],
                           std::make_pair(QStringLiteral("Valuta"), QStringLiteral("BGL")));
-                EXPECT_EQ(test::pdfText(file).count("BGL"), 1);
+                EXPECT_EQ(test::pdfFlowText(file).count("BGL"), 1);
             } else {
                 EXPECT_TRUE(written.empty()); // blanks are a currency of their own
             }

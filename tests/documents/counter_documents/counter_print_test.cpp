@@ -14,9 +14,9 @@ namespace {
 
 using print::Element;
 using print::PrintPage;
-using test::at;
 using test::bothCopies;
-using test::pdfText;
+using test::elementOf;
+using test::pdfFlowText;
 
 const QStringList razLabels = {"DoBanka",   "Clon",       "Adress",  "Grad",   "pDate",
                                "Nareditel", "IBANn",      "BankaN",  "valuta", "lv",
@@ -59,26 +59,26 @@ TEST(CounterPrintLayout, FramesLieWhereTheFormsHaveThem) {
     for (const auto& f : frames) {
         SCOPED_TRACE(::testing::Message()
                      << (f.page == &raz ? "PrintRaz " : "PrintVnos ") << f.name << " " << f.copy);
-        const QRect r = at(*f.page, f.name, f.copy).rect;
+        const QRect r = elementOf(*f.page, f.name, f.copy).rect;
         EXPECT_EQ(r.top(), f.top);
         EXPECT_EQ(r.top() + r.height(), f.bottom);
         EXPECT_EQ(r.width(), f.width);
     }
     // Body box and shaded boxes end at the same right edge.
     for (const PrintPage* page : {&raz, &vnos}) {
-        const QRect body = at(*page, "Shape2").rect;
-        const QRect iban = at(*page, "Shape3").rect;
+        const QRect body = elementOf(*page, "Shape2").rect;
+        const QRect iban = elementOf(*page, "Shape3").rect;
         EXPECT_EQ(iban.left(), body.left());
-        const QRect amount = at(*page, page == &raz ? "Shape7" : "Shape5").rect;
+        const QRect amount = elementOf(*page, page == &raz ? "Shape7" : "Shape5").rect;
         EXPECT_EQ(amount.left() + amount.width(), body.left() + body.width());
-        const Element& lv = at(*page, "lv");
+        const Element& lv = elementOf(*page, "lv");
         EXPECT_EQ(lv.align, print::Align::Right);
         EXPECT_EQ(lv.autoSize, print::AutoSize::Off);
         EXPECT_GT(lv.rect.left(), amount.left());
         EXPECT_LE(lv.rect.left() + lv.rect.width(), amount.left() + amount.width());
     }
-    EXPECT_EQ(at(raz, "lv").rect.width(), 3315);
-    EXPECT_EQ(at(vnos, "lv").rect.width(), 3225);
+    EXPECT_EQ(elementOf(raz, "lv").rect.width(), 3315);
+    EXPECT_EQ(elementOf(vnos, "lv").rect.width(), 3225);
 }
 
 TEST(CounterPrintLayout, EmptyCombCoversTheAmountWithItsThirteenLines) {
@@ -88,14 +88,14 @@ TEST(CounterPrintLayout, EmptyCombCoversTheAmountWithItsThirteenLines) {
     } forms[] = {{PrintRaz(), 255}, {PrintVnos(), 285}};
     for (const auto& form : forms) {
         const PrintPage page = bothCopies(form.layout);
-        const Element& comb = at(page, "SumNul");
+        const Element& comb = elementOf(page, "SumNul");
         EXPECT_EQ(comb.kind, print::ElementKind::AmountCells);
         EXPECT_EQ(comb.rect.size(), QSize(3525, form.height));
         EXPECT_EQ(comb.ticks, (std::vector<int>{120, 390, 660, 930, 1200, 1470, 1740, 2010, 2280,
                                                 2550, 2820, 3330}));
         EXPECT_EQ(comb.heavyAt, 3080);
         EXPECT_TRUE(comb.visible);
-        const QRect lv = at(page, "lv").rect;
+        const QRect lv = elementOf(page, "lv").rect;
         EXPECT_TRUE(comb.rect.intersects(lv));
     }
 }
@@ -116,8 +116,8 @@ TEST(CounterPrintLayout, EachFormShadesItsListInItsOwnColourAndTheRuleWhitensIt)
     for (const auto& form : forms) {
         test::expectShadingList(form.layout, form.list, form.shade);
         const PrintPage page = bothCopies(form.layout);
-        EXPECT_FALSE(at(page, "Shape1").opaque);
-        EXPECT_FALSE(at(page, "Shape2").opaque);
+        EXPECT_FALSE(elementOf(page, "Shape1").opaque);
+        EXPECT_FALSE(elementOf(page, "Shape2").opaque);
     }
     EXPECT_EQ(razShade(), QColor(0xFF, 0xC0, 0xFF));
     EXPECT_EQ(vnosShade(), QColor(0xC0, 0xFF, 0xC0));
@@ -180,12 +180,12 @@ TEST(CounterPrintRender, FilledOrderReceiptAndDepositSlipGoToPdfAndPng) {
         SCOPED_TRACE(form.file);
         const QString pdf = dir.filePath(QString::fromUtf8(form.file) + ".pdf");
         ASSERT_TRUE(print::renderPdf(*form.page, pdf));
-        const QString text = pdfText(pdf);
+        const QString text = pdfFlowText(pdf);
         for (const char* shown : form.shown) {
             EXPECT_EQ(text.count(QString::fromUtf8(shown)), 2) << shown;
         }
         // The words take two lines of their label rather than run past the body box.
-        const Element& words = at(*form.page, "dumi");
+        const Element& words = elementOf(*form.page, "dumi");
         EXPECT_GE(words.rect.height(), 2 * 8.25 * print::twipsPerPoint);
         const QImage png = print::renderImage(*form.page, 150);
         EXPECT_EQ(png.width(), qRound(form.page->width * 150 / 1440.0));

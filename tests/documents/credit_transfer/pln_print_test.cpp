@@ -6,6 +6,7 @@
 #include "platform/print/page_painter.h"
 #include "support/gui/print_samples.h"
 #include "support/pdf_text.h"
+#include "support/print_layout_checks.h"
 #include "support/scripted_door.h"
 
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@ namespace {
 using print::Copies;
 using print::Element;
 using print::PrintPage;
+using test::elementOf;
 using test::pdfText;
 
 // What the screen hands the print: the order's boxes as typed, part two from the record.
@@ -115,16 +117,6 @@ PrintPage filled(const PlnPrintInput& in, bool partTwo = true, Copies copies = C
     return pages.front();
 }
 
-const Element& at(const PrintPage& page, const QString& name, int copy = 0) {
-    const Element* e = page.find(name, copy);
-    if (!e) {
-        ADD_FAILURE() << "no element " << name.toStdString() << " in copy " << copy;
-        static const Element none;
-        return none;
-    }
-    return *e;
-}
-
 struct FieldRow {
     const char* name;
     const char* text;
@@ -169,7 +161,7 @@ TEST(PlnPrintFill, UpperCopyOfPrintPlnShowsTheScreenTextsAtTheirPlaceAndFont) {
     };
     for (const FieldRow& r : rows) {
         SCOPED_TRACE(r.name);
-        const Element& e = at(page, r.name);
+        const Element& e = elementOf(page, r.name);
         EXPECT_EQ(e.text, QString::fromUtf8(r.text));
         EXPECT_EQ(e.rect.topLeft(), QPoint(r.left, r.top));
         EXPECT_EQ(e.font.family, "Microsoft Sans Serif");
@@ -181,12 +173,12 @@ TEST(PlnPrintFill, UpperCopyOfPrintPlnShowsTheScreenTextsAtTheirPlaceAndFont) {
 
 TEST(PlnPrintFill, AmountIsRightAlignedInItsBoxAndTheEmptyCellsOnlyShowWithoutOne) {
     const PrintPage page = filled(sampleOrder());
-    const Element& suma = at(page, "suma");
+    const Element& suma = elementOf(page, "suma");
     EXPECT_EQ(suma.align, print::Align::Right);
     EXPECT_EQ(suma.autoSize, print::AutoSize::Off);
     EXPECT_EQ(suma.rect, QRect(6450, 2340, 3045, 255));
-    EXPECT_FALSE(at(page, "SumNul").visible);
-    EXPECT_FALSE(at(page, "SumNul", 1).visible);
+    EXPECT_FALSE(elementOf(page, "SumNul").visible);
+    EXPECT_FALSE(elementOf(page, "SumNul", 1).visible);
 
     const struct {
         const char* typed;
@@ -208,11 +200,12 @@ TEST(PlnPrintFill, AmountIsRightAlignedInItsBoxAndTheEmptyCellsOnlyShowWithoutOn
         const PrintPage p = filled(in);
         const bool none = QString(c.shown).isEmpty();
         for (int copy : {0, 1}) {
-            EXPECT_EQ(at(p, "suma", copy).text, QString::fromUtf8(c.shown));
-            EXPECT_EQ(at(p, "SumNul", copy).visible, none);
+            EXPECT_EQ(elementOf(p, "suma", copy).text, QString::fromUtf8(c.shown));
+            EXPECT_EQ(elementOf(p, "SumNul", copy).visible, none);
         }
     }
-    const Element& cells = at(filled(PlnPrintInput{}), "SumNul");
+    const PrintPage empty = filled(PlnPrintInput{});
+    const Element& cells = elementOf(empty, "SumNul");
     EXPECT_EQ(cells.rect, QRect(6060, 2370, 3525, 255));
     EXPECT_EQ(cells.ticks.size(), 12u);
     EXPECT_EQ(cells.heavyAt, 3080);
@@ -231,7 +224,7 @@ TEST(PlnPrintFill, DateCellsTakeDayMonthAndYearDigits) {
         const PrintPage page = filled(in);
         for (int i = 0; i < 6; ++i) {
             const QString want = c.cells[i] == '_' ? QString() : QString(QChar(c.cells[i]));
-            EXPECT_EQ(at(page, names[i]).text, want) << c.workDate << " " << names[i];
+            EXPECT_EQ(elementOf(page, names[i]).text, want) << c.workDate << " " << names[i];
         }
     }
 }
@@ -252,16 +245,16 @@ TEST(PlnPrintFill, PartTwoTicksOneCheckBoxOfEachPair) {
         const PrintPage page = filled(in);
         for (int copy : {0, 1}) {
             SCOPED_TRACE(::testing::Message() << c.narMode << "/" << c.polMode << " copy " << copy);
-            EXPECT_EQ(at(page, "Checkn1", copy).checked, c.n1);
-            EXPECT_EQ(at(page, "Checkn2", copy).checked, c.n2);
-            EXPECT_EQ(at(page, "Checkp1", copy).checked, c.p1);
-            EXPECT_EQ(at(page, "Checkp2", copy).checked, c.p2);
+            EXPECT_EQ(elementOf(page, "Checkn1", copy).checked, c.n1);
+            EXPECT_EQ(elementOf(page, "Checkn2", copy).checked, c.n2);
+            EXPECT_EQ(elementOf(page, "Checkp1", copy).checked, c.p1);
+            EXPECT_EQ(elementOf(page, "Checkp2", copy).checked, c.p2);
         }
     }
     const PrintPage page = filled(sampleOrder());
-    EXPECT_EQ(at(page, "Checkn1").text, "местно лице");
-    EXPECT_EQ(at(page, "Checkn2").text, "чуждестранно лице");
-    EXPECT_EQ(at(page, "Checkp2").rect, QRect(7650, 5470, 1845, 195));
+    EXPECT_EQ(elementOf(page, "Checkn1").text, "местно лице");
+    EXPECT_EQ(elementOf(page, "Checkn2").text, "чуждестранно лице");
+    EXPECT_EQ(elementOf(page, "Checkp2").rect, QRect(7650, 5470, 1845, 195));
 }
 
 TEST(PlnPrintFill, LowerCopyOfPrintPlnIsOffsetSaveTheListedExceptions) {
@@ -297,9 +290,9 @@ TEST(PlnPrintFill, LowerCopyOfPrintPlnIsOffsetSaveTheListedExceptions) {
         ++checked;
     }
     EXPECT_GT(checked, 100);
-    EXPECT_EQ(at(page, "lblForeignCredit", 1).text,
+    EXPECT_EQ(elementOf(page, "lblForeignCredit", 1).text,
               "При превод на средства във връзка с вече представени от или на чуждестранно");
-    EXPECT_EQ(at(page, "lblBNBno", 1).rect.topLeft(), QPoint(7920, 7290 + 8280));
+    EXPECT_EQ(elementOf(page, "lblBNBno", 1).rect.topLeft(), QPoint(7920, 7290 + 8280));
 
     const Element& cut = page.elements.back();
     EXPECT_EQ(cut.kind, print::ElementKind::DashedLine);
@@ -319,15 +312,15 @@ TEST(PlnPrintFill, PrintPln2IsTheOrderBlockMovedDownWithoutPartTwo) {
     for (const Element& e : page.elements) {
         EXPECT_FALSE(e.text.startsWith("Попълва се")) << "part-two heading printed";
     }
-    EXPECT_EQ(at(page, "IBANp").rect.topLeft(), QPoint(2190 + 90, 1605 + 1560));
-    EXPECT_EQ(at(page, "IBANp").text, "B G 8 0   B N B G   9 6 6 1   1 0 2 0   3 4 5 6   7 8 ");
-    EXPECT_EQ(at(page, "suma").rect, QRect(6450 + 90, 2340 + 1560, 3045, 285));
-    EXPECT_EQ(at(page, "lineTitleTop").line, QLine(2010, 3780, 5220, 3780));
-    EXPECT_EQ(at(page, "Shape2").rect, QRect(2010, 2640, 7725, 3645));
+    EXPECT_EQ(elementOf(page, "IBANp").rect.topLeft(), QPoint(2190 + 90, 1605 + 1560));
+    EXPECT_EQ(elementOf(page, "IBANp").text, "B G 8 0   B N B G   9 6 6 1   1 0 2 0   3 4 5 6   7 8 ");
+    EXPECT_EQ(elementOf(page, "suma").rect, QRect(6450 + 90, 2340 + 1560, 3045, 285));
+    EXPECT_EQ(elementOf(page, "lineTitleTop").line, QLine(2010, 3780, 5220, 3780));
+    EXPECT_EQ(elementOf(page, "Shape2").rect, QRect(2010, 2640, 7725, 3645));
     // The lower copy lies 8100 below at the same Left, exceptions included.
-    EXPECT_EQ(at(page, "suma", 1).rect, QRect(6540, 3900 + 8100, 3045, 285));
-    EXPECT_EQ(at(page, "lineTitleTop", 1).line, QLine(2010, 11880, 5220, 11880));
-    EXPECT_EQ(at(page, "gi4", 1).text, "8");
+    EXPECT_EQ(elementOf(page, "suma", 1).rect, QRect(6540, 3900 + 8100, 3045, 285));
+    EXPECT_EQ(elementOf(page, "lineTitleTop", 1).line, QLine(2010, 11880, 5220, 11880));
+    EXPECT_EQ(elementOf(page, "gi4", 1).text, "8");
     EXPECT_EQ(page.elements.back().line, QLine(0, 8110, 10800, 8110));
 }
 
@@ -337,8 +330,8 @@ TEST(PlnPrintFill, PageIsCutForTwoCopiesOrOne) {
         const PrintPage one = filled(sampleOrder(), partTwo, Copies::One);
         EXPECT_EQ(one.height, 8200);
         // Filled all the same; the cut keeps it off the page.
-        EXPECT_EQ(at(one, "Poluchatel", 1).text, "Тандрил ООД");
-        EXPECT_GE(at(one, "Poluchatel", 1).rect.top(), 8200);
+        EXPECT_EQ(elementOf(one, "Poluchatel", 1).text, "Тандрил ООД");
+        EXPECT_GE(elementOf(one, "Poluchatel", 1).rect.top(), 8200);
     }
 }
 
@@ -356,12 +349,12 @@ TEST(PlnPrintFill, ColourRuleWhitensTheShadingListOfBothCopies) {
                 filled(sampleOrder(), partTwo, Copies::Two, c.colorPrint, 1440.0 / c.dpi);
             for (const char* name : shadingList) {
                 for (int copy : {0, 1}) {
-                    EXPECT_EQ(at(page, name, copy).backColor,
+                    EXPECT_EQ(elementOf(page, name, copy).backColor,
                               c.shaded ? print::shadeColor() : QColor(Qt::white))
                         << name << " at " << c.dpi << " dpi";
                 }
             }
-            EXPECT_FALSE(at(page, "Shape2").opaque);
+            EXPECT_FALSE(elementOf(page, "Shape2").opaque);
         }
     }
 }
@@ -373,10 +366,10 @@ TEST(PlnPrintFill, AnElevenCharacterBicStaysInsideItsBox) {
     for (bool partTwo : {true, false}) {
         const PrintPage page = filled(in, partTwo);
         for (int copy : {0, 1}) {
-            const QRect payeeBox = at(page, "Shape4", copy).rect;
-            const QRect ordererBox = at(page, "Shape9", copy).rect;
-            const print::TextPlacement payee = print::placeText(at(page, "BICp", copy));
-            const print::TextPlacement orderer = print::placeText(at(page, "BICn", copy));
+            const QRect payeeBox = elementOf(page, "Shape4", copy).rect;
+            const QRect ordererBox = elementOf(page, "Shape9", copy).rect;
+            const print::TextPlacement payee = print::placeText(elementOf(page, "BICp", copy));
+            const print::TextPlacement orderer = print::placeText(elementOf(page, "BICn", copy));
             EXPECT_LE(payee.rect.right(), payeeBox.left() + payeeBox.width());
             EXPECT_LE(orderer.rect.right(), ordererBox.left() + ordererBox.width());
             EXPECT_GE(payee.rect.left(), payeeBox.left());
@@ -384,7 +377,7 @@ TEST(PlnPrintFill, AnElevenCharacterBicStaysInsideItsBox) {
         }
     }
     // An eight-character BIC keeps the layout's size.
-    EXPECT_DOUBLE_EQ(print::placeText(at(filled(sampleOrder()), "BICp")).points, 9.75);
+    EXPECT_DOUBLE_EQ(print::placeText(elementOf(filled(sampleOrder()), "BICp")).points, 9.75);
 }
 
 TEST(PlnPrintRender, FilledOrderGoesToPdfWithItsTextsAndToPng) {

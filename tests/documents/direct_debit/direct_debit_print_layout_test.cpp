@@ -1,11 +1,12 @@
 // The print layouts of the direct-debit order (PrintIsk, PrintIsk2) and consent (PrintSDD):
-// filled values inside the bank's boxes, the lower copies with their exceptions, the cut
+// filled values within the bank's boxes, the lower copies with their exceptions, the cut
 // lines, the colour rule, and filled pages drawn to PDF and PNG.
 #include "documents/direct_debit/isk_print_layout.h"
 #include "documents/direct_debit/sdd_print_layout.h"
 #include "platform/gui/colors.h"
 #include "platform/print/page_output.h"
 #include "platform/print/page_painter.h"
+#include "support/print_layout_checks.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@ using print::Element;
 using print::ElementKind;
 using print::PrintLayout;
 using print::PrintPage;
+using test::elementOf;
 
 struct Fill {
     const char* name;
@@ -85,22 +87,12 @@ PrintPage filled(const PrintLayout& layout, const Fill (&texts)[N], Copies copie
     return page;
 }
 
-const Element& at(const PrintPage& page, const char* name, int copy = 0) {
-    const Element* e = page.find(QString::fromUtf8(name), copy);
-    if (!e) {
-        ADD_FAILURE() << "no element " << name << " in copy " << copy;
-        static const Element none;
-        return none;
-    }
-    return *e;
-}
-
 // Where the text of a label is drawn, in twips.
 QRectF drawn(const Element& e) {
     return print::placeText(e).rect;
 }
 
-bool inside(const QRectF& text, const QRectF& box) {
+bool within(const QRectF& text, const QRectF& box) {
     return text.left() >= box.left() && text.right() <= box.right() && text.top() >= box.top() &&
            text.bottom() <= box.bottom();
 }
@@ -159,20 +151,20 @@ TEST(IskPrintLayout, WidestValuesStayInsideTheirBoxesInBothLayoutsAndCopies) {
         for (int copy : {0, 1}) {
             for (const auto& p : pairs) {
                 SCOPED_TRACE(::testing::Message() << p.value << " copy " << copy);
-                EXPECT_TRUE(inside(drawn(at(page, p.value, copy)), at(page, p.box, copy).rect))
-                    << drawn(at(page, p.value, copy)).right() << " past "
-                    << at(page, p.box, copy).rect.right();
+                EXPECT_TRUE(within(drawn(elementOf(page, p.value, copy)), elementOf(page, p.box, copy).rect))
+                    << drawn(elementOf(page, p.value, copy)).right() << " past "
+                    << elementOf(page, p.box, copy).rect.right();
             }
             // The currency left of the rule that closes its cell, the amount right of it.
-            const int currencyRule = at(page, "Shape7", copy).rect.left() + 840;
-            EXPECT_LT(drawn(at(page, "valuta", copy)).right(), currencyRule);
-            EXPECT_GT(at(page, "suma", copy).rect.left(), currencyRule);
+            const int currencyRule = elementOf(page, "Shape7", copy).rect.left() + 840;
+            EXPECT_LT(drawn(elementOf(page, "valuta", copy)).right(), currencyRule);
+            EXPECT_GT(elementOf(page, "suma", copy).rect.left(), currencyRule);
             // The date of submission above its line, in the right-hand column.
-            const QRectF date = drawn(at(page, "pDate", copy));
-            const QRectF grad = at(page, "Grad", copy).rect;
+            const QRectF date = drawn(elementOf(page, "pDate", copy));
+            const QRectF grad = elementOf(page, "Grad", copy).rect;
             EXPECT_GE(date.left(), grad.left());
             EXPECT_LE(date.right(), grad.right());
-            EXPECT_LE(date.bottom(), at(page, "Grad", copy).rect.top() + 540);
+            EXPECT_LE(date.bottom(), elementOf(page, "Grad", copy).rect.top() + 540);
         }
     }
 }
@@ -183,8 +175,8 @@ TEST(IskPrintLayout, ExecutionDateDigitsFallOneByOneBetweenTheTicks) {
         const PrintPage page = filled(layout, widestOrder);
         for (int copy : {0, 1}) {
             SCOPED_TRACE(::testing::Message() << "copy " << copy << " width " << layout.width);
-            const QRectF first = drawn(at(page, "di1", copy));
-            const QRect frame = at(page, "Shape2", copy).rect;
+            const QRectF first = drawn(elementOf(page, "di1", copy));
+            const QRect frame = elementOf(page, "Shape2", copy).rect;
             // The vertical rules that cross the row of digits, right of the fees cell.
             std::vector<int> ticks;
             for (const Element* e : copyOf(page, copy)) {
@@ -199,7 +191,7 @@ TEST(IskPrintLayout, ExecutionDateDigitsFallOneByOneBetweenTheTicks) {
             ASSERT_FALSE(ticks.empty());
             double lastRight = ticks.front();
             for (const char* name : digits) {
-                const QRectF d = drawn(at(page, name, copy));
+                const QRectF d = drawn(elementOf(page, name, copy));
                 EXPECT_GE(d.left(), lastRight) << name;
                 EXPECT_LE(d.right(), frame.right()) << name;
                 for (int x : ticks) {
@@ -215,7 +207,7 @@ TEST(IskPrintLayout, ExecutionDateDigitsFallOneByOneBetweenTheTicks) {
 TEST(IskPrintLayout, WithoutPartTwoEveryDateDigitHasACellOfItsOwn) {
     const PrintPage page = filled(PrintIsk2(), widestOrder);
     std::vector<int> ticks;
-    const QRectF first = drawn(at(page, "di1"));
+    const QRectF first = drawn(elementOf(page, "di1"));
     for (const Element* e : copyOf(page, 0)) {
         if (e->kind == ElementKind::Rule && e->line.x1() == e->line.x2() &&
             e->line.x1() > first.left() && std::min(e->line.y1(), e->line.y2()) < first.bottom() &&
@@ -227,7 +219,7 @@ TEST(IskPrintLayout, WithoutPartTwoEveryDateDigitHasACellOfItsOwn) {
     ASSERT_EQ(ticks.size(), 5u);
     const char* after[] = {"di2", "mi1", "mi2", "gi3", "gi4"};
     for (std::size_t i = 0; i < ticks.size(); ++i) {
-        EXPECT_LT(ticks[i], drawn(at(page, after[i])).left()) << after[i];
+        EXPECT_LT(ticks[i], drawn(elementOf(page, after[i])).left()) << after[i];
     }
 }
 
@@ -235,10 +227,10 @@ TEST(IskPrintLayout, PrintIskLowerCopyLiesLeftAndBelowAndTheCutLineBetween) {
     const PrintPage page = filled(PrintIsk(), widestOrder);
     EXPECT_EQ(page.width, 10575);
     expectLowerCopy(page, {-30, 8250});
-    EXPECT_EQ(at(page, "DoBanka").rect, QRect(2670, 120, 3465, 225));
-    EXPECT_EQ(at(page, "note", 1).rect, QRect(2100, 6690 + 8250, 7485, 615));
-    EXPECT_EQ(at(page, "Checkp2").rect.topLeft(), QPoint(7740, 5505));
-    EXPECT_EQ(at(page, "BNBno", 1).rect.topLeft(), QPoint(8010, 7530 + 8250));
+    EXPECT_EQ(elementOf(page, "DoBanka").rect, QRect(2670, 120, 3465, 225));
+    EXPECT_EQ(elementOf(page, "note", 1).rect, QRect(2100, 6690 + 8250, 7485, 615));
+    EXPECT_EQ(elementOf(page, "Checkp2").rect.topLeft(), QPoint(7740, 5505));
+    EXPECT_EQ(elementOf(page, "BNBno", 1).rect.topLeft(), QPoint(8010, 7530 + 8250));
 
     const Element& cut = page.elements.back();
     EXPECT_EQ(cut.kind, ElementKind::DashedLine);
@@ -265,8 +257,8 @@ TEST(IskPrintLayout, PrintIsk2IsTheOrderAloneMovedDownWithItsOwnLowerCopy) {
         EXPECT_EQ(upper[i]->rect, block[i]->rect.translated(0, 1380)) << i;
         EXPECT_EQ(upper[i]->line, block[i]->line.translated(0, 1380)) << i;
     }
-    EXPECT_EQ(at(page, "DoBanka").rect.topLeft(), QPoint(2670, 1500));
-    EXPECT_EQ(at(page, "SumNul").rect.topLeft(), QPoint(6150, 3780));
+    EXPECT_EQ(elementOf(page, "DoBanka").rect.topLeft(), QPoint(2670, 1500));
+    EXPECT_EQ(elementOf(page, "SumNul").rect.topLeft(), QPoint(6150, 3780));
     for (const char* name :
          {"Checkn1", "Checkp2", "countryN", "adressP", "note", "BNBno", "Shape10"}) {
         EXPECT_EQ(page.find(name, 0), nullptr) << name;
@@ -278,7 +270,7 @@ TEST(IskPrintLayout, PrintIsk2IsTheOrderAloneMovedDownWithItsOwnLowerCopy) {
     }
 
     expectLowerCopy(page, {30, 8220}, {{"Poluchatel", {30, 8210}}}, {{"Line47", 5280}});
-    EXPECT_EQ(at(page, "Line47", 1).line, QLine(2040, 2250 + 1380 + 8220, 5280, 11850));
+    EXPECT_EQ(elementOf(page, "Line47", 1).line, QLine(2040, 2250 + 1380 + 8220, 5280, 11850));
 
     EXPECT_EQ(page.elements.back().line, QLine(0, 8055, 10800, 8055));
 }
@@ -289,8 +281,8 @@ TEST(IskPrintLayout, PageIsCutForTwoCopiesOrOne) {
         const PrintPage one = filled(layout, widestOrder, Copies::One);
         EXPECT_EQ(one.height, 8200);
         // The lower copy is filled all the same; the cut keeps it off the page.
-        EXPECT_GE(at(one, "Platec", 1).rect.top(), 8200);
-        EXPECT_LT(at(one, "Platec", 0).rect.bottom(), 8200);
+        EXPECT_GE(elementOf(one, "Platec", 1).rect.top(), 8200);
+        EXPECT_LT(elementOf(one, "Platec", 0).rect.bottom(), 8200);
     }
 }
 
@@ -305,16 +297,16 @@ TEST(IskPrintLayout, ColourRuleWhitensTheLilacShadingOfBothCopies) {
             print::applyColourRule(page, colour, 1440.0 / 600);
             for (const char* name : shadingList) {
                 for (int copy : {0, 1}) {
-                    EXPECT_EQ(at(page, name, copy).backColor, colour ? lilac : QColor(Qt::white))
+                    EXPECT_EQ(elementOf(page, name, copy).backColor, colour ? lilac : QColor(Qt::white))
                         << name << " colour " << colour;
                 }
             }
-            EXPECT_FALSE(at(page, "Shape2").opaque);
-            EXPECT_FALSE(at(page, "IBANp").opaque);
+            EXPECT_FALSE(elementOf(page, "Shape2").opaque);
+            EXPECT_FALSE(elementOf(page, "IBANp").opaque);
         }
     }
     // The part-two boxes are painted white under their text whatever the rule.
-    EXPECT_TRUE(at(filled(PrintIsk(), widestOrder), "countryN", 1).opaque);
+    EXPECT_TRUE(elementOf(filled(PrintIsk(), widestOrder), "countryN", 1).opaque);
 }
 
 TEST(SDDPrintLayout, WidestValuesStayInsideTheirPlaces) {
@@ -322,26 +314,26 @@ TEST(SDDPrintLayout, WidestValuesStayInsideTheirPlaces) {
     EXPECT_EQ(page.width, 10500);
     for (int copy : {0, 1}) {
         SCOPED_TRACE(copy);
-        const QRect panel = at(page, "Shape2", copy).rect;
-        const QRectF iban = drawn(at(page, "IBANn", copy));
-        EXPECT_TRUE(inside(iban, panel));
+        const QRect panel = elementOf(page, "Shape2", copy).rect;
+        const QRectF iban = drawn(elementOf(page, "IBANn", copy));
+        EXPECT_TRUE(within(iban, panel));
         // On its line, before the line's right end at the panel's inner margin.
         EXPECT_LE(iban.right(), panel.right() - 100);
-        EXPECT_LE(iban.bottom(), at(page, "Razmer", copy).rect.bottom() + 500);
+        EXPECT_LE(iban.bottom(), elementOf(page, "Razmer", copy).rect.bottom() + 500);
         for (const char* name : {"Poluchatel", "Razmer", "srok", "uslovia", "Platec"}) {
-            EXPECT_TRUE(panel.contains(at(page, name, copy).rect)) << name;
+            EXPECT_TRUE(panel.contains(elementOf(page, name, copy).rect)) << name;
         }
-        EXPECT_EQ(at(page, "pDate", copy).align, print::Align::Centre);
-        EXPECT_EQ(at(page, "Label14", copy).text, "IBAN");
+        EXPECT_EQ(elementOf(page, "pDate", copy).align, print::Align::Centre);
+        EXPECT_EQ(elementOf(page, "Label14", copy).text, "IBAN");
     }
-    EXPECT_EQ(at(page, "Razmer").rect, QRect(5640, 3750, 3855, 255));
-    EXPECT_EQ(at(page, "uslovia").rect, QRect(2070, 5250, 7455, 615));
+    EXPECT_EQ(elementOf(page, "Razmer").rect, QRect(5640, 3750, 3855, 255));
+    EXPECT_EQ(elementOf(page, "uslovia").rect, QRect(2070, 5250, 7455, 615));
 }
 
 TEST(SDDPrintLayout, LowerCopyLiesRightAndBelowSaveTheShorterConditions) {
     const PrintPage page = filled(PrintSDD(), widestConsent);
     expectLowerCopy(page, {30, 8250}, {}, {}, {{"uslovia", 585}});
-    EXPECT_EQ(at(page, "uslovia", 1).rect, QRect(2100, 5250 + 8250, 7455, 585));
+    EXPECT_EQ(elementOf(page, "uslovia", 1).rect, QRect(2100, 5250 + 8250, 7455, 585));
     EXPECT_EQ(page.elements.back().line, QLine(0, 8200, 10800, 8200));
     EXPECT_EQ(filled(PrintSDD(), widestConsent, Copies::One).height, 8200);
 }
@@ -351,9 +343,9 @@ TEST(SDDPrintLayout, ColourRuleWhitensThePinkPanelOnly) {
         PrintPage page = filled(PrintSDD(), widestConsent);
         print::applyColourRule(page, colour, 1440.0 / 600);
         for (int copy : {0, 1}) {
-            EXPECT_EQ(at(page, "Shape2", copy).backColor,
+            EXPECT_EQ(elementOf(page, "Shape2", copy).backColor,
                       colour ? ui::bgrColor(0x00FFC0FF) : QColor(Qt::white));
-            EXPECT_FALSE(at(page, "Shape1", copy).opaque);
+            EXPECT_FALSE(elementOf(page, "Shape1", copy).opaque);
         }
         int whitened = 0;
         for (const Element& e : page.elements) {

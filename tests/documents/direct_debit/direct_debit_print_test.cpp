@@ -16,9 +16,9 @@ namespace {
 
 using print::Copies;
 using print::PrintPage;
-using test::at;
+using test::elementOf;
 
-BoxTexts sampleOrder() {
+BoxTexts sampleDebit() {
     return {{"DoBanka", "Обединена българска банка"},
             {"Clon", "Централно управление"},
             {"Adress", "ул. Света София 5"},
@@ -84,16 +84,16 @@ TEST(IskPrintFill, TheScreensTextsGoIntoBothCopiesOfEitherLayout) {
         {"gi4", "8"},
     };
     for (bool withPartTwo : {true, false}) {
-        const PrintPage page = filledOrder(sampleOrder(), withPartTwo);
+        const PrintPage page = filledOrder(sampleDebit(), withPartTwo);
         for (int copy : {0, 1}) {
             for (const auto& row : rows) {
-                EXPECT_EQ(at(page, row.label, copy).text, QString::fromUtf8(row.text))
+                EXPECT_EQ(elementOf(page, row.label, copy).text, QString::fromUtf8(row.text))
                     << row.label << " copy " << copy << " part two " << withPartTwo;
             }
-            EXPECT_FALSE(at(page, "SumNul", copy).visible);
+            EXPECT_FALSE(elementOf(page, "SumNul", copy).visible);
         }
         // The amount keeps clear of its box's right edge by its blanks, not by its place.
-        EXPECT_EQ(at(page, "suma").align, print::Align::Right);
+        EXPECT_EQ(elementOf(page, "suma").align, print::Align::Right);
     }
 }
 
@@ -109,23 +109,23 @@ TEST(IskPrintFill, AnAmountThatIsNoneLeavesItsCellsEmpty) {
                  {"-5", ""},
                  {"abc", ""}};
     for (const auto& c : cases) {
-        BoxTexts boxes = sampleOrder();
+        BoxTexts boxes = sampleDebit();
         boxes.insert("suma", QString::fromUtf8(c.typed));
         const PrintPage page = filledOrder(boxes, false);
         const bool none = QByteArray(c.printed).isEmpty();
         for (int copy : {0, 1}) {
-            EXPECT_EQ(at(page, "suma", copy).text, QString::fromUtf8(c.printed)) << c.typed;
-            EXPECT_EQ(at(page, "SumNul", copy).visible, none) << c.typed;
+            EXPECT_EQ(elementOf(page, "suma", copy).text, QString::fromUtf8(c.printed)) << c.typed;
+            EXPECT_EQ(elementOf(page, "SumNul", copy).visible, none) << c.typed;
         }
     }
 }
 
 TEST(IskPrintFill, NoExecutionDatePrintsSixEmptyCells) {
-    BoxTexts boxes = sampleOrder();
+    BoxTexts boxes = sampleDebit();
     boxes.insert("workDate", QStringLiteral(" "));
     const PrintPage page = filledOrder(boxes, true);
     for (const char* cell : {"di1", "di2", "mi1", "mi2", "gi3", "gi4"}) {
-        EXPECT_TRUE(at(page, cell).text.trimmed().isEmpty()) << cell;
+        EXPECT_TRUE(elementOf(page, cell).text.trimmed().isEmpty()) << cell;
     }
 }
 
@@ -138,32 +138,32 @@ TEST(IskPrintFill, PartTwoComesFromTheRecordAndOnlyOnItsLayout) {
                  {1, 0, false, true, true, false}};
     for (const auto& c : cases) {
         partTwo(c.narMode, c.polMode);
-        const PrintPage page = filledOrder(sampleOrder(), true);
+        const PrintPage page = filledOrder(sampleDebit(), true);
         for (int copy : {0, 1}) {
-            EXPECT_EQ(at(page, "Checkn1", copy).checked, c.n1);
-            EXPECT_EQ(at(page, "Checkn2", copy).checked, c.n2);
-            EXPECT_EQ(at(page, "Checkp1", copy).checked, c.p1);
-            EXPECT_EQ(at(page, "Checkp2", copy).checked, c.p2);
+            EXPECT_EQ(elementOf(page, "Checkn1", copy).checked, c.n1);
+            EXPECT_EQ(elementOf(page, "Checkn2", copy).checked, c.n2);
+            EXPECT_EQ(elementOf(page, "Checkp1", copy).checked, c.p1);
+            EXPECT_EQ(elementOf(page, "Checkp2", copy).checked, c.p2);
         }
     }
-    const PrintPage page = filledOrder(sampleOrder(), true);
-    EXPECT_EQ(at(page, "countryN", 1).text, QStringLiteral("България"));
-    EXPECT_EQ(at(page, "adressP").text, QStringLiteral("Берлин, Фридрихщрасе 43"));
-    EXPECT_EQ(at(page, "note").text, QStringLiteral("Внос на стоки"));
-    EXPECT_EQ(at(page, "BNBno").text, QStringLiteral("2 0 0 8 0 3 0 5 "));
+    const PrintPage page = filledOrder(sampleDebit(), true);
+    EXPECT_EQ(elementOf(page, "countryN", 1).text, QStringLiteral("България"));
+    EXPECT_EQ(elementOf(page, "adressP").text, QStringLiteral("Берлин, Фридрихщрасе 43"));
+    EXPECT_EQ(elementOf(page, "note").text, QStringLiteral("Внос на стоки"));
+    EXPECT_EQ(elementOf(page, "BNBno").text, QStringLiteral("2 0 0 8 0 3 0 5 "));
 
-    const PrintPage without = filledOrder(sampleOrder(), false);
+    const PrintPage without = filledOrder(sampleDebit(), false);
     for (const char* name : {"Checkn1", "countryN", "note", "BNBno"}) {
         EXPECT_EQ(without.find(QString::fromLatin1(name), 0), nullptr) << name;
     }
     // The order alone lies lower on its sheet.
-    EXPECT_EQ(at(without, "suma").rect.top(), at(page, "suma").rect.top() + 1380);
+    EXPECT_EQ(elementOf(without, "suma").rect.top(), elementOf(page, "suma").rect.top() + 1380);
 }
 
 TEST(IskPrintFill, OneCopyCutsTheSheetAboveTheLowerCopy) {
-    const PrintPage one = filledOrder(sampleOrder(), true, Copies::One);
+    const PrintPage one = filledOrder(sampleDebit(), true, Copies::One);
     EXPECT_EQ(one.height, 8200);
-    EXPECT_EQ(filledOrder(sampleOrder(), true).height, 16500);
+    EXPECT_EQ(filledOrder(sampleDebit(), true).height, 16500);
 }
 
 BoxTexts sampleConsent() {
@@ -186,11 +186,11 @@ TEST(SDDPrintFill, TheAmountPrintsAsShownAndTheAccountInFours) {
         const auto pages = FillDocument(SDDPrint(), boxes, {0, Copies::Two, true});
         ASSERT_EQ(pages.size(), 1u);
         for (int copy : {0, 1}) {
-            EXPECT_EQ(at(pages[0], "Razmer", copy).text, QString::fromUtf8(shown));
-            EXPECT_EQ(at(pages[0], "IBANn", copy).text,
+            EXPECT_EQ(elementOf(pages[0], "Razmer", copy).text, QString::fromUtf8(shown));
+            EXPECT_EQ(elementOf(pages[0], "IBANn", copy).text,
                       QStringLiteral("B G 8 0   B N B G   9 6 6 1   1 0 2 0   3 4 5 6   7 8 "));
-            EXPECT_EQ(at(pages[0], "clon", copy).text, QStringLiteral("Централно управление"));
-            EXPECT_EQ(at(pages[0], "uslovia", copy).text,
+            EXPECT_EQ(elementOf(pages[0], "clon", copy).text, QStringLiteral("Централно управление"));
+            EXPECT_EQ(elementOf(pages[0], "uslovia", copy).text,
                       QStringLiteral("по фактура на получателя"));
         }
     }
@@ -219,11 +219,11 @@ TEST(DirectDebitPrintRender, PrintSample) {
     partTwo(0, -1);
     const PrintOptions fine{1, Copies::Two, true, print::twipsPerPixelAt(1200)};
     test::savePrintSample("direct-debit-with-part-two",
-                          FillDocument(IskPrint(), sampleOrder(), fine));
+                          FillDocument(IskPrint(), sampleDebit(), fine));
     PrintOptions alone = fine;
     alone.variant = 0;
     test::savePrintSample("direct-debit-two-copies",
-                          FillDocument(IskPrint(), sampleOrder(), alone));
+                          FillDocument(IskPrint(), sampleDebit(), alone));
     BoxTexts consent = sampleConsent();
     consent.insert("Razmer", QStringLiteral("150.00"));
     consent.insert("uslovia", QStringLiteral("Плащане в срок до 10 дни от получаване на фактурата; "

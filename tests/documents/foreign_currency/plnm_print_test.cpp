@@ -1,11 +1,12 @@
 // The printed foreign-currency transfer order: the filled values land inside the boxes and
 // bands of the bank's form, and the page goes to PDF and PNG.
-#include "print_test_pages.h"
+#include "support/pdf_text.h"
 
 #include "core/print_text.h"
 #include "documents/foreign_currency/plnm_print_layout.h"
 #include "platform/print/page_output.h"
 #include "platform/print/page_painter.h"
+#include "support/print_layout_checks.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ namespace {
 
 using print::Element;
 using print::PrintPage;
+using test::elementOf;
 
 QString spaced(QString text) {
     return core::SpaceOut(text);
@@ -24,7 +26,7 @@ QString spacedInFours(QString text) {
 }
 
 // A page filled with values as long as the boxes are meant to take.
-PrintPage filledPage() {
+PrintPage plnmPage() {
     PrintPage page = print::makePage(PrintPlnM(), PrintPlnMHeight);
     const std::pair<const char*, QString> values[] = {
         {"Centre", "Централно управление"},
@@ -73,27 +75,17 @@ PrintPage filledPage() {
     return page;
 }
 
-const Element& at(const PrintPage& page, const QString& name) {
-    const Element* e = page.find(name, 0);
-    if (!e) {
-        ADD_FAILURE() << "no element " << name.toStdString();
-        static const Element none;
-        return none;
-    }
-    return *e;
-}
-
 // Where the text of an element is drawn: its box, or the size of its text.
 QRectF inked(const Element& e) {
     return e.autoSize == print::AutoSize::Off ? QRectF(e.rect) : print::placeText(e).rect;
 }
 
 TEST(PlnMPrintLayout, FilledValuesLieInsideTheirBoxesAndBandsOfTheForm) {
-    const PrintPage page = filledPage();
+    const PrintPage page = plnmPage();
     const auto band = [](int top, int bottom, int left = 960, int right = 10995) {
         return QRectF(left, top, right - left, bottom - top);
     };
-    const auto box = [&](const char* name) { return QRectF(at(page, name).rect); };
+    const auto box = [&](const char* name) { return QRectF(elementOf(page, name).rect); };
     const struct {
         const char* name;
         QRectF region;
@@ -142,7 +134,7 @@ TEST(PlnMPrintLayout, FilledValuesLieInsideTheirBoxesAndBandsOfTheForm) {
     // A box of the form may lie over the line that bounds it by one pixel of the form.
     constexpr int onePixel = print::twipsPerFormPixel;
     for (const auto& c : cases) {
-        const QRectF drawn = inked(at(page, c.name));
+        const QRectF drawn = inked(elementOf(page, c.name));
         EXPECT_TRUE(c.region.adjusted(-onePixel, -onePixel, onePixel, onePixel).contains(drawn))
             << c.name << " drawn at " << drawn.left() << "," << drawn.top() << " " << drawn.width()
             << "x" << drawn.height();
@@ -172,10 +164,10 @@ TEST(PlnMPrintLayout, TheOneCopyFillsThePortraitSheetAndNothingLiesOffIt) {
 
 TEST(PlnMPrintRender, FilledOrderGoesToPdfWithItsTextsAndToPng) {
     QTemporaryDir dir;
-    const PrintPage page = filledPage();
+    const PrintPage page = plnmPage();
     const QString pdf = dir.filePath("plnm.pdf");
     ASSERT_TRUE(print::renderPdf(page, pdf));
-    const QString text = test::pdfText(pdf);
+    const QString text = test::pdfFlowText(pdf);
     for (const char* shown : {"Müller GmbH", "Лумбрат ЕООД", "123456789,50", "Commerzbank AG",
                               "PAYMENT ORDER", "Данни за получателя"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(shown))) << shown;

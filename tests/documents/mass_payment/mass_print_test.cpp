@@ -16,9 +16,9 @@ namespace {
 
 using print::Element;
 using print::PrintPage;
-using test::at;
 using test::bothCopies;
-using test::pdfText;
+using test::elementOf;
+using test::pdfFlowText;
 
 const QStringList filledLabels = {"DoBanka", "Clon",      "Adress", "Grad",   "pDate", "IBANn",
                                   "BICn",    "nareditel", "Valuta", "suma",   "paper", "disk",
@@ -26,7 +26,7 @@ const QStringList filledLabels = {"DoBanka", "Clon",      "Adress", "Grad",   "p
 
 // The row of this name in both copies, upper first.
 std::vector<Element> pageRows(const PrintPage& page, const QString& name) {
-    return {at(page, name, 0), at(page, name, 1)};
+    return {elementOf(page, name, 0), elementOf(page, name, 1)};
 }
 
 TEST(MassPrintLayout, BothFormsHoldTwoCopiesApartAtTheCut) {
@@ -58,12 +58,12 @@ TEST(MassPrintLayout, BlocksLieWhereTheBanksBoxesAre) {
     for (const auto& r : rows) {
         SCOPED_TRACE(::testing::Message()
                      << (r.page == &order ? "PrintMass " : "PrintDekl ") << r.name);
-        EXPECT_EQ(at(*r.page, r.name).rect, r.rect);
+        EXPECT_EQ(elementOf(*r.page, r.name).rect, r.rect);
     }
     for (const PrintPage* page : {&order, &declaration}) {
-        EXPECT_EQ(at(*page, "suma").align, print::Align::Right);
-        EXPECT_EQ(at(*page, "Valuta").autoSize, print::AutoSize::KeepLeft);
-        EXPECT_DOUBLE_EQ(at(*page, "suma").font.points, 12);
+        EXPECT_EQ(elementOf(*page, "suma").align, print::Align::Right);
+        EXPECT_EQ(elementOf(*page, "Valuta").autoSize, print::AutoSize::KeepLeft);
+        EXPECT_DOUBLE_EQ(elementOf(*page, "suma").font.points, 12);
     }
     EXPECT_EQ(order.width, 11505);
     EXPECT_EQ(declaration.width, 11415);
@@ -82,8 +82,8 @@ TEST(MassPrintLayout, TheCopiesDifferInTheOrdersTitleAndRulesAndTheDeclarationsC
     EXPECT_EQ(rule[0].foreColor, print::darkGrey());
     EXPECT_EQ(rule[1].line, QLine(1680, 11220, 9900, 11220));
     EXPECT_EQ(rule[1].foreColor, QColor(Qt::black));
-    EXPECT_EQ(at(order, "lineOptions", 0).foreColor, QColor(Qt::black));
-    EXPECT_EQ(at(order, "lineOptions", 1).foreColor, QColor(Qt::black));
+    EXPECT_EQ(elementOf(order, "lineOptions", 0).foreColor, QColor(Qt::black));
+    EXPECT_EQ(elementOf(order, "lineOptions", 1).foreColor, QColor(Qt::black));
 
     const PrintPage declaration = bothCopies(PrintDekl());
     const auto cell = pageRows(declaration, "Shape3");
@@ -108,8 +108,8 @@ TEST(MassPrintLayout, AnElevenCharacterBicStaysInsideTheFrame) {
         PrintPage page = bothCopies(layout);
         for (int copy : {0, 1}) {
             page.setText("BICn", copy, "UNCRBGSFXXX");
-            const QRectF placed = print::placeText(at(page, "BICn", copy)).rect;
-            const QRect frame = at(page, "Shape4", copy).rect;
+            const QRectF placed = print::placeText(elementOf(page, "BICn", copy)).rect;
+            const QRect frame = elementOf(page, "Shape4", copy).rect;
             EXPECT_LE(placed.right(), frame.left() + frame.width());
         }
     }
@@ -156,7 +156,7 @@ TEST(MassPrintRender, FilledOrderAndDeclarationGoToPdfAndPng) {
         const PrintPage page = filledPage(form.layout);
         const QString pdf = dir.filePath(QString::fromUtf8(form.file) + ".pdf");
         ASSERT_TRUE(print::renderPdf(page, pdf));
-        const QString text = pdfText(pdf);
+        const QString text = pdfFlowText(pdf);
         for (const char* shown :
              {"ЛУМБРАТ ЕООД", "1234567,50", "DLT IV", "A1B2C3D4E5", "Касета", form.title}) {
             EXPECT_EQ(text.count(QString::fromUtf8(shown)), 2) << shown;
@@ -187,7 +187,7 @@ BoxTexts typedOrder() {
             {"kontrol", "A1B2C3D4E5"}};
 }
 
-PrintPage filledBy(const DocumentPrint& form, const BoxTexts& boxes,
+PrintPage massPage(const DocumentPrint& form, const BoxTexts& boxes,
                    print::Copies copies = print::Copies::Two) {
     const auto pages = FillDocument(form, boxes, PrintOptions{0, copies, true, 1440.0 / 1200});
     EXPECT_EQ(pages.size(), 1u);
@@ -196,23 +196,23 @@ PrintPage filledBy(const DocumentPrint& form, const BoxTexts& boxes,
 
 TEST(MassPrintFill, BothFormsShowTheBoxesAsTypedInBothCopies) {
     for (const DocumentPrint* form : {&MassPrint(), &DeklPrint()}) {
-        const PrintPage page = filledBy(*form, typedOrder());
+        const PrintPage page = massPage(*form, typedOrder());
         for (int copy : {0, 1}) {
             SCOPED_TRACE(copy);
-            EXPECT_EQ(at(page, "DoBanka", copy).text, "ОБЕДИНЕНА БЪЛГАРСКА БАНКА АД");
-            EXPECT_EQ(at(page, "pDate", copy).text, "05.03.2008");
-            EXPECT_EQ(at(page, "IBANn", copy).text,
+            EXPECT_EQ(elementOf(page, "DoBanka", copy).text, "ОБЕДИНЕНА БЪЛГАРСКА БАНКА АД");
+            EXPECT_EQ(elementOf(page, "pDate", copy).text, "05.03.2008");
+            EXPECT_EQ(elementOf(page, "IBANn", copy).text,
                       "B G 8 0   B N B G   9 6 6 1   1 0 2 0   3 4 5 6   7 8 ");
-            EXPECT_EQ(at(page, "BICn", copy).text, "UBBSBGSFXXX");
-            EXPECT_EQ(at(page, "Valuta", copy).text, "B G N ");
-            EXPECT_EQ(at(page, "suma", copy).text, "1234,50   ");
-            EXPECT_EQ(at(page, "paper", copy).text, "  12 "); // blanks and all
-            EXPECT_EQ(at(page, "rows", copy).text, "1250");
-            EXPECT_EQ(at(page, "kontrol", copy).text, "A1B2C3D4E5");
+            EXPECT_EQ(elementOf(page, "BICn", copy).text, "UBBSBGSFXXX");
+            EXPECT_EQ(elementOf(page, "Valuta", copy).text, "B G N ");
+            EXPECT_EQ(elementOf(page, "suma", copy).text, "1234,50   ");
+            EXPECT_EQ(elementOf(page, "paper", copy).text, "  12 "); // blanks and all
+            EXPECT_EQ(elementOf(page, "rows", copy).text, "1250");
+            EXPECT_EQ(elementOf(page, "kontrol", copy).text, "A1B2C3D4E5");
         }
     }
     // One copy: the sheet is cut above the lower copy.
-    EXPECT_EQ(filledBy(MassPrint(), typedOrder(), print::Copies::One).height, 8200);
+    EXPECT_EQ(massPage(MassPrint(), typedOrder(), print::Copies::One).height, 8200);
 }
 
 TEST(MassPrintFill, TheOrderCutsAnAmountTooLongForItsCellsTheDeclarationPrintsItWhole) {
@@ -236,8 +236,8 @@ TEST(MassPrintFill, TheOrderCutsAnAmountTooLongForItsCellsTheDeclarationPrintsIt
         SCOPED_TRACE(c.typed);
         BoxTexts boxes = typedOrder();
         boxes.insert("suma", QString::fromUtf8(c.typed));
-        EXPECT_EQ(at(filledBy(MassPrint(), boxes), "suma", 1).text, QString::fromUtf8(c.order));
-        EXPECT_EQ(at(filledBy(DeklPrint(), boxes), "suma", 1).text,
+        EXPECT_EQ(elementOf(massPage(MassPrint(), boxes), "suma", 1).text, QString::fromUtf8(c.order));
+        EXPECT_EQ(elementOf(massPage(DeklPrint(), boxes), "suma", 1).text,
                   QString::fromUtf8(c.declaration));
     }
 }
@@ -268,8 +268,8 @@ TEST(MassPrintRender, PrintSample) {
     BoxTexts boxes = typedOrder();
     boxes.insert("paper", "12");
     boxes.insert("suma", "25430,00");
-    test::savePrintSample("mass-payment-two-copies", {filledBy(MassPrint(), boxes)});
-    test::savePrintSample("mass-declaration-two-copies", {filledBy(DeklPrint(), boxes)});
+    test::savePrintSample("mass-payment-two-copies", {massPage(MassPrint(), boxes)});
+    test::savePrintSample("mass-declaration-two-copies", {massPage(DeklPrint(), boxes)});
 }
 
 } // namespace
