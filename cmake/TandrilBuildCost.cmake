@@ -1,17 +1,16 @@
-# Where a clean build spends less CPU without changing the code the program runs. The program's
-# libraries keep the build type's flags; the benchmarks keep its optimisation, since they time
-# their own loops beside the libraries' code. Measured in docs/performance.md ("## Build").
+# Where a clean build spends less CPU without changing the code the program runs: every target
+# keeps the build type's optimisation but the tests'. Measured in docs/performance.md
+# ("## Build").
 
-# Tests only need to be correct, not fast, and a failing test needs a file and line more than
-# its local variables: light optimisation with line tables costs about half of -O2 -g. The
-# test support libraries get the same flags, or their precompiled headers could not be reused.
+# Line tables instead of full debug information in the optimised build: a backtrace and a
+# profile still name file and line, and the compile of an optimised file costs a quarter less.
+# A Debug build keeps full debug information for stepping through the code.
+add_compile_options($<$<CONFIG:RelWithDebInfo>:-g1>)
+
+# Tests only need to be correct, not fast: light optimisation costs about half of -O2. The test
+# support libraries get the same flags, or their precompiled headers could not be reused.
 function(tandril_light_code target)
-    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og -g1>)
-endfunction()
-
-# A benchmark's code keeps -O2; line tables are enough to read a profile.
-function(tandril_bench_code target)
-    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-g1>)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og>)
 endfunction()
 
 # The test files of a binary are compiled a few at a time in one unit each, so the headers and

@@ -61,14 +61,17 @@ TEST(CashList, TheLinesOfASmallList) {
         listMargin + QStringLiteral("КАСОВ ОТЧЕТ за периода от 01.03.2008 до 31.03.2008 г."),
         listRule,
         listMargin + QStringLiteral(":  No : ПКО No :    Дата    :      Вносител/Получател        :"
-                                "    Приход   :    Разход   :"),
+                                    "    Приход   :    Разход   :"),
         listRule,
-        listMargin + QStringLiteral(":   1 :     12 : 01.03.2008 : Иван Петров Иванов             : "
-                                "    1234.50 :             :"),
-        listMargin + QStringLiteral(":   2 :        : 31.03.2008 : Георги Георгиев                : "
-                                "      10.00 :             :"),
-        listMargin + QStringLiteral(":   3 :      5 : 15.03.2008 : Петър Петров                   : "
-                                "            :      300.00 : "),
+        listMargin +
+            QStringLiteral(":   1 :     12 : 01.03.2008 : Иван Петров Иванов             : "
+                           "    1234.50 :             :"),
+        listMargin +
+            QStringLiteral(":   2 :        : 31.03.2008 : Георги Георгиев                : "
+                           "      10.00 :             :"),
+        listMargin +
+            QStringLiteral(":   3 :      5 : 15.03.2008 : Петър Петров                   : "
+                           "            :      300.00 : "),
         listRule,
         listMargin + QString(54, u' ') + QStringLiteral("Всичко:      1244.50        300.00"),
         QString(),
@@ -93,8 +96,9 @@ TEST(CashList, NoOrderInThePeriodGivesTheHeadingAndBlankTotals) {
 }
 
 TEST(CashList, AnUndatedOrderIsListedWithABlankDate) {
-    const QStringList lines = listLines(CashReport(
-        {receipt(3, storage::zeroDate(), "Без дата", Currency::fromUnits(2))}, {}, listRequest, {}));
+    const QStringList lines =
+        listLines(CashReport({receipt(3, storage::zeroDate(), "Без дата", Currency::fromUnits(2))},
+                             {}, listRequest, {}));
     EXPECT_EQ(lines.at(6).mid(7, 30), QStringLiteral(":   1 :      3 :            : "));
 }
 

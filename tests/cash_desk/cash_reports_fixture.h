@@ -12,8 +12,6 @@
 
 namespace tandril::test {
 
-using cash_desk::KasaRow;
-
 inline const cash_desk::CashPeriod march{QDate(2008, 3, 1), QDate(2008, 3, 31)};
 
 // The lines of a report page: every line ends with CR LF.
@@ -23,9 +21,10 @@ inline QStringList linesOf(const QString& page) {
     return lines;
 }
 
-inline KasaRow kasaRow(std::int32_t kod, const char* docNo, QDateTime date, const char* note,
-                       storage::Currency in, storage::Currency out = {}) {
-    KasaRow r;
+inline cash_desk::KasaRow kasaRow(std::int32_t kod, const char* docNo, QDateTime date,
+                                  const char* note, storage::Currency in,
+                                  storage::Currency out = {}) {
+    cash_desk::KasaRow r;
     r.Kod = kod;
     r.DocNo = QString::fromUtf8(docNo);
     r.DocDate = date;
@@ -41,7 +40,7 @@ inline QDateTime day(int d, int m, int y = 2008, int hour = 0, int minute = 0) {
 
 // In March 2008: opening 1000 + 200 + 500 = 1700.00, income 150 + 20 = 170.00, expense
 // 300 + 45.50 + 5 = 350.50, remainder 1519.50.
-inline std::vector<KasaRow> marchBook() {
+inline std::vector<cash_desk::KasaRow> marchBook() {
     using storage::Currency;
     return {
         kasaRow(1, "0", day(28, 2), "Салдо", Currency::fromUnits(1000)),

@@ -1,7 +1,7 @@
-// What the tests of printed forms share: the named element of a copy, the text of a PDF, and
-// the checks every two-copy layout must pass (the lower copy is the upper one moved by the
-// layout's placement, a one-copy page holds the upper copy alone, nothing runs past the page
-// or past the form's right edge, and the filled labels are there in both copies).
+// What the tests of printed forms share: the named element of a copy and the text of a PDF
+// (from support/), and the checks every two-copy layout must pass (the lower copy is the upper
+// one moved by the layout's placement, a one-copy page holds the upper copy alone, nothing runs
+// past the page or past the form's right edge, and the filled labels are there in both copies).
 #pragma once
 
 #include "platform/print/page_painter.h"

@@ -109,8 +109,8 @@ TEST(PlnB4Layout, CodesAndAmountsLandInsideTheirShadedBoxes) {
         // The bands lie one under the other, the boxes at the top of each.
         EXPECT_EQ(typeBox.top(), amountBox.top());
         if (k > 0) {
-            EXPECT_EQ(typeBox.top(),
-                      elementOf(page, PlnB4Element("Shape5", k)).rect.top() + (k == 1 ? 1830 : 1890));
+            EXPECT_EQ(typeBox.top(), elementOf(page, PlnB4Element("Shape5", k)).rect.top() +
+                                         (k == 1 ? 1830 : 1890));
         }
     }
 }

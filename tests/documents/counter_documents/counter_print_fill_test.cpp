@@ -96,7 +96,8 @@ TEST(CounterPrintFill, NoAmountLeavesTheEmptyCombAndTooLongAnAmountSaysSo) {
             const PrintPage page = filledBy(*form, boxes);
             for (int copy : {0, 1}) {
                 EXPECT_EQ(elementOf(page, "lv", copy).text, QString::fromUtf8(c.printed));
-                EXPECT_EQ(elementOf(page, "SumNul", copy).visible, QString::fromUtf8(c.printed).isEmpty());
+                EXPECT_EQ(elementOf(page, "SumNul", copy).visible,
+                          QString::fromUtf8(c.printed).isEmpty());
             }
         }
     }

@@ -313,7 +313,8 @@ TEST(PlnPrintFill, PrintPln2IsTheOrderBlockMovedDownWithoutPartTwo) {
         EXPECT_FALSE(e.text.startsWith("Попълва се")) << "part-two heading printed";
     }
     EXPECT_EQ(elementOf(page, "IBANp").rect.topLeft(), QPoint(2190 + 90, 1605 + 1560));
-    EXPECT_EQ(elementOf(page, "IBANp").text, "B G 8 0   B N B G   9 6 6 1   1 0 2 0   3 4 5 6   7 8 ");
+    EXPECT_EQ(elementOf(page, "IBANp").text,
+              "B G 8 0   B N B G   9 6 6 1   1 0 2 0   3 4 5 6   7 8 ");
     EXPECT_EQ(elementOf(page, "suma").rect, QRect(6450 + 90, 2340 + 1560, 3045, 285));
     EXPECT_EQ(elementOf(page, "lineTitleTop").line, QLine(2010, 3780, 5220, 3780));
     EXPECT_EQ(elementOf(page, "Shape2").rect, QRect(2010, 2640, 7725, 3645));

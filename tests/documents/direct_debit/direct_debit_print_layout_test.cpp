@@ -151,7 +151,8 @@ TEST(IskPrintLayout, WidestValuesStayInsideTheirBoxesInBothLayoutsAndCopies) {
         for (int copy : {0, 1}) {
             for (const auto& p : pairs) {
                 SCOPED_TRACE(::testing::Message() << p.value << " copy " << copy);
-                EXPECT_TRUE(within(drawn(elementOf(page, p.value, copy)), elementOf(page, p.box, copy).rect))
+                EXPECT_TRUE(within(drawn(elementOf(page, p.value, copy)),
+                                   elementOf(page, p.box, copy).rect))
                     << drawn(elementOf(page, p.value, copy)).right() << " past "
                     << elementOf(page, p.box, copy).rect.right();
             }
@@ -297,7 +298,8 @@ TEST(IskPrintLayout, ColourRuleWhitensTheLilacShadingOfBothCopies) {
             print::applyColourRule(page, colour, 1440.0 / 600);
             for (const char* name : shadingList) {
                 for (int copy : {0, 1}) {
-                    EXPECT_EQ(elementOf(page, name, copy).backColor, colour ? lilac : QColor(Qt::white))
+                    EXPECT_EQ(elementOf(page, name, copy).backColor,
+                              colour ? lilac : QColor(Qt::white))
                         << name << " colour " << colour;
                 }
             }

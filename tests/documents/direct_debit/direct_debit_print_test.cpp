@@ -189,7 +189,8 @@ TEST(SDDPrintFill, TheAmountPrintsAsShownAndTheAccountInFours) {
             EXPECT_EQ(elementOf(pages[0], "Razmer", copy).text, QString::fromUtf8(shown));
             EXPECT_EQ(elementOf(pages[0], "IBANn", copy).text,
                       QStringLiteral("B G 8 0   B N B G   9 6 6 1   1 0 2 0   3 4 5 6   7 8 "));
-            EXPECT_EQ(elementOf(pages[0], "clon", copy).text, QStringLiteral("Централно управление"));
+            EXPECT_EQ(elementOf(pages[0], "clon", copy).text,
+                      QStringLiteral("Централно управление"));
             EXPECT_EQ(elementOf(pages[0], "uslovia", copy).text,
                       QStringLiteral("по фактура на получателя"));
         }

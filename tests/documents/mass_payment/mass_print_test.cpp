@@ -236,7 +236,8 @@ TEST(MassPrintFill, TheOrderCutsAnAmountTooLongForItsCellsTheDeclarationPrintsIt
         SCOPED_TRACE(c.typed);
         BoxTexts boxes = typedOrder();
         boxes.insert("suma", QString::fromUtf8(c.typed));
-        EXPECT_EQ(elementOf(massPage(MassPrint(), boxes), "suma", 1).text, QString::fromUtf8(c.order));
+        EXPECT_EQ(elementOf(massPage(MassPrint(), boxes), "suma", 1).text,
+                  QString::fromUtf8(c.order));
         EXPECT_EQ(elementOf(massPage(DeklPrint(), boxes), "suma", 1).text,
                   QString::fromUtf8(c.declaration));
     }
