@@ -11,7 +11,8 @@ function(tandril_precompile target header)
 endfunction()
 
 # A target whose compile options are those of `donor` (the test binaries and their support
-# library) uses the donor's precompiled header instead of building its own.
+# library, the benchmarks and the GUI library) uses the donor's precompiled header instead of
+# building its own.
 function(tandril_precompile_like target donor)
     if(TANDRIL_PCH)
         target_precompile_headers(${target} REUSE_FROM ${donor})

@@ -5,7 +5,7 @@
 # script waits for it (up to TANDRIL_APT_WAIT seconds, 30 minutes unless set) instead of failing.
 set -euo pipefail
 packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config lld
     qt6-base-dev qt6-qpa-plugins libgl-dev qt6-translations-l10n
     libsqlite3-dev sqlite3
     libgtest-dev libgmock-dev libbenchmark-dev

@@ -13,10 +13,10 @@ namespace {
 using storage::Currency;
 using namespace test;
 
-const QString margin(10, u' ');
-const QString ruleLine = margin + QString(96, QChar(0x2014));
+const QString journalMargin(10, u' ');
+const QString journalRule = journalMargin + QString(96, QChar(0x2014));
 
-CashJournalRequest request(const QString& filter = {}) {
+CashJournalRequest journalRequest(const QString& filter = {}) {
     return {.period = march,
             .firstText = QStringLiteral("01.03.2008"),
             .lastText = QStringLiteral("31.03.2008"),
@@ -28,7 +28,7 @@ CashJournalRequest request(const QString& filter = {}) {
 // One line of text a line, no page cut.
 const reports::PageMetrics unmeasured{};
 
-QStringList allLines(const reports::Report& r) {
+QStringList journalLines(const reports::Report& r) {
     QStringList lines;
     for (const QString& page : r.pages) {
         lines << linesOf(page);
@@ -42,7 +42,7 @@ TEST(CashJournal, TheLinesOfASmallJournal) {
         kasaRow(2, "1234567890123", day(5, 3, 2008, 17, 30), "Наем\tза март", {},
                 Currency::fromUnits(40, 5000)),
     };
-    const reports::Report r = BuildCashJournal(rows, request(), unmeasured);
+    const reports::Report r = BuildCashJournal(rows, journalRequest(), unmeasured);
     EXPECT_EQ(r.caption, QStringLiteral("ДНЕВНИК НА КАСАТА"));
     EXPECT_EQ(r.fontSize, 8);
     ASSERT_EQ(r.pages.size(), 1);
@@ -52,21 +52,24 @@ TEST(CashJournal, TheLinesOfASmallJournal) {
         QStringLiteral(" "),
         QStringLiteral(" "),
         QStringLiteral(" "),
-        margin + QString(38, u' ') + firm,
-        margin + QString(26, u' ') + title,
-        ruleLine,
-        margin + QStringLiteral(":  No  : Документ No :    Дата    :         НАИМЕНОВАНИЕ      "
-                                "     :    Приход   :    Разход   :"),
-        ruleLine,
-        margin + QStringLiteral(":      :             : 01.03.2008 : Салдо                     "
-                                "     :      100.00 :             :"),
-        ruleLine,
-        margin + QStringLiteral(":    1 :123456789012 : 05.03.2008 : НАЕМ ЗА МАРТ              "
-                                "     :             :       40.50 :"),
-        ruleLine,
-        margin + QString(58, u' ') + QStringLiteral(" Всичко:") + QString(14, u' ') +
+        journalMargin + QString(38, u' ') + firm,
+        journalMargin + QString(26, u' ') + title,
+        journalRule,
+        journalMargin +
+            QStringLiteral(":  No  : Документ No :    Дата    :         НАИМЕНОВАНИЕ      "
+                           "     :    Приход   :    Разход   :"),
+        journalRule,
+        journalMargin +
+            QStringLiteral(":      :             : 01.03.2008 : Салдо                     "
+                           "     :      100.00 :             :"),
+        journalRule,
+        journalMargin +
+            QStringLiteral(":    1 :123456789012 : 05.03.2008 : НАЕМ ЗА МАРТ              "
+                           "     :             :       40.50 :"),
+        journalRule,
+        journalMargin + QString(58, u' ') + QStringLiteral(" Всичко:") + QString(14, u' ') +
             QStringLiteral("         40.50"),
-        margin + QString(58, u' ') + QStringLiteral("Остатък:         59.50"),
+        journalMargin + QString(58, u' ') + QStringLiteral("Остатък:         59.50"),
     };
     const QStringList lines = linesOf(r.pages.first());
     ASSERT_EQ(lines.size(), expected.size());
@@ -85,14 +88,14 @@ struct Totals {
     QString remainder;
 };
 Totals totalsOf(const reports::Report& r) {
-    const QStringList lines = allLines(r);
+    const QStringList lines = journalLines(r);
     const QString total = lines.at(lines.size() - 2);
     return {lines.at(8).mid(10 + 68, 12).trimmed(), total.mid(10 + 66, 14).trimmed(),
             total.mid(10 + 80, 14).trimmed(), lines.last().mid(10 + 66, 14).trimmed()};
 }
 
 TEST(CashJournal, GivesTheTurnoversTotalsForTheSameBook) {
-    const Totals t = totalsOf(BuildCashJournal(marchBook(), request(), unmeasured));
+    const Totals t = totalsOf(BuildCashJournal(marchBook(), journalRequest(), unmeasured));
     const CashTurnover turnover = CashTurnoverOf(marchBook(), march);
     EXPECT_EQ(t.opening, turnover.opening.toString());
     EXPECT_EQ(t.income, turnover.income.toString());
@@ -102,7 +105,8 @@ TEST(CashJournal, GivesTheTurnoversTotalsForTheSameBook) {
 }
 
 TEST(CashJournal, ListsThePeriodsRowsNumberedWithTheUndatedRowAndThePayerSaldov) {
-    const QStringList lines = allLines(BuildCashJournal(marchBook(), request(), unmeasured));
+    const QStringList lines =
+        journalLines(BuildCashJournal(marchBook(), journalRequest(), unmeasured));
     QStringList listed;
     for (const QString& line : lines.mid(10, 4)) {
         listed << line.mid(10, 68);
@@ -118,7 +122,7 @@ TEST(CashJournal, ListsThePeriodsRowsNumberedWithTheUndatedRowAndThePayerSaldov)
                      QStringLiteral(":    4 :             :            : БЕЗ ДАТА             "
                                     "          :")}));
     EXPECT_EQ(lines.at(11).mid(10 + 68, 12), QStringLiteral("      150.00"));
-    EXPECT_EQ(lines.at(14), ruleLine);
+    EXPECT_EQ(lines.at(14), journalRule);
 }
 
 TEST(CashJournal, TheFilterNarrowsTheRowsAndTheOpening) {
@@ -128,34 +132,36 @@ TEST(CashJournal, TheFilterNarrowsTheRowsAndTheOpening) {
         kasaRow(3, "3", day(2, 3), "КАСА", Currency::fromUnits(7)),
         kasaRow(4, "4", day(3, 3), "Гориво", {}, Currency::fromUnits(9)),
     };
-    const reports::Report r = BuildCashJournal(rows, request(QStringLiteral("каса")), unmeasured);
+    const reports::Report r =
+        BuildCashJournal(rows, journalRequest(QStringLiteral("каса")), unmeasured);
     const Totals t = totalsOf(r);
     EXPECT_EQ(t.opening, QStringLiteral("50.00"));
     EXPECT_EQ(t.income, QStringLiteral("7.00"));
     EXPECT_EQ(t.expense, QString());
     EXPECT_EQ(t.remainder, QStringLiteral("57.00"));
-    EXPECT_EQ(allLines(r).size(), 14); // heading 8, opening 2, one row, rule, two totals
+    EXPECT_EQ(journalLines(r).size(), 14); // heading 8, opening 2, one row, rule, two totals
 }
 
 TEST(CashJournal, AnEmptyBookAndANegativeOpening) {
-    const QStringList empty = allLines(BuildCashJournal({}, request(), unmeasured));
+    const QStringList empty = journalLines(BuildCashJournal({}, journalRequest(), unmeasured));
     EXPECT_EQ(empty.size(), 13);
     EXPECT_EQ(empty.at(8).mid(10 + 68, 12), QString(12, u' '));
-    EXPECT_EQ(empty.at(10), ruleLine);
+    EXPECT_EQ(empty.at(10), journalRule);
     EXPECT_TRUE(empty.last().endsWith(QStringLiteral("Остатък:          0.00")));
 
     const std::vector<KasaRow> rows{
         kasaRow(1, "1", day(1, 2), "Разход", {}, Currency::fromUnits(1234, 5000))};
-    EXPECT_EQ(allLines(BuildCashJournal(rows, request(), unmeasured)).at(8).mid(10 + 68, 12),
-              QStringLiteral("    -1234.50"));
+    EXPECT_EQ(
+        journalLines(BuildCashJournal(rows, journalRequest(), unmeasured)).at(8).mid(10 + 68, 12),
+        QStringLiteral("    -1234.50"));
 }
 
 TEST(CashJournal, AnEmptyFirmStandsCentred) {
-    CashJournalRequest r = request();
+    CashJournalRequest r = journalRequest();
     r.firmName.clear();
     r.firmTown = QStringLiteral("\t");
-    EXPECT_EQ(allLines(BuildCashJournal({}, r, unmeasured)).at(3),
-              margin + QString(46, u' ') + QStringLiteral(" - "));
+    EXPECT_EQ(journalLines(BuildCashJournal({}, r, unmeasured)).at(3),
+              journalMargin + QString(46, u' ') + QStringLiteral(" - "));
 }
 
 TEST(CashJournal, PagesAreCutByTheMeasuredHeight) {
@@ -165,7 +171,7 @@ TEST(CashJournal, PagesAreCutByTheMeasuredHeight) {
     }
     // Ten twips a line; a page of 250 less five lines: 20 lines of text.
     const reports::PageMetrics metrics{.pageLimit = 250, .lineHeight = 10};
-    const reports::Report r = BuildCashJournal(rows, request(), metrics);
+    const reports::Report r = BuildCashJournal(rows, journalRequest(), metrics);
     ASSERT_EQ(r.pages.size(), 3);
     const QStringList first = linesOf(r.pages[0]);
     const QStringList second = linesOf(r.pages[1]);
@@ -189,8 +195,9 @@ TEST(CashJournal, WithoutAMeasuredFontTheJournalIsOnePage) {
     for (int k = 1; k <= 200; ++k) {
         rows.push_back(kasaRow(k, "1", day(1 + k % 28, 3), "Продажба", Currency::fromUnits(1)));
     }
-    EXPECT_EQ(
-        BuildCashJournal(rows, request(), {.pageLimit = 15000, .lineHeight = 0}).pages.size(), 1);
+    EXPECT_EQ(BuildCashJournal(rows, journalRequest(), {.pageLimit = 15000, .lineHeight = 0})
+                  .pages.size(),
+              1);
 }
 
 } // namespace

@@ -13,12 +13,12 @@ namespace {
 using storage::Currency;
 using namespace test;
 
-const QString margin(7, u' ');
-const QString ruleLine = margin + QString(90, QChar(0x2014));
+const QString listMargin(7, u' ');
+const QString listRule = listMargin + QString(90, QChar(0x2014));
 
-const CashListRequest request{.period = march, .closing = QStringLiteral("Касиер: ........")};
+const CashListRequest listRequest{.period = march, .closing = QStringLiteral("Касиер: ........")};
 
-QStringList allLines(const reports::Report& r) {
+QStringList listLines(const reports::Report& r) {
     return r.pages.join(QString()).split(QStringLiteral("\r\n"));
 }
 
@@ -33,30 +33,33 @@ TEST(CashList, TheLinesOfASmallList) {
         expense(5, QDate(2008, 3, 15), "Петър Петров", Currency::fromUnits(300)),
         expense(6, QDate(2008, 4, 1), "След периода", Currency::fromUnits(1)),
     };
-    const reports::Report r = CashReport(receipts, expenses, request, {});
+    const reports::Report r = CashReport(receipts, expenses, listRequest, {});
     EXPECT_EQ(r.caption, QStringLiteral("Справка"));
     EXPECT_EQ(r.fontSize, 8);
     ASSERT_EQ(r.pages.size(), 1);
     const QStringList expected{
         QString(),
         QString(),
-        margin + QStringLiteral("КАСОВ ОТЧЕТ за периода от 01.03.2008 до 31.03.2008 г."),
-        ruleLine,
-        margin + QStringLiteral(":  No : ПКО No :    Дата    :      Вносител/Получател        :"
-                                "    Приход   :    Разход   :"),
-        ruleLine,
-        margin + QStringLiteral(":   1 :     12 : 01.03.2008 : Иван Петров Иванов             : "
-                                "    1234.50 :             :"),
-        margin + QStringLiteral(":   2 :        : 31.03.2008 : Георги Георгиев                : "
-                                "      10.00 :             :"),
-        margin + QStringLiteral(":   3 :      5 : 15.03.2008 : Петър Петров                   : "
-                                "            :      300.00 : "),
-        ruleLine,
-        margin + QString(54, u' ') + QStringLiteral("Всичко:      1244.50        300.00"),
+        listMargin + QStringLiteral("КАСОВ ОТЧЕТ за периода от 01.03.2008 до 31.03.2008 г."),
+        listRule,
+        listMargin + QStringLiteral(":  No : ПКО No :    Дата    :      Вносител/Получател        :"
+                                    "    Приход   :    Разход   :"),
+        listRule,
+        listMargin +
+            QStringLiteral(":   1 :     12 : 01.03.2008 : Иван Петров Иванов             : "
+                           "    1234.50 :             :"),
+        listMargin +
+            QStringLiteral(":   2 :        : 31.03.2008 : Георги Георгиев                : "
+                           "      10.00 :             :"),
+        listMargin +
+            QStringLiteral(":   3 :      5 : 15.03.2008 : Петър Петров                   : "
+                           "            :      300.00 : "),
+        listRule,
+        listMargin + QString(54, u' ') + QStringLiteral("Всичко:      1244.50        300.00"),
         QString(),
-        margin + QStringLiteral("Касиер: ........"),
+        listMargin + QStringLiteral("Касиер: ........"),
     };
-    const QStringList lines = allLines(r);
+    const QStringList lines = listLines(r);
     ASSERT_EQ(lines.size(), expected.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i].toStdString(), expected[i].toStdString()) << "line " << i;
@@ -67,16 +70,17 @@ TEST(CashList, TheLinesOfASmallList) {
 }
 
 TEST(CashList, NoOrderInThePeriodGivesTheHeadingAndBlankTotals) {
-    const QStringList lines = allLines(CashReport({}, {}, request, {}));
+    const QStringList lines = listLines(CashReport({}, {}, listRequest, {}));
     ASSERT_EQ(lines.size(), 10);
-    EXPECT_EQ(lines.at(6), ruleLine);
+    EXPECT_EQ(lines.at(6), listRule);
     EXPECT_EQ(lines.at(7),
-              margin + QString(54, u' ') + QStringLiteral("Всичко:") + QString(27, u' '));
+              listMargin + QString(54, u' ') + QStringLiteral("Всичко:") + QString(27, u' '));
 }
 
 TEST(CashList, AnUndatedOrderIsListedWithABlankDate) {
-    const QStringList lines = allLines(CashReport(
-        {receipt(3, storage::zeroDate(), "Без дата", Currency::fromUnits(2))}, {}, request, {}));
+    const QStringList lines =
+        listLines(CashReport({receipt(3, storage::zeroDate(), "Без дата", Currency::fromUnits(2))},
+                             {}, listRequest, {}));
     EXPECT_EQ(lines.at(6).mid(7, 30), QStringLiteral(":   1 :      3 :            : "));
 }
 
@@ -91,7 +95,7 @@ TEST(CashList, APageOfExactlyTheLimitIsFull) {
     // Ten twips a line and 90 a page: the heading and two rows reach 80, a third would
     // reach 90, the limit itself.
     const reports::Report r =
-        CashReport(receipts, expenses, request, {.pageLimit = 90, .lineHeight = 10});
+        CashReport(receipts, expenses, listRequest, {.pageLimit = 90, .lineHeight = 10});
     ASSERT_EQ(r.pages.size(), 2);
     EXPECT_EQ(r.pages[0].count(QStringLiteral("\r\n")), 8);
     EXPECT_TRUE(r.pages[1].startsWith(r.pages[0].left(r.pages[0].indexOf(u':'))));
@@ -109,7 +113,7 @@ TEST(CashList, WithoutAPageHeightTheDefaultLimitHolds) {
             receipt(std::int16_t(k), QDate(2008, 3, 1 + k % 28), "В", Currency::fromUnits(1)));
     }
     // 240 twips a line under 16000: 66 lines a page at most.
-    const reports::Report r = CashReport(receipts, {}, request, {.lineHeight = 240});
+    const reports::Report r = CashReport(receipts, {}, listRequest, {.lineHeight = 240});
     ASSERT_EQ(r.pages.size(), 2);
     EXPECT_EQ(r.pages[0].count(QStringLiteral("\r\n")), 66);
 }

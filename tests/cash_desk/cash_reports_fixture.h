@@ -13,9 +13,9 @@
 #include <gtest/gtest.h>
 #include <vector>
 
-namespace tandril::cash_desk::test {
+namespace tandril::test {
 
-inline const CashPeriod march{QDate(2008, 3, 1), QDate(2008, 3, 31)};
+inline const cash_desk::CashPeriod march{QDate(2008, 3, 1), QDate(2008, 3, 31)};
 
 // The lines of a text whose every line, the last one too, ends with CR LF.
 inline QStringList linesOf(const QString& text) {
@@ -24,9 +24,10 @@ inline QStringList linesOf(const QString& text) {
     return lines;
 }
 
-inline KasaRow kasaRow(std::int32_t kod, const char* docNo, QDateTime date, const char* note,
-                       storage::Currency in, storage::Currency out = {}) {
-    KasaRow r;
+inline cash_desk::KasaRow kasaRow(std::int32_t kod, const char* docNo, QDateTime date,
+                                  const char* note, storage::Currency in,
+                                  storage::Currency out = {}) {
+    cash_desk::KasaRow r;
     r.Kod = kod;
     r.DocNo = QString::fromUtf8(docNo);
     r.DocDate = date;
@@ -42,7 +43,7 @@ inline QDateTime day(int d, int m, int y = 2008, int hour = 0, int minute = 0) {
 
 // In March 2008: opening 1000 + 200 + 500 = 1700.00, income 150 + 20 = 170.00, expense
 // 300 + 45.50 + 5 = 350.50, remainder 1519.50.
-inline std::vector<KasaRow> marchBook() {
+inline std::vector<cash_desk::KasaRow> marchBook() {
     using storage::Currency;
     return {
         kasaRow(1, "0", day(28, 2), "Салдо", Currency::fromUnits(1000)),
@@ -67,8 +68,9 @@ Order cashOrder(std::int16_t no, QDate date, const QString& name, storage::Curre
     order.suma = suma;
     return order;
 }
-inline constexpr auto receipt = cashOrder<PKODocument, &PKODocument::PKOno, &PKODocument::vnositel>;
-inline constexpr auto expense =
-    cashOrder<RKODocument, &RKODocument::RKOno, &RKODocument::Poluchatel>;
+inline constexpr auto receipt = cashOrder<cash_desk::PKODocument, &cash_desk::PKODocument::PKOno,
+                                          &cash_desk::PKODocument::vnositel>;
+inline constexpr auto expense = cashOrder<cash_desk::RKODocument, &cash_desk::RKODocument::RKOno,
+                                          &cash_desk::RKODocument::Poluchatel>;
 
-} // namespace tandril::cash_desk::test
+} // namespace tandril::test

@@ -26,7 +26,7 @@ TravelOrder filled() {
     return order;
 }
 
-QString textOf(const print::PrintPage& page, const char* name) {
+QString travelText(const print::PrintPage& page, const char* name) {
     const print::Element* e = page.find(QString::fromLatin1(name), 0);
     return e ? e->text : QStringLiteral("<missing>");
 }
@@ -63,14 +63,14 @@ TEST(CommandPrint, TheFrontTakesEveryBoxAndTheNameTwice) {
          "В тридневен срок от завръщането да се докладва писмено за извършената работа"},
     };
     for (const auto& [label, text] : expected) {
-        EXPECT_EQ(textOf(page, label), QString::fromUtf8(text)) << label;
+        EXPECT_EQ(travelText(page, label), QString::fromUtf8(text)) << label;
     }
 }
 
 TEST(CommandPrint, TheOralOptionChangesTheReportSentence) {
     TravelOrder order = filled();
     order["Option1"] = "1";
-    EXPECT_EQ(textOf(TravelOrderPage(TravelSide::Front, order), "lblDoklad"),
+    EXPECT_EQ(travelText(TravelOrderPage(TravelSide::Front, order), "lblDoklad"),
               QStringLiteral(
                   "В тридневен срок от завръщането да се докладва устно за извършената работа"));
 }
@@ -78,9 +78,9 @@ TEST(CommandPrint, TheOralOptionChangesTheReportSentence) {
 TEST(CommandPrint, TheBackTakesOnlyTheFirmTheNameAndThePosition) {
     const print::PrintPage page = TravelOrderPage(TravelSide::Back, filled());
     EXPECT_EQ(page.orientation, QPageLayout::Landscape);
-    EXPECT_EQ(textOf(page, "lblFirma"), QStringLiteral("Лумбрат ЕООД"));
-    EXPECT_EQ(textOf(page, "lblIme"), QStringLiteral("Иван Петров Иванов"));
-    EXPECT_EQ(textOf(page, "lblDlj"), QStringLiteral("Технически сътрудник"));
+    EXPECT_EQ(travelText(page, "lblFirma"), QStringLiteral("Лумбрат ЕООД"));
+    EXPECT_EQ(travelText(page, "lblIme"), QStringLiteral("Иван Петров Иванов"));
+    EXPECT_EQ(travelText(page, "lblDlj"), QStringLiteral("Технически сътрудник"));
     QStringList texts;
     for (const print::Element& e : page.elements) {
         texts << e.text;
@@ -92,8 +92,8 @@ TEST(CommandPrint, TheBackTakesOnlyTheFirmTheNameAndThePosition) {
 
 TEST(CommandPrint, EmptyBoxesPrintEmptyFields) {
     const print::PrintPage page = TravelOrderPage(TravelSide::Front, {});
-    EXPECT_EQ(textOf(page, "lblTo"), QString());
-    EXPECT_EQ(textOf(page, "lblIme2"), QString());
+    EXPECT_EQ(travelText(page, "lblTo"), QString());
+    EXPECT_EQ(travelText(page, "lblIme2"), QString());
 }
 
 TEST(CommandPrint, PrintSample) {

@@ -167,8 +167,7 @@ TEST_F(FrmOborotTest, ARefusedPeriodKeepsTheJournalsDialogOpen) {
 TEST_F(FrmOborotTest, ATableThatCannotBeReadIsToldOnceAndNoReportIsShown) {
     // The journal reads the cash book, the list the receipt orders first: each replaced by a
     // table without its number column.
-    const std::pair<const char*, const char*> cases[] = {{"DK", "KasaTable"},
-                                                         {"SKD", "PKOTable"}};
+    const std::pair<const char*, const char*> cases[] = {{"DK", "KasaTable"}, {"SKD", "PKOTable"}};
     for (const auto& [mode, table] : cases) {
         SCOPED_TRACE(mode);
         const QString name = QString::fromLatin1(table);

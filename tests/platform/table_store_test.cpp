@@ -426,8 +426,6 @@ TEST_F(TableStoreTest, PageFromAKey) {
     EXPECT_EQ(store.pageFrom(4, 1).front().Poluchatel.trimmed(), QStringLiteral("Получател 4"));
 }
 
-} // namespace
-
 TEST_F(TableStoreTest, RenumberNoticeComesOnlyWhenTheRepairChangedNumbers) {
     int notices = 0;
     store.setRenumberNotice([&] { ++notices; });
@@ -448,3 +446,5 @@ TEST_F(TableStoreTest, RenumberNoticeComesOnlyWhenTheRepairChangedNumbers) {
     store.rebuildKeyIndex();
     EXPECT_EQ(notices, 2);
 }
+
+} // namespace

@@ -21,7 +21,7 @@ namespace {
 
 const QString kGoodIban = QStringLiteral("BG80BNBG96611020345678");
 
-KlientRow Klient(std::int32_t kod, const QString& name = {}) {
+KlientRow badBulstatKlient(std::int32_t kod, const QString& name = {}) {
     KlientRow r;
     r.Kod = kod;
     r.KlIme = name.isEmpty() ? QStringLiteral("Фирма %1").arg(kod) : name;
@@ -39,7 +39,7 @@ protected:
     }
     void fill(int n) {
         for (int k = 1; k <= n; ++k) {
-            KlientTable().write(Klient(k));
+            KlientTable().write(badBulstatKlient(k));
         }
     }
     // The numbers shown in rows 0 to 19.
@@ -158,7 +158,7 @@ TEST_F(KlientDirectoryTest, CommitTestsBulstatThenIbanAndStoresNothingOnFailure)
 TEST_F(KlientDirectoryTest, NumbersOfNewRows) {
     fill(5);
     KlientTable().remove(2);
-    KlientTable().write(Klient(57));
+    KlientTable().write(badBulstatKlient(57));
     dir.reload();
     EXPECT_FALSE(dir.changed(KlientDirectory::shown(0)));
 
@@ -295,7 +295,7 @@ TEST_F(KlientDirectoryTest, SortNumbersByNameInTheBulgarianAlphabet) {
                              QStringLiteral("ьо"),   QStringLiteral("Вежди")};
     std::int32_t kod = 3;
     for (const QString& n : names) {
-        KlientTable().write(Klient(kod, n));
+        KlientTable().write(badBulstatKlient(kod, n));
         kod += 4;
     }
     dir.navigate(KlientMove::Last);

@@ -16,7 +16,7 @@ using print::PrintPage;
 using test::elementOf;
 
 // What the fill will put there: every data label, at its widest likely text.
-PrintPage filledPage(print::Copies copies = print::Copies::Two) {
+PrintPage plnbPage(print::Copies copies = print::Copies::Two) {
     PrintPage page = print::makePage(PrintPlnB(), print::cutHeight(copies));
     std::vector<std::pair<QString, QString>> texts = {
         {"DoBanka", "Българска народна банка"},
@@ -59,7 +59,7 @@ PrintPage filledPage(print::Copies copies = print::Copies::Two) {
 }
 
 TEST(PrintPlnBLayout, FilledLabelsStayInsideTheBanksBoxes) {
-    const PrintPage page = filledPage();
+    const PrintPage page = plnbPage();
     test::expectInside(page, {
                                  {"IBANp", "Shape3"},
                                  {"BICp", "Shape4"},
@@ -83,7 +83,7 @@ TEST(PrintPlnBLayout, FilledLabelsStayInsideTheBanksBoxes) {
 TEST(PrintPlnBLayout, PaymentTypesStayCentredInTheirBoxesAndShrinkOnlyWhenLong) {
     for (const auto& [code, full] : std::vector<std::pair<QString, bool>>{
              {"4 4 1 1 0 0 ", true}, {"4 4 1 1 0 0 1 2 3 4 ", false}}) {
-        PrintPage page = filledPage();
+        PrintPage page = plnbPage();
         test::fillBoth(page, {{"PayTypep", code}, {"PayTypen", code}});
         test::expectInside(page, {{"PayTypep", "Shape1"}, {"PayTypen", "Shape18"}});
         EXPECT_EQ(print::placeText(elementOf(page, "PayTypen")).points == 9.75, full)
@@ -92,12 +92,12 @@ TEST(PrintPlnBLayout, PaymentTypesStayCentredInTheirBoxesAndShrinkOnlyWhenLong) 
 }
 
 TEST(PrintPlnBLayout, DigitsOfTheDatesStandBetweenTheTicksOfTheirCells) {
-    test::expectClearOfRules(filledPage(),
+    test::expectClearOfRules(plnbPage(),
                              {"DD1",  "DD2",  "DM1",  "DM2",  "DG1",  "DG2",  "DG3",   "DG4",
                               "otD1", "otD2", "otM1", "otM2", "otG1", "otG2", "otG3",  "otG4",
                               "doD1", "doD2", "doM1", "doM2", "doG1", "doG2", "doG3",  "doG4",
                               "di1",  "di2",  "mi1",  "mi2",  "gi3",  "gi4",  "VidDoc"});
-    const PrintPage page = filledPage();
+    const PrintPage page = plnbPage();
     // The day of the document date opens its row of cells, the year of the period's end
     // closes its own.
     EXPECT_EQ(elementOf(page, "DD1").rect.topLeft(), QPoint(7890, 4560));
@@ -106,7 +106,7 @@ TEST(PrintPlnBLayout, DigitsOfTheDatesStandBetweenTheTicksOfTheirCells) {
 }
 
 TEST(PrintPlnBLayout, FixedBoxesOfTheUpperCopyAreWhereTheFormHasThem) {
-    const PrintPage page = filledPage();
+    const PrintPage page = plnbPage();
     test::expectFixedLabels(page, {
                                       {"DoBanka", {2700, 60, 3465, 225}, 9},
                                       {"RegNo", {6360, 60, 3375, 225}, 9},
@@ -124,7 +124,7 @@ TEST(PrintPlnBLayout, FixedBoxesOfTheUpperCopyAreWhereTheFormHasThem) {
 }
 
 TEST(PrintPlnBLayout, LowerCopyIs8250LowerSaveItsExceptions) {
-    const PrintPage page = filledPage();
+    const PrintPage page = plnbPage();
     const auto upper = [&](const char* name) { return elementOf(page, name).rect; };
     test::expectLowerCopy(page, {0, 8250},
                           {
@@ -152,7 +152,7 @@ TEST(PrintPlnBLayout, LowerCopyIs8250LowerSaveItsExceptions) {
 }
 
 TEST(PrintPlnBLayout, PageIsCutBetweenTheCopiesWithTheDashedLine) {
-    const PrintPage two = filledPage();
+    const PrintPage two = plnbPage();
     EXPECT_EQ(two.width, 10500);
     EXPECT_EQ(two.height, 16500);
     EXPECT_EQ(two.orientation, QPageLayout::Portrait);
@@ -161,7 +161,7 @@ TEST(PrintPlnBLayout, PageIsCutBetweenTheCopiesWithTheDashedLine) {
     EXPECT_EQ(cut.line, QLine(0, 8200, 10800, 8200));
     EXPECT_EQ(cut.dash, 720);
     EXPECT_EQ(cut.gap, 720);
-    EXPECT_EQ(filledPage(print::Copies::One).height, 8200);
+    EXPECT_EQ(plnbPage(print::Copies::One).height, 8200);
     // The lower copy begins below the cut of a one-copy page.
     int lowerTop = 16500;
     for (const Element& e : two.elements) {
@@ -177,7 +177,7 @@ TEST(PrintPlnBLayout, ColourRuleWhitensTheGreenOfBothCopies) {
                            {"Shape3", "Shape4", "Shape5", "Shape6", "Shape8", "Shape13", "IBANp",
                             "BICp", "valuta", "lv", "IBANn", "BICn", "SumNul"},
                            ui::bgrColor(0x00C0FFC0));
-    const PrintPage page = filledPage();
+    const PrintPage page = plnbPage();
     const Element& cells = elementOf(page, "SumNul");
     EXPECT_EQ(cells.ticks, (std::vector<int>{240, 510, 780, 1050, 1320, 1590, 2130}));
     EXPECT_EQ(cells.heavyAt, 1860);
@@ -185,7 +185,7 @@ TEST(PrintPlnBLayout, ColourRuleWhitensTheGreenOfBothCopies) {
 }
 
 TEST(PrintPlnBLayout, AFilledPageDrawsToPng) {
-    test::expectRendersToPng(filledPage(), 10500);
+    test::expectRendersToPng(plnbPage(), 10500);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ using storage::Currency;
 using test::elementOf;
 
 // The boxes of a filled order as the screen shows them.
-BoxTexts sampleBoxes() {
+BoxTexts plnbBoxes() {
     return {{"DoBanka", "УниКредит Булбанк АД"},
             {"Clon", "София - Център"},
             {"Adress", "пл. Света Неделя 7"},
@@ -63,14 +63,14 @@ PrintPage filled(const BoxTexts& boxes, Currency amount, Copies copies = Copies:
     return pages.front();
 }
 
-QString textOf(const PrintPage& page, const char* name, int copy = 0) {
+QString plnbText(const PrintPage& page, const char* name, int copy = 0) {
     return elementOf(page, name, copy).text;
 }
 
 const Currency kAmount = Currency::fromUnits(1234, 5000);
 
 TEST(PlnBPrintFill, TheBoxesGoIntoTheirLabelsInBothCopies) {
-    const PrintPage page = filled(sampleBoxes(), kAmount);
+    const PrintPage page = filled(plnbBoxes(), kAmount);
     // Each label as "name=text".
     const QStringList expected{
         "DoBanka=УниКредит Булбанк АД",
@@ -96,7 +96,7 @@ TEST(PlnBPrintFill, TheBoxesGoIntoTheirLabelsInBothCopies) {
         QStringList printed;
         for (const QString& line : expected) {
             const QString label = line.section(QChar(u'='), 0, 0);
-            printed << label + QChar(u'=') + textOf(page, label.toLatin1().constData(), copy);
+            printed << label + QChar(u'=') + plnbText(page, label.toLatin1().constData(), copy);
         }
         EXPECT_EQ(printed, expected) << "copy " << copy;
     }
@@ -131,15 +131,15 @@ TEST(PlnBPrintFill, DateCellsTakeTheirDigitsAndAnEmptyDateLeavesThemEmpty) {
         {"period1", "5.3.24", {"otD1", "otD2", "otM1", "otM2", "otG1", "otG2"}, "5..2__"},
     };
     for (const auto& c : cases) {
-        BoxTexts boxes = sampleBoxes();
+        BoxTexts boxes = plnbBoxes();
         boxes.insert(QString::fromLatin1(c.box), c.shown);
         const PrintPage page = filled(boxes, kAmount);
         for (std::size_t i = 0; i < c.cells.size(); ++i) {
             const QString want = c.digits.at(qsizetype(i)) == QChar(u'_')
                                      ? QString()
                                      : QString(c.digits.at(qsizetype(i)));
-            EXPECT_EQ(textOf(page, c.cells[i]), want) << c.box << " " << c.cells[i];
-            EXPECT_EQ(textOf(page, c.cells[i], 1), want) << c.box << " " << c.cells[i];
+            EXPECT_EQ(plnbText(page, c.cells[i]), want) << c.box << " " << c.cells[i];
+            EXPECT_EQ(plnbText(page, c.cells[i], 1), want) << c.box << " " << c.cells[i];
         }
     }
 }
@@ -148,9 +148,9 @@ TEST(PlnBPrintFill, TheKindOfDocumentIsOneBlankWithoutAPositiveCode) {
     const std::vector<std::pair<QString, QString>> cases{
         {" 3", "3"}, {" 9", "9"}, {"", " "}, {"0", " "}, {"-2", " "}};
     for (const auto& [shown, printed] : cases) {
-        BoxTexts boxes = sampleBoxes();
+        BoxTexts boxes = plnbBoxes();
         boxes.insert("VidDoc", shown);
-        EXPECT_EQ(textOf(filled(boxes, kAmount), "VidDoc"), printed) << shown.toStdString();
+        EXPECT_EQ(plnbText(filled(boxes, kAmount), "VidDoc"), printed) << shown.toStdString();
     }
 }
 
@@ -169,27 +169,27 @@ TEST(PlnBPrintFill, TheAmountOrItsEmptyCellsFollowTheRecord) {
         {Currency::fromUnits(-5), "", true},
     };
     for (const auto& c : cases) {
-        const PrintPage page = filled(sampleBoxes(), c.amount);
+        const PrintPage page = filled(plnbBoxes(), c.amount);
         for (int copy : {0, 1}) {
-            EXPECT_EQ(textOf(page, "lv", copy), c.lv) << c.amount.toString().toStdString();
+            EXPECT_EQ(plnbText(page, "lv", copy), c.lv) << c.amount.toString().toStdString();
             EXPECT_EQ(elementOf(page, "SumNul", copy).visible, c.cellsShown)
                 << c.amount.toString().toStdString();
         }
         // The words print as the screen shows them, with or without a figure.
-        EXPECT_EQ(textOf(page, "dumi"),
+        EXPECT_EQ(plnbText(page, "dumi"),
                   QStringLiteral("Хиляда Двеста Тридесет и Четири лв. 50 ст."));
     }
 }
 
 TEST(PlnBPrintFill, OneCopyIsTheUpperCopyAlone) {
-    const PrintPage one = filled(sampleBoxes(), kAmount, Copies::One);
+    const PrintPage one = filled(plnbBoxes(), kAmount, Copies::One);
     EXPECT_EQ(one.height, 8200);
     QTemporaryDir dir;
     const QString pdf = dir.filePath("one.pdf");
     ASSERT_TRUE(print::renderPdf(one, pdf));
     EXPECT_EQ(test::pdfText(pdf).count(QStringLiteral("Тандрил ООД")), 1);
     const QString two = dir.filePath("two.pdf");
-    ASSERT_TRUE(print::renderPdf(filled(sampleBoxes(), kAmount), two));
+    ASSERT_TRUE(print::renderPdf(filled(plnbBoxes(), kAmount), two));
     EXPECT_EQ(test::pdfText(two).count(QStringLiteral("Тандрил ООД")), 2);
 }
 
@@ -198,7 +198,7 @@ TEST(PlnBPrintRender, PrintSample) {
     if (!test::printSamplesWanted()) {
         GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
     }
-    BoxTexts boxes = sampleBoxes();
+    BoxTexts boxes = plnbBoxes();
     boxes.insert("dumi", core::AmountInWords(kAmount, QStringLiteral("BGN")));
     boxes.insert("valuta", "BGN");
     boxes.insert("LNC", "1000000001");

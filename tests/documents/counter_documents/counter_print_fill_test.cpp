@@ -130,7 +130,7 @@ TEST(CounterPrintFill, AQuiteEmptyCurrencyPrintsAsBglAndIsWrittenIntoItsBox) {
                 ASSERT_EQ(written.size(), 1u);
                 EXPECT_EQ(written[0],
                           std::make_pair(QStringLiteral("Valuta"), QStringLiteral("BGL")));
-                EXPECT_EQ(test::pdfText(file).count("BGL"), 1);
+                EXPECT_EQ(test::pdfFlowText(file).count("BGL"), 1);
             } else {
                 EXPECT_TRUE(written.empty()); // blanks are a currency of their own
             }

@@ -123,8 +123,8 @@ protected:
     test::ScriptedDoor door;
 };
 
-using Kinds = ::testing::Types<Raz, Vnos>;
-TYPED_TEST_SUITE(CounterStorage, Kinds);
+using CounterKinds = ::testing::Types<Raz, Vnos>;
+TYPED_TEST_SUITE(CounterStorage, CounterKinds);
 
 TYPED_TEST(CounterStorage, MainSideCreatesTheColumnsInOrderAndTheKeyIndexOnly) {
     ASSERT_TRUE(TypeParam::open());

@@ -204,7 +204,8 @@ TEST(PlnPrintFill, AmountIsRightAlignedInItsBoxAndTheEmptyCellsOnlyShowWithoutOn
             EXPECT_EQ(elementOf(p, "SumNul", copy).visible, none);
         }
     }
-    const Element& cells = elementOf(filled(PlnPrintInput{}), "SumNul");
+    const PrintPage empty = filled(PlnPrintInput{});
+    const Element& cells = elementOf(empty, "SumNul");
     EXPECT_EQ(cells.rect, QRect(6060, 2370, 3525, 255));
     EXPECT_EQ(cells.ticks.size(), 12u);
     EXPECT_EQ(cells.heavyAt, 3080);

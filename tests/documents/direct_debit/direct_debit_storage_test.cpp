@@ -133,8 +133,8 @@ protected:
     test::ScriptedDoor door;
 };
 
-using Kinds = ::testing::Types<IskKind, SDDKind>;
-TYPED_TEST_SUITE(KindStorage, Kinds);
+using DebitKinds = ::testing::Types<IskKind, SDDKind>;
+TYPED_TEST_SUITE(KindStorage, DebitKinds);
 
 TYPED_TEST(KindStorage, FreshTableHasItsColumnsInOrderAndTheUniqueKeyIndex) {
     ASSERT_TRUE(TypeParam::open());

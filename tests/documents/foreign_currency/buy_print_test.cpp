@@ -25,7 +25,7 @@ QString control(const char* name, int page) {
     return PageControl(QString::fromLatin1(name), page);
 }
 
-PrintPage filledPage() {
+PrintPage buyPage() {
     PrintPage page = print::makePage(PrintBuyValuta(), PrintBuyValutaHeight);
     const std::pair<const char*, QString> header[] = {
         {"Titul", "Иван Петров Иванов"}, {"Centre", "Централно управление"},
@@ -109,7 +109,7 @@ TEST(BuyPrintLayout, SellBlockIsTheBuyBlockMovedDownSaveItsExceptions) {
 }
 
 TEST(BuyPrintLayout, EachPagesValuesLieInsideItsOwnBlockAndTheHeaderAboveTheTitle) {
-    const PrintPage page = filledPage();
+    const PrintPage page = buyPage();
     const auto inked = [](const Element& e) {
         return e.autoSize == print::AutoSize::Off ? QRectF(e.rect) : print::placeText(e).rect;
     };
@@ -159,10 +159,10 @@ TEST(BuyPrintLayout, ColourRuleWhitensTheThreeBandsOnly) {
 
 TEST(BuyPrintRender, BothPagesGoToOneSheetAsPdfAndPng) {
     QTemporaryDir dir;
-    const PrintPage page = filledPage();
+    const PrintPage page = buyPage();
     const QString pdf = dir.filePath("buy.pdf");
     ASSERT_TRUE(print::renderPdf(page, pdf));
-    const QString text = test::pdfText(pdf);
+    const QString text = test::pdfFlowText(pdf);
     for (const char* shown : {"Иван Петров Иванов", "100.00", "1234,56", "06.03.2008",
                               "ПОКУПКА / BUY", "ПРОДАЖБА / SELL"}) {
         EXPECT_EQ(text.count(QString::fromUtf8(shown)), 1) << shown;
