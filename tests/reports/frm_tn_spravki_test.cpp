@@ -196,6 +196,25 @@ TEST_F(FrmTnSpravkiTest, StartHandsTheReportOverAndCloses) {
     EXPECT_TRUE(screen.isNull() || !screen->isVisible());
 }
 
+TEST_F(FrmTnSpravkiTest, TextTypedOverAPickDoesNotStandInTheHeading) {
+    writePln(1, QStringLiteral("05 март 2008 г."), QStringLiteral("Алфа ООД"), kAccountA, 10);
+    writePln(2, QStringLiteral("07 март 2008 г."), QStringLiteral("Гама АД"), kAccountB, 20);
+    screen->Option(ReportKind::Pln)->click();
+    screen->mode3()->click();
+    pickLine(screen->nareditel(), 0);
+    // Another party's name typed into the box, no line chosen.
+    ASSERT_TRUE(screen->nareditel()->isEditable());
+    screen->nareditel()->setEditText(QStringLiteral("Гама АД"));
+    screen->Date1()->setText(QStringLiteral("01.03.2008"));
+    screen->Date2()->setText(QStringLiteral("31.03.2008"));
+    screen->cmdStart()->click();
+    QApplication::processEvents();
+    ASSERT_EQ(handed.size(), 1u);
+    const QStringList lines = handed.front().pages[0].split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines[3], QStringLiteral("       НАРЕДИТЕЛ: Алфа ООД  ") + kAccountA);
+    EXPECT_EQ(lines.filter(QStringLiteral("Гама")).size(), 0);
+}
+
 TEST_F(FrmTnSpravkiTest, TheFourPaymentOrderIsAReportOfItsOwnWithItsOwnSignature) {
     core::ParamRecord.podpis9 = QStringLiteral("Четвърти подпис");
     documents::PlnB4Document d;
