@@ -448,10 +448,9 @@ void PackKeepingDatedBackups(DatedBackups& made) {
 QString PackDatabasesKeepingBackups() {
     DatedBackups backups;
     PackKeepingDatedBackups(backups);
-    const QString mainBackup = backups.main;
-    ui::message(QStringLiteral("Създадено е архивно копие ") + mainBackup, ui::Buttons::Ok,
+    ui::message(QStringLiteral("Създадено е архивно копие ") + backups.main, ui::Buttons::Ok,
                 ui::Icon::Information);
-    return mainBackup;
+    return backups.main;
 }
 
 QString PackReportsFile() {

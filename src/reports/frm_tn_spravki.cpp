@@ -109,12 +109,12 @@ frmTnSpravki::frmTnSpravki(ReportHandOver handOver, QWidget* parent)
     kinds->setObjectName(QStringLiteral("Frame1"));
     kinds->setFont(boldFont(9.75));
     kinds->setGeometry(ui::twipsRect(150, 120, 4515 + kWider, 3255));
-    for (const auto& spec : kOptions) {
-        auto* option = new QRadioButton(QString::fromUtf8(spec.caption), kinds);
-        option->setObjectName(QString::fromLatin1(spec.name));
-        option->setGeometry(ui::twipsRect(210, spec.top, 4515 + kWider - 270, 250));
+    for (const auto& entry : kOptions) {
+        auto* option = new QRadioButton(QString::fromUtf8(entry.caption), kinds);
+        option->setObjectName(QString::fromLatin1(entry.name));
+        option->setGeometry(ui::twipsRect(210, entry.top, 4515 + kWider - 270, 250));
         connect(option, &QRadioButton::clicked, this,
-                [this, kind = spec.kind] { chooseKind(kind); });
+                [this, kind = entry.kind] { chooseKind(kind); });
         m_options.push_back(option);
     }
 

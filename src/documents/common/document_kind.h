@@ -280,29 +280,7 @@ public:
     void walkReports(
         const QStringList& columns,
         const std::function<bool(const std::vector<storage::ColumnValue>&)>& visit) override {
-        std::vector<const storage::ColumnSpec<R>*> specs;
-        for (const auto& name : columns) {
-            const auto& all = m_store.schema().columns;
-            const auto found = std::find_if(all.begin(), all.end(), [&](const auto& c) {
-                return c.name.compare(name, Qt::CaseInsensitive) == 0;
-            });
-            if (found == all.end()) {
-                throw storage::StorageError(
-                    storage::kFieldMissing,
-                    QStringLiteral("%1 няма поле %2.").arg(m_store.schema().table, name));
-            }
-            specs.push_back(&*found);
-        }
-        std::vector<storage::ColumnValue> values(specs.size());
-        m_store.reports().walkColumns(
-            columns,
-            [&](const R& record) {
-                for (std::size_t i = 0; i < specs.size(); ++i) {
-                    values[i] = specs[i]->value(record);
-                }
-                return visit(values);
-            },
-            m_store.dateOrder());
+        m_store.reports().walkValues(columns, visit, m_store.dateOrder());
     }
 
 private:

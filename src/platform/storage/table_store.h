@@ -92,10 +92,11 @@ public:
     // a name the schema does not know is error 3265.
     // The types of the named columns, in order.
     virtual std::vector<ColumnType> columnTypes(const QStringList& columns) const = 0;
-    // Every row in key order as the values of the named columns (texts at the record field's
-    // width), one buffer for the whole walk; `visit` returns false to stop.
+    // Every row in key order (or in `order`) as the values of the named columns (texts at the
+    // record field's width), one buffer for the whole walk; `visit` returns false to stop.
     virtual void walkValues(const QStringList& columns,
-                            const std::function<bool(const std::vector<ColumnValue>&)>& visit) = 0;
+                            const std::function<bool(const std::vector<ColumnValue>&)>& visit,
+                            const std::vector<OrderTerm>& order = {}) = 0;
     // Adds under `key` a row whose named columns take these values and every other column its
     // empty value. The key must be free: a held one is error 3022 and nothing is written.
     using ValueWriter = std::function<void(std::int32_t key, const std::vector<ColumnValue>&)>;
@@ -371,28 +372,32 @@ public:
 
     std::vector<ColumnType> columnTypes(const QStringList& columns) const override {
         std::vector<ColumnType> out;
-        for (const auto* c : specs(columns)) {
+        for (const auto* c : columnsNamed(columns)) {
             out.push_back(c->type);
         }
         return out;
     }
 
     void walkValues(const QStringList& columns,
-                    const std::function<bool(const std::vector<ColumnValue>&)>& visit) override {
-        const auto listed = specs(columns);
+                    const std::function<bool(const std::vector<ColumnValue>&)>& visit,
+                    const std::vector<OrderTerm>& order = {}) override {
+        const auto listed = columnsNamed(columns);
         std::vector<ColumnValue> values(listed.size());
-        walkColumns(columns, [&](const R& record) {
-            for (std::size_t i = 0; i < listed.size(); ++i) {
-                values[i] = listed[i]->value(record);
-            }
-            return visit(values);
-        });
+        walkColumns(
+            columns,
+            [&](const R& record) {
+                for (std::size_t i = 0; i < listed.size(); ++i) {
+                    values[i] = listed[i]->value(record);
+                }
+                return visit(values);
+            },
+            order);
     }
 
     ValueWriter valueWriter(const QStringList& columns) override {
         requireKey();
-        return [this, listed = specs(columns)](std::int32_t key,
-                                               const std::vector<ColumnValue>& values) {
+        return [this, listed = columnsNamed(columns)](std::int32_t key,
+                                                      const std::vector<ColumnValue>& values) {
             if (key < 1) {
                 throw StorageError(kBadKey,
                                    QStringLiteral("Документ без номер не може да бъде записан."));
@@ -457,7 +462,7 @@ private:
         return record;
     }
 
-    std::vector<const ColumnSpec<R>*> specs(const QStringList& columns) const {
+    std::vector<const ColumnSpec<R>*> columnsNamed(const QStringList& columns) const {
         std::vector<const ColumnSpec<R>*> out;
         for (const QString& name : columns) {
             const auto found =

@@ -15,13 +15,13 @@ namespace {
 // The width question speaks of millimetres and counts 60 twips as one.
 constexpr int kTwipsPerQuestionUnit = 60;
 
-print::FontSpec specOf(const ReportFont& font) {
-    print::FontSpec spec;
-    spec.family = font.family;
-    spec.points = font.points;
-    spec.bold = font.bold;
-    spec.italic = font.italic;
-    return spec;
+print::FontSpec faceOf(const ReportFont& font) {
+    print::FontSpec face;
+    face.family = font.family;
+    face.points = font.points;
+    face.bold = font.bold;
+    face.italic = font.italic;
+    return face;
 }
 
 print::TextLinesLayout layoutOf(const ReportFont& font, QPageLayout::Orientation orientation) {
@@ -29,7 +29,7 @@ print::TextLinesLayout layoutOf(const ReportFont& font, QPageLayout::Orientation
     // Lines follow each other at the font's own line height, as the report's pages were
     // measured in it.
     if (font.points > 0) {
-        const QFontMetricsF metrics(print::printFont(specOf(font)));
+        const QFontMetricsF metrics(print::printFont(faceOf(font)));
         layout.lineSpacing = metrics.lineSpacing() / (font.points * print::twipsPerPoint);
     }
     layout.family = font.family;
@@ -73,9 +73,9 @@ int ReportSheetHeight(QPageLayout::Orientation orientation) {
 }
 
 int ReportTextWidth(const QString& text, const ReportFont& font) {
-    const print::FontSpec spec = specOf(font);
+    const print::FontSpec face = faceOf(font);
     // The print font is sized in twips, so its advances are twips.
-    const QFontMetricsF metrics(print::printFont(spec));
+    const QFontMetricsF metrics(print::printFont(face));
     double widest = 0;
     for (const QString& line : ReportLines(text)) {
         // Blanks at a line's end are not printed and take no room.
