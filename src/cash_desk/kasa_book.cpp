@@ -6,6 +6,7 @@
 #include "core/text_trim.h"
 #include "platform/clock.h"
 #include "platform/regional.h"
+#include "platform/ui/message_door.h"
 
 #include <limits>
 
@@ -221,15 +222,26 @@ KasaRow KasaBalanceRow(const QDate& today) {
 }
 
 void KasaBook::closePeriod() {
-    core::PackDatabasesKeepingBackups();
-    auto& table = KasaTable();
-    table.open();
-    {
+    QString backup;
+    try {
+        backup = core::PackDatabasesKeepingBackups();
+        auto& table = KasaTable();
+        table.open();
         storage::Transaction t(table.connection());
         const KasaRow balance = KasaBalanceRow(clock::today());
         table.connection().exec(QStringLiteral("DELETE FROM \"KasaTable\""));
         table.write(balance);
         t.commit();
+    } catch (const storage::StorageError& e) {
+        // The closing is one step: the book holds every row it held, and the backup made
+        // before the deletion (when it was made) holds them too.
+        ui::showError(e, backup.isEmpty()
+                             ? QStringLiteral("Касовата книга не е приключена; нищо не е "
+                                              "променено.")
+                             : QStringLiteral("Касовата книга не е приключена; нищо в нея не е "
+                                              "изтрито. Архивното копие „%1“ пази данните.")
+                                   .arg(backup));
+        return;
     }
     KasaPage.fill(KasaRow{});
     load();

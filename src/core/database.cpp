@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "platform/storage/schema_copy.h"
 #include "platform/storage/storage_error.h"
 #include "platform/ui/message_door.h"
 
@@ -79,6 +80,20 @@ QString siblingPath(const QString& path, const QString& suffix) {
     return info.dir().filePath(base + suffix);
 }
 
+// The one failure after which a file is no longer as it was: its new copy stands in its place.
+class PlacedUnconfirmed : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
+// What a failed pack or repair leaves standing: every file holds its data as before, whole
+// (the new copy in its place only when that error says so).
+QString keptAfter(const StorageError& e) {
+    return dynamic_cast<const PlacedUnconfirmed*>(&e) != nullptr
+               ? QString()
+               : QStringLiteral("Данните не са променени.");
+}
+
 StorageError fileError(const QString& text, const QString& path) {
     return StorageError(storage::kCannotOpen, text.arg(path));
 }
@@ -106,9 +121,12 @@ QString compactInto(const QString& path, const storage::FileLocale* locale) {
         }
         Connection source;
         source.open(path, Connection::Mode::OpenExisting);
-        Statement vacuum = source.prepare(QStringLiteral("VACUUM INTO ?1"));
-        vacuum.bind(1, temp);
-        vacuum.run();
+        {
+            storage::AttachPermit permit(source);
+            Statement vacuum = source.prepare(QStringLiteral("VACUUM INTO ?1"));
+            vacuum.bind(1, temp);
+            vacuum.run();
+        }
         source.close();
         if (locale != nullptr) {
             if (!files::step(QStringLiteral("set the locale of ") + temp)) {
@@ -144,9 +162,10 @@ void putInPlace(const QString& path, const QString& made, const QString& kept) {
             QFile::remove(made);
             throw fileError(QStringLiteral("Файлът „%1“ не може да бъде заменен."), path);
         }
-        throw fileError(QStringLiteral("Новият файл „%1“ е на мястото си, но записът му на диска "
-                                       "не можа да бъде потвърден."),
-                        path);
+        throw PlacedUnconfirmed(storage::kCannotOpen,
+                                QStringLiteral("Новият файл „%1“ е на мястото си, но записът му "
+                                               "на диска не можа да бъде потвърден.")
+                                    .arg(path));
     }
 }
 
@@ -214,32 +233,30 @@ QString salvage(const QString& path) {
 void copyReadable(const QString& path, const QString& target) {
     Connection out;
     out.open(target, Connection::Mode::CreateIfMissing);
-    Statement attach = out.prepare(QStringLiteral("ATTACH DATABASE ?1 AS damaged"));
-    attach.bind(1, path);
-    attach.run();
-    std::vector<std::pair<QString, QString>> tables;
-    std::vector<QString> indexes;
     {
-        Statement st = out.prepare(
-            QStringLiteral("SELECT type, name, sql FROM damaged.sqlite_master WHERE sql IS NOT NULL"
-                           " AND name NOT LIKE 'sqlite_%' ORDER BY type = 'index'"));
+        storage::AttachPermit permit(out);
+        Statement attach = out.prepare(QStringLiteral("ATTACH DATABASE ?1 AS damaged"));
+        attach.bind(1, path);
+        attach.run();
+    }
+    // The tables and indexes are made again from their columns as the engine reads them, never
+    // from the text the damaged file keeps, which may hold any command.
+    QStringList tables;
+    {
+        Statement st =
+            out.prepare(QStringLiteral("SELECT name FROM damaged.sqlite_master WHERE type = 'table'"
+                                       " AND name NOT LIKE 'sqlite_%'"));
         while (st.step()) {
-            if (st.text(0) == QStringLiteral("table")) {
-                tables.emplace_back(st.text(1), st.text(2));
-            } else if (st.text(0) == QStringLiteral("index")) {
-                indexes.push_back(st.text(2));
-            }
+            tables << st.text(0);
         }
     }
     // A failed read of a damaged page can end an open transaction, so every copy commits on
     // its own; the new file is not flushed row by row but once, at the end, and is used only
     // when the copy has finished.
     out.exec(QStringLiteral("PRAGMA synchronous=OFF"));
-    for (const auto& [name, sql] : tables) {
-        out.exec(sql);
-        QString quotedName = name;
-        quotedName.replace(QChar(u'"'), QStringLiteral("\"\""));
-        quotedName = QChar(u'"') + quotedName + QChar(u'"');
+    for (const QString& name : tables) {
+        out.exec(storage::createTableLikeSql(out, name, QStringLiteral("damaged")));
+        const QString quotedName = storage::quotedName(name);
         try {
             out.exec(
                 QStringLiteral("INSERT INTO main.%1 SELECT * FROM damaged.%1").arg(quotedName));
@@ -275,15 +292,27 @@ void copyReadable(const QString& path, const QString& target) {
             }
         }
     }
-    for (const auto& sql : indexes) {
+    // Partial indexes (the count of odd keys) are made again by the table's next open.
+    for (const QString& name : tables) {
         try {
-            out.exec(sql);
+            for (const auto& index : storage::storedIndexes(out, name, QStringLiteral("damaged"))) {
+                if (!index.plainColumns) {
+                    continue;
+                }
+                try {
+                    out.exec(storage::createIndexSql(index, name));
+                } catch (const StorageError&) {
+                }
+            }
         } catch (const StorageError&) {
         }
     }
-    out.exec(QStringLiteral("DETACH DATABASE damaged"));
-    out.exec(QStringLiteral("PRAGMA synchronous=FULL"));
-    out.exec(QStringLiteral("VACUUM"));
+    {
+        storage::AttachPermit permit(out);
+        out.exec(QStringLiteral("DETACH DATABASE damaged"));
+        out.exec(QStringLiteral("PRAGMA synchronous=FULL"));
+        out.exec(QStringLiteral("VACUUM"));
+    }
     out.close();
 }
 
@@ -357,7 +386,10 @@ QString MissingFileText(const QString& path, const QStringList& traces) {
     return text;
 }
 
-bool CheckMainFileAtStart() {
+bool CheckMainFileAtStart(bool* busy) {
+    if (busy != nullptr) {
+        *busy = false;
+    }
     if (!mainDatabase().exists()) {
         const QStringList traces = TracesOf(MainDbPath);
         if (traces.isEmpty()) {
@@ -369,10 +401,31 @@ bool CheckMainFileAtStart() {
     try {
         mainDatabase().connection();
     } catch (const StorageError& e) {
+        // A busy file is sound: it is told as busy, never sent to the repair.
+        if (busy != nullptr && e.number() == storage::kBusy) {
+            *busy = true;
+        }
         ui::showError(e);
         return false;
     }
     return true;
+}
+
+std::optional<QString> UnreachableFileText(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink() && !info.exists()) {
+        return QStringLiteral("Файлът „%1“ е връзка към „%2“, а такъв файл няма.\nВъзстановете "
+                              "файла или стартирайте програмата от папка, в която имате право да "
+                              "записвате.")
+            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(info.symLinkTarget()));
+    }
+    if (info.exists() && !info.isReadable()) {
+        return QStringLiteral("Нямате право да четете файла „%1“.\nПоискайте право да го четете "
+                              "и записвате или стартирайте програмата от папка, в която имате "
+                              "право да записвате.")
+            .arg(QDir::toNativeSeparators(path));
+    }
+    return std::nullopt;
 }
 
 void CreateMainDatabase() {
@@ -400,7 +453,7 @@ void PackDatabases(int mode) {
         packOne(MainDbPath, &cyrillic);
         packOne(SprDbPath, nullptr);
     } catch (const StorageError& e) {
-        ui::showError(e);
+        ui::showError(e, keptAfter(e));
         return;
     }
     if (mode == 0) {
@@ -466,12 +519,9 @@ void RepairDatabases() {
                     ui::Buttons::YesNo) != ui::Answer::Yes) {
         return;
     }
-    auto failed = [](int number, const QString& description) {
-        ui::message(QStringLiteral("Ремонтът не е завършен!\nГрешка No: ") +
-                    QString::number(number) + QChar(u'\n') + description);
-    };
-    // Both files are checked whatever became of the first; the boxes come at the end.
-    std::vector<StorageError> failures;
+    // Both files are checked whatever became of the first; the boxes come at the end, each
+    // with what its file holds now.
+    std::vector<std::pair<StorageError, QString>> failures;
     for (const QString& path : {MainDbPath, SprDbPath}) {
         try {
             if (!QFileInfo::exists(path)) {
@@ -487,7 +537,7 @@ void RepairDatabases() {
                 if (e.number() != storage::kNotADatabase) {
                     throw;
                 }
-                problem = e.description();
+                problem = e.engineText().isEmpty() ? e.description() : e.engineText();
             }
             if (problem.isEmpty()) {
                 if (!files::step(QStringLiteral("reindex ") + path)) {
@@ -503,20 +553,23 @@ void RepairDatabases() {
                                       clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
             putInPlace(path, rebuilt, kept);
             failures.emplace_back(
-                storage::kNotADatabase,
-                QStringLiteral("Файлът „%1“ беше повреден (%2). Възстановено е каквото можа да се "
-                               "прочете; повреденото копие е запазено като „%3“.")
-                    .arg(path, problem, kept));
+                StorageError(storage::kNotADatabase,
+                             QStringLiteral("Файлът „%1“ беше повреден (%2). Възстановено е "
+                                            "каквото можа да се прочете; повреденото копие е "
+                                            "запазено като „%3“.")
+                                 .arg(path, problem, kept)),
+                QString());
         } catch (const StorageError& e) {
-            failures.push_back(e);
+            failures.emplace_back(e, keptAfter(e));
         }
     }
     if (failures.empty()) {
         ui::message(QStringLiteral("Ремонтът завърши успешно!"));
         return;
     }
-    for (const StorageError& e : failures) {
-        failed(e.number(), e.description());
+    for (const auto& [e, kept] : failures) {
+        ui::message(QStringLiteral("Ремонтът не е завършен!\nГрешка No: ") +
+                    QString::number(e.number()) + QChar(u'\n') + e.toldText(kept));
     }
 }
 

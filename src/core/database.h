@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace tandril::core {
 
@@ -79,6 +80,11 @@ QString MissingFileText(const QString& path, const QStringList& traces);
 // At start-up, before anything reads the main file: false, after one message naming the file
 // and what is wrong, when the file cannot be used (missing beside traces of its data, or not a
 // database the engine can open); true for a sound file and for a first start.
-bool CheckMainFileAtStart();
+// `busy` (when given) tells a file that another program holds: sound, but not usable now.
+bool CheckMainFileAtStart(bool* busy = nullptr);
+// What the user must be told of a database file the program cannot reach at all: a link to a
+// file that is not there, or a file the user may not read. Nothing for a sound or missing
+// file, nor for a file that can only be read.
+std::optional<QString> UnreachableFileText(const QString& path);
 
 } // namespace tandril::core

@@ -2,11 +2,13 @@
 
 #include "core/database.h"
 #include "core/firma.h"
+#include "core/folder_lock.h"
 #include "core/leading_number.h"
 #include "core/params.h"
 #include "core/rebuild_database.h"
 #include "platform/clock.h"
 #include "platform/storage/storage_error.h"
+#include "platform/ui/message_door.h"
 
 #include <QDir>
 #include <map>
@@ -42,14 +44,38 @@ QString MainCaption() {
     return QStringLiteral("Тандрил");
 }
 
-void StartUp(const QString& folder) {
+bool StartUp(const QString& folder) {
     SetProgramFolder(folder);
     CalendarDate = clock::today();
+    // Before either file is opened: one program per data folder, and a folder it can write.
+    switch (LockDataFolder(ProgramFolder)) {
+    case FolderLock::Taken:
+        break;
+    case FolderLock::HeldByAnother:
+        ui::message(HeldByAnotherText(ProgramFolder), ui::Buttons::Ok, ui::Icon::Critical);
+        return false;
+    case FolderLock::CannotWrite:
+        ui::message(CannotWriteText(ProgramFolder), ui::Buttons::Ok, ui::Icon::Critical);
+        return false;
+    }
+    for (const QString& path : {MainDbPath, SprDbPath}) {
+        if (const auto text = UnreachableFileText(path)) {
+            ui::message(*text, ui::Buttons::Ok, ui::Icon::Critical);
+            ReleaseDataFolder();
+            return false;
+        }
+    }
     // A main file that cannot be used is reported once, here; the steps that would read it
     // (each with a box of its own) or make an empty one in its place are skipped, and the
-    // window opens so that the user can still reach the repair.
-    if (!CheckMainFileAtStart()) {
-        return;
+    // window opens so that the user can still reach the repair. A file that another program
+    // holds is sound: the program ends, to be started again once the file is free.
+    bool busy = false;
+    if (!CheckMainFileAtStart(&busy)) {
+        if (busy) {
+            ReleaseDataFolder();
+            return false;
+        }
+        return true;
     }
     try {
         // On a first start there is no main file yet: nothing to check.
@@ -69,6 +95,7 @@ void StartUp(const QString& folder) {
     }
     ReadParams();
     ColorPrint = ColorPrintFrom(ParamRecord.DanNomer.full());
+    return true;
 }
 
 void RegisterTableUpgrade(const QString& table, std::function<void()> upgrade) {

@@ -26,8 +26,9 @@ QString MainCaption();
 // main file, the collating-order check, the firm record (bringing an older main file up to
 // date), the main file, the tables of an older layout brought up to date, the parameter
 // record and the colour flag. A main file that cannot be used is reported once and every later
-// step that would touch it is skipped.
-void StartUp(const QString& folder);
+// step that would touch it is skipped. False, after one message, when the program must end: the
+// folder is another copy's, cannot be written, a file cannot be reached or is busy.
+bool StartUp(const QString& folder);
 
 // A kind whose table had another layout in older versions registers its upgrade here, under
 // its table's name (registering again replaces it); start-up runs every upgrade once the main

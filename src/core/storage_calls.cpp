@@ -5,12 +5,12 @@
 
 namespace tandril::core {
 
-bool WithErrorBox(const std::function<void()>& step) {
+bool WithErrorBox(const std::function<void()>& step, const QString& kept) {
     try {
         step();
         return true;
     } catch (const storage::StorageError& e) {
-        ui::showError(e);
+        ui::showError(e, kept);
         return false;
     }
 }

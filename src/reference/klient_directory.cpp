@@ -3,6 +3,7 @@
 #include "core/code_checks.h"
 #include "core/numbering.h"
 #include "core/storage_calls.h"
+#include "platform/storage/storage_error.h"
 #include "core/text_trim.h"
 #include "platform/regional.h"
 
@@ -203,7 +204,8 @@ bool KlientDirectory::removeCurrent() {
 
 void KlientDirectory::sortByName() {
     core::WithErrorBox(
-        [] { KlientTable().renumber({{.column = QStringLiteral("KlIme"), .byName = true}}); });
+        [] { KlientTable().renumber({{.column = QStringLiteral("KlIme"), .byName = true}}); },
+        storage::nothingChanged());
     KlientPage[1].Kod = 0;
     reload();
 }

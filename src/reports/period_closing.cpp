@@ -39,6 +39,39 @@ void tellBackups(const core::DatedBackups& backups) {
 
 } // namespace
 
+QString StoppedClosingText(const std::vector<DocumentKind*>& kinds, std::size_t closed,
+                           const core::DatedBackups& backups) {
+    if (backups.main.isEmpty() && closed == 0) {
+        return storage::nothingChanged();
+    }
+    // Each kind is deleted whole or not at all: the ones before the failure are closed.
+    QStringList done;
+    QStringList left;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        (i < closed ? done : left) << kinds[i]->info().upkeep.caption.trimmed();
+    }
+    QString text = QStringLiteral("Периодът не е приключен докрай.");
+    text += done.isEmpty()
+                ? QStringLiteral(" Не е приключен нито един вид документи.")
+                : QStringLiteral(" Приключени: %1.").arg(done.join(QStringLiteral(", ")));
+    if (!left.isEmpty()) {
+        text += QStringLiteral(" Непроменени: %1.").arg(left.join(QStringLiteral(", ")));
+    } else {
+        text += QStringLiteral(" Файлът със справките не е пакетиран.");
+    }
+    QStringList kept;
+    for (const QString& path : {backups.main, backups.reports}) {
+        if (!path.isEmpty()) {
+            kept << QStringLiteral("„%1“").arg(path);
+        }
+    }
+    if (!kept.isEmpty()) {
+        text += QStringLiteral(" Архивни копия отпреди приключването: %1.")
+                    .arg(kept.join(QStringLiteral(", ")));
+    }
+    return text;
+}
+
 std::vector<DocumentKind*> UpkeepKinds() {
     std::vector<DocumentKind*> kinds;
     for (DocumentKind* kind : documents::DocumentKinds()) {
@@ -130,6 +163,7 @@ std::int64_t CloseKindUpTo(DocumentKind& kind, const QDate& cutoff) {
 
 bool ClosePeriod(const QDate& cutoff, const std::vector<DocumentKind*>& kinds) {
     core::DatedBackups backups;
+    std::size_t closed = 0;
     try {
         if (!kinds.empty()) {
             if (ui::message(ClosingQuestion(cutoff, kinds), ui::Buttons::OkCancel, ui::Icon::None,
@@ -139,6 +173,7 @@ bool ClosePeriod(const QDate& cutoff, const std::vector<DocumentKind*>& kinds) {
             core::PackKeepingDatedBackups(backups);
             for (DocumentKind* kind : kinds) {
                 CloseKindUpTo(*kind, cutoff);
+                ++closed;
             }
         }
         core::EnsureSprDatabase();
@@ -148,7 +183,7 @@ bool ClosePeriod(const QDate& cutoff, const std::vector<DocumentKind*>& kinds) {
             return true;
         }
     } catch (const storage::StorageError& e) {
-        ui::showError(e);
+        ui::showError(e, StoppedClosingText(kinds, closed, backups));
         // Whatever was deleted before the failure is in the backups.
         tellBackups(backups);
         return false;

@@ -3,6 +3,7 @@
 // compaction of the reports file, the closing message).
 #pragma once
 
+#include "core/database.h"
 #include "documents/common/document_kind.h"
 
 #include <QDate>
@@ -38,6 +39,11 @@ QString ClosingQuestion(const QDate& cutoff, const std::vector<documents::Docume
 // Deletes the kind's reports-side rows dated up to the cutoff, in one transaction; returns how
 // many went. A failure is thrown and deletes nothing of the kind.
 std::int64_t CloseKindUpTo(documents::DocumentKind& kind, const QDate& cutoff);
+
+// What a closing that stopped after `closed` of its kinds leaves standing: nothing changed, or
+// which kinds were closed and which were left, and the backups that hold the data as it was.
+QString StoppedClosingText(const std::vector<documents::DocumentKind*>& kinds, std::size_t closed,
+                           const core::DatedBackups& backups);
 
 // The whole closing of the ticked kinds: with kinds, the question (Cancel does nothing), the
 // backups of both files under dated names (a failure stops everything before any deletion),

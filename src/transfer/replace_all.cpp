@@ -121,7 +121,7 @@ ReplaceResult ReplaceInAllDocuments(const ReplaceOrder& order, QString* written)
         }
         t.commit();
     } catch (const storage::StorageError& e) {
-        ui::showError(e);
+        ui::showError(e, storage::nothingChanged());
         return ReplaceResult::Failed;
     }
     if (inPlace) {

@@ -24,7 +24,9 @@ void SortTablesByPayer() {
             kind->mainTable().renumber({{kind->info().ordererColumn, true}});
             kind->renumbered();
         } catch (const storage::StorageError& e) {
-            ui::showError(e);
+            ui::showError(e, QStringLiteral("Таблицата %1 не е сортирана; нищо в нея не е "
+                                            "променено.")
+                                 .arg(kind->mainTable().table()));
             everyTable = false;
         }
     }

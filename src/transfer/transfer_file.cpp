@@ -212,7 +212,7 @@ bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
         }
     } catch (const storage::StorageError& e) {
         file.cancelWriting();
-        ui::showError(e);
+        ui::showError(e, QStringLiteral("Файлът %1 не е записан; нищо не е променено.").arg(shown));
         return false;
     }
     // The new file takes the old one's name only once it is whole.
@@ -333,9 +333,8 @@ bool ImportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
         return true;
     } catch (const storage::StorageError& e) {
         // The user must learn which file failed and that the table kept what it held.
-        ui::showError(e.number(), QStringLiteral("%1\r\nФайлът %2 не е внесен: нищо от него не е "
-                                                 "записано.")
-                                      .arg(e.description(), shown));
+        ui::showError(e, QStringLiteral("\r\nФайлът %1 не е внесен: нищо от него не е записано.")
+                             .arg(shown));
         return false;
     }
 }

@@ -2,15 +2,20 @@
 #include "core/firma.h"
 #include "core/params.h"
 #include "core/startup.h"
+#include "platform/storage/sqlite.h"
 #include "support/fixed_clock.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <optional>
+#include <unistd.h>
 
 namespace tandril::core {
 namespace {
@@ -119,6 +124,102 @@ TEST(StartUp, AMainFileItCannotUseIsReportedOnceAndLeftAsItIs) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), c.bytes) << c.what;
     }
+}
+
+// The one box of a start-up that ends: Bulgarian, naming the place; nothing in Latin letters
+// but the path.
+void expectOneBulgarianBox(const test::ScriptedDoor& door, const QString& names) {
+    ASSERT_EQ(door.messages().size(), 1u) << door.texts().join(u'|').toStdString();
+    QString text = door.messages()[0].text;
+    EXPECT_TRUE(text.contains(names)) << text.toStdString();
+    text.remove(QDir::toNativeSeparators(QFileInfo(names).absoluteFilePath()));
+    text.remove(names);
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    EXPECT_FALSE(text.contains(latin)) << text.toStdString();
+}
+
+TEST(StartUp, AMainFileHeldByAnotherProgramIsToldBusyAndTheProgramEnds) {
+    test::TempProgramFolder folder;
+    test::ScriptedDoor door;
+    ASSERT_TRUE(StartUp(folder.path()));
+    CloseDatabases();
+    door.clear();
+    // Another program holds the file for longer than the start-up waits.
+    storage::Connection holder;
+    holder.open(folder.file(QStringLiteral("Tandril.MDB")),
+                storage::Connection::Mode::OpenExisting);
+    holder.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_FALSE(StartUp(folder.path()));
+    EXPECT_GE(waited.elapsed(), storage::Connection::kBusyWaitMs - 100);
+    ASSERT_EQ(door.messages().size(), 1u) << door.texts().join(u'|').toStdString();
+    const QString text = door.messages()[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("5: "))) << text.toStdString();
+    EXPECT_TRUE(text.contains(storage::BusyText(folder.file(QStringLiteral("Tandril.MDB")))))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("повреден"))) << text.toStdString();
+    holder.exec(QStringLiteral("ROLLBACK"));
+    holder.close();
+    // Once the file is free, the program starts as ever.
+    door.clear();
+    EXPECT_TRUE(StartUp(folder.path()));
+    EXPECT_TRUE(door.messages().empty()) << door.texts().join(u'|').toStdString();
+}
+
+TEST(StartUp, AFolderThatCannotBeWrittenIsToldOnceAndLeftUntouched) {
+    test::TempProgramFolder folder;
+    test::ScriptedDoor door;
+    // Root writes anywhere a permission allows no one: the folder is made immutable instead.
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        if (QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder.path()}) !=
+            0) {
+            GTEST_SKIP() << "running as root where chattr +i is not available: a folder that "
+                            "refuses its owner cannot be made";
+        }
+    } else {
+        ASSERT_TRUE(
+            QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    }
+    const bool started = StartUp(folder.path());
+    if (root) {
+        QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), folder.path()});
+    } else {
+        QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner);
+    }
+    EXPECT_FALSE(started);
+    expectOneBulgarianBox(door, QDir::toNativeSeparators(folder.path()));
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).isEmpty());
+}
+
+TEST(StartUp, AMainFileLinkedToNothingIsToldOnce) {
+    test::TempProgramFolder folder;
+    test::ScriptedDoor door;
+    const QString main = folder.file(QStringLiteral("Tandril.MDB"));
+    ASSERT_TRUE(QFile::link(folder.file(QStringLiteral("gone/Tandril.MDB")), main));
+    EXPECT_FALSE(StartUp(folder.path()));
+    expectOneBulgarianBox(door, QDir::toNativeSeparators(main));
+    EXPECT_TRUE(QFileInfo(main).isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(main));
+    EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("Lumbrat.MDB"))));
+}
+
+TEST(StartUp, AMainFileTheUserMayNotReadIsToldOnce) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "running as root, who may read any file";
+    }
+    test::TempProgramFolder folder;
+    test::ScriptedDoor door;
+    ASSERT_TRUE(StartUp(folder.path()));
+    CloseDatabases();
+    door.clear();
+    const QString main = folder.file(QStringLiteral("Tandril.MDB"));
+    ASSERT_TRUE(QFile::setPermissions(main, QFileDevice::Permissions()));
+    EXPECT_FALSE(StartUp(folder.path()));
+    QFile::setPermissions(main, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    expectOneBulgarianBox(door, QDir::toNativeSeparators(main));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // backups that come before any deletion, and the compaction of the reports file.
 #include "support/document_store_checks.h"
 #include "support/fixed_clock.h"
+#include "support/refused_writes.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
@@ -296,6 +297,7 @@ TEST_F(PeriodClosing, AReportsTableThatRefusesToOpenStopsTheClosingAfterTheBacku
 TEST_F(PeriodClosing, ADeletionThatFailsHalfwayKeepsEveryRowOfItsKind) {
     storeCreditTransfers();
     // Orders 1 (dated on the cutoff) and 3 (undated) go; the disk fails on the second.
+    test::TriggersAllowed triggers;
     core::mainDatabase().connection().exec(
         QStringLiteral("CREATE TRIGGER fail_on_three BEFORE DELETE ON PlnTable "
                        "WHEN old.kod = 3 BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END"));

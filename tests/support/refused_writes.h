@@ -6,6 +6,7 @@
 #include "platform/storage/sqlite.h"
 
 #include <QString>
+#include <sqlite3.h>
 
 namespace tandril::test {
 
@@ -16,6 +17,18 @@ inline void refuseWrites(storage::Connection& db, const char* operation, const c
     db.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON %2 %3BEGIN SELECT RAISE(ABORT, "
                            "'refused'); END")
                 .arg(QString::fromLatin1(operation), QString::fromLatin1(table), condition));
+    // The program runs no trigger a file carries; this connection lets the test's one run.
+    sqlite3_db_config(db.handle(), SQLITE_DBCONFIG_ENABLE_TRIGGER, 1, nullptr);
 }
+
+// Connections opened while one lives let triggers run (for a refusal that must outlive a
+// reconnection, as the pack before a closing makes).
+class TriggersAllowed {
+public:
+    TriggersAllowed() { storage::allowTriggersForTests(true); }
+    ~TriggersAllowed() { storage::allowTriggersForTests(false); }
+    TriggersAllowed(const TriggersAllowed&) = delete;
+    TriggersAllowed& operator=(const TriggersAllowed&) = delete;
+};
 
 } // namespace tandril::test

@@ -8,6 +8,7 @@
 #include "core/launcher_registry.h"
 #include "core/startup.h"
 #include "core/storage_calls.h"
+#include "platform/storage/storage_error.h"
 #include "documents/common/gui/screen_dialogs.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/units.h"
@@ -469,7 +470,7 @@ void frmKasa::cmdSort() {
         FocusKasaCell();
         return;
     }
-    core::WithErrorBox([&] { m_book.sortByDate(); });
+    core::WithErrorBox([&] { m_book.sortByDate(); }, storage::nothingChanged());
     CurrentRow = 0;
     MakeScreen();
     FocusKasaCell();

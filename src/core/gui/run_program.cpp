@@ -1,5 +1,6 @@
 #include "core/gui/run_program.h"
 
+#include "core/folder_lock.h"
 #include "core/gui/main_window.h"
 #include "core/startup.h"
 #include "platform/gui/fonts.h"
@@ -16,10 +17,17 @@ int runProgram(QApplication& app) {
     ui::installFontSubstitutions();
     ui::installQtDoor();
     ui::installQtTranslations(app);
-    StartUp(QDir::currentPath());
-    Tandril window;
-    window.show();
-    return app.exec();
+    if (!StartUp(QDir::currentPath())) {
+        return 1;
+    }
+    int result = 0;
+    {
+        Tandril window;
+        window.show();
+        result = app.exec();
+    }
+    ReleaseDataFolder();
+    return result;
 }
 
 } // namespace tandril::core

@@ -8,6 +8,8 @@ namespace tandril::storage {
 
 namespace {
 
+bool g_triggersForTests = false;
+
 // Sort order for names, registered on every connection (never stored in a file's schema, so
 // any SQLite tool can still open the files).
 int compareNames(void*, int lenA, const void* a, int lenB, const void* b) {
@@ -43,34 +45,49 @@ void Connection::open(const QString& path, Mode mode) {
     if (rc != SQLITE_OK) {
         const QString text = describe(db, rc);
         sqlite3_close(db);
-        throw StorageError(
-            kCannotOpen,
-            QStringLiteral("Файлът „%1“ не може да бъде отворен (%2).").arg(path, text));
+        throw StorageError(kCannotOpen,
+                           QStringLiteral("Файлът „%1“ не може да бъде отворен.").arg(path), text);
     }
     m_db = db;
     m_path = path;
     sqlite3_extended_result_codes(m_db, 1);
-    sqlite3_busy_timeout(m_db, 2000);
+    // A file that another program holds briefly (a backup tool) is waited for before it is
+    // told as busy.
+    sqlite3_busy_timeout(m_db, kBusyWaitMs);
     sqlite3_create_collation(m_db, "BGTEXT", SQLITE_UTF8, nullptr, &compareNames);
     // A double-quoted name that matches no column must be an error, not a text literal.
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    // A file made by someone else may carry triggers, views or functions in its schema; the
+    // program uses none of them, so nothing a file carries runs as a command.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_TRIGGER, g_triggersForTests ? 1 : 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    // No other file is reached through this one, except by the program's own pack and salvage.
+    sqlite3_set_authorizer(m_db, &Connection::authorize, this);
     try {
         // Reading the schema is the first thing that fails on a file that is not a database
         // or is cut short; it must fail here, before anything could write to the file.
+        exec(QStringLiteral("PRAGMA trusted_schema=OFF"));
         exec(QStringLiteral("PRAGMA synchronous=FULL"));
         // Reads straight from the mapped file rather than copying each page: walks over every
         // row of a large table are the program's heaviest reads.
         exec(QStringLiteral("PRAGMA mmap_size=1073741824"));
         Statement probe(*this, QStringLiteral("SELECT count(*) FROM sqlite_master"));
         probe.step();
-    } catch (const StorageError& e) {
+    } catch (const StorageError&) {
+        // Told as what it is: busy, damaged, unreadable.
         close();
-        throw StorageError(
-            e.number() == SQLITE_NOTADB ? int(kNotADatabase) : e.number(),
-            QStringLiteral("Файлът „%1“ не е база данни на програмата или е повреден (%2).")
-                .arg(path, e.description()));
+        throw;
     }
+}
+
+int Connection::authorize(void* self, int action, const char*, const char*, const char*,
+                          const char*) {
+    if (action == SQLITE_ATTACH || action == SQLITE_DETACH) {
+        return static_cast<Connection*>(self)->m_attachPermits > 0 ? SQLITE_OK : SQLITE_DENY;
+    }
+    return SQLITE_OK;
 }
 
 void Connection::close() {
@@ -83,20 +100,59 @@ void Connection::close() {
 }
 
 void Connection::fail(int rc, const QString& context) const {
-    QString text = describe(m_db, rc);
+    QString engine = describe(m_db, rc);
     if (!context.isEmpty()) {
-        text += QStringLiteral(" [") + context + QStringLiteral("]");
+        engine += QStringLiteral(" [") + context + QStringLiteral("]");
     }
     const int primary = rc & 0xff;
     int number = rc;
-    if (primary == SQLITE_CONSTRAINT) {
+    QString text;
+    switch (primary) {
+    case SQLITE_CONSTRAINT:
         number = kDuplicateKey;
-    } else if (primary == SQLITE_READONLY) {
+        text = QStringLiteral("Файлът „%1“ не прие записа: номерът или ключът вече е зает.");
+        break;
+    case SQLITE_READONLY:
         number = kReadOnly;
-    } else if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
+        text = QStringLiteral("Файлът „%1“ не може да бъде записан: отворен е само за четене.");
+        break;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
         number = kNotADatabase;
+        text = QStringLiteral("Файлът „%1“ не е база данни на програмата или е повреден.");
+        break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        number = kBusy;
+        text = BusyText(QStringLiteral("%1"));
+        break;
+    case SQLITE_IOERR:
+        text =
+            QStringLiteral("Файлът „%1“ не може да бъде прочетен или записан (грешка на диска).");
+        break;
+    case SQLITE_FULL:
+        text = QStringLiteral("Дискът с файла „%1“ е пълен.");
+        break;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        text = QStringLiteral("Файлът „%1“ или негов временен файл не може да бъде отворен.");
+        break;
+    case SQLITE_AUTH:
+        text = QStringLiteral("Файлът „%1“ иска действие, което програмата не изпълнява.");
+        break;
+    default:
+        text = QStringLiteral("Грешка при работа с файла „%1“.");
+        break;
     }
-    throw StorageError(number, text);
+    throw StorageError(number, text.arg(m_path), engine);
+}
+
+void allowTriggersForTests(bool allow) {
+    g_triggersForTests = allow;
+}
+
+QString BusyText(const QString& path) {
+    return QStringLiteral("Файлът „%1“ е зает от друга програма; опитайте отново.").arg(path);
 }
 
 void Connection::exec(const QString& sql) {

@@ -79,8 +79,18 @@ private:
     Statement* m_statement = nullptr;
 };
 
+// "Файлът „…“ е зает от друга програма; опитайте отново."
+QString BusyText(const QString& path);
+
+// Test seam: while set, connections opened afterwards let triggers run, so that a test can make
+// a table refuse writes as a failing disk would. The program never sets it.
+void allowTriggersForTests(bool allow);
+
 class Connection {
 public:
+    // How long a file held by another program is waited for before it is told as busy.
+    static constexpr int kBusyWaitMs = 5000;
+
     enum class Mode { OpenExisting, CreateIfMissing };
 
     Connection() = default;
@@ -110,9 +120,30 @@ public:
     [[noreturn]] void fail(int rc, const QString& context = {}) const;
 
 private:
+    friend class AttachPermit;
+    static int authorize(void* self, int action, const char*, const char*, const char*,
+                         const char*);
+
     sqlite3* m_db = nullptr;
     QString m_path;
+    int m_attachPermits = 0;
     QHash<QString, std::shared_ptr<CachedStatement>> m_cache;
+};
+
+// While one lives, the connection may attach and detach other files, as the program's own pack
+// (VACUUM INTO) and salvage (ATTACH, DETACH, VACUUM) do while their statements are prepared and
+// run. Without one, every attach is refused, whatever SQL asks for it.
+class AttachPermit {
+public:
+    explicit AttachPermit(Connection& connection) : m_connection(connection) {
+        ++m_connection.m_attachPermits;
+    }
+    ~AttachPermit() { --m_connection.m_attachPermits; }
+    AttachPermit(const AttachPermit&) = delete;
+    AttachPermit& operator=(const AttachPermit&) = delete;
+
+private:
+    Connection& m_connection;
 };
 
 // BEGIN IMMEDIATE on construction; rolls back on destruction unless committed.

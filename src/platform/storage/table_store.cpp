@@ -1,6 +1,9 @@
 #include "platform/storage/table_store.h"
 
+#include "platform/storage/schema_copy.h"
+
 #include <QSet>
+#include <algorithm>
 #include <limits>
 
 namespace tandril::storage {
@@ -181,14 +184,19 @@ void TableStoreBase::ensureWholeKeyIndex(Connection& c) {
     }
     try {
         Transaction t(c);
-        c.exec(QStringLiteral("CREATE INDEX %1 ON %2 (%3) WHERE %4")
-                   .arg(quoted(name), quotedTable(), quotedKey(), notWholeKey()));
+        createWholeKeyIndex(c);
         t.commit();
     } catch (const StorageError& e) {
         if (e.number() != kReadOnly) {
             throw;
         }
     }
+}
+
+void TableStoreBase::createWholeKeyIndex(Connection& c) {
+    c.exec(QStringLiteral("CREATE INDEX %1 ON %2 (%3) WHERE %4")
+               .arg(quoted(m_keyIndex + QStringLiteral("_NotWhole")), quotedTable(), quotedKey(),
+                    notWholeKey()));
 }
 
 void TableStoreBase::createTable(Connection& c) {
@@ -546,28 +554,34 @@ void TableStoreBase::renumber(const std::vector<OrderTerm>& order) {
 
 void TableStoreBase::renumberLocked(Connection& c, const std::vector<OrderTerm>& order) {
     // Every index of the table goes while the numbers move (a unique index that includes the
-    // key would meet a number still held by the next row) and comes back after.
-    std::vector<std::pair<QString, QString>> saved;
-    {
-        Statement st = c.prepare(QStringLiteral(
-            "SELECT name, sql FROM sqlite_master WHERE type='index' AND tbl_name=?1 COLLATE NOCASE"
-            " AND sql IS NOT NULL"));
-        st.bind(1, m_table);
-        while (st.step()) {
-            saved.emplace_back(st.text(0), st.text(1));
-        }
-    }
-    for (const auto& [name, sql] : saved) {
-        c.exec(QStringLiteral("DROP INDEX %1").arg(quoted(name)));
+    // key would meet a number still held by the next row) and comes back after: ours from our
+    // own definitions, any other from its column list, never from the text the file keeps.
+    const std::vector<StoredIndex> saved = storedIndexes(c, m_table);
+    for (const auto& index : saved) {
+        c.exec(QStringLiteral("DROP INDEX %1").arg(quoted(index.name)));
     }
     c.exec(QStringLiteral("UPDATE %1 SET %2 = m.rn FROM (SELECT rowid AS r, row_number() OVER (%3)"
                           " AS rn FROM %1) AS m WHERE %1.rowid = m.r")
                .arg(quotedTable(), quotedKey(), orderClause(order)));
-    for (const auto& [name, sql] : saved) {
-        if (name.compare(m_keyIndex, Qt::CaseInsensitive) == 0) {
+    const auto named = [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) == 0;
+    };
+    for (const auto& index : saved) {
+        if (named(index.name, m_keyIndex)) {
             continue;
         }
-        c.exec(sql);
+        if (named(index.name, m_keyIndex + QStringLiteral("_NotWhole"))) {
+            createWholeKeyIndex(c);
+            continue;
+        }
+        const auto own =
+            std::find_if(m_indexes.begin(), m_indexes.end(),
+                         [&](const IndexSpec& spec) { return named(spec.name, index.name); });
+        if (own != m_indexes.end()) {
+            createIndex(c, *own);
+        } else if (index.plainColumns) {
+            c.exec(createIndexSql(index, m_table));
+        }
     }
     if (!m_keyIndex.isEmpty()) {
         createIndex(c, {m_keyIndex, {m_keyColumn}, true});

@@ -164,6 +164,7 @@ private:
     void addColumnsLocked(Connection& c);
     QString notWholeKey() const;
     void ensureWholeKeyIndex(Connection& c);
+    void createWholeKeyIndex(Connection& c);
 
     DatabaseFile& m_file;
     QString m_table;

@@ -62,8 +62,8 @@ std::optional<QString> saveFileName(const QString& title, const QString& suggest
     return door().saveFileName(FileRequest{title, suggestedPath, filter});
 }
 
-void showError(const storage::StorageError& error) {
-    showError(error.number(), error.description());
+void showError(const storage::StorageError& error, const QString& kept) {
+    message(error.boxText(kept));
 }
 
 void showError(int number, const QString& description) {

@@ -75,8 +75,9 @@ std::optional<QString> inputBox(const QString& prompt, const QString& title,
 std::optional<QString> saveFileName(const QString& title, const QString& suggestedPath,
                                     const QString& filter);
 std::optional<QString> chooseFolder(const QString& title, const QString& start);
-// The program's error box: "N: description", OK, no title.
-void showError(const storage::StorageError& error);
+// The program's error box: "N: description", OK, no title. `kept` says what the failed command
+// left standing; the engine's own words come last, in brackets.
+void showError(const storage::StorageError& error, const QString& kept = {});
 void showError(int number, const QString& description);
 
 } // namespace tandril::ui

@@ -1,0 +1,68 @@
+#include "core/folder_lock.h"
+
+#include <QDir>
+#include <QLockFile>
+#include <memory>
+
+namespace tandril::core {
+
+namespace {
+
+// A lock whose owner no longer runs on this machine is stale at once; one written on another
+// machine (the folder copied with it) once it is this old.
+constexpr int kStaleLockMs = 30000;
+
+struct HeldLock {
+    QString folder;
+    std::unique_ptr<QLockFile> file;
+};
+
+HeldLock& held() {
+    static HeldLock lock;
+    return lock;
+}
+
+} // namespace
+
+QString FolderLockPath(const QString& folder) {
+    return QDir(folder).filePath(QStringLiteral(".Tandril.lock"));
+}
+
+FolderLock LockDataFolder(const QString& folder) {
+    const QString clean = QDir::cleanPath(folder);
+    HeldLock& lock = held();
+    if (lock.file && lock.folder == clean) {
+        return FolderLock::Taken;
+    }
+    ReleaseDataFolder();
+    auto file = std::make_unique<QLockFile>(FolderLockPath(clean));
+    file->setStaleLockTime(kStaleLockMs);
+    if (file->tryLock(0)) {
+        lock.folder = clean;
+        lock.file = std::move(file);
+        return FolderLock::Taken;
+    }
+    return file->error() == QLockFile::LockFailedError ? FolderLock::HeldByAnother
+                                                       : FolderLock::CannotWrite;
+}
+
+void ReleaseDataFolder() {
+    HeldLock& lock = held();
+    lock.file.reset();
+    lock.folder.clear();
+}
+
+QString HeldByAnotherText(const QString& folder) {
+    return QStringLiteral("Програмата вече работи с данните в папката „%1“.\nПродължете в "
+                          "отворената програма; второ копие върху същите данни не се стартира.")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
+QString CannotWriteText(const QString& folder) {
+    return QStringLiteral("В папката „%1“ не може да се записва, а програмата пази данните си в "
+                          "папката, от която е стартирана.\nСтартирайте програмата от папка, в "
+                          "която имате право да записвате.")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
+} // namespace tandril::core
