@@ -127,13 +127,16 @@ TEST(StartUp, AMainFileItCannotUseIsReportedOnceAndLeftAsItIs) {
 }
 
 // The one box of a start-up that ends: Bulgarian, naming the place; nothing in Latin letters
-// but the path.
-void expectOneBulgarianBox(const test::ScriptedDoor& door, const QString& names) {
+// but the paths it names.
+void expectOneBulgarianBox(const test::ScriptedDoor& door, const QString& names,
+                           const QStringList& otherPaths = {}) {
     ASSERT_EQ(door.messages().size(), 1u) << door.texts().join(u'|').toStdString();
     QString text = door.messages()[0].text;
     EXPECT_TRUE(text.contains(names)) << text.toStdString();
-    text.remove(QDir::toNativeSeparators(QFileInfo(names).absoluteFilePath()));
     text.remove(names);
+    for (const QString& path : otherPaths) {
+        text.remove(path);
+    }
     static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
     EXPECT_FALSE(text.contains(latin)) << text.toStdString();
 }
@@ -167,6 +170,29 @@ TEST(StartUp, AMainFileHeldByAnotherProgramIsToldBusyAndTheProgramEnds) {
     EXPECT_TRUE(door.messages().empty()) << door.texts().join(u'|').toStdString();
 }
 
+TEST(StartUp, ARepairOfABusyFileSaysBusyAndLeavesIt) {
+    test::TempProgramFolder folder;
+    test::ScriptedDoor door;
+    ASSERT_TRUE(StartUp(folder.path()));
+    CloseDatabases();
+    door.clear();
+    const QString main = folder.file(QStringLiteral("Tandril.MDB"));
+    storage::Connection holder;
+    holder.open(main, storage::Connection::Mode::OpenExisting);
+    holder.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    door.answer({ui::Answer::Yes});
+    RepairDatabases();
+    holder.exec(QStringLiteral("ROLLBACK"));
+    const QStringList texts = door.texts();
+    ASSERT_GE(texts.size(), 2) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts[1].startsWith(QStringLiteral("Ремонтът не е завършен!\nГрешка No: 5\n")))
+        << texts[1].toStdString();
+    EXPECT_TRUE(texts[1].contains(storage::BusyText(main))) << texts[1].toStdString();
+    EXPECT_FALSE(texts.join(u'|').contains(QStringLiteral("повреден")))
+        << texts.join(u'|').toStdString();
+    EXPECT_TRUE(QDir(folder.path()).entryList({QStringLiteral("*DAMAGED*")}).isEmpty());
+}
+
 TEST(StartUp, AFolderThatCannotBeWrittenIsToldOnceAndLeftUntouched) {
     test::TempProgramFolder folder;
     test::ScriptedDoor door;
@@ -198,9 +224,10 @@ TEST(StartUp, AMainFileLinkedToNothingIsToldOnce) {
     test::TempProgramFolder folder;
     test::ScriptedDoor door;
     const QString main = folder.file(QStringLiteral("Tandril.MDB"));
-    ASSERT_TRUE(QFile::link(folder.file(QStringLiteral("gone/Tandril.MDB")), main));
+    const QString gone = folder.file(QStringLiteral("gone/Tandril.MDB"));
+    ASSERT_TRUE(QFile::link(gone, main));
     EXPECT_FALSE(StartUp(folder.path()));
-    expectOneBulgarianBox(door, QDir::toNativeSeparators(main));
+    expectOneBulgarianBox(door, QDir::toNativeSeparators(main), {gone});
     EXPECT_TRUE(QFileInfo(main).isSymLink());
     EXPECT_FALSE(QFileInfo::exists(main));
     EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("Lumbrat.MDB"))));
