@@ -274,10 +274,16 @@ TEST_F(KasaBookTest, AFailedBackupStopsTheClosingAndLeavesEveryRow) {
     book.load();
     files::setStepHook(
         [](const QString& step) { return !step.startsWith(QStringLiteral("copy ")); });
-    EXPECT_THROW(book.closePeriod(), storage::StorageError);
+    book.closePeriod();
     files::setStepHook({});
     EXPECT_EQ(all().size(), 4u);
-    EXPECT_TRUE(door.messages().empty());
+    // One box, naming the backup that could not be written and saying nothing was changed.
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_TRUE(door.messages()[0].text.contains(QStringLiteral(".BAK“")))
+        << door.messages()[0].text.toStdString();
+    EXPECT_TRUE(door.messages()[0].text.contains(
+        QStringLiteral("Касовата книга не е приключена; нищо не е променено.")))
+        << door.messages()[0].text.toStdString();
 }
 
 } // namespace

@@ -141,17 +141,26 @@ void expectOneBulgarianBox(const test::ScriptedDoor& door, const QString& names,
     EXPECT_FALSE(text.contains(latin)) << text.toStdString();
 }
 
-TEST(StartUp, AMainFileHeldByAnotherProgramIsToldBusyAndTheProgramEnds) {
-    test::TempProgramFolder folder;
-    test::ScriptedDoor door;
+// A folder after one start-up, its files closed again, the start-up's boxes forgotten.
+void startOnceAndClose(const test::TempProgramFolder& folder, test::ScriptedDoor& door) {
     ASSERT_TRUE(StartUp(folder.path()));
     CloseDatabases();
     door.clear();
+}
+
+// Another program's hold on the file: an exclusive transaction, kept while `holder` is.
+void holdExclusively(storage::Connection& holder, const QString& path) {
+    holder.open(path, storage::Connection::Mode::OpenExisting);
+    holder.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+}
+
+TEST(StartUp, AMainFileHeldByAnotherProgramIsToldBusyAndTheProgramEnds) {
+    test::TempProgramFolder folder;
+    test::ScriptedDoor door;
+    startOnceAndClose(folder, door);
     // Another program holds the file for longer than the start-up waits.
     storage::Connection holder;
-    holder.open(folder.file(QStringLiteral("Tandril.MDB")),
-                storage::Connection::Mode::OpenExisting);
-    holder.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    holdExclusively(holder, folder.file(QStringLiteral("Tandril.MDB")));
     QElapsedTimer waited;
     waited.start();
     EXPECT_FALSE(StartUp(folder.path()));
@@ -173,13 +182,10 @@ TEST(StartUp, AMainFileHeldByAnotherProgramIsToldBusyAndTheProgramEnds) {
 TEST(StartUp, ARepairOfABusyFileSaysBusyAndLeavesIt) {
     test::TempProgramFolder folder;
     test::ScriptedDoor door;
-    ASSERT_TRUE(StartUp(folder.path()));
-    CloseDatabases();
-    door.clear();
+    startOnceAndClose(folder, door);
     const QString main = folder.file(QStringLiteral("Tandril.MDB"));
     storage::Connection holder;
-    holder.open(main, storage::Connection::Mode::OpenExisting);
-    holder.exec(QStringLiteral("BEGIN EXCLUSIVE"));
+    holdExclusively(holder, main);
     door.answer({ui::Answer::Yes});
     RepairDatabases();
     holder.exec(QStringLiteral("ROLLBACK"));
@@ -239,9 +245,7 @@ TEST(StartUp, AMainFileTheUserMayNotReadIsToldOnce) {
     }
     test::TempProgramFolder folder;
     test::ScriptedDoor door;
-    ASSERT_TRUE(StartUp(folder.path()));
-    CloseDatabases();
-    door.clear();
+    startOnceAndClose(folder, door);
     const QString main = folder.file(QStringLiteral("Tandril.MDB"));
     ASSERT_TRUE(QFile::setPermissions(main, QFileDevice::Permissions()));
     EXPECT_FALSE(StartUp(folder.path()));
