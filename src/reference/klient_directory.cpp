@@ -3,9 +3,9 @@
 #include "core/code_checks.h"
 #include "core/numbering.h"
 #include "core/storage_calls.h"
-#include "platform/storage/storage_error.h"
 #include "core/text_trim.h"
 #include "platform/regional.h"
+#include "platform/storage/storage_error.h"
 
 #include <limits>
 #include <optional>

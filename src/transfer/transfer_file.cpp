@@ -333,8 +333,8 @@ bool ImportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
         return true;
     } catch (const storage::StorageError& e) {
         // The user must learn which file failed and that the table kept what it held.
-        ui::showError(e, QStringLiteral("\r\nФайлът %1 не е внесен: нищо от него не е записано.")
-                             .arg(shown));
+        ui::showError(
+            e, QStringLiteral("\r\nФайлът %1 не е внесен: нищо от него не е записано.").arg(shown));
         return false;
     }
 }

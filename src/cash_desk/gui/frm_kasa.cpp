@@ -8,10 +8,10 @@
 #include "core/launcher_registry.h"
 #include "core/startup.h"
 #include "core/storage_calls.h"
-#include "platform/storage/storage_error.h"
 #include "documents/common/gui/screen_dialogs.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/units.h"
+#include "platform/storage/storage_error.h"
 #include "platform/ui/message_door.h"
 #include "reference/gui/box_look.h"
 
