@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -337,6 +338,23 @@ TEST_F(ReportViewerTest, EscClosesTheViewerAndItsReportIsGone) {
     frmShowSpravki* next = show(threePages());
     EXPECT_EQ(next->currentPage(), 1);
     EXPECT_EQ(next->printOrientation(), QPageLayout::Portrait);
+}
+
+// The print key reads as print: a picture of its own, not the file dialog's list picture, and
+// its tooltip.
+TEST_F(ReportViewerTest, ThePrintKeyShowsAPrinter) {
+    frmShowSpravki* viewer = show(threePages());
+    ASSERT_TRUE(test::showActive(viewer));
+    QPushButton* key = viewer->cmdPrint();
+    EXPECT_EQ(key->toolTip(), QStringLiteral("Печат"));
+    ASSERT_FALSE(key->icon().isNull());
+    const QSize size = key->iconSize();
+    const QImage shown = key->icon().pixmap(size).toImage();
+    const QImage list =
+        viewer->style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(size).toImage();
+    EXPECT_NE(shown, list);
+    // The printer's grey body stands in the middle of the picture.
+    EXPECT_EQ(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)), QColor(Qt::darkGray));
 }
 
 TEST_F(ReportViewerTest, Screenshot) {
