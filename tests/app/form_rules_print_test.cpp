@@ -19,7 +19,7 @@
 #include "platform/print/print_layout.h"
 
 #include <QImage>
-#include <QLine>
+#include <QLineF>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -77,61 +77,65 @@ print::PrintPage filledToTheFull(const Form& form) {
     return page;
 }
 
-// The lines a reader expects whole: the rules and the four sides of every bordered box.
-std::vector<QLine> rulesOf(const print::PrintPage& page) {
-    std::vector<QLine> lines;
+// A line as it is painted: its middle and its thickness, in twips.
+struct PaintedLine {
+    QLineF middle;
+    int width = 0;
+};
+
+// The lines a reader expects whole: the rules and the four sides of every bordered box (a
+// border lies inside its box).
+std::vector<PaintedLine> rulesOf(const print::PrintPage& page) {
+    std::vector<PaintedLine> lines;
     for (const Element& e : page.elements) {
         if (e.kind == ElementKind::Rule && e.foreColor != QColor(Qt::white)) {
-            lines.push_back(e.line);
+            lines.push_back({QLineF(e.line), e.lineWidth});
         } else if (e.kind == ElementKind::Box && e.borderColor.isValid() &&
                    e.borderColor != QColor(Qt::white)) {
-            const QRect& r = e.rect;
-            const int right = r.left() + r.width();
-            const int bottom = r.top() + r.height();
-            lines.push_back(QLine(r.left(), r.top(), right, r.top()));
-            lines.push_back(QLine(r.left(), bottom, right, bottom));
-            lines.push_back(QLine(r.left(), r.top(), r.left(), bottom));
-            lines.push_back(QLine(right, r.top(), right, bottom));
+            const QRectF r = QRectF(e.rect).adjusted(e.lineWidth / 2.0, e.lineWidth / 2.0,
+                                                     -e.lineWidth / 2.0, -e.lineWidth / 2.0);
+            lines.push_back({QLineF(r.topLeft(), r.topRight()), e.lineWidth});
+            lines.push_back({QLineF(r.bottomLeft(), r.bottomRight()), e.lineWidth});
+            lines.push_back({QLineF(r.topLeft(), r.bottomLeft()), e.lineWidth});
+            lines.push_back({QLineF(r.topRight(), r.bottomRight()), e.lineWidth});
         }
     }
     return lines;
 }
 
-// Where the page hides on purpose: the empty-amount strips, with a pixel's margin.
+// Where the page hides on purpose: the empty-amount strips, with a little margin.
 bool underAStrip(const print::PrintPage& page, const QPointF& twips) {
     return std::any_of(page.elements.begin(), page.elements.end(), [&](const Element& e) {
         return e.kind == ElementKind::AmountCells &&
-               QRectF(e.rect).adjusted(-30, -30, 30, 30).contains(twips);
+               QRectF(e.rect).adjusted(-20, -20, 20, 20).contains(twips);
     });
 }
 
-// The pieces of a line left white, in twips from the line's start.
-QStringList whiteStretches(const print::PrintPage& page, const QImage& image, int dpi,
-                           const QLine& line) {
-    const double scale = dpi / 1440.0;
-    const double length = std::hypot(line.dx(), line.dy());
+// The places along a line, in twips from its start, where it is not painted its whole
+// thickness: a pixel on either side of its middle, well inside its thickness, must be dark.
+QStringList whiteStretches(const print::PrintPage& page, const QImage& image, double scale,
+                           const PaintedLine& line) {
+    const double length = line.middle.length();
     const int steps = int(length * scale);
-    const bool horizontal = line.dy() == 0;
+    const bool horizontal = std::abs(line.middle.dy()) < std::abs(line.middle.dx());
+    // Half the thickness, less three quarters of a pixel of antialiased edge, in pixels.
+    const double inside = std::max(0.0, line.width * scale / 2.0 - 0.75);
     QStringList white;
-    // The ends are where another line meets this one: a pixel in from each is enough.
     for (int i = 1; i < steps; ++i) {
         const double t = double(i) / steps;
-        const QPointF at(line.x1() + t * line.dx(), line.y1() + t * line.dy());
+        const QPointF at = line.middle.pointAt(t);
         if (at.y() >= page.height || underAStrip(page, at)) {
             continue;
         }
-        const int x = int(at.x() * scale);
-        const int y = int(at.y() * scale);
-        int darkest = 255;
-        // The line may fall between two pixel rows: the darker of its neighbours tells.
-        for (int d = -1; d <= 1; ++d) {
-            const int px = horizontal ? x : x + d;
-            const int py = horizontal ? y + d : y;
-            if (image.valid(px, py)) {
-                darkest = std::min(darkest, qGray(image.pixel(px, py)));
+        int lightest = 0;
+        for (double d : {-inside, inside}) {
+            const int x = int(at.x() * scale + (horizontal ? 0 : d));
+            const int y = int(at.y() * scale + (horizontal ? d : 0));
+            if (image.valid(x, y)) {
+                lightest = std::max(lightest, qGray(image.pixel(x, y)));
             }
         }
-        if (darkest > 200) {
+        if (lightest > 160) {
             white << QString::number(int(t * length));
         }
     }
@@ -139,20 +143,22 @@ QStringList whiteStretches(const print::PrintPage& page, const QImage& image, in
 }
 
 TEST(FormRules, EveryRuleAndBorderOfEveryFormIsPaintedItsFullLength) {
-    constexpr int dpi = 96;
+    // Five twips a pixel: a rule of one form pixel is three pixels thick.
+    constexpr int dpi = 288;
+    const double scale = dpi / 1440.0;
     for (const Form& form : forms()) {
         const print::PrintPage page = filledToTheFull(form);
         const QImage image = print::renderImage(page, dpi);
-        const std::vector<QLine> lines = rulesOf(page);
+        const std::vector<PaintedLine> lines = rulesOf(page);
         ASSERT_FALSE(lines.empty()) << form.name;
-        for (const QLine& line : lines) {
-            if (std::min(line.y1(), line.y2()) >= page.height) {
+        for (const PaintedLine& line : lines) {
+            if (std::min(line.middle.y1(), line.middle.y2()) >= page.height) {
                 continue;
             }
-            const QStringList white = whiteStretches(page, image, dpi, line);
+            const QStringList white = whiteStretches(page, image, scale, line);
             EXPECT_TRUE(white.isEmpty())
-                << form.name << ": the line " << line.x1() << "," << line.y1() << " to "
-                << line.x2() << "," << line.y2() << " is hidden at "
+                << form.name << ": the line " << line.middle.x1() << "," << line.middle.y1()
+                << " to " << line.middle.x2() << "," << line.middle.y2() << " is hidden at "
                 << white.mid(0, 6).join(QStringLiteral(", ")).toStdString() << " twips";
         }
     }

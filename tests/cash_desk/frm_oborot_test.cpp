@@ -241,6 +241,7 @@ TEST_F(FrmOborotTest, PrintSample) {
     }
     ui::installFontSubstitutions();
     core::FirmaRecord.ime = QStringLiteral("Лумбрат ЕООД");
+    core::FirmaRecord.Grad = QStringLiteral("София");
     open("DK");
     ::tandril::test::retype(dialog->otDate(), QStringLiteral("01.03.2008"));
     ::tandril::test::retype(dialog->doDate(), QStringLiteral("31.03.2008"));

@@ -334,6 +334,7 @@ TEST_F(FrmBuyValutaTest, PrintSample) {
         GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
     }
     reopenInProgramFonts();
+    choice = 2; // one copy (this fixture answers the copies with its own choice)
     printStoredSample(QStringLiteral("currency-buy-sell"), BuyValutaDocuments(), sampleBuyOrder(),
                       BuyValutaRecord, 2);
 }

@@ -448,6 +448,7 @@ TEST_F(FrmPLNmTest, PrintSample) {
         GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
     }
     reopenInProgramFonts();
+    choice = 2; // one copy (this fixture answers the copies with its own choice)
     printStoredSample(QStringLiteral("foreign-currency-transfer"), PlnMDocuments(),
                       samplePlnMOrder(), PlnMRecord, 2);
 }

@@ -366,8 +366,12 @@ TEST_F(ReportViewerTest, Screenshot) {
     core::CreateMainDatabase();
     RegisterKinds();
     test::WriteMarchPayments(70);
-    frmShowSpravki* viewer =
-        show(BuildPlnReport(test::MarchPaymentsChoice(), ReportPageMetrics(10)));
+    // At the size the report screen opens it at.
+    const int size =
+        FittingReportSize(BuildPlnReport(test::MarchPaymentsChoice(), ReportPageMetrics()).pages);
+    Report report = BuildPlnReport(test::MarchPaymentsChoice(), ReportPageMetrics(size));
+    report.fontSize = size;
+    frmShowSpravki* viewer = show(report);
     QApplication::processEvents();
     test::saveWindow(*viewer, "frmShowSpravki.png");
 }

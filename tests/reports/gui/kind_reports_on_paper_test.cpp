@@ -31,6 +31,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace tandril::reports {
@@ -53,83 +54,72 @@ QString longDate(int n) {
     return QStringLiteral("%1 март 2008 г.").arg(n, 2, 10, QChar(u'0'));
 }
 
-// Twelve copies for reports of the kind, all of the one party the test picks.
-void writeCopies(ReportKind kind) {
+// Twelve copies for reports in the store, numbered from 1, with the widest amounts; `parties`
+// fills the date and the parties of copy n.
+template <class Document>
+void writeTwelve(documents::DocumentStore<Document>& store,
+                 const std::function<void(Document&, int)>& parties) {
     for (int n = 1; n <= kRows; ++n) {
-        switch (kind) {
-        case ReportKind::PlnB: {
-            documents::PlnBDocument d;
-            d.Kod = n;
+        Document d;
+        d.Kod = n;
+        d.suma = widestAmount(n);
+        parties(d, n);
+        store.writeSpr(d);
+    }
+}
+
+// Twelve copies for reports of the kind, all of the one party the test picks; every name is
+// longer than its column.
+void writeCopies(ReportKind kind) {
+    switch (kind) {
+    case ReportKind::PlnB:
+        writeTwelve<documents::PlnBDocument>(documents::PlnBDocuments(), [](auto& d, int n) {
             d.pDate = longDate(n);
-            d.Poluchatel = kLongName;
+            d.Poluchatel = d.nareditel = kLongName;
             d.IBANp = kPartyKey;
-            d.nareditel = kLongName;
             d.IBANn = kOtherKey;
-            d.suma = widestAmount(n);
-            documents::PlnBDocuments().writeSpr(d);
-            break;
-        }
-        case ReportKind::BPln: {
-            documents::BPlnDocument d;
-            d.Kod = n;
+        });
+        break;
+    case ReportKind::BPln:
+        writeTwelve<documents::BPlnDocument>(documents::BPlnDocuments(), [](auto& d, int n) {
             d.pDate = QDate(2008, 3, n);
-            d.Poluchatel = kLongName;
+            d.Poluchatel = d.nareditel = kLongName;
             d.IBANp = kPartyKey;
-            d.nareditel = kLongName;
             d.budjetKod = QStringLiteral("123456789012345");
-            d.suma = widestAmount(n);
-            documents::BPlnDocuments().writeSpr(d);
-            break;
-        }
-        case ReportKind::Pln: {
-            documents::PlnDocument d;
-            d.Kod = n;
+        });
+        break;
+    case ReportKind::Pln:
+        writeTwelve<documents::PlnDocument>(documents::PlnDocuments(), [](auto& d, int n) {
             d.pDate = longDate(n);
-            d.Poluchatel = kLongName;
+            d.Poluchatel = d.nareditel = kLongName;
             d.IBANp = kPartyKey;
-            d.nareditel = kLongName;
             d.IBANn = kOtherKey;
-            d.suma = widestAmount(n);
-            documents::PlnDocuments().writeSpr(d);
-            break;
-        }
-        case ReportKind::Isk: {
-            documents::IskDocument d;
-            d.Kod = n;
+        });
+        break;
+    case ReportKind::Isk:
+        writeTwelve<documents::IskDocument>(documents::IskDocuments(), [](auto& d, int n) {
             d.pDate = longDate(n);
-            d.Poluchatel = kLongName;
+            d.Poluchatel = d.Platec = kLongName;
             d.IBANn = kPartyKey;
-            d.Platec = kLongName;
             d.IBANp = kOtherKey;
-            d.suma = widestAmount(n);
-            documents::IskDocuments().writeSpr(d);
-            break;
-        }
-        case ReportKind::Vnos: {
-            documents::VnosDocument d;
-            d.Kod = n;
+        });
+        break;
+    case ReportKind::Vnos:
+        writeTwelve<documents::VnosDocument>(documents::VnosDocuments(), [](auto& d, int n) {
             d.pDate = QDate(2008, 3, n);
-            d.nareditel = kLongName;
-            d.Bankap = kLongName;
+            d.nareditel = d.Bankap = kLongName;
             d.IBANp = kPartyKey;
-            d.suma = widestAmount(n);
-            documents::VnosDocuments().writeSpr(d);
-            break;
-        }
-        case ReportKind::Raz: {
-            documents::RazDocument d;
-            d.Kod = n;
+        });
+        break;
+    case ReportKind::Raz:
+        writeTwelve<documents::RazDocument>(documents::RazDocuments(), [](auto& d, int n) {
             d.pDate = QDate(2008, 3, n);
-            d.nareditel = kLongName;
+            d.nareditel = d.Poluchatel = kLongName;
             d.IBANn = kPartyKey;
-            d.Poluchatel = kLongName;
-            d.suma = widestAmount(n);
-            documents::RazDocuments().writeSpr(d);
-            break;
-        }
-        case ReportKind::PlnB4:
-            break;
-        }
+        });
+        break;
+    case ReportKind::PlnB4:
+        break;
     }
 }
 
