@@ -195,8 +195,11 @@ void frmCommand::cmdPrint() {
     if (side == 0) {
         return;
     }
-    PrintTravelOrder(side == 2 ? TravelSide::Front : TravelSide::Back, order(),
-                     print::printerChoice());
+    // The job is named after the order: its caption and number.
+    print::PrinterTarget target = print::printerChoice();
+    target.documentName =
+        (windowTitle() + QStringLiteral(" ") + order().value(QStringLiteral("txtNo"))).trimmed();
+    PrintTravelOrder(side == 2 ? TravelSide::Front : TravelSide::Back, order(), target);
     raise();
     activateWindow();
 }

@@ -9,8 +9,10 @@
 #include "platform/gui/units.h"
 #include "platform/regional.h"
 #include "reports/gui/report_metrics.h"
+#include "reports/gui/report_print.h"
 #include "reports/gui/report_viewer.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,8 +20,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
+#include <QTextLayout>
 #include <QToolButton>
+#include <algorithm>
+#include <cmath>
 
 namespace tandril::reports {
 
@@ -42,9 +50,71 @@ public:
     void showPopup() override {
         m_beforeDrop();
         QComboBox::showPopup();
+        widenPopup();
     }
 
 private:
+    // The opened list is as wide as its widest line without its trailing blanks (a party's
+    // name is stored padded), so that no name is cut, but never wider than the screen.
+    void widenPopup() {
+        QAbstractItemView* list = view();
+        QWidget* popup = list->parentWidget();
+        if (popup == nullptr || count() == 0) {
+            return;
+        }
+        const QScreen* screen = popup->screen() != nullptr ? popup->screen() : this->screen();
+        if (screen == nullptr) {
+            return;
+        }
+        int widest = 0;
+        for (int i = 0; i < count(); ++i) {
+            widest = std::max(widest, lineWidth(itemText(i), list->font()));
+        }
+        // The item's text margins, the list's frame and its scroll bar.
+        const int textMargin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        const int scrollBar = list->verticalScrollBar()->isVisible()
+                                  ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                                  : 0;
+        const int frame = popup->width() - list->viewport()->width() - scrollBar;
+        const QRect available = screen->availableGeometry();
+        const int wanted = widest + textMargin + scrollBar + std::max(frame, 0) + 2;
+        // The window's own frame, where the system draws one, stays on the screen too.
+        const int frameExtra = popup->frameGeometry().width() - popup->width();
+        const int width =
+            std::min(std::max(wanted, popup->width()), available.width() - frameExtra);
+        QRect place(popup->frameGeometry().topLeft(), QSize(width + frameExtra, 1));
+        if (place.right() > available.right()) {
+            place.moveRight(available.right());
+        }
+        if (place.left() < available.left()) {
+            place.moveLeft(available.left());
+        }
+        popup->resize(width, popup->height());
+        popup->move(place.topLeft());
+    }
+
+    // A line as the list draws it (a tab goes to the next tab stop), its trailing blanks left
+    // out.
+    static int lineWidth(const QString& line, const QFont& font) {
+        qsizetype end = line.size();
+        while (end > 0 && line.at(end - 1).isSpace()) {
+            --end;
+        }
+        QTextLayout layout(line.left(end), font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine text = layout.createLine();
+        int width = 0;
+        if (text.isValid()) {
+            text.setLineWidth(1e6);
+            width = int(std::ceil(text.naturalTextWidth()));
+        }
+        layout.endLayout();
+        return width;
+    }
+
     std::function<void()> m_beforeDrop;
 };
 
@@ -96,6 +166,15 @@ QToolButton* calendarKey(QWidget& parent, const QString& name, const QRect& twip
     key->setGeometry(ui::twipsRect(twips));
     key->setFocusPolicy(Qt::NoFocus);
     return key;
+}
+
+// The lines every report of the kind holds whatever copies it lists: its heading, a row of
+// blank values and its closing lines.
+QString KindReportLines(ReportKind kind, const ReportChoice& choice) {
+    const KindReport& report = KindReportOf(kind);
+    QStringList lines = HeadingLines(report, choice);
+    lines << RowLine(report, choice, 1, ReportRow{}) << ClosingLines(choice, {});
+    return lines.join(QStringLiteral("\r\n"));
 }
 
 } // namespace
@@ -273,11 +352,30 @@ void frmTnSpravki::pickDate(QLineEdit* box, int topTwips) {
 
 void frmTnSpravki::start() {
     m_progress->setValue(0);
-    const std::optional<Report> report =
-        RunReport(m_kind, choice(), ReportPageMetrics(10), [this](int percent) {
-            m_progress->setValue(percent);
-            m_progress->repaint();
-        });
+    const ReportChoice asked = choice();
+    const auto build = [this, &asked](int size) {
+        std::optional<Report> report =
+            RunReport(m_kind, asked, ReportPageMetrics(size), [this](int percent) {
+                m_progress->setValue(percent);
+                m_progress->repaint();
+            });
+        if (report) {
+            report->fontSize = size;
+        }
+        return report;
+    };
+    // The report opens at the largest size at which its widest line fits an upright sheet, and
+    // its pages are measured at that size, so that printed as it opens it keeps every column.
+    // Its heading, a row and its closing lines tell that size before the copies are read; an
+    // amount wider than its column makes a row wider, and then the report is laid out again.
+    const int size = FittingReportSize({KindReportLines(m_kind, asked)});
+    std::optional<Report> report = build(size);
+    if (report) {
+        const int fits = FittingReportSize(report->pages, size);
+        if (fits < size) {
+            report = build(fits);
+        }
+    }
     if (!report) {
         // The screen stays for another try, its bar back at the start.
         m_progress->setValue(0);

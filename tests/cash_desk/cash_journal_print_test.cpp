@@ -1,7 +1,5 @@
 // The cash reports on paper, printed as the report viewer prints its pages: each page,
-// measured as the period dialog measures it, fits one upright sheet in width and height; the
-// sample journal page under docs/print.
-#include "support/gui/print_samples.h"
+// measured as the period dialog measures it, fits one upright sheet in width and height.
 
 #include "cash_reports_fixture.h"
 
@@ -70,16 +68,6 @@ TEST(CashReportsOnPaper, EveryPageFitsOneUprightSheet) {
                 << report.caption.toStdString();
         }
     }
-}
-
-TEST(CashReportsOnPaper, PrintSample) {
-    if (!::tandril::test::printSamplesWanted()) {
-        GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
-    }
-    const reports::Report journal = fullJournal();
-    ::tandril::test::savePrintSample(
-        QStringLiteral("cash-journal"),
-        reports::ReportSheets({journal.pages.first()}, fontOf(journal), QPageLayout::Portrait));
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 // The printed cash orders: the fill of both layouts from the boxes as typed, the amount texts,
-// the one copy cut at 8200 twips, the colour rule of the shaded title cells, and the samples
-// under docs/print.
-#include "support/gui/print_samples.h"
+// the one copy cut at 8200 twips and the colour rule of the shaded title cells.
 
 #include "cash_desk/pko_print.h"
 #include "cash_desk/rko_print.h"
@@ -124,15 +122,6 @@ TEST(CashPrint, TitleCellsAreShadedOnlyInColourOnAFinePrinter) {
                       QColor(0x80, 0xFF, 0x80));
         }
     }
-}
-
-// docs/print: both orders, filled, in colour on a fine printer.
-TEST(CashPrint, PrintSample) {
-    if (!test::printSamplesWanted()) {
-        GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
-    }
-    test::savePrintSample("cash-receipt-order", {onePage(PKOPrint(), receipt(), true, 1200)});
-    test::savePrintSample("cash-expense-order", {onePage(RKOPrint(), expense(), true, 1200)});
 }
 
 } // namespace

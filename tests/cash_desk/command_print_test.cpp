@@ -1,7 +1,6 @@
 // The printed travel order: the front takes every box (the name twice) and the report sentence
 // of the chosen option, the back only the firm, the name and the position; both lie landscape
 // on one page; the samples of a filled order under docs/print.
-#include "support/gui/print_samples.h"
 #include "support/sample_travel_order.h"
 
 #include "cash_desk/command_print.h"
@@ -94,16 +93,6 @@ TEST(CommandPrint, EmptyBoxesPrintEmptyFields) {
     const print::PrintPage page = TravelOrderPage(TravelSide::Front, {});
     EXPECT_EQ(travelText(page, "lblTo"), QString());
     EXPECT_EQ(travelText(page, "lblIme2"), QString());
-}
-
-TEST(CommandPrint, PrintSample) {
-    if (!test::printSamplesWanted()) {
-        GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
-    }
-    test::savePrintSample(QStringLiteral("frmPrintCom"),
-                          {TravelOrderPage(TravelSide::Front, filled())});
-    test::savePrintSample(QStringLiteral("frmPrintCom2"),
-                          {TravelOrderPage(TravelSide::Back, filled())});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // record, opening, New, "No:", Read, Delete, the refused and the accepted Save with its
 // posting to the cash book, the date key and the print's one-copy choice.
 #include "support/fixed_clock.h"
+#include "support/gui/print_samples.h"
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
@@ -300,41 +301,76 @@ TEST_F(FrmCashOrderTest, TheMenuItemsOpenTheCashDeskWindows) {
     QApplication::processEvents();
 }
 
+// The orders of the pictures and the printed samples.
+PKODocument samplePKO() {
+    PKODocument d;
+    d.Kod = 4;
+    d.Firma = QStringLiteral("Лумбрат ЕООД");
+    d.Bulstat = QStringLiteral("121212121");
+    d.PKOno = 12;
+    d.pDate = QDate(2008, 3, 15);
+    d.vnositel = QStringLiteral("Иван Петров Иванов, гр. София");
+    d.osnovanie = QStringLiteral("Връщане на аванс по командировка 7/2008");
+    d.suma = Currency::fromUnits(1234, 5000);
+    return d;
+}
+
+RKODocument sampleRKO() {
+    RKODocument d;
+    d.Kod = 2;
+    d.Firma = QStringLiteral("Лумбрат ЕООД");
+    d.Bulstat = QStringLiteral("121212121");
+    d.RKOno = 5;
+    d.pDate = QDate(2008, 3, 15);
+    d.Poluchatel = QStringLiteral("Георги Димитров Стоянов");
+    d.Adress = QStringLiteral("София, ул. Шипка 12");
+    d.Karta = QStringLiteral("123456789, 01.02.2005, МВР София");
+    d.egn = QStringLiteral("7501011234");
+    d.Predstavitel = QStringLiteral("Агро Трейд ООД");
+    d.Palnomostno = QStringLiteral("15/01.03.2008");
+    d.osnovanie = QStringLiteral("Аванс за командировка");
+    d.suma = Currency::fromUnits(300);
+    return d;
+}
+
 TEST_F(FrmCashOrderTest, Screenshot) {
     const QString dir = qEnvironmentVariable("TANDRIL_SCREENS_DIR");
     if (dir.isEmpty()) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
     ui::installFontSubstitutions();
-    PKORecord.Kod = 4;
-    PKORecord.Firma = QStringLiteral("Лумбрат ЕООД");
-    PKORecord.Bulstat = QStringLiteral("121212121");
-    PKORecord.PKOno = 12;
-    PKORecord.pDate = QDate(2008, 3, 15);
-    PKORecord.vnositel = QStringLiteral("Иван Петров Иванов, гр. София");
-    PKORecord.osnovanie = QStringLiteral("Връщане на аванс по командировка 7/2008");
-    PKORecord.suma = Currency::fromUnits(1234, 5000);
+    PKORecord = samplePKO();
     openPKO();
     QApplication::processEvents();
     ASSERT_TRUE(pko->grab().save(QDir(dir).filePath(QStringLiteral("frmPKO.png"))));
 
-    RKORecord.Kod = 2;
-    RKORecord.Firma = QStringLiteral("Лумбрат ЕООД");
-    RKORecord.Bulstat = QStringLiteral("121212121");
-    RKORecord.RKOno = 5;
-    RKORecord.pDate = QDate(2008, 3, 15);
-    RKORecord.Poluchatel = QStringLiteral("Георги Димитров Стоянов");
-    RKORecord.Adress = QStringLiteral("София, ул. Шипка 12");
-    RKORecord.Karta = QStringLiteral("123456789, 01.02.2005, МВР София");
-    RKORecord.egn = QStringLiteral("7501011234");
-    RKORecord.Predstavitel = QStringLiteral("Агро Трейд ООД");
-    RKORecord.Palnomostno = QStringLiteral("15/01.03.2008");
-    RKORecord.osnovanie = QStringLiteral("Аванс за командировка");
-    RKORecord.suma = Currency::fromUnits(300);
+    RKORecord = sampleRKO();
     rko = new frmRKO();
     rko->show();
     QApplication::processEvents();
     ASSERT_TRUE(rko->grab().save(QDir(dir).filePath(QStringLiteral("frmRKO.png"))));
+}
+
+// docs/print: each order stored, read back into its screen and printed by the print key, in
+// colour.
+TEST_F(FrmCashOrderTest, PrintSample) {
+    if (!test::printSamplesWanted()) {
+        GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
+    }
+    ui::installFontSubstitutions();
+    choice = 2; // the one key, "Печат"
+    PKODocuments().write(samplePKO());
+    PKORecord = *PKODocuments().read(samplePKO().Kod);
+    openPKO();
+    test::printSampleByKey(QStringLiteral("cash-receipt-order"),
+                           pko->key(QStringLiteral("cmdPrint")));
+
+    RKODocuments().write(sampleRKO());
+    RKORecord = *RKODocuments().read(sampleRKO().Kod);
+    rko = new frmRKO();
+    ASSERT_TRUE(test::showActive(rko));
+    test::printSampleByKey(QStringLiteral("cash-expense-order"),
+                           rko->key(QStringLiteral("cmdPrint")));
 }
 
 } // namespace

@@ -164,5 +164,22 @@ TEST_F(FrmCommandTest, Screenshot) {
     test::saveScreenshot(*screen, QStringLiteral("frmCommand"));
 }
 
+// docs/print: the order typed into the screen, its front and its back printed by the print key.
+TEST_F(FrmCommandTest, PrintSample) {
+    if (!test::printSamplesWanted()) {
+        GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
+    }
+    open();
+    reopenInProgramFonts();
+    for (const auto& [name, value] : test::kSampleTravelOrder) {
+        type(name, QString::fromUtf8(value));
+    }
+    type("txtIn", QStringLiteral("Агро Трейд ООД, ул. Марица 5"));
+    choice = 2; // "Печата лице"
+    test::printSampleByKey(QStringLiteral("frmPrintCom"), screen->key(QStringLiteral("cmdPrint")));
+    choice = 1; // "Печата гръб"
+    test::printSampleByKey(QStringLiteral("frmPrintCom2"), screen->key(QStringLiteral("cmdPrint")));
+}
+
 } // namespace
 } // namespace tandril::cash_desk

@@ -3,6 +3,7 @@
 // cannot be read, and the screenshot.
 #include "cash_reports_fixture.h"
 #include "support/fixed_clock.h"
+#include "support/gui/print_samples.h"
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
@@ -10,10 +11,12 @@
 
 #include "cash_desk/frm_oborot.h"
 #include "core/database.h"
+#include "core/firma.h"
 #include "core/gui/single_windows.h"
 #include "core/launcher_registry.h"
 #include "core/startup.h"
 #include "platform/gui/fonts.h"
+#include "reports/gui/frm_show_spravki.h"
 
 #include <QApplication>
 #include <QDir>
@@ -228,6 +231,30 @@ TEST_F(FrmOborotTest, Screenshot) {
     ASSERT_TRUE(dialog->grab().save(QDir(dir).filePath(QStringLiteral("frmOborot.png"))));
     start();
     ASSERT_TRUE(dialog->grab().save(QDir(dir).filePath(QStringLiteral("frmOborot-turnover.png"))));
+}
+
+// docs/print: the journal of March asked for in the dialog and printed from the viewer as it
+// opens, its first page, by the print key.
+TEST_F(FrmOborotTest, PrintSample) {
+    if (!::tandril::test::printSamplesWanted()) {
+        GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
+    }
+    ui::installFontSubstitutions();
+    core::FirmaRecord.ime = QStringLiteral("Лумбрат ЕООД");
+    core::FirmaRecord.Grad = QStringLiteral("София");
+    open("DK");
+    ::tandril::test::retype(dialog->otDate(), QStringLiteral("01.03.2008"));
+    ::tandril::test::retype(dialog->doDate(), QStringLiteral("31.03.2008"));
+    QTest::mouseClick(dialog->cmdStart(), Qt::LeftButton);
+    QApplication::processEvents();
+    auto* viewer =
+        dynamic_cast<reports::frmShowSpravki*>(core::OpenSingle(QStringLiteral("frmShowSpravki")));
+    ASSERT_NE(viewer, nullptr);
+    ::tandril::test::whenModal([](QWidget* choice) {
+        choice->findChild<QPushButton*>(QStringLiteral("cmdPrint1"))->click();
+    });
+    ::tandril::test::printSampleByKey(QStringLiteral("cash-journal"), viewer->cmdPrint());
+    viewer->close();
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "reports/gui/frm_show_spravki.h"
 #include "reports/march_payments.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -30,8 +31,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
+#include <QTextLayout>
 #include <QToolButton>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace tandril::reports {
@@ -170,6 +174,47 @@ TEST_F(FrmTnSpravkiTest, AListOfAnEmptyTableSaysSo) {
     EXPECT_EQ(door.texts(), QStringList{QStringLiteral("Няма записи")});
 }
 
+// The line as the opened list draws it (a tab to its tab stop), without its trailing blanks.
+int drawnWidth(const QString& line, const QFont& font) {
+    QTextLayout layout(line.trimmed(), font);
+    layout.beginLayout();
+    QTextLine text = layout.createLine();
+    text.setLineWidth(1e6);
+    layout.endLayout();
+    return int(std::ceil(text.naturalTextWidth()));
+}
+
+TEST_F(FrmTnSpravkiTest, AnOpenedPartyListIsAsWideAsItsWidestLineWithinTheScreen) {
+    const QString name = QStringLiteral("Търговско Дружество за Внос и Износ Витоша ООД");
+    writePln(1, QStringLiteral("05 март 2008 г."), name, kAccountA, 10);
+    screen->Option(ReportKind::Pln)->click();
+    QComboBox* list = screen->nareditel();
+    test::focusBox(list);
+    QTest::keyClick(list, Qt::Key_F4);
+    QApplication::processEvents();
+    QAbstractItemView* view = list->view();
+    ASSERT_TRUE(view->isVisible());
+    ASSERT_EQ(list->count(), 1);
+    const QRect available = list->screen()->availableGeometry();
+    const QWidget* popup = view->parentWidget();
+    // The name shows whole: the line's text fits the list's inside.
+    EXPECT_GE(view->viewport()->width(), drawnWidth(list->itemText(0), view->font()));
+    EXPECT_TRUE(available.contains(popup->frameGeometry())) << popup->width();
+    list->hidePopup();
+    QApplication::processEvents();
+
+    // A name that fills its whole field is wider than the screen: the list stops at its edges.
+    writePln(2, QStringLiteral("06 март 2008 г."), QString(85, QChar(u'Ш')), kAccountB, 20);
+    QTest::keyClick(list, Qt::Key_F4);
+    QApplication::processEvents();
+    ASSERT_EQ(list->count(), 2);
+    ASSERT_GT(drawnWidth(list->itemText(1), view->font()), available.width());
+    EXPECT_EQ(popup->frameGeometry().width(), available.width());
+    EXPECT_GE(popup->frameGeometry().left(), available.left());
+    list->hidePopup();
+    QApplication::processEvents();
+}
+
 TEST_F(FrmTnSpravkiTest, StartHandsTheReportOverAndCloses) {
     writePln(1, QStringLiteral("05 март 2008 г."), QStringLiteral("Алфа ООД"), kAccountA, 10);
     writePln(2, QStringLiteral("07 март 2008 г."), QStringLiteral("Гама АД"), kAccountB, 20);
@@ -183,7 +228,8 @@ TEST_F(FrmTnSpravkiTest, StartHandsTheReportOverAndCloses) {
     ASSERT_EQ(handed.size(), 1u);
     const Report& report = handed.front();
     EXPECT_EQ(report.caption, QStringLiteral("Справка"));
-    EXPECT_EQ(report.fontSize, 10);
+    // The largest whole size at which the widest line (the rule) fits an upright sheet.
+    EXPECT_EQ(report.fontSize, 8);
     ASSERT_EQ(report.pages.size(), 1);
     const QStringList lines = report.pages[0].split(QStringLiteral("\r\n"));
     EXPECT_EQ(lines[2], QStringLiteral("       СПРАВКА (Преводно Нареждане за Кредитен Превод) от "

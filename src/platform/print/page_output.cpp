@@ -50,17 +50,30 @@ QPrinterInfo findPrinter(const QString& name) {
     return info;
 }
 
-// The PDF file a job goes to, asked of the user; ".pdf" is added to a name without it.
-std::optional<QString> askPdfFile(bool noPrinter) {
-    const QString title = noPrinter
-                              ? QStringLiteral("Няма инсталиран принтер – печат във файл (PDF)")
-                              : QStringLiteral("Печат във файл (PDF)");
+// The folder the user last chose a PDF file in, while the program runs; empty until then.
+QString& lastPdfFolder() {
+    static QString folder;
+    return folder;
+}
+
+QString pdfFolder() {
+    if (!lastPdfFolder().isEmpty() && QFileInfo(lastPdfFolder()).isDir()) {
+        return lastPdfFolder();
+    }
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
         folder = QDir::homePath();
     }
+    return folder;
+}
+
+// The PDF file a job goes to, asked of the user; ".pdf" is added to a name without it.
+std::optional<QString> askPdfFile(bool noPrinter, const QString& documentName) {
+    const QString title = noPrinter
+                              ? QStringLiteral("Няма инсталиран принтер – печат във файл (PDF)")
+                              : QStringLiteral("Печат във файл (PDF)");
     std::optional<QString> name =
-        ui::saveFileName(title, QDir(folder).filePath(QStringLiteral("Документ.pdf")),
+        ui::saveFileName(title, QDir(pdfFolder()).filePath(PdfFileNameOf(documentName)),
                          QStringLiteral("PDF (*.pdf)"));
     if (!name || name->trimmed().isEmpty()) {
         return std::nullopt;
@@ -68,6 +81,7 @@ std::optional<QString> askPdfFile(bool noPrinter) {
     if (!name->endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
         *name += QStringLiteral(".pdf");
     }
+    lastPdfFolder() = QFileInfo(*name).absolutePath();
     return name;
 }
 
@@ -76,6 +90,15 @@ QPageLayout::Orientation orientationOf(const PrintPage& page, QPageLayout::Orien
 }
 
 } // namespace
+
+QString PdfFileNameOf(const QString& documentName) {
+    QString name = documentName.simplified();
+    name.replace(QChar(u'/'), QChar(u'-')).replace(QChar(u':'), QChar(u'-'));
+    if (name.isEmpty()) {
+        name = QStringLiteral("Документ");
+    }
+    return name + QStringLiteral(".pdf");
+}
 
 PrintJob::PrintJob(const PrinterTarget& target) {
     QString file = target.outputFile;
@@ -87,6 +110,7 @@ PrintJob::PrintJob(const PrinterTarget& target) {
                 m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
                 m_printerName = info.printerName();
                 m_printer->setPageOrientation(target.orientation);
+                m_printer->setDocName(target.documentName);
                 return;
             }
             if (!target.printerName.isEmpty()) {
@@ -95,7 +119,7 @@ PrintJob::PrintJob(const PrinterTarget& target) {
             }
             noPrinter = true;
         }
-        const std::optional<QString> chosen = askPdfFile(noPrinter);
+        const std::optional<QString> chosen = askPdfFile(noPrinter, target.documentName);
         if (!chosen) {
             if (noPrinter) {
                 tellNoPrinter();
@@ -111,6 +135,7 @@ PrintJob::PrintJob(const PrinterTarget& target) {
     m_printer->setCreator(QStringLiteral("Тандрил"));
     m_printerName = file;
     m_printer->setPageOrientation(target.orientation);
+    m_printer->setDocName(target.documentName);
 }
 
 PrintJob::~PrintJob() = default;

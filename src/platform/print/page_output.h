@@ -22,7 +22,14 @@ struct PrinterTarget {
     QString outputFile;
     // Printing to a PDF file was chosen in printer setup: each job asks for the file's name.
     bool toPdfFile = false;
+    // What is printed ("Платежно нареждане 12", "Справка"): the job carries it as its name, and
+    // a PDF file is offered under it.
+    QString documentName = {};
 };
+
+// The file name a PDF of the document is offered under: its name with "/" and ":" made "-"
+// (a name of no letters is "Документ"), and ".pdf".
+QString PdfFileNameOf(const QString& documentName);
 
 // One print job of one page. Opening it finds the printer. A job to a PDF file, and a job on a
 // machine with no printer at all, asks for the file's name; only when no file is given either

@@ -60,10 +60,21 @@ QRectF autoSizedRect(const Element& e, const QFont& font) {
     return QRectF(left, e.rect.top(), width, height);
 }
 
-void drawLabel(QPainter& p, const Element& e) {
+// A page is painted in passes, so that no element can hide a rule of the form: the fills
+// first, then every line and border, then the texts. The empty-amount strips are laid over
+// their field on purpose, to hide what lies there, and are painted whole after the passes.
+enum class Pass { Fills, Lines, Texts };
+
+void drawLabel(QPainter& p, const Element& e, Pass pass) {
     const TextPlacement t = placeText(e);
-    if (e.opaque) {
-        p.fillRect(e.autoSize == AutoSize::Off ? QRectF(e.rect) : t.rect, e.backColor);
+    if (pass == Pass::Fills) {
+        if (e.opaque) {
+            p.fillRect(e.autoSize == AutoSize::Off ? QRectF(e.rect) : t.rect, e.backColor);
+        }
+        return;
+    }
+    if (pass != Pass::Texts) {
+        return;
     }
     p.setFont(t.font);
     p.setPen(e.foreColor);
@@ -78,28 +89,36 @@ void drawLabel(QPainter& p, const Element& e) {
     p.restore();
 }
 
-void drawCheckBox(QPainter& p, const Element& e) {
+void drawCheckBox(QPainter& p, const Element& e, Pass pass) {
     const QRect& r = e.rect;
-    if (e.opaque) {
-        p.fillRect(r, e.backColor);
-    }
     // A right-aligned check box has its caption on the left and the square at its right end.
     const bool squareRight = e.align == Align::Right;
     const double squareLeft = squareRight ? r.right() + 1 - checkSquare : r.left();
     const QRectF square(squareLeft, r.top() + (r.height() - checkSquare) / 2.0, checkSquare,
                         checkSquare);
-    p.fillRect(square, Qt::white);
-    p.setPen(pen(darkGrey(), twipsPerFormPixel));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(square.adjusted(7.5, 7.5, -7.5, -7.5));
-    if (e.checked) {
-        const double s = checkSquare;
-        QPainterPath tick;
-        tick.moveTo(square.left() + 0.22 * s, square.top() + 0.50 * s);
-        tick.lineTo(square.left() + 0.42 * s, square.top() + 0.72 * s);
-        tick.lineTo(square.left() + 0.80 * s, square.top() + 0.28 * s);
-        p.setPen(pen(e.foreColor, 2 * twipsPerFormPixel));
-        p.drawPath(tick);
+    switch (pass) {
+    case Pass::Fills:
+        if (e.opaque) {
+            p.fillRect(r, e.backColor);
+        }
+        p.fillRect(square, Qt::white);
+        return;
+    case Pass::Lines:
+        p.setPen(pen(darkGrey(), twipsPerFormPixel));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(square.adjusted(7.5, 7.5, -7.5, -7.5));
+        if (e.checked) {
+            const double s = checkSquare;
+            QPainterPath tick;
+            tick.moveTo(square.left() + 0.22 * s, square.top() + 0.50 * s);
+            tick.lineTo(square.left() + 0.42 * s, square.top() + 0.72 * s);
+            tick.lineTo(square.left() + 0.80 * s, square.top() + 0.28 * s);
+            p.setPen(pen(e.foreColor, 2 * twipsPerFormPixel));
+            p.drawPath(tick);
+        }
+        return;
+    case Pass::Texts:
+        break;
     }
     p.setFont(printFont(e.font));
     p.setPen(e.foreColor);
@@ -113,9 +132,15 @@ void drawCheckBox(QPainter& p, const Element& e) {
     p.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, e.text);
 }
 
-void drawTextBox(QPainter& p, const Element& e) {
-    if (e.opaque) {
-        p.fillRect(e.rect, e.backColor);
+void drawTextBox(QPainter& p, const Element& e, Pass pass) {
+    if (pass == Pass::Fills) {
+        if (e.opaque) {
+            p.fillRect(e.rect, e.backColor);
+        }
+        return;
+    }
+    if (pass != Pass::Texts) {
+        return;
     }
     p.save();
     p.setClipRect(e.rect, Qt::IntersectClip);
@@ -125,11 +150,14 @@ void drawTextBox(QPainter& p, const Element& e) {
     p.restore();
 }
 
-void drawBox(QPainter& p, const Element& e) {
-    if (e.opaque) {
-        p.fillRect(e.rect, e.backColor);
+void drawBox(QPainter& p, const Element& e, Pass pass) {
+    if (pass == Pass::Fills) {
+        if (e.opaque) {
+            p.fillRect(e.rect, e.backColor);
+        }
+        return;
     }
-    if (e.borderColor.isValid()) {
+    if (pass == Pass::Lines && e.borderColor.isValid()) {
         // The border lies inside the box, as the forms drew it.
         const double half = e.lineWidth / 2.0;
         p.setPen(pen(e.borderColor, e.lineWidth));
@@ -154,6 +182,7 @@ void drawDashedLine(QPainter& p, const Element& e) {
     }
 }
 
+// The strip is painted whole, fill and ticks together, over what lies beneath it.
 void drawAmountCells(QPainter& p, const Element& e) {
     const QRect& r = e.rect;
     if (e.opaque) {
@@ -165,6 +194,49 @@ void drawAmountCells(QPainter& p, const Element& e) {
     }
     p.setPen(pen(Qt::black, 2 * twipsPerFormPixel));
     p.drawLine(r.left() + e.heavyAt, r.top(), r.left() + e.heavyAt, r.top() + r.height());
+}
+
+void drawImage(QPainter& painter, const Element& e) {
+    initPrintImages();
+    const QImage picture(e.image);
+    if (!picture.isNull()) {
+        painter.drawImage(QRectF(e.rect), picture);
+    }
+}
+
+void drawInPass(QPainter& p, const Element& e, Pass pass) {
+    switch (e.kind) {
+    case ElementKind::Label:
+        drawLabel(p, e, pass);
+        break;
+    case ElementKind::TextBox:
+        drawTextBox(p, e, pass);
+        break;
+    case ElementKind::CheckBox:
+        drawCheckBox(p, e, pass);
+        break;
+    case ElementKind::Box:
+        drawBox(p, e, pass);
+        break;
+    case ElementKind::Rule:
+        if (pass == Pass::Lines) {
+            drawRule(p, e);
+        }
+        break;
+    case ElementKind::DashedLine:
+        if (pass == Pass::Lines) {
+            drawDashedLine(p, e);
+        }
+        break;
+    case ElementKind::Image:
+        if (pass == Pass::Fills) {
+            drawImage(p, e);
+        }
+        break;
+    case ElementKind::AmountCells:
+        // Laid over the page after the passes.
+        break;
+    }
 }
 
 } // namespace
@@ -204,51 +276,25 @@ TextPlacement placeText(const Element& e) {
     return t;
 }
 
-void drawImage(QPainter& painter, const Element& e) {
-    initPrintImages();
-    const QImage picture(e.image);
-    if (!picture.isNull()) {
-        painter.drawImage(QRectF(e.rect), picture);
-    }
-}
-
 void drawPage(QPainter& painter, const PrintPage& page, double dpiX, double dpiY) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.scale(dpiX / 1440.0, dpiY / 1440.0);
     painter.setClipRect(QRect(0, 0, page.width, page.height));
-    for (const Element& e : page.elements) {
-        // What lies below the cut is left out, not merely clipped: a PDF would still carry
-        // its text.
-        if (!e.visible || e.top() >= page.height) {
-            continue;
+    // What lies below the cut is left out, not merely clipped: a PDF would still carry its
+    // text.
+    const auto painted = [&page](const Element& e) { return e.visible && e.top() < page.height; };
+    for (Pass pass : {Pass::Fills, Pass::Lines, Pass::Texts}) {
+        for (const Element& e : page.elements) {
+            if (painted(e)) {
+                drawInPass(painter, e, pass);
+            }
         }
-        switch (e.kind) {
-        case ElementKind::Label:
-            drawLabel(painter, e);
-            break;
-        case ElementKind::TextBox:
-            drawTextBox(painter, e);
-            break;
-        case ElementKind::CheckBox:
-            drawCheckBox(painter, e);
-            break;
-        case ElementKind::Box:
-            drawBox(painter, e);
-            break;
-        case ElementKind::Rule:
-            drawRule(painter, e);
-            break;
-        case ElementKind::DashedLine:
-            drawDashedLine(painter, e);
-            break;
-        case ElementKind::AmountCells:
+    }
+    for (const Element& e : page.elements) {
+        if (painted(e) && e.kind == ElementKind::AmountCells) {
             drawAmountCells(painter, e);
-            break;
-        case ElementKind::Image:
-            drawImage(painter, e);
-            break;
         }
     }
     painter.restore();

@@ -73,6 +73,31 @@ QPixmap pagePicture(bool landscape) {
     return picture;
 }
 
+// The print key's picture: a printer with a sheet going in at the back and one coming out at
+// the front, as every program's print key shows it.
+QPixmap printerPicture() {
+    const int side = ui::twips(300);
+    QPixmap picture(side, side);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    const int unit = std::max(1, side / 10);
+    const QRect paperIn(3 * unit, unit / 2, 4 * unit, 3 * unit);
+    const QRect body(unit / 2, 3 * unit, side - unit - 1, 4 * unit);
+    const QRect paperOut(2 * unit, 6 * unit, 6 * unit, 3 * unit);
+    p.setPen(Qt::black);
+    p.fillRect(paperIn, Qt::white);
+    p.drawRect(paperIn);
+    p.fillRect(body, Qt::darkGray);
+    p.drawRect(body);
+    p.fillRect(paperOut, Qt::white);
+    p.drawRect(paperOut);
+    for (int y = paperOut.top() + unit; y < paperOut.bottom(); y += unit) {
+        p.drawLine(paperOut.left() + unit / 2, y, paperOut.right() - unit / 2, y);
+    }
+    p.fillRect(QRect(body.right() - 2 * unit, body.top() + unit, unit, unit / 2 + 1), Qt::green);
+    return picture;
+}
+
 QLabel* stripLabel(QWidget& strip, const QString& name, const QString& text, int left, int width,
                    bool white) {
     auto* label = new QLabel(text, &strip);
@@ -85,10 +110,10 @@ QLabel* stripLabel(QWidget& strip, const QString& name, const QString& text, int
     return label;
 }
 
-QPushButton* pictureKey(QWidget& strip, const QString& name, QStyle::StandardPixmap picture,
-                        int left, int width, const QString& tip) {
+QPushButton* pictureKey(QWidget& strip, const QString& name, const QIcon& picture, int left,
+                        int width, const QString& tip) {
     QPushButton* key = core::makeKey(strip, name, QString(), left, 60, width, 375);
-    key->setIcon(strip.style()->standardIcon(picture));
+    key->setIcon(picture);
     key->setToolTip(tip);
     key->setFocusPolicy(Qt::NoFocus);
     return key;
@@ -146,21 +171,24 @@ frmShowSpravki::frmShowSpravki(QWidget* parent) : QWidget(parent, Qt::Window) {
     m_orientationPicture->setToolTip(QStringLiteral("Променя положението на страницата при печат"));
     connect(m_orientationPicture, &QToolButton::clicked, this, [this] { Image1_Click(); });
 
-    m_print = pictureKey(*m_strip, QStringLiteral("cmdPrint"), QStyle::SP_FileDialogDetailedView,
-                         4860, 360, QStringLiteral("Печат"));
+    m_print = pictureKey(*m_strip, QStringLiteral("cmdPrint"), QIcon(printerPicture()), 4860, 360,
+                         QStringLiteral("Печат"));
     connect(m_print, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
-    m_previous = pictureKey(*m_strip, QStringLiteral("cmdPrevious"), QStyle::SP_ArrowLeft, 7350,
-                            300, QStringLiteral("Предишна страница"));
+    m_previous = pictureKey(*m_strip, QStringLiteral("cmdPrevious"),
+                            m_strip->style()->standardIcon(QStyle::SP_ArrowLeft), 7350, 300,
+                            QStringLiteral("Предишна страница"));
     connect(m_previous, &QPushButton::clicked, this, [this] { cmdPrevious_Click(); });
-    m_next = pictureKey(*m_strip, QStringLiteral("cmdNext"), QStyle::SP_ArrowRight, 7710, 300,
+    m_next = pictureKey(*m_strip, QStringLiteral("cmdNext"),
+                        m_strip->style()->standardIcon(QStyle::SP_ArrowRight), 7710, 300,
                         QStringLiteral("Следваща страница"));
     connect(m_next, &QPushButton::clicked, this, [this] { cmdNext_Click(); });
     stripLabel(*m_strip, QStringLiteral("Label1"), QStringLiteral("Стр"), 8160, 375, false);
     m_pageLabel = stripLabel(*m_strip, QStringLiteral("lblPage"), {}, 8520, 495, true);
     stripLabel(*m_strip, QStringLiteral("Label2"), QStringLiteral("/"), 9000, 135, false);
     m_maxPageLabel = stripLabel(*m_strip, QStringLiteral("lblMaxPage"), {}, 9120, 495, true);
-    m_exit = pictureKey(*m_strip, QStringLiteral("cmdExit"), QStyle::SP_DialogCloseButton, 10320,
-                        360, QStringLiteral("Изход"));
+    m_exit = pictureKey(*m_strip, QStringLiteral("cmdExit"),
+                        m_strip->style()->standardIcon(QStyle::SP_DialogCloseButton), 10320, 360,
+                        QStringLiteral("Изход"));
     connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
 
     m_text = new QPlainTextEdit(this);
@@ -354,7 +382,10 @@ void frmShowSpravki::cmdPrint_Click() {
         break;
     }
     if (!texts.isEmpty()) {
-        PrintReportTexts(texts, font, m_orientation, print::printerChoice());
+        // The job is named by the viewer's caption: "Справка", "ДНЕВНИК НА КАСАТА".
+        print::PrinterTarget target = print::printerChoice();
+        target.documentName = windowTitle();
+        PrintReportTexts(texts, font, m_orientation, target);
     }
     m_text->setFocus();
 }

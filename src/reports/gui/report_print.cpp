@@ -92,6 +92,18 @@ int ReportPageWidth(QPageLayout::Orientation orientation) {
     return layoutOf(ReportFont{}, orientation).pageWidth / kTwipsPerQuestionUnit;
 }
 
+int FittingReportSize(const QStringList& texts, int largest) {
+    constexpr int smallest = 2;
+    const int pageWidth = ReportPageWidth(QPageLayout::Portrait);
+    const QString all = texts.join(QStringLiteral("\r\n"));
+    ReportFont font;
+    font.points = std::max(largest, smallest);
+    while (font.points > smallest && ReportTextWidth(all, font) > pageWidth) {
+        font.points -= 1;
+    }
+    return int(font.points);
+}
+
 bool PrintReportTexts(const QStringList& texts, const ReportFont& font,
                       QPageLayout::Orientation orientation, const print::PrinterTarget& target) {
     print::PrinterTarget oriented = target;

@@ -37,6 +37,11 @@ int ReportSheetHeight(QPageLayout::Orientation orientation);
 int ReportTextWidth(const QString& text, const ReportFont& font);
 int ReportPageWidth(QPageLayout::Orientation orientation);
 
+// The largest whole size, from `largest` down to 2, at which the widest line of `texts` in the
+// report font fits the width of an upright sheet, as the print key measures it: a report opens
+// at it, so that printing it as it opens loses no column.
+int FittingReportSize(const QStringList& texts, int largest = 10);
+
 // Prints `texts` in one job on `target` in the orientation given; false when nothing went out
 // (the user has been told why: no printer, a printer that is gone, a job that failed).
 bool PrintReportTexts(const QStringList& texts, const ReportFont& font,

@@ -1,11 +1,9 @@
 // The printed budget payment order: the fill of PrintBpln from the screen's boxes (the date
 // and period digits, the codes spaced out one character to a cell, the amount or its empty
-// cells), the payee's account from the record, both copies, the colour rule, and the sample
-// page under docs/print.
+// cells), the payee's account from the record, both copies and the colour rule.
 #include "documents/budget_payment/bpln_print.h"
 #include "documents/budget_payment/bpln_record.h"
 #include "platform/gui/colors.h"
-#include "support/gui/print_samples.h"
 #include "support/scripted_door.h"
 
 #include <gtest/gtest.h>
@@ -171,14 +169,6 @@ TEST(BPlnPrintOrder, WarnsOfABadAccountOnceAndCancelPrintsNothing) {
                   });
     EXPECT_TRUE(asked);
     EXPECT_EQ(door.texts(), QStringList{"Невалиден IBAN номер: BG00"});
-}
-
-TEST(BPlnPrintRender, PrintSample) {
-    if (!test::printSamplesWanted()) {
-        GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
-    }
-    test::savePrintSample("budget-payment-two-copies",
-                          {filled(sampleBoxes(), Copies::Two, true, print::twipsPerPixelAt(1200))});
 }
 
 } // namespace

@@ -353,4 +353,17 @@ TEST_F(FrmBPlnTest, Screenshot) {
     test::saveWindow(*screen, "frmBPln.png");
 }
 
+// docs/print: the stored order read back into the screen and printed in two copies on one
+// sheet by the print key.
+TEST_F(FrmBPlnTest, PrintSample) {
+    if (!test::printSamplesWanted()) {
+        GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
+    }
+    reopenInProgramFonts();
+    BPlnDocument d = test::SampleBPlnOrder();
+    d.Kod = 12;
+    printStoredSample(QStringLiteral("budget-payment-two-copies"), BPlnDocuments(), d, BPlnRecord,
+                      1);
+}
+
 } // namespace

@@ -472,9 +472,9 @@ TEST_F(FrmPlnBTest, NoCaptionIsClippedOrCoveredInTheProgramsFonts) {
 }
 
 // docs/screens: a filled order, drawn when TANDRIL_SCREENS_DIR names a folder.
-TEST_F(FrmPlnBTest, Screenshot) {
-    ui::installFontSubstitutions();
-    PlnBRecord = PlnBDocument{
+// The order of the picture and the printed sample.
+PlnBDocument samplePlnBOrder() {
+    return PlnBDocument{
         .Kod = 12,
         .DoBanka = u"УниКредит Булбанк АД",
         .Clon = u"София - Център",
@@ -507,11 +507,27 @@ TEST_F(FrmPlnBTest, Screenshot) {
         .WorkDate = QDate(2008, 3, 6),
         .PayTypen = u"441100",
     };
+}
+
+TEST_F(FrmPlnBTest, Screenshot) {
+    ui::installFontSubstitutions();
+    PlnBRecord = samplePlnBOrder();
     screen->showRecord();
     if (test::screensFolder().isEmpty()) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
     test::saveWindow(*screen, "frmPlnB.png");
+}
+
+// docs/print: the stored order read back into the screen and printed in two copies on one
+// sheet by the print key.
+TEST_F(FrmPlnBTest, PrintSample) {
+    if (!test::printSamplesWanted()) {
+        GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
+    }
+    reopenInProgramFonts();
+    printStoredSample(QStringLiteral("budget-transfer-two-copies"), PlnBDocuments(),
+                      samplePlnBOrder(), PlnBRecord, 1);
 }
 
 } // namespace

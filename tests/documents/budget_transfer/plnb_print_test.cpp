@@ -1,10 +1,9 @@
 // The printed budget transfer order: what the fill table writes from the screen's boxes (the
 // date cells, the kind of document, the coded boxes, the amount and its empty cells), both
-// copies alike, and the filled sample under docs/print.
+// copies alike.
 #include "core/amount_in_words.h"
 #include "documents/budget_transfer/plnb_print.h"
 #include "documents/budget_transfer/plnb_record.h"
-#include "support/gui/print_samples.h"
 #include "support/pdf_text.h"
 #include "support/print_layout_checks.h"
 
@@ -191,19 +190,6 @@ TEST(PlnBPrintFill, OneCopyIsTheUpperCopyAlone) {
     const QString two = dir.filePath("two.pdf");
     ASSERT_TRUE(print::renderPdf(filled(plnbBoxes(), kAmount), two));
     EXPECT_EQ(test::pdfText(two).count(QStringLiteral("Тандрил ООД")), 2);
-}
-
-// docs/print: a filled order, two copies on one sheet, printed in colour on a fine printer.
-TEST(PlnBPrintRender, PrintSample) {
-    if (!test::printSamplesWanted()) {
-        GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
-    }
-    BoxTexts boxes = plnbBoxes();
-    boxes.insert("dumi", core::AmountInWords(kAmount, QStringLiteral("BGN")));
-    boxes.insert("valuta", "BGN");
-    boxes.insert("LNC", "1000000001");
-    test::savePrintSample("budget-transfer-two-copies",
-                          {filled(boxes, kAmount, Copies::Two, print::twipsPerPixelAt(1200))});
 }
 
 } // namespace

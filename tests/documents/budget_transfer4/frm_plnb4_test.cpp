@@ -486,4 +486,15 @@ TEST_F(FrmPlnB4Test, Screenshot) {
     ASSERT_TRUE(payments->grab().save(QDir(dir).filePath(QStringLiteral("frmPlnb234.png"))));
 }
 
+// docs/print: the stored order with its four payments read back into the screen and printed
+// by the print key, one copy.
+TEST_F(FrmPlnB4Test, PrintSample) {
+    if (!test::printSamplesWanted()) {
+        GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
+    }
+    reopenInProgramFonts();
+    printStoredSample(QStringLiteral("budget-four-payments"), PlnB4Documents(),
+                      test::SampleFourPaymentOrder(), PlnB4Record, 2);
+}
+
 } // namespace

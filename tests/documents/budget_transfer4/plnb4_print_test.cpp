@@ -1,11 +1,9 @@
 // The printed four-payment order: the fill of the header and of the four payment bands (their
-// amounts and date digits), one sheet a copy, the total check that stops the print, and a
-// filled sample of the form.
+// amounts and date digits), one sheet a copy and the total check that stops the print.
 #include "documents/budget_transfer4/plnb4_print.h"
 #include "documents/budget_transfer4/plnb4_print_layout.h"
 #include "documents/budget_transfer4/plnb4_record.h"
 #include "documents/budget_transfer4/plnb4_sample.h"
-#include "support/gui/print_samples.h"
 #include "support/scripted_door.h"
 
 #include "core/text_services.h"
@@ -188,21 +186,6 @@ TEST(PlnB4Total, IsTheExactSumOfTheFourAmountsOrNothingOutOfRange) {
     EXPECT_TRUE(PlnB4TotalHolds(d));
     d.suma4 = max;
     EXPECT_FALSE(PlnB4TotalHolds(d));
-}
-
-TEST(PlnB4PrintRender, PrintSample) {
-    if (!test::printSamplesWanted()) {
-        GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
-    }
-    const PlnB4Document d = test::SampleFourPaymentOrder();
-    PlnB4Record = d;
-    BoxTexts boxes = headerBoxes();
-    boxes["dumi"] = core::AmountInWords(d.suma, QStringLiteral("BGN"));
-    boxes["Valuta"] = "BGN";
-    test::savePrintSample(
-        "budget-four-payments",
-        FillDocument(PlnB4Print(), boxes,
-                     PrintOptions{0, Copies::One, true, print::twipsPerPixelAt(1200)}));
 }
 
 } // namespace

@@ -1,10 +1,9 @@
 // The print fill of the order-receipt and the deposit slip: the boxes as typed in both copies,
 // the empty comb when there is no amount, "BGL" for a quite empty currency box (written back
-// to the screen), the salary line only when chosen, and the filled samples for docs/print.
+// to the screen) and the salary line only when chosen.
 #include "documents/counter_documents/raz_print.h"
 #include "documents/counter_documents/vnos_print.h"
 #include "documents/print_form_checks.h"
-#include "support/gui/print_samples.h"
 #include "support/scripted_door.h"
 
 #include <QTemporaryDir>
@@ -143,17 +142,6 @@ TEST(CounterPrintFill, AQuiteEmptyCurrencyPrintsAsBglAndIsWrittenIntoItsBox) {
             EXPECT_TRUE(written.empty());
         }
     }
-}
-
-// docs/print: both forms, two copies on one sheet, in colour on a fine printer.
-TEST(CounterPrintRender, PrintSample) {
-    if (!test::printSamplesWanted()) {
-        GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
-    }
-    BoxTexts raz = typedRaz();
-    raz.insert("dumi", "Хиляда Двеста Тридесет и Четири EUR 50 cent");
-    test::savePrintSample("order-receipt-two-copies", {filledBy(RazPrint(), raz, 1)});
-    test::savePrintSample("deposit-slip-two-copies", {filledBy(VnosPrint(), typedVnos())});
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // record's date as it was, F2 in the account box, the salary line kept across starts, the
 // focus after a Save, and the currency the print writes into its box.
 #include "support/gui/captions.h"
+#include "support/gui/print_samples.h"
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
@@ -99,6 +100,43 @@ protected:
         d.suma = Currency::fromUnits(amount);
         d.Poluchatel = QStringLiteral("Получател %1").arg(kod);
         return d;
+    }
+
+    // The documents of the pictures: an order-receipt in euro and a deposit slip.
+    static RazDocument sampleRaz() {
+        RazDocument r;
+        r.Kod = 5;
+        r.DoBanka = QStringLiteral("Обединена българска банка");
+        r.Clon = QStringLiteral("Витоша");
+        r.Adress = QStringLiteral("бул. Витоша 89");
+        r.Grad = QStringLiteral("София");
+        r.pDate = QDate(2008, 3, 5);
+        r.nareditel = QStringLiteral("ЛУМБРАТ ЕООД");
+        r.IBANn = QStringLiteral("BG80BNBG96611020345678");
+        r.BankaN = QStringLiteral("Обединена българска банка АД");
+        r.Valuta = QStringLiteral("EUR");
+        r.suma = Currency::fromUnits(1234, 5000);
+        r.Poluchatel = QStringLiteral("Иван Петров Иванов");
+        r.pasport = QStringLiteral("AB123456");
+        r.egn = QStringLiteral("7501011234");
+        return r;
+    }
+    static VnosDocument sampleVnos() {
+        VnosDocument v;
+        v.Kod = 3;
+        v.DoBanka = QStringLiteral("Банка ДСК ЕАД");
+        v.Clon = QStringLiteral("Средец");
+        v.Adress = QStringLiteral("ул. Московска 19");
+        v.Grad = QStringLiteral("Пловдив");
+        v.pDate = QDate(2008, 3, 5);
+        v.nareditel = QStringLiteral("ТАНДРИЛ ООД");
+        v.IBANp = QStringLiteral("BG80BNBG96611020345678");
+        v.Bankap = QStringLiteral("Банка ДСК ЕАД - клон Средец");
+        v.Valuta = QStringLiteral("BGN");
+        v.suma = Currency::fromUnits(980);
+        v.vnositel = QStringLiteral("Петър Георгиев");
+        v.osnovanie = QStringLiteral("Вноска по договор 12/2008");
+        return v;
     }
 
     test::TempProgramFolder folder;
@@ -304,43 +342,37 @@ TEST_F(FrmCounterTest, Screenshot) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
     }
     ui::installFontSubstitutions();
-    RazDocument& r = RazRecord;
-    r.Kod = 5;
-    r.DoBanka = QStringLiteral("Обединена българска банка");
-    r.Clon = QStringLiteral("Витоша");
-    r.Adress = QStringLiteral("бул. Витоша 89");
-    r.Grad = QStringLiteral("София");
-    r.pDate = QDate(2008, 3, 5);
-    r.nareditel = QStringLiteral("ЛУМБРАТ ЕООД");
-    r.IBANn = QStringLiteral("BG80BNBG96611020345678");
-    r.BankaN = QStringLiteral("Обединена българска банка АД");
-    r.Valuta = QStringLiteral("BGN");
-    r.suma = Currency::fromUnits(1234, 5000);
-    r.Poluchatel = QStringLiteral("Иван Петров Иванов");
-    r.pasport = QStringLiteral("AB123456");
-    r.egn = QStringLiteral("7501011234");
+    RazRecord = sampleRaz();
     frmRaz& s = *show(raz);
     click(s, "cmdSuma");
     QApplication::processEvents();
     ASSERT_TRUE(s.grab().save(QDir(dir).filePath(QStringLiteral("frmRaz.png"))));
 
-    VnosDocument& v = VnosRecord;
-    v.Kod = 3;
-    v.DoBanka = QStringLiteral("Банка ДСК ЕАД");
-    v.Clon = QStringLiteral("Средец");
-    v.Adress = QStringLiteral("ул. Московска 19");
-    v.Grad = QStringLiteral("Пловдив");
-    v.pDate = QDate(2008, 3, 5);
-    v.nareditel = QStringLiteral("ТАНДРИЛ ООД");
-    v.IBANp = QStringLiteral("BG80BNBG96611020345678");
-    v.Bankap = QStringLiteral("Банка ДСК ЕАД - клон Средец");
-    v.Valuta = QStringLiteral("BGN");
-    v.suma = Currency::fromUnits(980);
-    v.vnositel = QStringLiteral("Петър Георгиев");
-    v.osnovanie = QStringLiteral("Вноска по договор 12/2008");
+    VnosRecord = sampleVnos();
     frmVnos& d = *show(vnos);
     QApplication::processEvents();
     ASSERT_TRUE(d.grab().save(QDir(dir).filePath(QStringLiteral("frmVnos.png"))));
+}
+
+// docs/print: each document stored, read back into its screen and printed in two copies by the
+// print key; the order-receipt with its salary line.
+TEST_F(FrmCounterTest, PrintSample) {
+    if (!test::printSamplesWanted()) {
+        GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
+    }
+    ui::installFontSubstitutions();
+    RazDocuments().write(sampleRaz());
+    RazRecord = *RazDocuments().read(sampleRaz().Kod);
+    frmRaz& r = *show(raz);
+    click(r, "cmdSuma");
+    type(r, "txtSuma", QStringLiteral("Сумата не е за заплати."));
+    choice = 1; // two copies
+    test::printSampleByKey(QStringLiteral("order-receipt-two-copies"), r.key("cmdPrint"));
+
+    VnosDocuments().write(sampleVnos());
+    VnosRecord = *VnosDocuments().read(sampleVnos().Kod);
+    frmVnos& v = *show(vnos);
+    test::printSampleByKey(QStringLiteral("deposit-slip-two-copies"), v.key("cmdPrint"));
 }
 
 } // namespace

@@ -16,16 +16,20 @@
 #include "find/find_kind.h"
 #include "find/list_line.h"
 #include "platform/gui/fonts.h"
+#include "platform/print/printer_choice.h"
 #include "reference/klient_table.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -159,6 +163,47 @@ TEST_F(FrmPlnTest, SaveAndPrintLeaveTheBoxBeingTypedInFirst) {
     EXPECT_EQ(door.texts(), (QStringList{QStringLiteral("Невалиден IBAN номер: BG01"),
                                          QStringLiteral("Невалиден IBAN номер: BG01")}));
     EXPECT_EQ(screen->boxTexts().value("IBANp"), QStringLiteral("BG01"));
+}
+
+// Print to a PDF file offers the order's kind and number as the file's name, in the folder the
+// user chose last; the job carries the name as the PDF's title.
+TEST_F(FrmPlnTest, PrintToAFileOffersTheOrdersNameInTheFolderChosenLast) {
+    PlnDocuments().write(order(12));
+    PlnRecord = *PlnDocuments().read(12);
+    screen->close();
+    open();
+    const print::PrinterTarget saved = print::printerChoice();
+    print::printerChoice() = print::PrinterTarget{};
+    print::printerChoice().toPdfFile = true;
+    QTemporaryDir first;
+    QTemporaryDir second;
+    const QString chosen = QDir(first.path()).filePath(QStringLiteral("нареждане"));
+    door.chooseFiles({chosen, QDir(second.path()).filePath(QStringLiteral("втори.pdf"))});
+    choice = 2; // one copy
+    const QString name = QStringLiteral("Преводно нареждане за кредитен превод 12");
+
+    QTest::mouseClick(screen->key(QStringLiteral("cmdPrint")), Qt::LeftButton);
+    ASSERT_EQ(door.fileRequests().size(), 1u);
+    EXPECT_EQ(QFileInfo(door.fileRequests()[0].suggestedPath).fileName(),
+              name + QStringLiteral(".pdf"));
+    const QString pdf = chosen + QStringLiteral(".pdf");
+    ASSERT_TRUE(QFileInfo::exists(pdf));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished(20000));
+    EXPECT_TRUE(QString::fromUtf8(info.readAllStandardOutput()).contains(name));
+
+    // The next print offers the folder chosen last.
+    QTest::mouseClick(screen->key(QStringLiteral("cmdPrint")), Qt::LeftButton);
+    ASSERT_EQ(door.fileRequests().size(), 2u);
+    EXPECT_EQ(door.fileRequests()[1].suggestedPath,
+              QDir(first.path()).filePath(name + QStringLiteral(".pdf")));
+    // A name with a slash or a colon is offered without them.
+    EXPECT_EQ(print::PdfFileNameOf(QStringLiteral("Нареждане за покупка / продажба на валута 3")),
+              QStringLiteral("Нареждане за покупка - продажба на валута 3.pdf"));
+    EXPECT_EQ(print::PdfFileNameOf(QStringLiteral("Справка 10:15")),
+              QStringLiteral("Справка 10-15.pdf"));
+    print::printerChoice() = saved;
 }
 
 TEST_F(FrmPlnTest, EnterWalksTheBoxesAndWrapsFromTheLastToTheFirst) {
@@ -565,6 +610,25 @@ TEST_F(FrmPlnTest, F2OpensTheReplaceDialogWhoseAnswerOutlivingTheScreenIsDropped
 
 TEST_F(FrmPlnTest, NoCaptionOfTheScreenOrItsPartTwoIsClipped) {
     EXPECT_EQ(clippedCaptions(), "");
+}
+
+// docs/print: a stored order with part two, read back into the screen and printed in two
+// copies on one sheet by the print key.
+TEST_F(FrmPlnTest, PrintSample) {
+    if (!test::printSamplesWanted()) {
+        GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
+    }
+    reopenInProgramFonts();
+    PlnDocument d;
+    test::FillSampleOrder(d);
+    d.Kod = 12;
+    d.Poluchatel = QStringLiteral("ТАНДРИЛ ООД");
+    d.nareditel = QStringLiteral("ЛУМБРАТ ЕООД");
+    printStoredSample(QStringLiteral("credit-transfer-two-copies"), PlnDocuments(), d, PlnRecord, 1,
+                      [this] {
+                          QTest::mouseClick(screen->findChild<QCheckBox*>(QStringLiteral("Check1")),
+                                            Qt::LeftButton);
+                      });
 }
 
 TEST_F(FrmPlnTest, Screenshot) {

@@ -4,7 +4,6 @@
 #include "documents/credit_transfer/pln_print_layout.h"
 #include "documents/credit_transfer/pln_record.h"
 #include "platform/print/page_painter.h"
-#include "support/gui/print_samples.h"
 #include "support/pdf_text.h"
 #include "support/print_layout_checks.h"
 #include "support/scripted_door.h"
@@ -394,44 +393,6 @@ TEST(PlnPrintRender, FilledOrderGoesToPdfWithItsTextsAndToPng) {
     const QImage png = print::renderImage(page, 150);
     EXPECT_EQ(png.width(), qRound(10470 * 150 / 1440.0));
     EXPECT_TRUE(png.save(dir.filePath("order.png")));
-}
-
-// docs/print: the order with part two, two copies on one sheet, printed in colour on a fine
-// printer.
-TEST(PlnPrintRender, PrintSample) {
-    if (!test::printSamplesWanted()) {
-        GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
-    }
-    PlnPrintInput in;
-    in.DoBanka = "ОБЕДИНЕНА БЪЛГАРСКА БАНКА АД";
-    in.Clon = "Клон Витоша";
-    in.Adress = "София, бул. Витоша 89";
-    in.Grad = "2008030500042";
-    in.pDate = "05 март 2008 г.";
-    in.Poluchatel = "ТАНДРИЛ ООД";
-    in.IBANp = "BG80BNBG96611020345678";
-    in.BICp = "UBBSBGSF";
-    in.Bankap = "ОБЕДИНЕНА БЪЛГАРСКА БАНКА АД";
-    in.valuta = "bgn";
-    in.suma = "1234,50";
-    in.osnovanie = "Плащане по фактура 1502 от 28.02.2008";
-    in.poiasnenia = "Доставка на канцеларски материали";
-    in.Nareditel = "ЛУМБРАТ ЕООД";
-    in.IBANn = "BG18RZBB91550123456789";
-    in.BICn = "RZBBBGSF";
-    in.paySystem = "БИСЕРА";
-    in.tax = "2";
-    in.workDate = "05.03.2008";
-    in.narMode = 0;
-    in.polMode = -1;
-    in.countryN = "България";
-    in.countryP = "Германия";
-    in.adressN = "София, ул. Раковски 120";
-    in.adressP = "Берлин, Фридрихщрасе 43";
-    in.note = "Внос на стоки - канцеларски материали по договор 17/2008";
-    in.BNBno = "200803051234";
-    test::savePrintSample("credit-transfer-two-copies",
-                          {filled(in, true, Copies::Two, true, print::twipsPerPixelAt(1200))});
 }
 
 TEST(PlnPrintOrder, WarnsOfBadIbansPayeeFirstAndCancelPrintsNothing) {

@@ -1,12 +1,11 @@
 // The printed direct-debit order and consent as the print fills them: the boxes' texts as
 // typed, the amount with its trailing blanks and its empty cells, the codes spaced out, the
 // IBANs in fours, the execution date's digits, part two from the order's record (only on the
-// layout with part two), both copies filled; and the samples of docs/print.
+// layout with part two), both copies filled.
 #include "documents/direct_debit/isk_print.h"
 #include "documents/direct_debit/isk_record.h"
 #include "documents/direct_debit/sdd_print.h"
 #include "documents/print_form_checks.h"
-#include "support/gui/print_samples.h"
 #include "support/scripted_door.h"
 
 #include <gtest/gtest.h>
@@ -209,27 +208,6 @@ TEST(SDDPrintFill, AnInvalidAccountIsWarnedOfAndCancelPrintsNothing) {
                   });
     EXPECT_TRUE(asked);
     EXPECT_EQ(door.texts(), QStringList{QStringLiteral("Невалиден IBAN номер: BG00")});
-}
-
-// docs/print: the order with and without part two, and the consent, two copies a sheet, in
-// colour on a fine printer.
-TEST(DirectDebitPrintRender, PrintSample) {
-    if (!test::printSamplesWanted()) {
-        GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
-    }
-    partTwo(0, -1);
-    const PrintOptions fine{1, Copies::Two, true, print::twipsPerPixelAt(1200)};
-    test::savePrintSample("direct-debit-with-part-two",
-                          FillDocument(IskPrint(), sampleOrder(), fine));
-    PrintOptions alone = fine;
-    alone.variant = 0;
-    test::savePrintSample("direct-debit-two-copies",
-                          FillDocument(IskPrint(), sampleOrder(), alone));
-    BoxTexts consent = sampleConsent();
-    consent.insert("Razmer", QStringLiteral("150.00"));
-    consent.insert("uslovia", QStringLiteral("Плащане в срок до 10 дни от получаване на фактурата; "
-                                             "при оспорване - след писмено потвърждение"));
-    test::savePrintSample("direct-debit-consent", FillDocument(SDDPrint(), consent, alone));
 }
 
 } // namespace

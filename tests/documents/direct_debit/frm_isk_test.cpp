@@ -352,4 +352,25 @@ TEST_F(FrmIskTest, Screenshot) {
     test::saveWindow(*screen->showCompanion(), "frmIsk2.png");
 }
 
+// docs/print: the stored order read back into the screen and printed in two copies on one
+// sheet by the print key, with part two and without.
+TEST_F(FrmIskTest, PrintSample) {
+    if (!test::printSamplesWanted()) {
+        GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
+    }
+    reopenInProgramFonts();
+    documents::IskDocument d;
+    test::FillSampleOrder(d);
+    d.Kod = 7;
+    d.Platec = QStringLiteral("Витоша Консулт ЕООД");
+    d.Poluchatel = QStringLiteral("Електроразпределение ЕАД");
+    printStoredSample(QStringLiteral("direct-debit-two-copies"), documents::IskDocuments(), d,
+                      documents::IskRecord, 1);
+    printStoredSample(QStringLiteral("direct-debit-with-part-two"), documents::IskDocuments(), d,
+                      documents::IskRecord, 1, [this] {
+                          QTest::mouseClick(screen->findChild<QCheckBox*>(QStringLiteral("Check1")),
+                                            Qt::LeftButton);
+                      });
+}
+
 } // namespace

@@ -194,12 +194,9 @@ TEST_F(FrmSDDTest, NoCaptionIsClipped) {
     EXPECT_EQ(clippedCaptions(), "");
 }
 
-TEST_F(FrmSDDTest, Screenshot) {
-    if (test::screensFolder().isEmpty()) {
-        GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
-    }
-    reopenInProgramFonts();
-    SDDDocument& r = SDDRecord;
+// The consent of the picture and the printed sample.
+SDDDocument sampleSddConsent() {
+    SDDDocument r;
     r.Kod = 3;
     r.DoBanka = QStringLiteral("Банка ДСК ЕАД");
     r.Clon = QStringLiteral("Клон Варна");
@@ -211,8 +208,28 @@ TEST_F(FrmSDDTest, Screenshot) {
     r.srok = QStringLiteral("до 31.12.2008 г.");
     r.uslovia = QStringLiteral("Плащане в срок до 10 дни от получаване на фактурата");
     r.Platec = QStringLiteral("Иван Петров Иванов");
+    return r;
+}
+
+TEST_F(FrmSDDTest, Screenshot) {
+    if (test::screensFolder().isEmpty()) {
+        GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
+    }
+    reopenInProgramFonts();
+    SDDRecord = sampleSddConsent();
     screen->showRecord();
     test::saveWindow(*screen, "frmSDD.png");
+}
+
+// docs/print: the stored consent read back into the screen and printed in two copies on one
+// sheet by the print key.
+TEST_F(FrmSDDTest, PrintSample) {
+    if (!test::printSamplesWanted()) {
+        GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
+    }
+    reopenInProgramFonts();
+    printStoredSample(QStringLiteral("direct-debit-consent"), SDDDocuments(), sampleSddConsent(),
+                      SDDRecord, 1);
 }
 
 } // namespace

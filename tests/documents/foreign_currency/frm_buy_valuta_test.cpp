@@ -266,11 +266,16 @@ TEST_F(FrmBuyValutaTest, TheDateKeyOfAPageDatesThatPage) {
     EXPECT_EQ(QApplication::focusWidget(), box(at("workDate", kSellPage)));
 }
 
-void fillSample(frmBuyValuta& screen) {
-    BuyValutaRecord = test::FullBuyOrder(5);
-    for (QDate& date : BuyValutaRecord.workDate) {
+BuyValutaDocument sampleBuyOrder() {
+    BuyValutaDocument d = test::FullBuyOrder(5);
+    for (QDate& date : d.workDate) {
         date = QDate(2008, 9, 5);
     }
+    return d;
+}
+
+void fillSample(frmBuyValuta& screen) {
+    BuyValutaRecord = sampleBuyOrder();
     screen.showRecord();
 }
 
@@ -328,11 +333,10 @@ TEST_F(FrmBuyValutaTest, PrintSample) {
     if (!test::printSamplesWanted()) {
         GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
     }
-    ui::installFontSubstitutions();
-    fillSample(*screen);
-    test::savePrintSample(QStringLiteral("currency-buy-sell"),
-                          documents::FillDocument(documents::BuyValutaPrint(), screen->boxTexts(),
-                                                  {.copies = print::Copies::One}));
+    reopenInProgramFonts();
+    choice = 2; // one copy (this fixture answers the copies with its own choice)
+    printStoredSample(QStringLiteral("currency-buy-sell"), BuyValutaDocuments(), sampleBuyOrder(),
+                      BuyValutaRecord, 2);
 }
 
 } // namespace

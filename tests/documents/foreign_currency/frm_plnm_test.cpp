@@ -348,13 +348,18 @@ TEST_F(FrmPLNmTest, PartTwoIsRefilledWithEveryOrderAndKeepsEveryLetterOfTheDescr
 }
 
 // The screen of a filled order, as the samples and the print test use it.
+PlnMDocument samplePlnMOrder() {
+    PlnMDocument d = test::FullPlnMOrder(12);
+    d.Valuta = QStringLiteral("eur"); // printed in capitals
+    d.workDate = QDate(2008, 9, 5);
+    d.countryP = QStringLiteral("DEUTSCH"); // a longer code: its first three print
+    d.Note = QStringLiteral("Доставка на машини по договор 7/2008");
+    d.BNBno = QStringLiteral("A123");
+    return d;
+}
+
 void fillSample(frmPLNm& screen) {
-    PlnMRecord = test::FullPlnMOrder(12);
-    PlnMRecord.Valuta = QStringLiteral("eur"); // printed in capitals
-    PlnMRecord.workDate = QDate(2008, 9, 5);
-    PlnMRecord.countryP = QStringLiteral("DEUTSCH"); // a longer code: its first three print
-    PlnMRecord.Note = QStringLiteral("Доставка на машини по договор 7/2008");
-    PlnMRecord.BNBno = QStringLiteral("A123");
+    PlnMRecord = samplePlnMOrder();
     screen.showRecord();
 }
 
@@ -442,11 +447,10 @@ TEST_F(FrmPLNmTest, PrintSample) {
     if (!test::printSamplesWanted()) {
         GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
     }
-    ui::installFontSubstitutions();
-    fillSample(*screen);
-    test::savePrintSample(QStringLiteral("foreign-currency-transfer"),
-                          documents::FillDocument(documents::PlnMPrint(), screen->boxTexts(),
-                                                  {.copies = print::Copies::One}));
+    reopenInProgramFonts();
+    choice = 2; // one copy (this fixture answers the copies with its own choice)
+    printStoredSample(QStringLiteral("foreign-currency-transfer"), PlnMDocuments(),
+                      samplePlnMOrder(), PlnMRecord, 2);
 }
 
 } // namespace

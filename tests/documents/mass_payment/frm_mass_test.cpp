@@ -219,14 +219,9 @@ TEST_F(FrmMassTest, NoCaptionIsClipped) {
     EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
 }
 
-TEST_F(FrmMassTest, Screenshot) {
-    const QString dir = qEnvironmentVariable("TANDRIL_SCREENS_DIR");
-    if (dir.isEmpty()) {
-        GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
-    }
-    // The screen is made anew once the fonts are mapped, as the program maps them first.
-    reopenInProgramFonts();
-    MassDocument& r = MassRecord;
+// The order of the picture and the printed samples.
+MassDocument sampleMassOrder() {
+    MassDocument r;
     r.Kod = 7;
     r.DoBanka = QStringLiteral("Обединена българска банка");
     r.Clon = QStringLiteral("Витоша");
@@ -244,9 +239,33 @@ TEST_F(FrmMassTest, Screenshot) {
     r.kaseta = QStringLiteral("DLT IV");
     r.rows = 1250;
     r.kontrol = QStringLiteral("A1B2C3D4E5");
+    return r;
+}
+
+TEST_F(FrmMassTest, Screenshot) {
+    const QString dir = qEnvironmentVariable("TANDRIL_SCREENS_DIR");
+    if (dir.isEmpty()) {
+        GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
+    }
+    // The screen is made anew once the fonts are mapped, as the program maps them first.
+    reopenInProgramFonts();
+    MassRecord = sampleMassOrder();
     screen->showRecord();
     QApplication::processEvents();
     ASSERT_TRUE(screen->grab().save(QDir(dir).filePath(QStringLiteral("frmMassPay.png"))));
+}
+
+// docs/print: the stored order read back into the screen, and printed with its declaration in
+// two copies on one sheet each, by their print keys.
+TEST_F(FrmMassTest, PrintSample) {
+    if (!test::printSamplesWanted()) {
+        GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
+    }
+    reopenInProgramFonts();
+    printStoredSample(QStringLiteral("mass-payment-two-copies"), MassDocuments(), sampleMassOrder(),
+                      MassRecord, 1);
+    test::printSampleByKey(QStringLiteral("mass-declaration-two-copies"),
+                           screen->key(QStringLiteral("cmdPrintDekl")));
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "documents/mass_payment/mass_print_layout.h"
 #include "documents/print_form_checks.h"
 #include "platform/print/page_output.h"
-#include "support/gui/print_samples.h"
 #include "support/scripted_door.h"
 
 #include <QTemporaryDir>
@@ -258,19 +257,6 @@ TEST(MassPrintFill, OnlyTheOrderWarnsOfAnInvalidAccountAndCancelPrintsNothing) {
         EXPECT_EQ(door.texts(),
                   form == &MassPrint() ? QStringList{"Невалиден IBAN номер: BG00"} : QStringList{});
     }
-}
-
-// docs/print: the order and its declaration, two copies on one sheet, in colour on a fine
-// printer.
-TEST(MassPrintRender, PrintSample) {
-    if (!test::printSamplesWanted()) {
-        GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
-    }
-    BoxTexts boxes = typedOrder();
-    boxes.insert("paper", "12");
-    boxes.insert("suma", "25430,00");
-    test::savePrintSample("mass-payment-two-copies", {filledBy(MassPrint(), boxes)});
-    test::savePrintSample("mass-declaration-two-copies", {filledBy(DeklPrint(), boxes)});
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -339,6 +340,23 @@ TEST_F(ReportViewerTest, EscClosesTheViewerAndItsReportIsGone) {
     EXPECT_EQ(next->printOrientation(), QPageLayout::Portrait);
 }
 
+// The print key reads as print: a picture of its own, not the file dialog's list picture, and
+// its tooltip.
+TEST_F(ReportViewerTest, ThePrintKeyShowsAPrinter) {
+    frmShowSpravki* viewer = show(threePages());
+    ASSERT_TRUE(test::showActive(viewer));
+    QPushButton* key = viewer->cmdPrint();
+    EXPECT_EQ(key->toolTip(), QStringLiteral("Печат"));
+    ASSERT_FALSE(key->icon().isNull());
+    const QSize size = key->iconSize();
+    const QImage shown = key->icon().pixmap(size).toImage();
+    const QImage list =
+        viewer->style()->standardIcon(QStyle::SP_FileDialogDetailedView).pixmap(size).toImage();
+    EXPECT_NE(shown, list);
+    // The printer's grey body stands in the middle of the picture.
+    EXPECT_EQ(QColor(shown.pixel(shown.width() / 2, shown.height() / 2)), QColor(Qt::darkGray));
+}
+
 TEST_F(ReportViewerTest, Screenshot) {
     if (test::screensFolder().isEmpty()) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
@@ -348,8 +366,12 @@ TEST_F(ReportViewerTest, Screenshot) {
     core::CreateMainDatabase();
     RegisterKinds();
     test::WriteMarchPayments(70);
-    frmShowSpravki* viewer =
-        show(BuildPlnReport(test::MarchPaymentsChoice(), ReportPageMetrics(10)));
+    // At the size the report screen opens it at.
+    const int size =
+        FittingReportSize(BuildPlnReport(test::MarchPaymentsChoice(), ReportPageMetrics()).pages);
+    Report report = BuildPlnReport(test::MarchPaymentsChoice(), ReportPageMetrics(size));
+    report.fontSize = size;
+    frmShowSpravki* viewer = show(report);
     QApplication::processEvents();
     test::saveWindow(*viewer, "frmShowSpravki.png");
 }

@@ -94,35 +94,18 @@ TEST(ReportWidths, TheWidestPrintedLineAgainstThePage) {
     EXPECT_EQ(ReportPageWidth(QPageLayout::Landscape), 256);
 }
 
-// A firm's payments of a month as "print all" puts them on paper: the hand-over font, Courier
-// New 10 bold, on landscape sheets, where a report line of 98 characters fits; the pages cut
-// for the printer chosen, a PDF file on landscape A4.
-TEST(ReportPrintRender, PrintSample) {
-    if (!test::printSamplesWanted()) {
-        GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
+// A report opens at the largest whole size, ten at the most, at which its widest line fits an
+// upright sheet: the reports' rule of 98 characters at 8, the cash list's wider lines lower.
+TEST(ReportWidths, TheSizeAReportOpensAt) {
+    const struct {
+        int characters;
+        int size;
+    } cases[] = {{20, 10}, {80, 10}, {98, 8}, {106, 8}, {130, 6}, {2000, 2}};
+    for (const auto& c : cases) {
+        const QStringList pages{QStringLiteral("x\r\n") + QString(c.characters, QChar(0x2014)) +
+                                QString(30, u' ')};
+        EXPECT_EQ(FittingReportSize(pages), c.size) << c.characters;
     }
-    ui::installFontSubstitutions();
-    test::TempProgramFolder folder;
-    core::CreateMainDatabase();
-    RegisterKinds();
-    test::WriteMarchPayments(70);
-    const QString pdf =
-        QDir(qEnvironmentVariable("TANDRIL_PRINT_DIR")).filePath("report-two-pages.pdf");
-    const auto restore = qScopeGuard([chosen = print::printerChoice()] {
-        print::printerChoice() = chosen;
-    });
-    print::printerChoice() = print::PrinterTarget{{}, QPageLayout::Landscape, pdf};
-    const Report report = BuildPlnReport(test::MarchPaymentsChoice(), ReportPageMetrics(10));
-    const ReportFont font{QStringLiteral("Courier New"), 10, true, false};
-    const auto sheets = ReportSheets(report.pages, font, QPageLayout::Landscape);
-    ASSERT_EQ(report.pages.size(), 2);
-    ASSERT_EQ(sheets.size(), 2u) << "every page fits its sheet";
-    test::savePrintSample(QStringLiteral("report-two-pages"), sheets);
-    // The PDF holds both sheets, as the printer's job has them.
-    test::ScriptedDoor door;
-    ASSERT_TRUE(PrintReportTexts(report.pages, font, QPageLayout::Landscape,
-                                 print::printerChoice()));
-    EXPECT_EQ(test::pdfText(pdf).count(QStringLiteral("Контрагент")), 2);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "documents/common/gui/entry_screen.h"
 #include "platform/gui/fonts.h"
 #include "support/gui/captions.h"
+#include "support/gui/print_samples.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,6 +27,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 
 namespace tandril::test {
 
@@ -123,6 +125,23 @@ protected:
         QApplication::processEvents();
     }
     void click(const char* key) { screen->key(QString::fromLatin1(key))->click(); }
+
+    // docs/print: `document` is stored, read back into the screen's record and shown, then
+    // printed to `<name>.pdf` by the print key, `copies` answering the copies question (1 two
+    // copies, 2 one); `beforePrint` acts on the screen as the user would first.
+    template <class Store, class Document>
+    void printStoredSample(const QString& name, Store& store, const Document& document,
+                           Document& record, std::int16_t copies,
+                           const std::function<void()>& beforePrint = {}) {
+        store.write(document);
+        record = *store.read(document.Kod);
+        screen->showRecord();
+        if (beforePrint) {
+            beforePrint();
+        }
+        choice = copies;
+        printSampleByKey(name, screen->key(QStringLiteral("cmdPrint")));
+    }
 
     TempProgramFolder folder;
     ScriptedDoor door;

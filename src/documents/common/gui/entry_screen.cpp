@@ -224,9 +224,13 @@ void EntryScreen::printDocument() {
 }
 
 void EntryScreen::printDocument(const DocumentPrint& print) {
+    // The job, and the PDF file it may go to, are named after the document: its kind and number.
+    print::PrinterTarget target = print::printerChoice();
+    target.documentName =
+        m_kind.info().title + QStringLiteral(" ") + QString::number(m_kind.recordKod());
     PrintDocument(
-        print, boxTexts(), m_variant && m_variant->isChecked() ? 1 : 0, core::ColorPrint,
-        print::printerChoice(), [this] { return askPrintCopies(); },
+        print, boxTexts(), m_variant && m_variant->isChecked() ? 1 : 0, core::ColorPrint, target,
+        [this] { return askPrintCopies(); },
         [this](const QString& box, const QString& text) { setBoxText(box, text); });
 }
 
