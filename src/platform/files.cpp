@@ -63,7 +63,7 @@ QString startPlace(const std::vector<Volume>& volumes, const QString& lastChosen
     if (!volumes.empty() && volumes.front().removable) {
         return volumes.front().root;
     }
-    if (!lastChosen.isEmpty() && QFileInfo(lastChosen).isDir()) {
+    if (!lastChosen.isEmpty() && QFileInfo(lastChosen).isDir() && !QDir(lastChosen).isRoot()) {
         return lastChosen;
     }
     return QDir::homePath();

@@ -46,8 +46,9 @@ struct Volume {
 // media first, each group in the order of their folders.
 std::vector<Volume> mountedVolumes();
 // Where a list of places starts: the first removable volume; with none, `lastChosen` (the folder
-// the user chose last while the program runs) when it is still there, else the home folder.
-// Never the root folder of the machine, which holds no transfer files.
+// the user chose last while the program runs) when it is still there and is not the root
+// folder, else the home folder. Never the root folder of the machine, which holds no transfer
+// files.
 QString startPlace(const std::vector<Volume>& volumes, const QString& lastChosen);
 // The path of the file `name` in `folder` whatever the letter case of either; empty when the
 // folder holds none. An exact match wins over one that differs in case.

@@ -87,6 +87,7 @@ TEST(Files, ThePlacesStartAtARemovableVolumeElseTheLastChosenFolderElseHome) {
         {"none: the folder chosen last", {root}, chosen.path(), chosen.path()},
         {"none and nothing chosen: home", {root}, {}, QDir::homePath()},
         {"the folder chosen last is gone: home", {root}, vanished, QDir::homePath()},
+        {"the root folder chosen last: home", {root}, QStringLiteral("/"), QDir::homePath()},
         {"no volume at all: home", {}, {}, QDir::homePath()},
     };
     for (const auto& c : cases) {
