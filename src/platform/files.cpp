@@ -59,6 +59,16 @@ std::vector<Volume> mountedVolumes() {
     return out;
 }
 
+QString startPlace(const std::vector<Volume>& volumes, const QString& lastChosen) {
+    if (!volumes.empty() && volumes.front().removable) {
+        return volumes.front().root;
+    }
+    if (!lastChosen.isEmpty() && QFileInfo(lastChosen).isDir() && !QDir(lastChosen).isRoot()) {
+        return lastChosen;
+    }
+    return QDir::homePath();
+}
+
 QString findInFolder(const QString& folder, const QString& name) {
     const QDir dir(folder);
     if (QFileInfo(dir.filePath(name)).isFile()) {
@@ -103,14 +113,53 @@ bool writeLines(const QString& path, const QStringList& lines, int* unmapped) {
     int missing = 0;
     for (const QString& line : lines) {
         int here = 0;
-        file.write(codec::toWindows1251(line, &here));
-        file.write("\r\n");
+        if (!writeWhole(file, codec::toWindows1251(line + QStringLiteral("\r\n"), &here))) {
+            file.cancelWriting(); // the commit below then only removes the new file
+            break;
+        }
         missing += here;
     }
     if (unmapped != nullptr) {
         *unmapped = missing;
     }
-    return file.commit();
+    return commitWhole(file);
+}
+
+bool writeWhole(QFileDevice& file, const QByteArray& bytes) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0) {
+            return false;
+        }
+        done += n;
+    }
+    return file.error() == QFileDevice::NoError;
+}
+
+bool commitWhole(QSaveFile& file, QString* why) {
+    // QSaveFile renames even when the flush inside commit() fails: flush and check first, until
+    // nothing is left in the buffer (a flush writes one block of it).
+    bool flushed = file.error() == QFileDevice::NoError;
+    while (flushed && file.bytesToWrite() > 0) {
+        flushed = file.flush();
+    }
+    if (!flushed || !file.flush() || file.error() != QFileDevice::NoError) {
+        if (why != nullptr) {
+            *why = file.errorString();
+        }
+        // Cancelled, the commit only removes the new file.
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    if (!file.commit()) {
+        if (why != nullptr) {
+            *why = file.errorString();
+        }
+        return false;
+    }
+    return true;
 }
 
 namespace {

@@ -8,6 +8,9 @@
 #include <functional>
 #include <vector>
 
+class QFileDevice;
+class QSaveFile;
+
 namespace tandril::files {
 
 bool exists(const QString& path);
@@ -18,9 +21,19 @@ QString currentFolder();
 
 // Reads the lines of a 1251 text file (CR LF or LF); false when it cannot be read.
 bool readLines(const QString& path, QStringList& lines);
-// Writes the lines, each ended by CR LF, replacing the file only once all is written.
-// `unmapped` counts characters that had no 1251 byte and were written as "?".
+// Writes the lines, each ended by CR LF, replacing the file only once all is written; false
+// with the old file as it was when any of it could not be written. `unmapped` counts characters
+// that had no 1251 byte and were written as "?".
 bool writeLines(const QString& path, const QStringList& lines, int* unmapped = nullptr);
+
+// A file replaced whole or not at all (a QSaveFile): every byte of every write is checked, and
+// the new file takes the old one's name only once the last flush went through too. A write cut
+// short by a full disk fails here, not later in a file that looks finished.
+bool writeWhole(QFileDevice& file, const QByteArray& bytes);
+// Flushes, checks the file's error and renames the new file over the old one. False when any of
+// that failed: the old file is left as it was, the new one is removed, and `why` (when given)
+// says what went wrong.
+bool commitWhole(QSaveFile& file, QString* why = nullptr);
 
 // The transfer files lie in a folder: the root of a mounted volume (a memory stick, say) or any
 // folder the user chooses. A volume the machine has mounted, as the transfer screen lists it.
@@ -32,6 +45,11 @@ struct Volume {
 // The mounted volumes that hold files (no memory-only or system file systems), removable
 // media first, each group in the order of their folders.
 std::vector<Volume> mountedVolumes();
+// Where a list of places starts: the first removable volume; with none, `lastChosen` (the folder
+// the user chose last while the program runs) when it is still there and is not the root
+// folder, else the home folder. Never the root folder of the machine, which holds no transfer
+// files.
+QString startPlace(const std::vector<Volume>& volumes, const QString& lastChosen);
 // The path of the file `name` in `folder` whatever the letter case of either; empty when the
 // folder holds none. An exact match wins over one that differs in case.
 QString findInFolder(const QString& folder, const QString& name);

@@ -14,6 +14,9 @@ namespace tandril::transfer {
 
 namespace {
 
+const QString kOldCaption = QStringLiteral("Заменя текст:");
+const QString kNewCaption = QStringLiteral("Със следния текст:");
+
 QPointer<frmCopy>& theDialog() {
     static QPointer<frmCopy> dialog;
     return dialog;
@@ -46,9 +49,9 @@ frmCopy::frmCopy(QWidget* parent) : QWidget(parent) {
     ui::setDesignSize(*this, 5025, 3195);
     core::setBackground(*this, 0x00C0C0C0);
     setFont(core::boldSansFont(8.25));
-    m_label1 = caption(*this, QStringLiteral("Заменя текст:"), 330, 270);
+    m_label1 = caption(*this, kOldCaption, 330, 270);
     m_text1 = box(*this, QStringLiteral("Text1"), 300, 540, 4425, 345);
-    m_label2 = caption(*this, QStringLiteral("Със следния текст:"), 330, 1140);
+    m_label2 = caption(*this, kNewCaption, 330, 1140);
     m_text2 = box(*this, QStringLiteral("Text2"), 300, 1410, 4395, 345);
     m_ok =
         core::makeKey(*this, QStringLiteral("cmdOK"), QStringLiteral("OK"), 1320, 2190, 1185, 435);
@@ -65,6 +68,16 @@ frmCopy::frmCopy(QWidget* parent) : QWidget(parent) {
 }
 
 void frmCopy::setRequest(const documents::ReplaceRequest& request) {
+    // Every F2 starts from the design state, as an opening after a close does: an earlier
+    // caller's hidden box or captions would leave this one's order impossible to give.
+    m_label1->setText(kOldCaption);
+    m_label2->setText(kNewCaption);
+    m_label1->adjustSize();
+    m_label2->adjustSize();
+    m_label2->show();
+    m_text2->show();
+    m_text2->clear();
+    m_text1->setFont(core::boldSansFont(12));
     m_request = request;
     m_text1->setText(request.oldText);
     const documents::DocumentKind* kind = ReplaceKind(request.mode);

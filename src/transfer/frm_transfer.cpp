@@ -29,6 +29,13 @@ const QString kImportTitle = QStringLiteral("Импорт на документ�
 // The list's last entry: choosing it asks for any folder.
 constexpr int kOtherFolder = -1;
 
+// The place the user chose last while the program runs: where the next screen starts when no
+// removable volume is mounted.
+QString& lastChosenPlace() {
+    static QString folder;
+    return folder;
+}
+
 QFont boldFont(double points) {
     return ui::formFont(QStringLiteral("MS Sans Serif"), points, true);
 }
@@ -90,13 +97,15 @@ frmTransfer::frmTransfer(QWidget* parent) : QWidget(parent) {
         QPalette back = tick->palette();
         back.setColor(QPalette::WindowText, Qt::black);
         tick->setPalette(back);
+        // In the window's own background and text colours, the number in the middle.
         auto* count = new QLabel(m_docks);
         count->setObjectName(QStringLiteral("lbl") + kind.name);
         count->setFont(font());
         count->setGeometry(ui::twipsRect(4440, top - 90, 585, 285));
+        count->setAlignment(Qt::AlignCenter);
         QPalette window = count->palette();
-        window.setColor(QPalette::Window, window.color(QPalette::Base));
-        window.setColor(QPalette::WindowText, window.color(QPalette::Text));
+        window.setColor(QPalette::Window, ui::bgrColor(kSilver));
+        window.setColor(QPalette::WindowText, Qt::black);
         count->setPalette(window);
         count->setAutoFillBackground(true);
         m_rows.push_back({&kind, tick, count});
@@ -107,14 +116,14 @@ frmTransfer::frmTransfer(QWidget* parent) : QWidget(parent) {
 
 void frmTransfer::fillPlaces() {
     m_drive->clear();
-    for (const files::Volume& v : files::mountedVolumes()) {
+    const std::vector<files::Volume> volumes = files::mountedVolumes();
+    for (const files::Volume& v : volumes) {
         m_drive->addItem(v.name, v.root);
         m_drive->setItemData(m_drive->count() - 1, QDir::toNativeSeparators(v.root),
                              Qt::ToolTipRole);
     }
     m_drive->addItem(QStringLiteral("Друга папка..."), kOtherFolder);
-    m_drive->setCurrentIndex(0);
-    m_lastPlace = 0;
+    setPlace(files::startPlace(volumes, lastChosenPlace()));
 }
 
 QString frmTransfer::place() const {
@@ -137,6 +146,7 @@ void frmTransfer::setPlace(const QString& folder) {
 void frmTransfer::placeChosen(int index) {
     if (m_drive->itemData(index) != QVariant(kOtherFolder)) {
         m_lastPlace = index;
+        lastChosenPlace() = place();
         return;
     }
     const QString start = m_lastPlace < m_drive->count() - 1
@@ -145,6 +155,7 @@ void frmTransfer::placeChosen(int index) {
     const auto folder = ui::chooseFolder(QStringLiteral("Папка на файловете"), start);
     if (folder) {
         setPlace(*folder);
+        lastChosenPlace() = *folder;
     } else {
         m_drive->setCurrentIndex(m_lastPlace);
     }
@@ -246,11 +257,16 @@ void frmTransfer::cmdImport_Click() {
                     QStringLiteral(" няма данни."));
         return;
     }
-    const ImportMode mode =
-        ui::message(QStringLiteral("Преди запис изчиства таблиците?"), ui::Buttons::OkCancel,
-                    ui::Icon::None, kImportTitle) == ui::Answer::Ok
-            ? ImportMode::FromOne
-            : ImportMode::Append;
+    // Keys named for what they do; the default, and Esc, writes nothing.
+    enum { kEmptyFirst, kAppend, kStop };
+    const int answer =
+        ui::choose(QStringLiteral("Преди запис изчиства таблиците?"), kImportTitle,
+                   {QStringLiteral("Изчиства"), QStringLiteral("Добавя"), QStringLiteral("Отказ")},
+                   kStop, kStop);
+    if (answer != kEmptyFirst && answer != kAppend) {
+        return;
+    }
+    const ImportMode mode = answer == kEmptyFirst ? ImportMode::FromOne : ImportMode::Append;
     for (const Row* row : ticked) {
         if (!row->tick->isChecked()) {
             continue;

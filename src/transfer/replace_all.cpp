@@ -84,6 +84,12 @@ ReplaceResult ReplaceInAllDocuments(const ReplaceOrder& order, QString* written)
     if (inPlace && !accepted(*kind, *field, order)) {
         return ReplaceResult::Refused;
     }
+    // A blank text copied into every document wipes the field in all of them: only on a yes.
+    if (!inPlace && isBlank(order.oldText) &&
+        ui::message(QStringLiteral("Изчиства полето във всички документи?"), ui::Buttons::OkCancel,
+                    ui::Icon::None, {}, ui::Answer::Cancel) != ui::Answer::Ok) {
+        return ReplaceResult::Refused;
+    }
     const int width = kind->columnWidth(field->column);
     QString text;
     switch (field->how) {

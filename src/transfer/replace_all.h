@@ -22,7 +22,8 @@ struct ReplaceOrder {
 };
 
 enum class ReplaceResult {
-    Refused, // a check failed and the user was told: nothing written, the dialog stays
+    Refused, // a check failed and the user was told, or the user said no: nothing written, the
+             // dialog stays
     Done,    // the run went through (also over no document): the dialog closes
     Failed,  // the database refused: the user was told, nothing written
 };

@@ -9,9 +9,11 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <variant>
 
 namespace tandril::transfer {
 
@@ -52,84 +54,152 @@ QString fieldText(const ColumnValue& value) {
     return QStringLiteral(" ");
 }
 
-QString where(int lineNumber, const QString& path) {
-    return QStringLiteral("ред %1 във файла %2")
-        .arg(lineNumber)
-        .arg(QDir::toNativeSeparators(path));
-}
+// The values of one file that could not be read (no number, or one outside its column's
+// range): each is stored as 0, and the user is told of them once, after the file, under the
+// error number of the first of them.
+class BadValues {
+public:
+    void add(int lineNumber, std::size_t field, const QString& text, int error) {
+        if (m_first.size() < kShown) {
+            m_first << QStringLiteral("ред %1, поле %2 (\"%3\")")
+                           .arg(QString::number(lineNumber), QString::number(field + 1),
+                                text.trimmed().left(kTextShown));
+        }
+        if (m_count == 0) {
+            m_error = error;
+        }
+        ++m_count;
+    }
 
-// The value of a field read from its text by its rule, for a column of this type. An integer
-// out of range is told and reads as 0.
-ColumnValue fieldValue(const QString& text, TransferRule rule, ColumnType type, const QString& path,
-                       int lineNumber) {
+    void tell(const QString& shown) const {
+        if (m_count == 0) {
+            return;
+        }
+        QString first = m_first.join(QStringLiteral("; "));
+        if (m_count > m_first.size()) {
+            first += QStringLiteral("; ...");
+        }
+        ui::showError(m_error,
+                      QStringLiteral("Във файла %1 има стойности, които не се четат като число в "
+                                     "границите на полето си; записани са като 0. Брой: %2. "
+                                     "Първите: %3.")
+                          .arg(shown, QString::number(m_count), first));
+    }
+
+private:
+    static constexpr qsizetype kShown = 5;
+    static constexpr qsizetype kTextShown = 30;
+    QStringList m_first;
+    qsizetype m_count = 0;
+    int m_error = 0;
+};
+
+// A field that could not be read: the error number to tell (6 overflow, 13 no number).
+struct Unreadable {
+    int error;
+};
+
+// The value of a field read from its text by its rule, for a column of this type; Unreadable
+// when the text is no number of the column's range (the field then stores 0).
+std::variant<ColumnValue, Unreadable> fieldValue(const QString& text, TransferRule rule,
+                                                 ColumnType type) {
+    constexpr Unreadable kOutOfRange{storage::kOverflow};
     if (rule == TransferRule::WholeNumber &&
         (type == ColumnType::Integer || type == ColumnType::Long)) {
         const WholeNumberRead read = ReadWholeNumberField(text);
         if (read.error != 0) {
-            ui::showError(read.error, QStringLiteral("\"%1\" (%2) не е цяло число; записано е 0.")
-                                          .arg(text.trimmed(), where(lineNumber, path)));
+            return Unreadable{read.error};
         }
-        return std::int64_t(read.value);
+        return ColumnValue(std::int64_t(read.value));
     }
     switch (type) {
     case ColumnType::Text:
-        return rule == TransferRule::LongDate ? ReadLongDateField(text) : text;
-    case ColumnType::Long:
+        return ColumnValue(rule == TransferRule::LongDate ? ReadLongDateField(text) : text);
     case ColumnType::Integer: {
         const auto n = ReadIntegerField(text);
-        if (type == ColumnType::Integer && !n) {
-            ui::showError(storage::kOverflow,
-                          QStringLiteral("Числото \"%1\" (%2) е извън границите; записано е 0.")
-                              .arg(text.trimmed(), where(lineNumber, path)));
+        if (!n) {
+            return kOutOfRange;
         }
-        if (type == ColumnType::Long) {
-            return std::int64_t(ReadCurrencyField(text).raw() / storage::Currency::scale);
-        }
-        return std::int64_t(n.value_or(0));
+        return ColumnValue(std::int64_t(*n));
     }
-    case ColumnType::Currency:
-        return ReadCurrencyField(text);
+    case ColumnType::Long: {
+        const auto amount = ReadCurrencyField(text);
+        if (!amount) {
+            return kOutOfRange;
+        }
+        const std::int64_t n = amount->raw() / storage::Currency::scale;
+        if (n < std::numeric_limits<std::int32_t>::min() ||
+            n > std::numeric_limits<std::int32_t>::max()) {
+            return kOutOfRange;
+        }
+        return ColumnValue(n);
+    }
+    case ColumnType::Currency: {
+        const auto amount = ReadCurrencyField(text);
+        if (!amount) {
+            return kOutOfRange;
+        }
+        return ColumnValue(*amount);
+    }
     case ColumnType::Date:
-        return ReadDateField(text);
-    case ColumnType::Double:
-        return ReadCurrencyField(text).raw() / double(storage::Currency::scale);
-    case ColumnType::DateTime:
-        return QDateTime(ReadDateField(text), QTime(0, 0));
+        return ColumnValue(ReadDateField(text));
+    case ColumnType::Double: {
+        const auto amount = ReadCurrencyField(text);
+        if (!amount) {
+            return kOutOfRange;
+        }
+        return ColumnValue(amount->raw() / double(storage::Currency::scale));
     }
-    return text;
+    case ColumnType::DateTime:
+        return ColumnValue(QDateTime(ReadDateField(text), QTime(0, 0)));
+    }
+    return ColumnValue(text);
 }
 
-// Lines of a file read a buffer at a time; a line ends at CR or at CR LF, and a last line
-// without its end is a line all the same.
+// The 0 a column of this type stores for a value that could not be read.
+ColumnValue zeroOf(ColumnType type) {
+    switch (type) {
+    case ColumnType::Currency:
+        return storage::Currency();
+    case ColumnType::Double:
+        return 0.0;
+    default:
+        return std::int64_t(0);
+    }
+}
+
+// A line must stay below this many characters (one byte each in Windows-1251).
+constexpr qsizetype kLineLimit = 32767;
+
+enum class LineRead {
+    Line,    // a line, without its end
+    End,     // the end of the file
+    Failed,  // the file could not be read
+    TooLong, // the line reached kLineLimit characters: reading stops there
+};
+
+// Lines of a file read a block at a time; a line ends at CR, at CR LF or at LF, and a last line
+// without its end is a line all the same. A line is never held longer than the limit, so the
+// memory stays the same whatever the file holds.
 class LineReader {
 public:
     explicit LineReader(QFile& file) : m_file(file) {}
 
-    // False at the end of the file; `failed` tells a read error from the end.
-    bool next(QByteArray& line, bool& failed) {
+    LineRead next(QByteArray& line) {
         line.clear();
-        failed = false;
         for (;;) {
             if (m_at == m_buffer.size()) {
-                if (m_skipLf && m_file.atEnd()) {
-                    m_skipLf = false;
-                }
                 // Each block read is a step a test can make fail as a failing disk would.
                 if (!files::step(QStringLiteral("read ") + m_file.fileName())) {
-                    failed = true;
-                    return false;
+                    return LineRead::Failed;
                 }
                 m_buffer = m_file.read(1 << 16);
                 m_at = 0;
                 if (m_buffer.isEmpty()) {
                     if (m_file.error() != QFileDevice::NoError) {
-                        failed = true;
-                        return false;
+                        return LineRead::Failed;
                     }
-                    if (!line.isEmpty()) {
-                        return true;
-                    }
-                    return false;
+                    return line.isEmpty() ? LineRead::End : LineRead::Line;
                 }
             }
             if (m_skipLf) {
@@ -139,16 +209,21 @@ public:
                     continue;
                 }
             }
-            const qsizetype cr = m_buffer.indexOf('\r', m_at);
-            if (cr < 0) {
-                line += m_buffer.mid(m_at);
-                m_at = m_buffer.size();
+            const char* data = m_buffer.constData();
+            const char* end = std::find_if(data + m_at, data + m_buffer.size(),
+                                           [](char c) { return c == '\r' || c == '\n'; });
+            const qsizetype length = (end - data) - m_at;
+            if (line.size() + length >= kLineLimit) {
+                return LineRead::TooLong;
+            }
+            line.append(data + m_at, length);
+            m_at += length;
+            if (m_at == m_buffer.size()) {
                 continue;
             }
-            line += m_buffer.mid(m_at, cr - m_at);
-            m_at = cr + 1;
-            m_skipLf = true;
-            return true;
+            m_skipLf = *end == '\r';
+            ++m_at;
+            return LineRead::Line;
         }
     }
 
@@ -164,11 +239,16 @@ private:
 bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, const QString& path,
                         const Progress& progress) {
     const QString shown = QDir::toNativeSeparators(path);
+    // One message for every way the file fails to be written; the old file stays.
+    const auto notWritten = [&](const QString& why) {
+        ui::message(QStringLiteral("Файлът %1 не може да бъде записан: %2. Файлът на диска "
+                                   "остава какъвто беше преди експорта.")
+                        .arg(shown, why));
+        return false;
+    };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        ui::message(
-            QStringLiteral("Файлът %1 не може да бъде записан: %2").arg(shown, file.errorString()));
-        return false;
+        return notWritten(file.errorString());
     }
     const QStringList columns = columnsOf(fields);
     const bool stored = !fields.empty() &&
@@ -177,6 +257,7 @@ bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
     std::int32_t count = 0;
     int unmapped = 0;
     bool written = true;
+    QString failure; // why a write failed
     QString line;
     // One line: its fields joined by TABs, CR LF, in Windows-1251.
     const auto put = [&](int n, const auto& fieldAt) {
@@ -189,8 +270,9 @@ bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
         }
         line += QStringLiteral("\r\n");
         int lost = 0;
-        if (file.write(codec::toWindows1251(line, &lost)) < 0) {
+        if (!files::writeWhole(file, codec::toWindows1251(line, &lost))) {
             written = false;
+            failure = file.errorString();
             return false;
         }
         unmapped += lost;
@@ -216,10 +298,13 @@ bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
         return false;
     }
     // The new file takes the old one's name only once it is whole.
-    if (!written || !file.commit()) {
-        ui::message(
-            QStringLiteral("Файлът %1 не може да бъде записан: %2").arg(shown, file.errorString()));
-        return false;
+    if (!written) {
+        file.cancelWriting();
+        files::commitWhole(file); // removes the new file
+        return notWritten(failure);
+    }
+    if (!files::commitWhole(file, &failure)) {
+        return notWritten(failure);
     }
     if (unmapped > 0) {
         ui::message(QStringLiteral("Във файла %1 %2 знака нямат място в кодовата таблица "
@@ -284,30 +369,47 @@ bool ImportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
         const storage::TableStoreBase::ValueWriter write = table.valueWriter(columns);
         LineReader reader(file);
         QByteArray bytes;
-        bool failed = false;
+        LineRead read = LineRead::End;
         int lineNumber = 0;
         std::vector<ColumnValue> values(fields.size());
-        while (reader.next(bytes, failed)) {
+        BadValues bad;
+        struct BadHere {
+            std::size_t field;
+            QString text;
+            int error;
+        };
+        std::vector<BadHere> badHere; // of the line being read
+        // The lines before `lineNumber` are kept; the user learns where the file stopped.
+        const auto stopAt = [&](const QString& why) {
+            t.commit();
+            forget.committed = true;
+            ui::message(QStringLiteral("Във файла %1 ред %2 %3: четенето спира на него. "
+                                       "Записаните преди него остават.")
+                            .arg(shown, QString::number(lineNumber), why));
+            bad.tell(shown);
+            return true;
+        };
+        while ((read = reader.next(bytes)) == LineRead::Line) {
             ++lineNumber;
             const QString line = codec::fromWindows1251(bytes);
             int position = 0;
             bool atEnd = false;
+            badHere.clear();
             for (std::size_t i = 0; i < fields.size(); ++i) {
                 const QString token = NextImportToken(line, position, atEnd);
                 if (atEnd) {
                     break;
                 }
-                values[i] = fieldValue(token, fields[i].rule, types[i], path, lineNumber);
+                auto value = fieldValue(token, fields[i].rule, types[i]);
+                if (const auto* unreadable = std::get_if<Unreadable>(&value)) {
+                    badHere.push_back({i, token, unreadable->error});
+                    values[i] = zeroOf(types[i]);
+                } else {
+                    values[i] = std::move(std::get<ColumnValue>(value));
+                }
             }
             if (atEnd) {
-                // The lines before it are kept; the user learns where the file stopped.
-                t.commit();
-                forget.committed = true;
-                ui::message(QStringLiteral("Във файла %1 ред %2 няма всички полета: четенето "
-                                           "спира на него. Записаните преди него остават.")
-                                .arg(shown)
-                                .arg(lineNumber));
-                return true;
+                return stopAt(QStringLiteral("няма всички полета"));
             }
             if (number == std::numeric_limits<std::int32_t>::max()) {
                 throw storage::StorageError(
@@ -315,11 +417,18 @@ bool ImportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
             }
             ++number;
             write(number, values);
+            for (const BadHere& b : badHere) {
+                bad.add(lineNumber, b.field, b.text, b.error);
+            }
             if (progress) {
                 progress(number);
             }
         }
-        if (failed) {
+        if (read == LineRead::TooLong) {
+            ++lineNumber;
+            return stopAt(QStringLiteral("е дълъг %1 знака или повече").arg(kLineLimit));
+        }
+        if (read == LineRead::Failed) {
             const QString reason = file.error() != QFileDevice::NoError
                                        ? file.errorString()
                                        : QStringLiteral("грешка при четене");
@@ -330,6 +439,7 @@ bool ImportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
         }
         t.commit();
         forget.committed = true;
+        bad.tell(shown);
         return true;
     } catch (const storage::StorageError& e) {
         // The user must learn which file failed and that the table kept what it held.

@@ -62,8 +62,8 @@ QString DateField(const QDate& date) {
     return date.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-storage::Currency ReadCurrencyField(const QString& text) {
-    return core::readLeadingNumber(text).toCurrency().value_or(storage::Currency());
+std::optional<storage::Currency> ReadCurrencyField(const QString& text) {
+    return core::readLeadingNumber(text).toCurrency();
 }
 
 std::optional<std::int16_t> ReadIntegerField(const QString& text) {

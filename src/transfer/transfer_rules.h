@@ -27,9 +27,10 @@ QString NumberField(std::int64_t value);
 QString DateField(const QDate& date);
 
 // Reading by the number rule: the number the text begins with (blanks skipped, the point the
-// only separator), 0 when it begins with none. A whole-number field takes it to the nearest
-// whole, halves to even; nothing when it lies outside the 16-bit range.
-storage::Currency ReadCurrencyField(const QString& text);
+// only separator), 0 when it begins with none. An amount takes it to four decimals, nothing when
+// it lies outside the currency's range; a whole-number field takes it to the nearest whole,
+// halves to even, nothing when it lies outside the 16-bit range.
+std::optional<storage::Currency> ReadCurrencyField(const QString& text);
 std::optional<std::int16_t> ReadIntegerField(const QString& text);
 
 // Reading a whole token as a number (the four-payment order's tax code): blanks at either

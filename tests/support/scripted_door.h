@@ -19,6 +19,12 @@ public:
     void answer(std::initializer_list<ui::Answer> answers) {
         m_answers.insert(m_answers.end(), answers.begin(), answers.end());
     }
+    // The next questions with named keys are answered by the keys of these captions, in order;
+    // after them, the default key.
+    void press(std::initializer_list<QString> captions) {
+        m_pressed.insert(m_pressed.end(), captions.begin(), captions.end());
+    }
+
     // The next input boxes get these texts (nullopt: cancelled).
     void type(std::initializer_list<std::optional<QString>> texts) {
         m_inputs.insert(m_inputs.end(), texts.begin(), texts.end());
@@ -51,6 +57,17 @@ public:
         return ui::defaultAnswer(m);
     }
 
+    int choose(const ui::Choice& c) override {
+        m_choices.push_back(c);
+        if (!m_pressed.empty()) {
+            const QString caption = m_pressed.front();
+            m_pressed.pop_front();
+            return int(c.keys.indexOf(caption)); // -1: a caption the question does not offer
+        }
+        return c.defaultKey;
+    }
+    const std::vector<ui::Choice>& choices() const { return m_choices; }
+
     std::optional<QString> input(const ui::InputRequest& r) override {
         m_requests.push_back(r);
         if (!m_inputs.empty()) {
@@ -81,6 +98,7 @@ public:
     }
     void clear() {
         m_messages.clear();
+        m_choices.clear();
         m_requests.clear();
         m_fileRequests.clear();
     }
@@ -100,6 +118,8 @@ private:
     }
 
     std::deque<ui::Answer> m_answers;
+    std::deque<QString> m_pressed;
+    std::vector<ui::Choice> m_choices;
     std::deque<std::optional<QString>> m_inputs;
     std::deque<std::optional<QString>> m_files;
     std::deque<std::optional<QString>> m_folders;

@@ -1,5 +1,6 @@
-// frmCopy opened by F2 from the credit-transfer screen: the one dialog, its OK, its checks
-// keeping it open, Esc on Изход, and its picture.
+// frmCopy opened by F2 from the credit-transfer and budget transfer screens: the one dialog,
+// each F2 starting from its design state, its OK, its checks keeping it open, Esc on Изход, and
+// its picture.
 #include "support/gui/scripted_dialogs.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
@@ -7,6 +8,8 @@
 #include "app/gui/windows.h"
 #include "app/kinds.h"
 #include "core/database.h"
+#include "documents/budget_transfer/frm_plnb.h"
+#include "documents/budget_transfer/plnb_record.h"
 #include "documents/credit_transfer/frm_pln.h"
 #include "platform/gui/fonts.h"
 #include "transfer/frm_copy.h"
@@ -106,6 +109,48 @@ TEST_F(FrmCopyTest, EscClosesOnlyFromTheExitKeyAndWritesNothing) {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull());
     EXPECT_EQ(PlnDocuments().read(1)->IBANp.trimmed(), kOld);
+}
+
+TEST_F(FrmCopyTest, EachF2StartsFromTheDesignStateThenTakesItsOwnSettings) {
+    documents::PlnBDocument d;
+    d.Kod = 1;
+    d.pDate = QStringLiteral("05 март 2008 г.");
+    d.IBANn = kOld;
+    documents::PlnBDocuments().write(d);
+    documents::PlnBRecord = d;
+    QPointer<documents::frmPlnB> budget = new documents::frmPlnB();
+    budget->show();
+    const auto f2 = [&](const char* name) {
+        QWidget* w = budget->box(QString::fromLatin1(name));
+        w->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(w, Qt::Key_F2);
+        return CopyDialog();
+    };
+
+    // The date is copied into every order: one box, no new text.
+    frmCopy* dialog = f2("pDate");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Label1()->text(), QStringLiteral("Копира текста във всички документи."));
+    EXPECT_FALSE(dialog->Text2()->isVisible());
+    EXPECT_EQ(dialog->Text1()->font().pointSizeF(), 10);
+    dialog->Text2()->setText(QStringLiteral("остатък"));
+
+    // The orderer's account, with the dialog still open, gets both boxes back, the second empty.
+    EXPECT_EQ(f2("IBANn"), dialog);
+    EXPECT_EQ(dialog->Label1()->text(), QStringLiteral("Заменя Сметка:"));
+    EXPECT_EQ(dialog->Label2()->text(), QStringLiteral("Със Сметка:"));
+    EXPECT_TRUE(dialog->Label2()->isVisible());
+    EXPECT_TRUE(dialog->Text2()->isVisible());
+    EXPECT_TRUE(dialog->Text2()->text().isEmpty());
+    EXPECT_EQ(dialog->Text1()->font().pointSizeF(), 12);
+    EXPECT_EQ(dialog->Text1()->text(), kOld);
+
+    QTest::keyClicks(dialog->Text2(), kNew);
+    QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
+    EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(QChar(u'|')).toStdString();
+    EXPECT_EQ(documents::PlnBDocuments().read(1)->IBANn.trimmed(), kNew);
+    budget->close();
 }
 
 TEST_F(FrmCopyTest, Screenshot) {

@@ -9,6 +9,7 @@
 #include "core/database.h"
 #include "core/launcher_registry.h"
 #include "documents/credit_transfer/pln_record.h"
+#include "platform/files.h"
 #include "platform/gui/fonts.h"
 #include "reference/paragraf_table.h"
 #include "transfer/frm_transfer.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -95,12 +97,18 @@ TEST_F(FrmTransferTest, ImportUnticksTheKindsWithoutAFileAsksOnceAndImportsTheRe
         screen->tick(code)->setChecked(true);
     }
     screen->countLabel(13)->setText(QStringLiteral(" 7"));
-    door.answer({ui::Answer::Ok}); // empty the tables first
+    door.press({QStringLiteral("Изчиства")}); // empty the tables first
     screen->cmdImport()->click();
-    ASSERT_EQ(door.messages().size(), 1u);
-    EXPECT_EQ(door.messages()[0].text, QStringLiteral("Преди запис изчиства таблиците?"));
-    EXPECT_EQ(door.messages()[0].title, QStringLiteral("Импорт на документи"));
-    EXPECT_EQ(door.messages()[0].buttons, ui::Buttons::OkCancel);
+    EXPECT_TRUE(door.messages().empty());
+    ASSERT_EQ(door.choices().size(), 1u);
+    const ui::Choice& question = door.choices()[0];
+    EXPECT_EQ(question.text, QStringLiteral("Преди запис изчиства таблиците?"));
+    EXPECT_EQ(question.title, QStringLiteral("Импорт на документи"));
+    EXPECT_EQ(question.keys, (QStringList{QStringLiteral("Изчиства"), QStringLiteral("Добавя"),
+                                          QStringLiteral("Отказ")}));
+    // Enter and Esc both stop: a user who does not choose gets nothing written.
+    EXPECT_EQ(question.defaultKey, 2);
+    EXPECT_EQ(question.escapeKey, 2);
     EXPECT_FALSE(screen->tick(1)->isChecked());
     EXPECT_TRUE(screen->tick(4)->isChecked());
     EXPECT_FALSE(screen->tick(13)->isChecked());
@@ -111,10 +119,39 @@ TEST_F(FrmTransferTest, ImportUnticksTheKindsWithoutAFileAsksOnceAndImportsTheRe
     EXPECT_TRUE(reference::ParagrafTable().contains(3));
 
     door.clear();
-    door.answer({ui::Answer::Cancel}); // add to the tables
+    door.press({QStringLiteral("Добавя")}); // add to the tables
     screen->cmdImport()->click();
     EXPECT_EQ(PlnDocuments().main().greatestKey(), 6);
     EXPECT_EQ(count(4), QStringLiteral(" 6"));
+}
+
+TEST_F(FrmTransferTest, OtkazAtTheImportQuestionWritesNothing) {
+    screen->cmdTotal()->click();
+    screen->cmdExport()->click();
+    core::CloseDatabases();
+    const auto database = [] {
+        QFile f(core::MainDbPath);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = database();
+    ASSERT_FALSE(before.isEmpty());
+    const QString counts = count(4);
+    // Pressed, and the default that Enter takes.
+    for (const std::optional<QString>& key :
+         {std::optional<QString>(QStringLiteral("Отказ")), std::optional<QString>()}) {
+        SCOPED_TRACE(key.value_or(QStringLiteral("Enter")).toStdString());
+        door.clear();
+        if (key) {
+            door.press({*key});
+        }
+        screen->cmdTotal()->click();
+        screen->cmdImport()->click();
+        EXPECT_EQ(door.choices().size(), 1u);
+        EXPECT_TRUE(door.messages().empty());
+        core::CloseDatabases();
+        EXPECT_EQ(database(), before);
+        EXPECT_EQ(count(4), counts);
+    }
 }
 
 TEST_F(FrmTransferTest, ImportWithNoFileForAnyTickedKindNamesTheFolderAndAsksNothing) {
@@ -147,6 +184,24 @@ TEST_F(FrmTransferTest, AnyFolderCanBeChosenAndAVanishedOneStopsTheRun) {
     EXPECT_TRUE(door.texts().front().startsWith(QStringLiteral("76: ")));
     EXPECT_TRUE(door.texts().front().contains(QDir::toNativeSeparators(gone)));
     EXPECT_EQ(count(4), QString());
+}
+
+TEST_F(FrmTransferTest, WithNoRemovableVolumeTheListStartsAtTheLastChosenFolderElseHome) {
+    const auto volumes = files::mountedVolumes();
+    if (!volumes.empty() && volumes.front().removable) {
+        GTEST_SKIP() << "a removable volume is mounted: the list starts there";
+    }
+    QTemporaryDir chosen;
+    door.chooseFolders({chosen.path()});
+    screen->Drive1()->setFocus();
+    QTest::keyClick(screen->Drive1(), Qt::Key_End); // "Друга папка..."
+    ASSERT_EQ(screen->place(), chosen.path());
+
+    frmTransfer next;
+    EXPECT_EQ(next.place(), chosen.path());
+    chosen.remove();
+    frmTransfer after;
+    EXPECT_EQ(after.place(), QDir::homePath());
 }
 
 TEST_F(FrmTransferTest, TheMenuItemShowsTheScreenModally) {

@@ -6,6 +6,7 @@
 
 #include "app/kinds.h"
 #include "core/database.h"
+#include "documents/budget_transfer/plnb_record.h"
 #include "documents/credit_transfer/pln_record.h"
 #include "transfer/replace_all.h"
 
@@ -98,6 +99,52 @@ TEST_F(ReplaceAll, TheDocumentOnScreenTakesTheNewAccountOnlyWhereItHeldTheOld) {
     EXPECT_EQ(PlnDocuments().read(1)->IBANp.trimmed(), kOld);
 }
 
+TEST_F(ReplaceAll, ABlankTextForTheCopiedFieldsIsAskedAboutAndCancelWritesNothing) {
+    using documents::PlnBDocuments;
+    for (std::int32_t kod : {1, 2}) {
+        documents::PlnBDocument d;
+        d.Kod = kod;
+        d.pDate = QStringLiteral("05 март 2008 г.");
+        d.Poluchatel = QStringLiteral("Получател %1").arg(kod);
+        d.BICp = QStringLiteral("UNCRBGSF");
+        d.Bankap = QStringLiteral("Уникредит");
+        PlnBDocuments().write(d);
+    }
+    const auto fields = [](std::int32_t kod) {
+        const auto d = PlnBDocuments().read(kod);
+        return QStringList{d->Poluchatel.trimmed(), d->BICp.trimmed(), d->Bankap.trimmed(),
+                           d->pDate.trimmed()};
+    };
+    const QStringList first = fields(1);
+    const QStringList second = fields(2);
+    const char* const codes[] = {"3", "4", "5", "6"};
+    for (const char* code : codes) {
+        SCOPED_TRACE(code);
+        for (const QString& blank : {QString(), QStringLiteral("   ")}) {
+            door.clear();
+            // Cancel is the default: Enter writes nothing either.
+            EXPECT_EQ(ReplaceInAllDocuments({"1", code, blank, {}}), ReplaceResult::Refused);
+            ASSERT_EQ(door.messages().size(), 1u);
+            const ui::Message& asked = door.messages().front();
+            EXPECT_EQ(asked.text, QStringLiteral("Изчиства полето във всички документи?"));
+            EXPECT_EQ(asked.buttons, ui::Buttons::OkCancel);
+            EXPECT_EQ(ui::defaultAnswer(asked), ui::Answer::Cancel);
+            EXPECT_EQ(fields(1), first);
+            EXPECT_EQ(fields(2), second);
+        }
+    }
+    // OK wipes the field in every document; a text that is not blank asks nothing.
+    door.clear();
+    door.answer({ui::Answer::Ok});
+    EXPECT_EQ(ReplaceInAllDocuments({"1", "5", QString(), {}}), ReplaceResult::Done);
+    EXPECT_EQ(ReplaceInAllDocuments({"1", "3", QStringLiteral("Бюджет"), {}}), ReplaceResult::Done);
+    EXPECT_EQ(door.messages().size(), 1u);
+    for (std::int32_t kod : {1, 2}) {
+        EXPECT_EQ(fields(kod)[0], QStringLiteral("Бюджет"));
+        EXPECT_EQ(fields(kod)[2], QString());
+    }
+}
+
 TEST_F(ReplaceAll, CodesNoKindOrFieldHasWriteNothing) {
     store(1, kOld);
     EXPECT_EQ(ReplaceInAllDocuments({"4", "7", kOld, kNew}), ReplaceResult::Done);
@@ -133,11 +180,12 @@ TEST_F(ReplaceAll, CopiesAndCodesOfAKindThatHasThem) {
     }
     EXPECT_EQ(ReplaceInAllDocuments({"9", "3", QStringLiteral("  Бюджет  "), {}}),
               ReplaceResult::Done);
+    door.answer({ui::Answer::Ok}); // a blank text is asked about first
     EXPECT_EQ(ReplaceInAllDocuments({"9", "6", QString(), {}}), ReplaceResult::Done);
     EXPECT_EQ(ReplaceInAllDocuments(
                   {"9", "2", QStringLiteral("1234567"), QStringLiteral("123456789012")}),
               ReplaceResult::Refused);
-    EXPECT_EQ(door.texts().size(), 1);
+    EXPECT_EQ(door.texts().size(), 2);
     EXPECT_EQ(ReplaceInAllDocuments({"9", "2", QStringLiteral("1234567"), QStringLiteral("99")}),
               ReplaceResult::Done);
     for (std::int32_t kod : {1, 2}) {

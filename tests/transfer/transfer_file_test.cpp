@@ -1,6 +1,8 @@
 // One transfer file written from a small table and read back: its exact bytes, the round trip,
-// the numbering, and what a short line, an empty file, a missing line end and a full disk do.
+// the numbering, and what a short line, an empty file, the three line ends, values that cannot
+// be read, a line without end and a full disk do.
 #include "support/document_store_checks.h"
+#include "support/file_size_limit.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
@@ -13,7 +15,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -229,28 +230,151 @@ TEST_F(TransferFile, AnImportThatFailsHalfwayLeavesTheTableAsItWas) {
     EXPECT_EQ(keys().size(), 3001u);
 }
 
-TEST_F(TransferFile, AnExportOntoAFullDiskIsToldAndLeavesNoFinishedLookingFile) {
-    for (std::int32_t kod = 1; kod <= 200; ++kod) {
-        PlnDocuments().write(order(kod, QStringLiteral("Банка")));
+TEST_F(TransferFile, AnExportOntoAFullDiskIsToldAndLeavesTheOldFileAndNoOther) {
+    const struct {
+        const char* name;
+        std::int32_t rows;
+        rlim_t limit;
+    } cases[] = {
+        // About 21 KB against 4 KB: the failure comes while the rows are written.
+        {"fails while writing", 200, 4096},
+        // About 3.2 KB against 1500 bytes, less than Qt's buffer: it fails at the last flush.
+        {"fails at the last flush", 30, 1500},
+    };
+    const QByteArray old("the old file\r\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        door.clear();
+        PlnDocuments().main().dropTable();
+        for (std::int32_t kod = 1; kod <= c.rows; ++kod) {
+            PlnDocuments().write(order(kod, QStringLiteral("Банка")));
+        }
+        writeFile(old);
+        bool written = true;
+        {
+            test::FileSizeLimit limit(c.limit);
+            ASSERT_TRUE(limit.set());
+            written = ExportTransferFile(table, kFields, path());
+        }
+        EXPECT_FALSE(written);
+        ASSERT_EQ(door.messages().size(), 1u);
+        EXPECT_TRUE(door.texts().front().contains(QDir::toNativeSeparators(path())));
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), old);
+        EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("Pln.TXT*")}, QDir::Files),
+                  QStringList{QStringLiteral("Pln.TXT")});
     }
-    writeFile(QByteArray("the old file\r\n"));
-    // A file-size limit stands in for a full disk.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    getrlimit(RLIMIT_FSIZE, &old);
-    rlimit tiny = old;
-    tiny.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
-    const bool written = ExportTransferFile(table, kFields, path());
-    setrlimit(RLIMIT_FSIZE, &old);
-    EXPECT_FALSE(written);
-    ASSERT_EQ(door.messages().size(), 1u);
-    EXPECT_TRUE(door.texts().front().contains(QDir::toNativeSeparators(path())));
-    QFile f(path());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("the old file\r\n"));
-    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("Pln.TXT*")}, QDir::Files),
-              QStringList{QStringLiteral("Pln.TXT")});
+}
+
+TEST_F(TransferFile, LinesEndedByLfAloneCrLfOrCrAloneReadToTheSameRows) {
+    const QStringList lines{QStringLiteral("a\t\t 1\t 0\t\tX"), QStringLiteral("b\t\t 2\t 0\t\tY"),
+                            QStringLiteral("c\t\t 3\t 0\t\tZ")};
+    const auto joined = [&](const QStringList& ends) {
+        QString out;
+        for (int i = 0; i < lines.size(); ++i) {
+            out += lines[i] + ends[i];
+        }
+        return codec::toWindows1251(out);
+    };
+    const auto rows = [] {
+        QStringList out;
+        PlnDocuments().main().walk([&](const PlnDocument& d) {
+            out << QStringLiteral("%1 %2 %3").arg(d.Kod).arg(d.DoBanka.trimmed(), d.BICp.trimmed());
+            return true;
+        });
+        return out;
+    };
+    const QStringList want{QStringLiteral("1 a X"), QStringLiteral("2 b Y"),
+                           QStringLiteral("3 c Z")};
+    const struct {
+        const char* name;
+        QStringList ends;
+    } cases[] = {
+        {"CR LF", {"\r\n", "\r\n", "\r\n"}},
+        {"LF alone, as a Linux editor writes", {"\n", "\n", "\n"}},
+        {"CR alone", {"\r", "\r", "\r"}},
+        {"mixed", {"\n", "\r\n", "\r"}},
+        {"LF alone, the last line without its end", {"\n", "\n", ""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        door.clear();
+        writeFile(joined(c.ends));
+        ASSERT_TRUE(ImportTransferFile(table, kFields, path(), ImportMode::FromOne));
+        EXPECT_EQ(rows(), want);
+        EXPECT_TRUE(door.texts().isEmpty());
+    }
+}
+
+TEST_F(TransferFile, ValuesThatCannotBeReadAreStoredAsZeroAndToldOnceAfterTheFile) {
+    // 300 lines, each with a whole number out of range (field 4, tax) and every tenth with an
+    // amount beyond the currency's range (field 3, suma).
+    QString content;
+    for (int n = 1; n <= 300; ++n) {
+        const QString amount =
+            n % 10 == 0 ? QStringLiteral(" 99999999999999999999") : QStringLiteral(" 12.5");
+        content += QStringLiteral("a\t\t%1\t 40000\t\tX\r\n").arg(amount);
+    }
+    writeFile(codec::toWindows1251(content));
+    ASSERT_TRUE(ImportTransferFile(table, kFields, path(), ImportMode::FromOne));
+    EXPECT_EQ(keys().size(), 300u);
+    EXPECT_EQ(PlnDocuments().read(1)->tax, 0);
+    EXPECT_EQ(PlnDocuments().read(1)->suma, storage::Currency::fromUnits(12, 5000));
+    EXPECT_EQ(PlnDocuments().read(10)->suma, storage::Currency());
+    ASSERT_EQ(door.texts().size(), 1);
+    const QString told = door.texts().front();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("6: "))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path()))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Брой: 330."))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("ред 1, поле 4 (\"40000\")"))) << told.toStdString();
+
+    // An amount alone out of range is told in the same way.
+    door.clear();
+    writeFile(QByteArray("a\t\t 1\t 0\t\tX\r\nb\t\t 99999999999999999999\t 0\t\tY\r\n"));
+    ASSERT_TRUE(ImportTransferFile(table, kFields, path(), ImportMode::FromOne));
+    EXPECT_EQ(keys().size(), 2u);
+    EXPECT_EQ(PlnDocuments().read(2)->suma, storage::Currency());
+    ASSERT_EQ(door.texts().size(), 1);
+    EXPECT_TRUE(door.texts().front().contains(
+        QStringLiteral("Брой: 1. Първите: ред 2, поле 3 (\"99999999999999999999\").")))
+        << door.texts().front().toStdString();
+}
+
+TEST_F(TransferFile, ALineWithNoEndInSightStopsTheFileWithFlatMemory) {
+    {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("a\t\t 1\t 0\t\tX\r\nb\t\t 2\t 0\t\tY\r\n");
+        // 50 MB with no line end, written a megabyte at a time.
+        const QByteArray block(1 << 20, 'x');
+        for (int i = 0; i < 50; ++i) {
+            ASSERT_EQ(f.write(block), block.size());
+        }
+    }
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    ASSERT_TRUE(ImportTransferFile(table, kFields, path(), ImportMode::FromOne));
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 100L * 1024); // kilobytes
+    EXPECT_EQ(keys(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(door.texts(),
+              QStringList{QStringLiteral("Във файла %1 ред 3 е дълъг 32767 знака или повече: "
+                                         "четенето спира на него. Записаните преди него остават.")
+                              .arg(QDir::toNativeSeparators(path()))});
+
+    // The limit itself: a line of 32766 characters is a line like any other, one more stops.
+    for (int length : {32766, 32767}) {
+        SCOPED_TRACE(length);
+        door.clear();
+        const QString fieldsAfter = QStringLiteral("\t\t 1\t 0\t\tX");
+        writeFile(codec::toWindows1251(QString(length - fieldsAfter.size(), QChar(u'y')) +
+                                       fieldsAfter + QStringLiteral("\r\n")));
+        ASSERT_TRUE(ImportTransferFile(table, kFields, path(), ImportMode::FromOne));
+        EXPECT_EQ(keys().size(), length < 32767 ? 1u : 0u);
+        EXPECT_EQ(door.texts().size(), length < 32767 ? 0 : 1);
+    }
 }
 
 } // namespace

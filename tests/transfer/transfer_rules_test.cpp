@@ -34,7 +34,7 @@ TEST(TransferRules, NumbersAreReadFromWhatTheTextBeginsWith) {
     const struct {
         const char* text;
         std::optional<std::int16_t> whole;
-        Currency amount;
+        std::optional<Currency> amount;
     } cases[] = {
         {" 12.5", 12, Currency::fromUnits(12, 5000)},
         {" 13.5", 14, Currency::fromUnits(13, 5000)},
@@ -44,6 +44,7 @@ TEST(TransferRules, NumbersAreReadFromWhatTheTextBeginsWith) {
         {" ", 0, Currency()},
         {"12,5", 12, Currency::fromUnits(12)}, // the comma ends the number
         {"40000", std::nullopt, Currency::fromUnits(40000)},
+        {" 99999999999999999999", std::nullopt, std::nullopt}, // beyond the currency's range
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -7,6 +7,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
+#include <vector>
 
 namespace tandril::ui {
 
@@ -86,6 +88,25 @@ public:
                    : m.buttons == Buttons::Ok  ? Answer::Ok
                                                : Answer::Cancel;
         }
+    }
+
+    int choose(const Choice& c) override {
+        QMessageBox box(QApplication::activeWindow());
+        box.setText(c.text);
+        box.setWindowTitle(c.title.isEmpty() ? QApplication::applicationDisplayName() : c.title);
+        box.setIcon(QMessageBox::NoIcon);
+        std::vector<QPushButton*> keys;
+        for (const QString& caption : c.keys) {
+            keys.push_back(box.addButton(caption, QMessageBox::ActionRole));
+        }
+        const auto keyAt = [&](int at) {
+            return at >= 0 && at < int(keys.size()) ? keys[std::size_t(at)] : nullptr;
+        };
+        box.setDefaultButton(keyAt(c.defaultKey));
+        box.setEscapeButton(keyAt(c.escapeKey));
+        box.exec();
+        const auto pressed = std::find(keys.begin(), keys.end(), box.clickedButton());
+        return pressed == keys.end() ? c.escapeKey : int(pressed - keys.begin());
     }
 
     std::optional<QString> input(const InputRequest& r) override {

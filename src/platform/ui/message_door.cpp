@@ -48,6 +48,11 @@ Answer message(const QString& text, Buttons buttons, Icon icon, const QString& t
     return door().ask(Message{text, title, buttons, icon, defaultButton});
 }
 
+int choose(const QString& text, const QString& title, const QStringList& keys, int defaultKey,
+           int escapeKey) {
+    return door().choose(Choice{text, title, keys, defaultKey, escapeKey});
+}
+
 std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                 const QString& defaultText) {
     return door().input(InputRequest{prompt, title, defaultText});

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,16 @@ struct Message {
     std::optional<Answer> defaultButton;
 };
 
+// A question whose keys are named for what they do ("Изчиства", "Добавя", "Отказ"), where OK
+// and Cancel would leave the user guessing.
+struct Choice {
+    QString text;
+    QString title;      // empty: no title of its own
+    QStringList keys;   // their captions, left to right
+    int defaultKey = 0; // the key Enter presses
+    int escapeKey = 0;  // the key Esc, and closing the box, press
+};
+
 struct InputRequest {
     QString prompt;
     QString title;
@@ -44,6 +55,8 @@ class Door {
 public:
     virtual ~Door() = default;
     virtual Answer ask(const Message& message) = 0;
+    // The place in `choice.keys` of the key pressed. A door that cannot ask takes the default.
+    virtual int choose(const Choice& choice) { return choice.defaultKey; }
     // The text entered, or nothing when the user cancelled.
     virtual std::optional<QString> input(const InputRequest& request) = 0;
     // The file name chosen, or nothing when the user cancelled.
@@ -70,6 +83,9 @@ void setDoor(Door* door);
 
 Answer message(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
                const QString& title = {}, std::optional<Answer> defaultButton = std::nullopt);
+// Asks with named keys; the place of the key pressed, from 0.
+int choose(const QString& text, const QString& title, const QStringList& keys, int defaultKey,
+           int escapeKey);
 std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                 const QString& defaultText = {});
 std::optional<QString> saveFileName(const QString& title, const QString& suggestedPath,
