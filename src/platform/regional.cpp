@@ -1,7 +1,9 @@
 #include "platform/regional.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <array>
+#include <cmath>
 
 namespace tandril::regional {
 
@@ -124,6 +126,22 @@ QChar dateSeparator() {
 
 QChar decimalSeparator() {
     return QChar(u',');
+}
+
+WholeNumber readWholeNumber(const QString& text) {
+    static const QRegularExpression number(
+        QStringLiteral("^[+-]?(\\d+([%1]\\d*)?|[%1]\\d+)$").arg(decimalSeparator()));
+    const QString token = text.trimmed();
+    if (!number.match(token).hasMatch()) {
+        return {0, WholeNumber::Error::NotANumber};
+    }
+    QString dotted = token;
+    dotted.replace(decimalSeparator(), QChar(u'.'));
+    const double value = std::nearbyint(dotted.toDouble());
+    if (!(value >= -32768.0 && value <= 32767.0)) {
+        return {0, WholeNumber::Error::OutOfRange};
+    }
+    return {std::int16_t(value), WholeNumber::Error::None};
 }
 
 int completeYear(int shortYear) {

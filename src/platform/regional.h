@@ -6,6 +6,7 @@
 #include <QChar>
 #include <QDate>
 #include <QString>
+#include <cstdint>
 
 namespace tandril::regional {
 
@@ -20,6 +21,16 @@ int compareText(const QString& a, const QString& b);
 QChar dateSeparator();
 // The decimal separator of amounts shown to the user (",").
 QChar decimalSeparator();
+
+// A whole text read as a 16-bit whole number under these settings: blanks at either end, a
+// sign, digits and the decimal comma (digits on at least one side of it), brought to the
+// nearest whole, halves to even. Anything else in the text makes it no number.
+struct WholeNumber {
+    enum class Error { None, NotANumber, OutOfRange };
+    std::int16_t value = 0;
+    Error error = Error::None;
+};
+WholeNumber readWholeNumber(const QString& text);
 
 // A year written with one or two digits, completed into 1930-2029 (08 is 2008, 45 is 1945).
 int completeYear(int shortYear);

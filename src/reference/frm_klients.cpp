@@ -111,7 +111,7 @@ void frmKlients::buildTopStrip() {
     frame->setObjectName(QStringLiteral("Frame3"));
     frame->setGeometry(ui::twipsRect(1560, 30, 4560, 450));
     frame->setFrameShape(QFrame::StyledPanel);
-    addNavigationKeys(*frame, {}, [this](NavigationKey key) {
+    addNavigationKeys(*frame, [this](NavigationKey key) {
         static constexpr KlientMove moves[] = {KlientMove::First,    KlientMove::PagePrevious,
                                                KlientMove::Previous, KlientMove::Next,
                                                KlientMove::PageNext, KlientMove::Last};

@@ -84,11 +84,7 @@ void frmParagraf::buildTopStrip() {
     frame->setObjectName(QStringLiteral("Frame2"));
     frame->setGeometry(ui::twipsRect(1740, 30, 4560, 450));
     frame->setFrameShape(QFrame::StyledPanel);
-    const QStringList tips{
-        QStringLiteral("В началото на списъка"), QStringLiteral("Страница назад"),
-        QStringLiteral("Една позиция назад"),    QStringLiteral("Една позиция напред"),
-        QStringLiteral("Страница напред"),       QStringLiteral("В края на списъка")};
-    addNavigationKeys(*frame, tips, [this](NavigationKey key) {
+    addNavigationKeys(*frame, [this](NavigationKey key) {
         static constexpr ParagrafMove moves[] = {ParagrafMove::First,    ParagrafMove::PagePrevious,
                                                  ParagrafMove::Previous, ParagrafMove::Next,
                                                  ParagrafMove::PageNext, ParagrafMove::Last};

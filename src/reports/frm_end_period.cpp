@@ -51,6 +51,7 @@ frmEndPeriod::frmEndPeriod(QWidget* parent) : QWidget(parent) {
     m_calendar = new QToolButton(this);
     m_calendar->setObjectName(QStringLiteral("cmdDat1"));
     m_calendar->setText(QStringLiteral("▦"));
+    m_calendar->setToolTip(QStringLiteral("Избор на дата от календар"));
     m_calendar->setFocusPolicy(Qt::NoFocus);
     m_calendar->setGeometry(ui::twipsRect(4770, 780, 375, 375));
 

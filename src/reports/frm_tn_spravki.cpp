@@ -163,6 +163,7 @@ QToolButton* calendarKey(QWidget& parent, const QString& name, const QRect& twip
     auto* key = new QToolButton(&parent);
     key->setObjectName(name);
     key->setText(QStringLiteral("…"));
+    key->setToolTip(QStringLiteral("Избор на дата от календар"));
     key->setGeometry(ui::twipsRect(twips));
     key->setFocusPolicy(Qt::NoFocus);
     return key;

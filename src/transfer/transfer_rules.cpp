@@ -6,7 +6,6 @@
 #include "platform/storage/dates.h"
 #include "platform/storage/storage_error.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -75,19 +74,16 @@ std::optional<std::int16_t> ReadIntegerField(const QString& text) {
 }
 
 WholeNumberRead ReadWholeNumberField(const QString& text) {
-    static const QRegularExpression number(
-        QStringLiteral("^[+-]?(\\d+([%1]\\d*)?|[%1]\\d+)$").arg(regional::decimalSeparator()));
-    const QString token = text.trimmed();
-    if (!number.match(token).hasMatch()) {
+    const regional::WholeNumber read = regional::readWholeNumber(text);
+    switch (read.error) {
+    case regional::WholeNumber::Error::None:
+        break;
+    case regional::WholeNumber::Error::NotANumber:
         return {0, kTypeMismatch};
-    }
-    QString dotted = token;
-    dotted.replace(regional::decimalSeparator(), QChar(u'.'));
-    const double value = std::nearbyint(dotted.toDouble());
-    if (!(value >= -32768.0 && value <= 32767.0)) {
+    case regional::WholeNumber::Error::OutOfRange:
         return {0, storage::kOverflow};
     }
-    return {std::int16_t(value), 0};
+    return {read.value, 0};
 }
 
 QDate ParseImportDate(const QString& text) {

@@ -47,7 +47,7 @@ BoxRule vidDocRule(R& r) {
 // repainted.
 QString amountWords() {
     const R& r = PlnBRecord;
-    return core::AmountInWords(r.suma, r.Valuta.trimmed());
+    return BoxAmountWords(r.suma, r.Valuta.trimmed());
 }
 
 // The kinds of document a budget payment is made under, as this screen words them.

@@ -42,7 +42,7 @@ QString totalText() {
 }
 
 QString totalInWords() {
-    return core::AmountInWords(PlnB4Record.suma, PlnB4Record.Valuta.trimmed());
+    return BoxAmountWords(PlnB4Record.suma, PlnB4Record.Valuta.trimmed());
 }
 
 std::vector<BoxSpec> boxTable(frmPlnB4& screen) {
@@ -209,6 +209,10 @@ FormSpec formSpec() {
     CaptionSpec subtitle = title;
     subtitle.text = QStringLiteral("ЗА ПЛАЩАНЕ ОТ / КЪМ БЮДЖЕТА");
     subtitle.twips = tw(810, 2880, 3200, 210);
+    // Left of the words box, in two lines.
+    CaptionSpec wordsCaption =
+        caption(QStringLiteral("Сума с думи"), tw(150, 3165, 840, 360), 6.75, kSans);
+    wordsCaption.wrap = true;
     CaptionSpec one = caption(QStringLiteral("1"), tw(120, 3550, 315, 495), 12, kSans);
     one.bold = true;
     one.align = Qt::AlignCenter;
@@ -228,6 +232,7 @@ FormSpec formSpec() {
         subtitle,
         caption(QStringLiteral("Вид валута"), tw(4185, 2625, 850, 200)),
         caption(QStringLiteral("Обща сума"), tw(5070, 2625, 1500, 200)),
+        wordsCaption,
         one,
         caption(QStringLiteral("Вид плащане"), tw(3600, 3540, 1300, 200)),
         caption(QStringLiteral("Сума"), tw(5040, 3540, 800, 200)),
@@ -390,8 +395,8 @@ void frmPlnB4::renewTotal(bool fromPaymentBoxes) {
     std::array<storage::Currency, 4> amounts = PlnB4Amounts(PlnB4Record);
     if (CompanionWindow* payments = companion(0); payments != nullptr && fromPaymentBoxes) {
         for (int payment = 2; payment <= 4; ++payment) {
-            QString typed = payments->boxText(PaymentBoxName("suma", payment));
-            amounts[std::size_t(payment - 1)] = core::ParseAmount(typed);
+            amounts[std::size_t(payment - 1)] =
+                BoxAmountOf(payments->boxText(PaymentBoxName("suma", payment)));
         }
     }
     if (const auto total = PlnB4Total(amounts)) {

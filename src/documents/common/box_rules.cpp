@@ -44,14 +44,33 @@ QString storedText(const QString& text, Stored stored) {
     return text;
 }
 
+storage::Currency BoxAmountOf(const QString& text) {
+    QString copy = text;
+    const storage::Currency amount = core::ParseAmount(copy);
+    return amount > storage::Currency() ? amount : storage::Currency();
+}
+
 QString AmountBoxText(storage::Currency amount) {
-    if (amount.raw() == 0) {
+    if (amount <= storage::Currency()) {
         return {};
     }
     return amount.toString(2, regional::decimalSeparator());
 }
 
+QString BoxAmountWords(storage::Currency amount, const QString& currency) {
+    return amount > storage::Currency() ? core::AmountInWords(amount, currency.trimmed())
+                                        : QString();
+}
+
+BoxRule amountRule(storage::Currency& amount) {
+    return {[&amount](const QString& text) { amount = BoxAmountOf(text); },
+            [&amount] { return AmountBoxText(amount); }};
+}
+
 QString PointAmountText(storage::Currency amount, int width) {
+    if (amount <= storage::Currency()) {
+        return {};
+    }
     return core::trimBlanks(core::FormatRight(amount, width, 2));
 }
 
@@ -61,8 +80,7 @@ std::optional<storage::Currency> PointAmountOf(const QString& text, int width) {
     if (core::trimBlanks(text) == overflow) {
         return std::nullopt;
     }
-    QString copy = text;
-    const storage::Currency typed = core::ParseAmount(copy);
+    const storage::Currency typed = BoxAmountOf(text);
     QString shown = PointAmountText(typed, width);
     if (shown == overflow) {
         return typed;

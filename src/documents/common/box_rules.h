@@ -36,13 +36,18 @@ enum class Stored { AsTyped, Upper, Trimmed, OneLine };
 
 QString shownText(const QString& full, bool assigned, Shown shown);
 QString storedText(const QString& text, Stored stored);
-// "1234,50" with the regional separator; empty for 0. A negative amount shows with its sign,
-// so that the box never hides what the record holds.
+// An amount box holds a positive amount or none: a typed amount of 0 or less reaches the
+// record as 0, and the box and the amount's words then stay empty, so that the box, the
+// record and the printed form (which prints no figure for such an amount) say the same.
+storage::Currency BoxAmountOf(const QString& text);
+// "1234,50" with the regional separator; empty for 0 or less.
 QString AmountBoxText(storage::Currency amount);
+// The amount in words in the currency; empty where the box shows no amount.
+QString BoxAmountWords(storage::Currency amount, const QString& currency);
 // An amount box that writes the amount as the lists do: a point, two decimals, at most `width`
 // characters; an amount too wide for them shows the overflow text. What a box holds reaches
 // the record as the box would show it (rounded to two decimals); the overflow text is no
-// amount and leaves the field as it was.
+// amount and leaves the field as it was. As in every amount box, 0 or less is no amount.
 QString PointAmountText(storage::Currency amount, int width);
 std::optional<storage::Currency> PointAmountOf(const QString& text, int width);
 // The typed charges code: the leading number (a point as the separator) to the nearest whole,
@@ -67,12 +72,10 @@ BoxRule textRule(R& record, storage::FixedText<N> R::*member, Stored stored = St
             N};
 }
 
+// The amount box over one amount field.
+BoxRule amountRule(storage::Currency& amount);
 template <class R> BoxRule amountRule(R& record, storage::Currency R::*member) {
-    return {[&record, member](const QString& text) {
-                QString copy = text;
-                record.*member = core::ParseAmount(copy);
-            },
-            [&record, member] { return AmountBoxText(record.*member); }};
+    return amountRule(record.*member);
 }
 
 template <class R>

@@ -38,11 +38,6 @@ template <class R> struct Fields {
     storage::FixedText<85> R::*bank;
 };
 
-// The amount in words in the document's currency; nothing for no amount.
-inline QString WordsOf(storage::Currency amount, const QString& currency) {
-    return amount.raw() == 0 ? QString() : core::AmountInWords(amount, currency.trimmed());
-}
-
 // The boxes from the bank to the amount, in their Enter order.
 template <class R> std::vector<BoxSpec> HeadBoxes(R& r, const Places& at, const Fields<R>& f) {
     const auto text = [&r](const char* name, storage::FixedText<35> R::*member, QRect twips) {
@@ -92,7 +87,7 @@ template <class R> std::vector<BoxSpec> HeadBoxes(R& r, const Places& at, const 
 // The words box: read-only, worked out from the amount and the currency at every repaint.
 template <class R> BoxSpec WordsBox(R& r, const Places& at) {
     return {.name = QStringLiteral("dumi"),
-            .rule = computedRule([&r] { return WordsOf(r.suma, r.Valuta.trimmed()); }),
+            .rule = computedRule([&r] { return BoxAmountWords(r.suma, r.Valuta.trimmed()); }),
             .twips = at.dumi,
             .multiLine = true,
             .type = BoxType::Computed};

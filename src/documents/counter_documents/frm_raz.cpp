@@ -135,12 +135,14 @@ DocumentCommandSpec<R> commandSpec() {
 frmRaz::frmRaz(QWidget* parent) : DocumentScreen(RazKind(), screenSpec(), commandSpec(), parent) {
     variantCheck()->hide();
     box(QStringLiteral("txtSuma"))->hide();
-    addSmallKey(QStringLiteral("cmdSuma"), tw(300, 5430, 435, 375), QStringLiteral("✓"), [this] {
-        setBoxText(QStringLiteral("txtSuma"), core::ParamRecord.textraz.trimmed());
-        const bool on = !salaryLineOn();
-        variantCheck()->setChecked(on);
-        box(QStringLiteral("txtSuma"))->setVisible(on);
-    });
+    QToolButton* salaryKey = addSmallKey(
+        QStringLiteral("cmdSuma"), tw(300, 5430, 435, 375), QStringLiteral("✓"), [this] {
+            setBoxText(QStringLiteral("txtSuma"), core::ParamRecord.textraz.trimmed());
+            const bool on = !salaryLineOn();
+            variantCheck()->setChecked(on);
+            box(QStringLiteral("txtSuma"))->setVisible(on);
+        });
+    salaryKey->setToolTip(QStringLiteral("Показва или скрива реда за декларацията за заплата"));
 }
 
 bool frmRaz::salaryLineOn() const {

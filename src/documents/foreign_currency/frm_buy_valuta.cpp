@@ -38,13 +38,6 @@ template <int N> BoxRule pageText(FixedText<N>& field, Shown shown) {
     return {[&field](const QString& text) { field = text; },
             [&field, shown] { return shownText(field.stored(), field.isAssigned(), shown); }, N};
 }
-BoxRule pageAmount(storage::Currency& amount) {
-    return {[&amount](const QString& text) {
-                QString copy = text;
-                amount = core::ParseAmount(copy);
-            },
-            [&amount] { return AmountBoxText(amount); }};
-}
 BoxRule pageCheck(std::int16_t& flag) {
     return {[&flag](const QString& text) { flag = text.isEmpty() ? 0 : 1; },
             [&flag] { return flag != 0 ? QStringLiteral("1") : QString(); }};
@@ -57,10 +50,7 @@ BoxRule pageDate(QDate& date) {
 // The amount in words names the currency of the amount (Valuta2), as the form prints it
 // beside the amount.
 QString wordsOf(const R& r, int page) {
-    const storage::Currency amount = r.suma[std::size_t(page)];
-    return amount > storage::Currency()
-               ? core::AmountInWords(amount, r.Valuta2[std::size_t(page)].trimmed())
-               : QString();
+    return BoxAmountWords(r.suma[std::size_t(page)], r.Valuta2[std::size_t(page)].trimmed());
 }
 
 // The stored words follow the amount and its currency whenever either reaches the record.
@@ -112,7 +102,7 @@ std::vector<BoxSpec> pageBoxes(int page) {
          .onLeave = AccountLeft,
          .pointSize = 12},
         {.name = name("suma"),
-         .rule = withWords(pageAmount(r.suma[p]), page),
+         .rule = withWords(amountRule(r.suma[p]), page),
          .twips = tw(2160, 1020, 2355, 300),
          .pointSize = 12},
         {.name = name("Valuta2"),

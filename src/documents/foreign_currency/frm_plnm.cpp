@@ -135,10 +135,7 @@ std::vector<BoxSpec> boxTable() {
                    .align = right,
                    .pointSize = 12}),
         {.name = QStringLiteral("Slovom"),
-         .rule = computedRule([&r] {
-             return r.suma > storage::Currency() ? core::AmountInWords(r.suma, r.Valuta.trimmed())
-                                                 : QString();
-         }),
+         .rule = computedRule([&r] { return BoxAmountWords(r.suma, r.Valuta.trimmed()); }),
          .twips = tw(360, 5040, 8235, 405),
          .multiLine = true,
          .type = BoxType::Computed},

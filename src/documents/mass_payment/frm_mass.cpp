@@ -28,6 +28,20 @@ BoxRule shortDateTextRule(R& r) {
             [&r] { return shownText(r.pDate.stored(), r.pDate.isAssigned(), Shown::Trimmed); }};
 }
 
+// The number of rows of the carrier takes a typed text only when the whole of it is a whole
+// number; an empty box, letters, a number with letters after it or one out of range keep the
+// number the order had. The whole text is read, so the box is read only when it is left.
+BoxRule rowCountRule(R& r) {
+    BoxRule rule = wholeNumberRule(r, &R::rows);
+    rule.toRecord = [&r](const QString& text) {
+        const regional::WholeNumber read = regional::readWholeNumber(text);
+        if (read.error == regional::WholeNumber::Error::None) {
+            r.rows = read.value;
+        }
+    };
+    return rule;
+}
+
 CaptionSpec caption(const QString& text, QRect twips, double points = 8.25, bool bold = false,
                     const QString& family = QStringLiteral("Microsoft Sans Serif")) {
     return {.text = text, .twips = twips, .pointSize = points, .bold = bold, .family = family};
@@ -97,8 +111,9 @@ std::vector<BoxSpec> boxTable() {
          .rest = kWhite,
          .afterLeave = kShade},
         {.name = QStringLiteral("rows"),
-         .rule = wholeNumberRule(r, &R::rows),
+         .rule = rowCountRule(r),
          .twips = tw(4740, 4620, 1275, 285),
+         .copyOnlyOnLeave = true,
          .pointSize = 10,
          .rest = kShade,
          .afterLeave = kWhite},

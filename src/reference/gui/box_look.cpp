@@ -76,26 +76,27 @@ QPushButton* pictureKey(QWidget& parent, const QString& objectName, QStyle::Stan
     return key;
 }
 
-void addNavigationKeys(QWidget& frame, const QStringList& tips,
-                       const std::function<void(NavigationKey)>& clicked) {
+void addNavigationKeys(QWidget& frame, const std::function<void(NavigationKey)>& clicked) {
     struct Key {
         const char* name;
         QStyle::StandardPixmap picture;
         int left;
         NavigationKey key;
+        const char* tip;
     };
     static const Key keys[] = {
-        {"cmdFirst", QStyle::SP_MediaSkipBackward, 60, NavigationKey::First},
-        {"cmdFPrevious", QStyle::SP_MediaSeekBackward, 480, NavigationKey::PagePrevious},
-        {"cmdPrevious", QStyle::SP_ArrowLeft, 900, NavigationKey::Previous},
-        {"cmdNext", QStyle::SP_ArrowRight, 3240, NavigationKey::Next},
-        {"cmdFNext", QStyle::SP_MediaSeekForward, 3660, NavigationKey::PageNext},
-        {"cmdLast", QStyle::SP_MediaSkipForward, 4080, NavigationKey::Last},
+        {"cmdFirst", QStyle::SP_MediaSkipBackward, 60, NavigationKey::First,
+         "В началото на списъка"},
+        {"cmdFPrevious", QStyle::SP_MediaSeekBackward, 480, NavigationKey::PagePrevious,
+         "Страница назад"},
+        {"cmdPrevious", QStyle::SP_ArrowLeft, 900, NavigationKey::Previous, "Една позиция назад"},
+        {"cmdNext", QStyle::SP_ArrowRight, 3240, NavigationKey::Next, "Една позиция напред"},
+        {"cmdFNext", QStyle::SP_MediaSeekForward, 3660, NavigationKey::PageNext, "Страница напред"},
+        {"cmdLast", QStyle::SP_MediaSkipForward, 4080, NavigationKey::Last, "В края на списъка"},
     };
-    int i = 0;
     for (const Key& k : keys) {
         QPushButton* b = pictureKey(frame, QString::fromLatin1(k.name), k.picture, k.left, 37, 420,
-                                    375, tips.value(i++));
+                                    375, QString::fromUtf8(k.tip));
         QObject::connect(b, &QPushButton::clicked, &frame,
                          [clicked, key = k.key] { clicked(key); });
     }

@@ -39,10 +39,9 @@ QPushButton* pictureKey(QWidget& parent, const QString& objectName, QStyle::Stan
                         int left, int top, int width, int height, const QString& tip = {});
 
 // The six moving keys of a directory's navigation frame, left to right: first, page back, one
-// back, one forward, page forward, last. `clicked` receives the key's place in that order;
-// `tips` are the keys' tooltips in the same order, or empty for none.
+// back, one forward, page forward, last, each with its tooltip. `clicked` receives the key's
+// place in that order.
 enum class NavigationKey { First, PagePrevious, Previous, Next, PageNext, Last };
-void addNavigationKeys(QWidget& frame, const QStringList& tips,
-                       const std::function<void(NavigationKey)>& clicked);
+void addNavigationKeys(QWidget& frame, const std::function<void(NavigationKey)>& clicked);
 
 } // namespace tandril::reference

@@ -87,7 +87,7 @@ TEST_F(FrmBPlnTest, TypedTextIsNormalisedWhenTheBoxIsLeft) {
         {"period1", QStringLiteral("31.02.2008"), QStringLiteral(" ")},
         {"period2", QStringLiteral("010208"), QStringLiteral(" ")},
         {"suma", QStringLiteral("12,5"), QStringLiteral("12,50")},
-        {"suma", QStringLiteral("-5"), QStringLiteral("-5,00")}, // shown, so kept
+        {"suma", QStringLiteral("-5"), QString()}, // no amount, and none kept
         {"VidDoc", QStringLiteral("3"), QStringLiteral(" 3")},
         {"VidDoc", QString(), QStringLiteral(" 3")}, // empty keeps the code
         {"VidDoc", QStringLiteral("0"), QStringLiteral(" 3")},
@@ -107,7 +107,7 @@ TEST_F(FrmBPlnTest, TypedTextIsNormalisedWhenTheBoxIsLeft) {
     EXPECT_EQ(BPlnRecord.pDate, QDate(2008, 2, 1));
     EXPECT_EQ(BPlnRecord.period1, storage::zeroDate());
     EXPECT_EQ(BPlnRecord.period2, storage::zeroDate());
-    EXPECT_EQ(BPlnRecord.suma, -storage::Currency::fromUnits(5));
+    EXPECT_EQ(BPlnRecord.suma, storage::Currency());
     EXPECT_EQ(BPlnRecord.VidDoc, 3);
     EXPECT_EQ(BPlnRecord.PayType.full(), QStringLiteral("1234567890"));
     EXPECT_TRUE(door.messages().empty()); // a valid account gives no warning
@@ -162,13 +162,19 @@ TEST_F(FrmBPlnTest, TheDocumentKindListSetsTheCodeAndKeepsTheTypedNumber) {
     ASSERT_EQ(combo->count(), 7);
     EXPECT_EQ(combo->itemText(4), QStringLiteral("5 данъчен партиден номер на имот"));
     focus("DocNum");
-    test::typeText(line("DocNum"), QStringLiteral("АУВ 123/2008"));
-    combo->activated(6); // "9 други"
-    QApplication::processEvents();
+    test::typeText(line("DocNum"), QStringLiteral("12345/2008"));
+    enter();
+    test::pickListEntry(combo, 6); // "9 други"
     EXPECT_EQ(BPlnRecord.VidDoc, 9);
     EXPECT_EQ(text("VidDoc"), QStringLiteral(" 9"));
-    EXPECT_EQ(text("DocNum"), QStringLiteral("АУВ 123/2008"));
-    EXPECT_EQ(BPlnRecord.DocNum.trimmed(), QStringLiteral("АУВ 123/2008"));
+    EXPECT_EQ(text("DocNum"), QStringLiteral("12345/2008"));
+    EXPECT_EQ(BPlnRecord.DocNum.trimmed(), QStringLiteral("12345/2008"));
+
+    click("cmdSave");
+    const auto stored = BPlnDocuments().read(1);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->DocNum.trimmed(), QStringLiteral("12345/2008"));
+    EXPECT_EQ(stored->VidDoc, 9);
 }
 
 TEST_F(FrmBPlnTest, F2OpensTheReplaceDialogFromThePayeesAccountAndTheBudgetCodeOnly) {

@@ -117,7 +117,7 @@ TEST_F(FrmPlnBTest, TheAmountBoxShowsWhatTheRecordHoldsAndNeverReadsTheOverflowB
     const std::vector<Case> cases{
         {QStringLiteral("1234.5"), QStringLiteral("1234.50"), Currency::fromUnits(1234, 5000)},
         {QStringLiteral("12,345"), QStringLiteral("12.35"), Currency::fromUnits(12, 3500)},
-        {QStringLiteral("-5"), QStringLiteral("-5.00"), Currency::fromUnits(-5)},
+        {QStringLiteral("-5"), QString(), Currency()}, // no amount, as the paper prints it
         {QStringLiteral("abc"), QString(), Currency()},
         {QStringLiteral("999999999,99"), QStringLiteral("999999999.99"),
          Currency::fromUnits(999999999, 9900)},
@@ -221,12 +221,35 @@ TEST_F(FrmPlnBTest, TheDocumentKindListSetsTheCodeAndKeepsTheNumber) {
     ASSERT_NE(combo, nullptr);
     ASSERT_EQ(combo->count(), 7);
     EXPECT_EQ(combo->itemText(5), QStringLiteral("6 постановление за принудително събиране"));
-    type("DocNum", QStringLiteral("АУВ 17/2008"));
-    emit combo->activated(6); // "9 други"
+    const auto typeNumber = [this](const QString& number) {
+        focus("DocNum");
+        lineOf("DocNum")->selectAll();
+        test::typeText(lineOf("DocNum"), number);
+    };
+    // Typed and left, as the user goes on to the next box.
+    typeNumber(QStringLiteral("12345/2008"));
+    leave();
+    type("osnovanie", QStringLiteral("данък"));
+    test::pickListEntry(combo, 6); // "9 други"
     EXPECT_EQ(PlnBRecord.VidDoc, 9);
     EXPECT_EQ(text("VidDoc"), QStringLiteral(" 9"));
+    EXPECT_EQ(text("DocNum"), QStringLiteral("12345/2008"));
+    EXPECT_EQ(PlnBRecord.DocNum.trimmed(), QStringLiteral("12345/2008"));
+    // What was typed in the box being edited when the list was opened is kept too.
+    EXPECT_EQ(PlnBRecord.osnovanie.trimmed(), QStringLiteral("данък"));
+
+    // Typed and not left: the box copies every key, so the pick keeps it as well.
+    typeNumber(QStringLiteral("АУВ 17/2008"));
+    test::pickListEntry(combo, 2); // "3 наказателно постановление"
     EXPECT_EQ(text("DocNum"), QStringLiteral("АУВ 17/2008"));
-    EXPECT_EQ(PlnBRecord.DocNum.trimmed(), QStringLiteral("АУВ 17/2008"));
+    EXPECT_EQ(text("VidDoc"), QStringLiteral(" 3"));
+
+    click("cmdSave");
+    const auto stored = PlnBDocuments().read(1);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->DocNum.trimmed(), QStringLiteral("АУВ 17/2008"));
+    EXPECT_EQ(stored->VidDoc, 3);
+    EXPECT_EQ(stored->osnovanie.trimmed(), QStringLiteral("данък"));
 }
 
 TEST_F(FrmPlnBTest, ThePeriodKeyRunsFromThePickedDayToTheEndOfItsMonth) {

@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -141,9 +142,17 @@ TEST_F(FrmPlnB4Test, TheTotalIsTheSumOfTheAmountsAsTheirBoxesHoldThemWithItsWord
     enter();
     EXPECT_EQ(QApplication::focusWidget(), box("PayTypep1"));
 
-    // A negative amount shows as the record holds it and counts.
+    // An amount of 0 or less is no amount: it counts as none, and leaving it stores none.
     type("suma2", QStringLiteral("-70"), payments);
-    EXPECT_EQ(text("suma"), QStringLiteral("-27.50"));
+    EXPECT_EQ(text("suma"), QStringLiteral("42.50"));
+    test::pressEnter();
+    EXPECT_TRUE(text("suma2", payments).isEmpty());
+    EXPECT_EQ(PlnB4Record.suma2, Currency());
+    type("suma1", QStringLiteral("-12,5"));
+    test::pressEnter();
+    EXPECT_TRUE(text("suma1").isEmpty());
+    EXPECT_EQ(PlnB4Record.suma1, Currency());
+    EXPECT_EQ(text("suma"), QStringLiteral("30.00"));
 
     // Help on the total.
     door.clear();
@@ -257,25 +266,42 @@ TEST_F(FrmPlnB4Test, ThePaymentsWindowFollowsTheRecordAndCopiesOnlyWhenABoxIsLef
     EXPECT_TRUE(screen.isNull());
 }
 
-TEST_F(FrmPlnB4Test, TheDocumentKindListsSetTheKindAndKeepTheTypedNumber) {
+TEST_F(FrmPlnB4Test, TheDocumentKindListsSetTheKindAndShowTheTakenNumber) {
     auto* kinds = qobject_cast<QComboBox*>(box("DocNum"));
     ASSERT_NE(kinds, nullptr);
     EXPECT_EQ(kinds->count(), 7);
     EXPECT_EQ(kinds->itemText(5), QStringLiteral("6 пост.за принудит. събиране"));
     EXPECT_EQ(kinds->itemText(6), QStringLiteral("9 други"));
+    // Typed and taken with Enter: the number stays.
     type("DocNum", QStringLiteral("АУАН 12"));
-    emit kinds->activated(5);
+    enter();
+    test::pickListEntry(kinds, 5);
     EXPECT_EQ(PlnB4Record.VidDoc, 6);
     EXPECT_EQ(text("VidDoc"), QStringLiteral(" 6"));
+    EXPECT_EQ(text("DocNum"), QStringLiteral("АУАН 12"));
+    // Typed and not yet taken: it gives way to the number the record holds.
+    type("DocNum", QStringLiteral("77"));
+    test::pickListEntry(kinds, 6);
+    EXPECT_EQ(PlnB4Record.VidDoc, 9);
     EXPECT_EQ(text("DocNum"), QStringLiteral("АУАН 12"));
 
     CompanionWindow* payments = openPayments();
     auto* fourth = qobject_cast<QComboBox*>(box("DocNum4", payments));
     type("DocNum4", QStringLiteral("99"), payments);
-    emit fourth->activated(6);
-    EXPECT_EQ(PlnB4Record.VidDoc4, 9);
-    EXPECT_EQ(text("VidDoc4", payments), QStringLiteral(" 9"));
+    enter();
+    type("DocNum4", QStringLiteral("98"), payments);
+    test::pickListEntry(fourth, 5);
+    EXPECT_EQ(PlnB4Record.VidDoc4, 6);
+    EXPECT_EQ(text("VidDoc4", payments), QStringLiteral(" 6"));
     EXPECT_EQ(text("DocNum4", payments), QStringLiteral("99"));
+
+    click("cmdSave");
+    const auto stored = PlnB4Documents().read(1);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->DocNum.trimmed(), QStringLiteral("АУАН 12"));
+    EXPECT_EQ(stored->VidDoc, 9);
+    EXPECT_EQ(stored->DocNum4.trimmed(), QStringLiteral("99"));
+    EXPECT_EQ(stored->VidDoc4, 6);
 
     // Kinds 0, letters and nothing show empty.
     for (const char* typed : {"0", "аб", ""}) {
@@ -459,6 +485,23 @@ TEST_F(FrmPlnB4Test, TheMenuItemOpensTheScreen) {
     QPointer<QWidget> w(entry->create());
     EXPECT_NE(dynamic_cast<frmPlnB4*>(w.data()), nullptr);
     delete w.data();
+}
+
+TEST_F(FrmPlnB4Test, TheWordsBoxIsCaptionedOnItsLeft) {
+    const QLabel* caption = nullptr;
+    for (const QLabel* label : screen->findChildren<QLabel*>()) {
+        if (label->text() == QStringLiteral("Сума с думи")) {
+            caption = label;
+        }
+    }
+    ASSERT_NE(caption, nullptr);
+    const QRect words = box("dumi")->geometry();
+    const QRect at = caption->geometry();
+    EXPECT_LE(at.right(), words.left());
+    EXPECT_LT(at.top(), words.bottom());
+    EXPECT_GT(at.bottom(), words.top());
+    type("suma1", QStringLiteral("7"));
+    EXPECT_EQ(text("dumi"), QStringLiteral("Седем лв."));
 }
 
 TEST_F(FrmPlnB4Test, NoCaptionOfTheScreenOrItsPaymentsWindowIsClipped) {

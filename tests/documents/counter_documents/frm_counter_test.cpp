@@ -1,11 +1,13 @@
 // The order-receipt and deposit-slip entry screens under the offscreen platform: the words box
 // that follows the document shown, the commands' texts, the copy for reports that leaves the
 // record's date as it was, F2 in the account box, the salary line kept across starts, the
-// focus after a Save, and the currency the print writes into its box.
+// focus after a Save, the currency the print writes into its box, and an amount of 0 or less
+// that is no amount on the screen, in the record and on paper alike.
 #include "support/gui/captions.h"
 #include "support/gui/print_samples.h"
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
+#include "support/print_layout_checks.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
@@ -19,6 +21,8 @@
 #include "documents/common/replace_dialog.h"
 #include "documents/counter_documents/frm_raz.h"
 #include "documents/counter_documents/frm_vnos.h"
+#include "documents/counter_documents/raz_print.h"
+#include "documents/counter_documents/vnos_print.h"
 #include "find/find_kind.h"
 #include "find/list_line.h"
 #include "platform/gui/fonts.h"
@@ -325,6 +329,30 @@ TEST_F(FrmCounterTest, PrintWritesBglIntoACurrencyBoxLeftEmpty) {
     EXPECT_EQ(text(s, "Valuta"), QStringLiteral("BGL"));
     type(s, "vnositel", "x");
     EXPECT_EQ(VnosRecord.Valuta.full(), QStringLiteral("BGL")); // the next copy takes it
+}
+
+TEST_F(FrmCounterTest, AnAmountOfZeroOrLessIsNoAmountOnScreenInTheRecordAndOnPaper) {
+    const auto check = [this](EntryScreen& s, const DocumentPrint& print, auto stored) {
+        type(s, "suma", QStringLiteral("1234,5"));
+        EXPECT_FALSE(text(s, "dumi").isEmpty());
+        for (const char* typed : {"-5", "0", "-0,01"}) {
+            SCOPED_TRACE(typed);
+            type(s, "suma", QString::fromLatin1(typed));
+            test::pressEnter();
+            EXPECT_TRUE(text(s, "suma").isEmpty());
+            EXPECT_TRUE(text(s, "dumi").isEmpty());
+            const print::PrintPage page = FillDocument(print, s.boxTexts(), {}).front();
+            EXPECT_TRUE(test::elementOf(page, "lv").text.isEmpty());
+            EXPECT_TRUE(test::elementOf(page, "SumNul").visible);
+            EXPECT_TRUE(test::elementOf(page, "dumi").text.isEmpty());
+        }
+        click(s, "cmdSave");
+        EXPECT_EQ(stored(), Currency());
+    };
+    check(*show(raz), RazPrint(), [] { return RazDocuments().read(1)->suma; });
+    check(*show(vnos), VnosPrint(), [] { return VnosDocuments().read(1)->suma; });
+    EXPECT_EQ(RazRecord.suma, Currency());
+    EXPECT_EQ(VnosRecord.suma, Currency());
 }
 
 TEST_F(FrmCounterTest, NoCaptionIsClipped) {

@@ -100,7 +100,7 @@ TEST_F(FrmPlnTest, TypedTextIsNormalisedWhenTheBoxIsLeft) {
         {"suma", QStringLiteral("1234,5"), QStringLiteral("1234,50")},
         {"suma", QStringLiteral("1234.5"), QStringLiteral("1234,50")},
         {"suma", QStringLiteral("abc"), QString()},
-        {"suma", QStringLiteral("-5"), QStringLiteral("-5,00")}, // never hidden
+        {"suma", QStringLiteral("-5"), QString()}, // no amount, and none kept
         {"tax", QStringLiteral("2.5"), QStringLiteral("2")},
         {"tax", QStringLiteral("3.5"), QStringLiteral("4")},
         {"tax", QStringLiteral("2,7"), QStringLiteral("2")},
@@ -121,7 +121,7 @@ TEST_F(FrmPlnTest, TypedTextIsNormalisedWhenTheBoxIsLeft) {
         leave();
         EXPECT_EQ(text(c.box), c.shown) << c.box << " " << c.typed.toStdString();
     }
-    EXPECT_EQ(PlnRecord.suma, storage::Currency::fromUnits(-5));
+    EXPECT_EQ(PlnRecord.suma, storage::Currency());
     EXPECT_EQ(PlnRecord.workDate, storage::zeroDate());
     EXPECT_EQ(PlnRecord.BICp.full(), QStringLiteral("UNCRBGSFXXX"));
     EXPECT_TRUE(door.messages().empty()); // a valid account gives no warning
@@ -606,6 +606,49 @@ TEST_F(FrmPlnTest, F2OpensTheReplaceDialogWhoseAnswerOutlivingTheScreenIsDropped
     ASSERT_TRUE(screen.isNull());
     requests[0].writeBack(QStringLiteral("BG66UNCR70001519562303"));
     documents::SetReplaceDialogOpener({});
+}
+
+TEST_F(FrmPlnTest, AfterADialogOnlyTheBoxWithTheFocusIsYellow) {
+    // The program's own date picker, answered by its keys.
+    dialogs.runDate = [this](QDate& date) {
+        return documents::ScreenDialogs().date(screen, {5200, 1050}, date);
+    };
+    const auto yellowBoxes = [this] {
+        QStringList yellow;
+        for (int i = 0; i < screen->boxCount(); ++i) {
+            if (screen->box(i)->palette().color(QPalette::Base) == QColor(255, 255, 0)) {
+                yellow << screen->boxSpec(i).name;
+            }
+        }
+        return yellow;
+    };
+    // The window system gives the screen back its activation once the dialog has gone.
+    const auto pickWith = [this](const char* key, Qt::Key answer) {
+        test::whenModal([answer](QWidget* picker) {
+            ASSERT_NE(picker, nullptr);
+            QTest::keyClick(picker->focusWidget(), answer);
+        });
+        QTest::mouseClick(screen->key(QString::fromLatin1(key)), Qt::LeftButton);
+        QApplication::setActiveWindow(screen);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+        QApplication::processEvents();
+    };
+
+    type("DoBanka", QStringLiteral("Банка ДСК"));
+    EXPECT_EQ(yellowBoxes(), QStringList{QStringLiteral("DoBanka")});
+    pickWith("cmdDat", Qt::Key_Return);
+    EXPECT_EQ(PlnRecord.pDate.trimmed(), QStringLiteral("05 март 2008 г."));
+    EXPECT_EQ(QApplication::focusWidget(), box("pDate"));
+    EXPECT_EQ(yellowBoxes(), QStringList{QStringLiteral("pDate")});
+
+    // The dialog taking the focus is not the box being left: an account that fails its check
+    // warns once, when the key commits it, and not again.
+    type("IBANn", QStringLiteral("BG00"));
+    pickWith("cmdM", Qt::Key_Escape);
+    EXPECT_EQ(door.messages().size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), box("workDate"));
+    EXPECT_EQ(yellowBoxes(), QStringList{QStringLiteral("workDate")});
+    EXPECT_EQ(PlnRecord.IBANn.trimmed(), QStringLiteral("BG00"));
 }
 
 TEST_F(FrmPlnTest, NoCaptionOfTheScreenOrItsPartTwoIsClipped) {

@@ -117,7 +117,8 @@ TEST_F(FrmPLNmTest, TheAmountIsReadWithEitherSeparatorAndItsWordsNameTheCurrency
     type("suma", QStringLiteral("-3"));
     EXPECT_TRUE(text("Slovom").isEmpty());
     enter();
-    EXPECT_EQ(PlnMRecord.suma, storage::Currency::fromUnits(-3));
+    EXPECT_TRUE(text("suma").isEmpty());
+    EXPECT_EQ(PlnMRecord.suma, storage::Currency());
 }
 
 TEST_F(FrmPLNmTest, ChargesAndTheUrgentMarkAreStoredAsTheOrderEncodesThem) {

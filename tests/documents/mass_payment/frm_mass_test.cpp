@@ -103,9 +103,9 @@ TEST_F(FrmMassTest, TypedTextIsCutToItsFieldAndNormalisedWhenTheBoxIsLeft) {
         {"kontrol", QStringLiteral("A1B2C3D4E5F6"), QStringLiteral("A1B2C3D4E5")},
         {"suma", QStringLiteral("1234.5"), QStringLiteral("1234,50")},
         {"suma", QStringLiteral("0"), QString()},
-        {"rows", QStringLiteral("2.5"), QStringLiteral("2")},
+        {"suma", QStringLiteral("-5"), QString()}, // no amount, and none kept
+        {"rows", QStringLiteral("2,5"), QStringLiteral("2")},
         {"rows", QStringLiteral("1250"), QStringLiteral("1250")},
-        {"rows", QString(), QStringLiteral("1250")}, // an empty box brings the number back
         {"rows", QStringLiteral("0"), QString()},
     };
     for (const auto& c : cases) {
@@ -116,7 +116,33 @@ TEST_F(FrmMassTest, TypedTextIsCutToItsFieldAndNormalisedWhenTheBoxIsLeft) {
     EXPECT_EQ(MassRecord.pDate.trimmed(), QString()); // "5.3" is no date: the field is blank
     EXPECT_EQ(MassRecord.BICn.full(), QStringLiteral("UNCRBGSFXXX"));
     EXPECT_EQ(MassRecord.rows, 0);
+    EXPECT_EQ(MassRecord.suma, storage::Currency());
     EXPECT_TRUE(door.messages().empty());
+}
+
+TEST_F(FrmMassTest, ARowCountThatIsNoWholeNumberAsAWholeKeepsTheNumberTheOrderHad) {
+    type("rows", QStringLiteral("1250"));
+    enter();
+    EXPECT_EQ(MassRecord.rows, 1250);
+    for (const char* typed : {"", "abc", "12abc", "40000", "12 3"}) {
+        SCOPED_TRACE(typed);
+        focus("rows");
+        static_cast<QLineEdit*>(box("rows"))->selectAll();
+        QTest::keyClick(box("rows"), Qt::Key_Backspace);
+        test::typeText(box("rows"), QString::fromLatin1(typed));
+        EXPECT_EQ(text("rows"), QString::fromLatin1(typed));
+        enter();
+        EXPECT_EQ(text("rows"), QStringLiteral("1250"));
+        EXPECT_EQ(MassRecord.rows, 1250);
+    }
+    click("cmdSave");
+    ASSERT_TRUE(MassDocuments().read(1).has_value());
+    EXPECT_EQ(MassDocuments().read(1)->rows, 1250);
+
+    type("rows", QStringLiteral(" 36 "));
+    enter();
+    EXPECT_EQ(text("rows"), QStringLiteral("36"));
+    EXPECT_EQ(MassRecord.rows, 36);
 }
 
 TEST_F(FrmMassTest, EnterWalksTheSixteenBoxesAndTheLastThreeChangeColourOnceLeft) {

@@ -1,13 +1,18 @@
 // Helpers for widget tests: showing a window (again in the program's fonts), typing any text
-// (QTest::keyClicks takes Latin-1 only) and acting on a modal dialog while its exec() runs.
+// (QTest::keyClicks takes Latin-1 only), picking from a combo box's list with the mouse and
+// acting on a modal dialog while its exec() runs.
 #pragma once
 
 #include "platform/gui/fonts.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -52,6 +57,29 @@ inline void retype(QWidget* box, const QString& text) {
         line->selectAll();
     }
     typeText(box, text);
+}
+
+// Opens a combo box's list with a click on its arrow and clicks the entry at `row`, as the user
+// picks from the list.
+inline void pickListEntry(QComboBox* combo, int row) {
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    option.subControls = QStyle::SC_All;
+    const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                       QStyle::SC_ComboBoxArrow, combo);
+    QTest::mouseClick(combo, Qt::LeftButton, {}, arrow.center());
+    QAbstractItemView* view = combo->view();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }));
+    // The list takes a release soon after the press that opened it for the end of that click.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QModelIndex entry = view->model()->index(row, combo->modelColumn());
+    view->scrollTo(entry);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
+    ASSERT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }));
+    // The window under the list is the active one again, as the window system leaves it.
+    QApplication::setActiveWindow(combo->window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(combo->window()));
 }
 
 // Enter in the box that has the focus.

@@ -6,6 +6,7 @@
 #include "platform/gui/units.h"
 #include "reference/paragraf_table.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -111,8 +112,10 @@ QWidget* BoxForm::makeWidget(Box& box, int index) {
                 picked(index);
                 return;
             }
-            // What the user had typed elsewhere reaches the record before it is shown again.
-            copyToRecord(true);
+            // Qt has put the entry into the box by now: the box itself is not copied, so the
+            // record's document number comes back into it when the record is shown. What the
+            // user had typed in every other box reaches the record first.
+            copyBoxes(index);
             def.onPick(combo->itemText(item));
             showRecord();
         });
@@ -325,8 +328,12 @@ void BoxForm::copyToRecord(bool leaving) {
         m_boxes[std::size_t(current)].def.copyOnlyOnLeave) {
         return;
     }
+    copyBoxes(-1);
+}
+
+void BoxForm::copyBoxes(int except) {
     for (int i = 0; i < boxCount(); ++i) {
-        if (m_boxes[std::size_t(i)].def.type != BoxType::Computed) {
+        if (i != except && m_boxes[std::size_t(i)].def.type != BoxType::Computed) {
             m_boxes[std::size_t(i)].def.rule.toRecord(boxText(i));
         }
     }
@@ -388,9 +395,13 @@ void BoxForm::focusIn(int index) {
 }
 
 void BoxForm::focusOut(int index) {
+    showAtRest(index);
+    leave(index);
+}
+
+void BoxForm::showAtRest(int index) {
     const Box& b = m_boxes[std::size_t(index)];
     setColour(b, restColour(b.def, true));
-    leave(index);
 }
 
 void BoxForm::leave(int index) {
@@ -478,21 +489,24 @@ QToolButton* BoxForm::addSmallKey(const QString& name, const QRect& twips, const
 
 QToolButton* BoxForm::addDateKey(const QString& name, const QRect& twips, const QString& box,
                                  const QPoint& pickerOffset, DateSetter set) {
-    return addSmallKey(name, twips, QStringLiteral("▦"), [this, box, pickerOffset, set] {
-        QDate date;
-        if (pickDate(pickerOffset, date)) {
-            set(date);
-            showRecord();
-        }
-        if (QWidget* w = this->box(box)) {
-            w->setFocus(Qt::OtherFocusReason);
-        }
-    });
+    QToolButton* key =
+        addSmallKey(name, twips, QStringLiteral("▦"), [this, box, pickerOffset, set] {
+            QDate date;
+            if (pickDate(pickerOffset, date)) {
+                set(date);
+                showRecord();
+            }
+            if (QWidget* w = this->box(box)) {
+                w->setFocus(Qt::OtherFocusReason);
+            }
+        });
+    key->setToolTip(QStringLiteral("Избор на дата от календар"));
+    return key;
 }
 
 QToolButton* BoxForm::addPartyKey(const QString& name, const QRect& twips,
                                   std::vector<PartyField> fields) {
-    return addSmallKey(name, twips, QStringLiteral("…"), [this, fields] {
+    QToolButton* key = addSmallKey(name, twips, QStringLiteral("…"), [this, fields] {
         const auto klient = PickKlient(
             [this] { return pickFromList(find::kFindKlient, QStringLiteral("Контрагенти")); });
         if (!klient) {
@@ -503,11 +517,13 @@ QToolButton* BoxForm::addPartyKey(const QString& name, const QRect& twips,
         }
         showRecord();
     });
+    key->setToolTip(QStringLiteral("Избор от списъка на контрагентите"));
+    return key;
 }
 
 QToolButton* BoxForm::addParagraphKey(const QString& name, const QRect& twips, int width,
                                       std::function<void(const QString& code)> set) {
-    return addSmallKey(name, twips, QStringLiteral("…"), [this, width, set] {
+    QToolButton* key = addSmallKey(name, twips, QStringLiteral("…"), [this, width, set] {
         const QString code =
             reference::ParagrafCodeOfLine(pickFromList(find::kFindParagraf, {})).left(width);
         if (!code.isEmpty()) {
@@ -515,6 +531,8 @@ QToolButton* BoxForm::addParagraphKey(const QString& name, const QRect& twips, i
         }
         showRecord();
     });
+    key->setToolTip(QStringLiteral("Избор от списъка на параграфите"));
+    return key;
 }
 
 QToolButton* BoxForm::key(const QString& name) const {
@@ -540,9 +558,19 @@ bool BoxForm::eventFilter(QObject* watched, QEvent* event) {
         focusIn(index);
         break;
     case QEvent::FocusOut: {
-        // A dialog or menu taking the focus for a while is not the user leaving the box.
+        // A list, menu or dialog taking the focus for a while is not the user leaving the box:
+        // the box is not left. A list or menu (Qt moves the focus into it while it is open)
+        // gives the focus back to the box; after a dialog it may go to another box (a date
+        // key sends it to its date), so the box loses the focus colour now and the box that
+        // takes the focus shows it: never two yellow boxes at once.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (!m_closing && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+        if (m_closing || reason == Qt::PopupFocusReason ||
+            QApplication::activePopupWidget() != nullptr) {
+            break;
+        }
+        if (reason == Qt::ActiveWindowFocusReason) {
+            showAtRest(index);
+        } else {
             focusOut(index);
         }
         break;

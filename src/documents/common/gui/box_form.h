@@ -118,7 +118,11 @@ private:
     void setColour(const Box& box, const QColor& colour);
     void focusIn(int index);
     void focusOut(int index);
+    // The box's colour once it has lost the focus.
+    void showAtRest(int index);
     void leave(int index);
+    // Copies every box but the one numbered `except` (-1: none) into the record.
+    void copyBoxes(int except);
     void edited(int index);
     void picked(int index);
     void enter();

@@ -53,7 +53,7 @@ struct BoxSpec {
     QStringList items = {}; // Combo: its drop-down list
     // Combo: a pick from the list runs this with the entry instead of taking the entry as the
     // box's text; the window then shows the record again (the document-kind list sets the
-    // kind's code and leaves the typed document number).
+    // kind's code, and the box shows the record's document number again).
     std::function<void(const QString& entry)> onPick = {};
     QString caption = {};                 // Check: its caption
     std::vector<OptionSpec> options = {}; // Options: the buttons, in index order

@@ -353,14 +353,13 @@ TEST_F(SampleKindTest, BoxTypesWriteTheRecordAndTheComputedBoxFollowsIt) {
     auto* combo = qobject_cast<QComboBox*>(screen->box(QStringLiteral("name")));
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->count(), 2);
-    combo->setCurrentIndex(1);
-    emit combo->activated(1);
+    test::pickListEntry(combo, 1);
     EXPECT_EQ(SampleRecord.name.trimmed(), QStringLiteral("втори"));
 
     // The document-kind list sets the kind's code and leaves the typed document number.
     type("DocNum", QStringLiteral("12/2008"));
     auto* kinds = qobject_cast<QComboBox*>(screen->box(QStringLiteral("DocNum")));
-    emit kinds->activated(1);
+    test::pickListEntry(kinds, 1);
     EXPECT_EQ(SampleRecord.VidDoc, 9);
     EXPECT_EQ(SampleRecord.DocNum.trimmed(), QStringLiteral("12/2008"));
     EXPECT_EQ(screen->boxText(QStringLiteral("DocNum")), QStringLiteral("12/2008"));
