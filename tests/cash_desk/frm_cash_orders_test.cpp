@@ -2,6 +2,7 @@
 // record, opening, New, "No:", Read, Delete, the refused and the accepted Save with its
 // posting to the cash book, the date key and the print's one-copy choice.
 #include "support/fixed_clock.h"
+#include "support/gui/captions.h"
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
@@ -298,6 +299,12 @@ TEST_F(FrmCashOrderTest, TheMenuItemsOpenTheCashDeskWindows) {
         window->close();
     }
     QApplication::processEvents();
+}
+
+TEST_F(FrmCashOrderTest, NoCaptionIsClippedAndTheOrderFrameEndsInsideTheWindow) {
+    ui::installFontSubstitutions();
+    test::expectNoCaptionClipped<frmPKO>("cash receipt order");
+    test::expectNoCaptionClipped<frmRKO>("cash expense order");
 }
 
 TEST_F(FrmCashOrderTest, Screenshot) {

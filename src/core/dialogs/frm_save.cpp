@@ -48,18 +48,21 @@ frmSave::frmSave(QWidget* parent) : QDialog(parent) {
     connect(m_saveAs, &QPushButton::clicked, this, [this] { choose(2); });
     connect(m_save, &QPushButton::clicked, this, [this] { choose(1); });
     setHeightTwips(kDesignHeight);
+    fitKeys();
 }
 
 void frmSave::prepareSave(std::int32_t current, std::int32_t freeNumber) {
     m_save->setText(WithNumber(kSaveText, current));
     m_save->setVisible(current != 0 && current != freeNumber);
     m_saveAs->setText(WithNumber(kSaveAsText, freeNumber));
+    fitKeys();
 }
 
 void frmSave::preparePrintCopies() {
     setWindowTitle(kPrintCaption);
     m_save->setText(QStringLiteral("2 копия"));
     m_saveAs->setText(QStringLiteral("1 копие"));
+    fitKeys();
 }
 
 void frmSave::prepareCashPrint() {
@@ -67,6 +70,7 @@ void frmSave::prepareCashPrint() {
     m_save->hide();
     m_saveAs->setText(QStringLiteral("Печат"));
     setHeightTwips(2340);
+    fitKeys();
 }
 
 void frmSave::prepareReportsCopy(std::int32_t current, std::int32_t freeSprNumber) {
@@ -75,12 +79,14 @@ void frmSave::prepareReportsCopy(std::int32_t current, std::int32_t freeSprNumbe
     m_saveAs->setText(WithNumber(kSaveAsText, freeSprNumber));
     m_lblSpr->show();
     setHeightTwips(2600);
+    fitKeys();
 }
 
 void frmSave::prepareTravelOrderPrint() {
     setWindowTitle(kPrintCaption);
     m_save->setText(QStringLiteral("Печата гръб"));
     m_saveAs->setText(QStringLiteral("Печата лице"));
+    fitKeys();
 }
 
 void frmSave::setHeightTwips(int height) {
@@ -89,7 +95,9 @@ void frmSave::setHeightTwips(int height) {
 
 void frmSave::placeBeside(const QWidget& caller, int dx, int dy) {
     const QRect outer = ui::outerRect(caller);
-    move(outer.left() + outer.width() - ui::twips(dx), outer.top() + ui::twips(dy));
+    ui::placeInside(
+        *this, QPoint(outer.left() + outer.width() - ui::twips(dx), outer.top() + ui::twips(dy)),
+        &caller);
 }
 
 std::int16_t frmSave::run() {
@@ -113,7 +121,6 @@ void frmSave::fitKeys() {
 }
 
 void frmSave::showEvent(QShowEvent* event) {
-    fitKeys();
     QDialog::showEvent(event);
     for (QPushButton* key : {m_save, m_cancel, m_saveAs}) {
         if (!key->isHidden()) {

@@ -5,6 +5,7 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/qt_door.h"
 #include "platform/gui/qt_translations.h"
+#include "platform/gui/units.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,6 +17,7 @@ int runProgram(QApplication& app) {
     ui::installFontSubstitutions();
     ui::installQtDoor();
     ui::installQtTranslations(app);
+    ui::installWindowFitting();
     StartUp(QDir::currentPath());
     Tandril window;
     window.show();
