@@ -1,8 +1,9 @@
 // The dialogs Qt draws for the program (message and input boxes, the folder and file choices,
 // the font choice) speak Bulgarian: no English word on them, and their accept key reads "OK",
-// as the program's own keys do.
+// as the program's own keys do. Each is wide enough for its title.
 #include "platform/gui/qt_door.h"
 #include "platform/gui/qt_translations.h"
+#include "platform/gui/units.h"
 #include "platform/ui/message_door.h"
 #include "support/gui/widget_helpers.h"
 #include "support/temp_folder.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFontDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -86,8 +88,14 @@ protected:
         installQtDoor();
         setDoor(nullptr);
         QDir(m_folder.path()).mkdir(QStringLiteral("Документи"));
+        QFile file(QDir(m_folder.path()).filePath(QStringLiteral("Платежно.pdf")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n");
+        m_name = QApplication::applicationName();
+        QApplication::setApplicationName(QStringLiteral("Тандрил"));
     }
     void TearDown() override {
+        QApplication::setApplicationName(m_name);
         setProgramDoor(nullptr);
         // Leave the other tests of this binary with Qt's own texts.
         for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
@@ -104,6 +112,9 @@ protected:
             seen = true;
             QTest::qWait(400); // the file lists fill in the background
             words = englishWords(shownTexts(*modal, itemTexts));
+            // Wide enough for the window system to show the whole title.
+            EXPECT_GE(outerRect(*modal).width(), titleWidthNeeded(modal->windowTitle()))
+                << modal->windowTitle().toStdString();
             for (auto* box : modal->findChildren<QDialogButtonBox*>()) {
                 if (QAbstractButton* ok = box->button(QDialogButtonBox::Ok)) {
                     m_okKeys << ok->text();
@@ -117,6 +128,7 @@ protected:
     }
 
     test::TempProgramFolder m_folder;
+    QString m_name;
     QStringList m_okKeys;
 };
 
