@@ -48,7 +48,6 @@ frmSave::frmSave(QWidget* parent) : QDialog(parent) {
     connect(m_saveAs, &QPushButton::clicked, this, [this] { choose(2); });
     connect(m_save, &QPushButton::clicked, this, [this] { choose(1); });
     setHeightTwips(kDesignHeight);
-    fitKeys();
 }
 
 void frmSave::prepareSave(std::int32_t current, std::int32_t freeNumber) {
@@ -70,7 +69,6 @@ void frmSave::prepareCashPrint() {
     m_save->hide();
     m_saveAs->setText(QStringLiteral("Печат"));
     setHeightTwips(2340);
-    fitKeys();
 }
 
 void frmSave::prepareReportsCopy(std::int32_t current, std::int32_t freeSprNumber) {
@@ -79,7 +77,6 @@ void frmSave::prepareReportsCopy(std::int32_t current, std::int32_t freeSprNumbe
     m_saveAs->setText(WithNumber(kSaveAsText, freeSprNumber));
     m_lblSpr->show();
     setHeightTwips(2600);
-    fitKeys();
 }
 
 void frmSave::prepareTravelOrderPrint() {
@@ -91,6 +88,7 @@ void frmSave::prepareTravelOrderPrint() {
 
 void frmSave::setHeightTwips(int height) {
     ui::setDesignSize(*this, kDesignWidth, height);
+    fitKeys();
 }
 
 void frmSave::placeBeside(const QWidget& caller, int dx, int dy) {
@@ -107,7 +105,8 @@ std::int16_t frmSave::run() {
 
 void frmSave::fitKeys() {
     // A key is as wide as its text needs (a long number), never narrower than designed; the
-    // window grows with the keys.
+    // window grows with the keys. Done as the texts are set, so that the window has its width
+    // before it is shown and placed.
     int width = ui::twips(kKeyWidth);
     for (QPushButton* key : {m_save, m_cancel, m_saveAs}) {
         const int margin = key->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, key);
