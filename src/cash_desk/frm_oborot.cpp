@@ -237,7 +237,7 @@ frmOborot* ShowCashPeriod(const QString& mode, QWidget* opener, const QString& f
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
     if (opener != nullptr) {
-        dialog->move(ui::outerRect(*opener).topLeft() + ui::twips(2700, 3000));
+        ui::placeFromCaller(*dialog, *opener, 2700, 3000);
     }
     dialog->show();
     return dialog;
@@ -260,7 +260,8 @@ void RegisterCashReportWindows() {
             QString::fromLatin1(item),
             {.create = [mode = QString::fromLatin1(mode)] { return new frmOborot(mode); },
              .modal = true,
-             .offsetTwips = QPoint(2700, 3000)});
+             .offsetTwips = QPoint(2700, 3000),
+             .fromMainWindow = true});
     }
 }
 

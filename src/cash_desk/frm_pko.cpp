@@ -53,7 +53,7 @@ documents::EntryScreenSpec screenSpec() {
                 .objectName = QStringLiteral("frmPKO"),
                 .caption = QStringLiteral("ПРИХОДЕН КАСОВ ОРДЕР"),
                 .widthTwips = 7995,
-                .heightTwips = 4875,
+                .heightTwips = 5070,
                 .background = Qt::white,
                 .shade = cashBoxGreen(),
                 .captions =

@@ -64,7 +64,7 @@ documents::EntryScreenSpec screenSpec() {
                 .objectName = QStringLiteral("frmRKO"),
                 .caption = QStringLiteral("РАЗХОДЕН КАСОВ ОРДЕР"),
                 .widthTwips = 7935,
-                .heightTwips = 5250,
+                .heightTwips = 5460,
                 .background = Qt::white,
                 .shade = cashBoxGreen(),
                 .captions =

@@ -21,8 +21,11 @@ struct WindowEntry {
     // Creates the window; it is deleted when it closes.
     std::function<QWidget*()> create;
     bool modal = false;
-    // Where a window opens relative to the main window's top-left corner, in twips.
+    // Where a window opens, in twips: from the corner of the screen's available area, or from
+    // the main window's corner when `fromMainWindow` (the window is then shifted inside the
+    // screen where it would reach past its edges).
     std::optional<QPoint> offsetTwips;
+    bool fromMainWindow = false;
 };
 
 // `item` is the menu item's name ("mnuPln", "mnuKlient", "mnuTransfer", ...).

@@ -5,6 +5,7 @@
 #include "platform/gui/units.h"
 #include "transfer/replace_all.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -139,6 +140,8 @@ frmCopy* OpenCopyDialog(const documents::ReplaceRequest& request) {
     auto& dialog = theDialog();
     if (!dialog) {
         dialog = new frmCopy();
+        // The dialog has no place of its own: it opens over the screen whose key opened it.
+        ui::centreOnCaller(*dialog, QApplication::activeWindow());
     }
     dialog->setRequest(request);
     dialog->show();

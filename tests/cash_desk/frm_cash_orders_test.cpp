@@ -2,6 +2,7 @@
 // record, opening, New, "No:", Read, Delete, the refused and the accepted Save with its
 // posting to the cash book, the date key and the print's one-copy choice.
 #include "support/fixed_clock.h"
+#include "support/gui/captions.h"
 #include "support/gui/print_samples.h"
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
@@ -26,6 +27,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -299,6 +301,20 @@ TEST_F(FrmCashOrderTest, TheMenuItemsOpenTheCashDeskWindows) {
         window->close();
     }
     QApplication::processEvents();
+}
+
+TEST_F(FrmCashOrderTest, NoCaptionIsClippedAndTheOrderFrameEndsInsideTheWindow) {
+    ui::installFontSubstitutions();
+    test::expectNoCaptionClipped<frmPKO>("cash receipt order");
+    // The expense order's captions stand a pixel into the boxes under them, as designed; here
+    // its frame and title are measured.
+    frmRKO expense;
+    expense.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&expense));
+    const QStringList faults =
+        test::clippedCaptions(expense).filter(QRegularExpression(QStringLiteral("frame|title")));
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    expense.close();
 }
 
 // The orders of the pictures and the printed samples.

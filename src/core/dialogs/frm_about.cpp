@@ -10,7 +10,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace tandril::core {
 
@@ -51,12 +50,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
 frmAbout* ShowAbout() {
     auto* about = static_cast<frmAbout*>(ShowSingle(QStringLiteral("frmAbout"), [] {
         auto* box = new frmAbout();
-        if (const QScreen* screen = box->screen()) {
-            const QRect area = screen->geometry();
-            const QSize outer = ui::outerRect(*box).size();
-            box->move(area.left() + (area.width() - outer.width()) / 2,
-                      area.top() + (area.height() - outer.height()) / 2);
-        }
+        ui::centreOnCaller(*box, nullptr);
         return box;
     }));
     about->lblHeading()->setText(QStringLiteral("ТАНДРИЛ"));

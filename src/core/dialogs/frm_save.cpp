@@ -54,12 +54,14 @@ void frmSave::prepareSave(std::int32_t current, std::int32_t freeNumber) {
     m_save->setText(WithNumber(kSaveText, current));
     m_save->setVisible(current != 0 && current != freeNumber);
     m_saveAs->setText(WithNumber(kSaveAsText, freeNumber));
+    fitKeys();
 }
 
 void frmSave::preparePrintCopies() {
     setWindowTitle(kPrintCaption);
     m_save->setText(QStringLiteral("2 копия"));
     m_saveAs->setText(QStringLiteral("1 копие"));
+    fitKeys();
 }
 
 void frmSave::prepareCashPrint() {
@@ -81,15 +83,19 @@ void frmSave::prepareTravelOrderPrint() {
     setWindowTitle(kPrintCaption);
     m_save->setText(QStringLiteral("Печата гръб"));
     m_saveAs->setText(QStringLiteral("Печата лице"));
+    fitKeys();
 }
 
 void frmSave::setHeightTwips(int height) {
     ui::setDesignSize(*this, kDesignWidth, height);
+    fitKeys();
 }
 
 void frmSave::placeBeside(const QWidget& caller, int dx, int dy) {
     const QRect outer = ui::outerRect(caller);
-    move(outer.left() + outer.width() - ui::twips(dx), outer.top() + ui::twips(dy));
+    ui::placeInside(
+        *this, QPoint(outer.left() + outer.width() - ui::twips(dx), outer.top() + ui::twips(dy)),
+        &caller);
 }
 
 std::int16_t frmSave::run() {
@@ -99,7 +105,8 @@ std::int16_t frmSave::run() {
 
 void frmSave::fitKeys() {
     // A key is as wide as its text needs (a long number), never narrower than designed; the
-    // window grows with the keys.
+    // window grows with the keys. Done as the texts are set, so that the window has its width
+    // before it is shown and placed.
     int width = ui::twips(kKeyWidth);
     for (QPushButton* key : {m_save, m_cancel, m_saveAs}) {
         const int margin = key->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, key);
@@ -113,7 +120,6 @@ void frmSave::fitKeys() {
 }
 
 void frmSave::showEvent(QShowEvent* event) {
-    fitKeys();
     QDialog::showEvent(event);
     for (QPushButton* key : {m_save, m_cancel, m_saveAs}) {
         if (!key->isHidden()) {

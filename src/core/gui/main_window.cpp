@@ -232,11 +232,13 @@ void Tandril::showWindow(const QString& item) {
         return;
     }
     auto place = [this, entry](QWidget& window) {
-        if (entry->offsetTwips) {
-            const QRect outer = ui::outerRect(*this);
-            window.move(outer.topLeft() +
-                        ui::twips(entry->offsetTwips->x(), entry->offsetTwips->y()));
+        if (!entry->offsetTwips) {
+            return;
         }
+        const QPoint at = ui::twips(entry->offsetTwips->x(), entry->offsetTwips->y());
+        const QPoint corner = entry->fromMainWindow ? ui::outerRect(*this).topLeft()
+                                                    : ui::availableArea(this).topLeft();
+        ui::placeInside(window, corner + at, this);
     };
     if (entry->modal) {
         QWidget* window = entry->create();

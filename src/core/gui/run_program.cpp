@@ -6,6 +6,7 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/qt_door.h"
 #include "platform/gui/qt_translations.h"
+#include "platform/gui/units.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +18,7 @@ int runProgram(QApplication& app) {
     ui::installFontSubstitutions();
     ui::installQtDoor();
     ui::installQtTranslations(app);
+    ui::installWindowFitting();
     if (!StartUp(QDir::currentPath())) {
         return 1;
     }

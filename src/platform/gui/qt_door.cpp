@@ -3,8 +3,12 @@
 #include "platform/ui/message_door.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
@@ -26,6 +30,45 @@ QMessageBox::StandardButton standard(Answer a) {
         return QMessageBox::No;
     }
     return QMessageBox::Ok;
+}
+
+// The file list's dates and sizes in the program's Bulgarian forms: Qt writes them in the
+// machine's own locale, which may be English.
+class BulgarianFileList final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || files == nullptr) {
+            return QIdentityProxyModel::data(index, role);
+        }
+        const QModelIndex source = mapToSource(index);
+        switch (index.column()) {
+        case 1:
+            return files->isDir(source) ? QString()
+                                        : QLocale(QLocale::Bulgarian, QLocale::Bulgaria)
+                                              .formattedDataSize(files->size(source));
+        case 2:
+            // A file's kind by its ending; a folder's comes from the translations.
+            return files->isDir(source)
+                       ? QIdentityProxyModel::data(index, role)
+                       : files->fileInfo(source).suffix().toUpper() + QStringLiteral(" файл");
+        case 3:
+            return files->lastModified(source).toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+        default:
+            return QIdentityProxyModel::data(index, role);
+        }
+    }
+};
+
+// Runs a file or folder choice; the chosen path, or nothing when the user cancelled.
+std::optional<QString> chooseFile(QFileDialog& dialog) {
+    dialog.setProxyModel(new BulgarianFileList(&dialog));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst();
 }
 
 class QtDoor final : public Door {
@@ -120,21 +163,16 @@ public:
     }
 
     std::optional<QString> chooseFolder(const QString& title, const QString& start) override {
-        const QString folder =
-            QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, start);
-        if (folder.isEmpty()) {
-            return std::nullopt;
-        }
-        return folder;
+        QFileDialog dialog(QApplication::activeWindow(), title, start);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly);
+        return chooseFile(dialog);
     }
 
     std::optional<QString> saveFileName(const FileRequest& r) override {
-        const QString name = QFileDialog::getSaveFileName(QApplication::activeWindow(), r.title,
-                                                          r.suggestedPath, r.filter);
-        if (name.isEmpty()) {
-            return std::nullopt;
-        }
-        return name;
+        QFileDialog dialog(QApplication::activeWindow(), r.title, r.suggestedPath, r.filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        return chooseFile(dialog);
     }
 };
 

@@ -1,8 +1,63 @@
 #include "platform/gui/units.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLayout>
+#include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 namespace tandril::ui {
+
+namespace {
+
+// Window managers draw captions in a bold face of about this size, whatever the title font
+// the desktop reports to Qt.
+constexpr double kTitlePoints = 10;
+// The window icon, the caption's keys (close, and minimise and maximise where the window
+// manager draws them on every window) and the padding between them.
+constexpr int kTitleKeysPixels = 120;
+
+class WindowFitting final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The show event comes before the window system maps the window: a change made here is
+        // never seen in the old place or size.
+        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+            auto* window = static_cast<QWidget*>(watched);
+            if (window->isWindow()) {
+                fitWindow(*window);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Widens a dialog by `extra` pixels on both sides of its middle; controls placed by hand move
+// with the middle. The window is moved by the caller.
+void widen(QWidget& window, int extra) {
+    const int width = window.width() + extra;
+    if (window.minimumWidth() == window.maximumWidth()) {
+        window.setFixedWidth(width);
+    } else {
+        window.setMinimumWidth(width);
+        window.resize(width, window.height());
+    }
+    if (window.layout() == nullptr) {
+        for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isWindow()) {
+                child->move(child->pos() + QPoint(extra / 2, 0));
+            }
+        }
+    }
+}
+
+} // namespace
 
 void setDesignSize(QWidget& window, int w, int h) {
     QSize size = clientSizeTwips(w, h);
@@ -13,17 +68,97 @@ void setDesignSize(QWidget& window, int w, int h) {
     window.setFixedSize(size);
 }
 
+QRect availableArea(const QWidget* near) {
+    const QWidget* anchor = near != nullptr ? near : QApplication::activeWindow();
+    const QScreen* screen = anchor != nullptr ? anchor->screen() : nullptr;
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    return screen != nullptr ? screen->availableGeometry() : QRect();
+}
+
+QPoint shiftedInside(const QRect& outer, const QRect& area) {
+    if (area.isEmpty()) {
+        return outer.topLeft();
+    }
+    const int x = std::min(outer.left(), area.left() + area.width() - outer.width());
+    const int y = std::min(outer.top(), area.top() + area.height() - outer.height());
+    return {std::max(x, area.left()), std::max(y, area.top())};
+}
+
+void placeInside(QWidget& window, const QPoint& topLeft, const QWidget* near) {
+    const QRect outer(topLeft, outerRect(window).size());
+    window.move(shiftedInside(outer, availableArea(near != nullptr ? near : &window)));
+}
+
 void placeWindowTwips(QWidget& window, int x, int y) {
-    window.move(twips(x), twips(y));
+    placeInside(window, availableArea(&window).topLeft() + twips(x, y), &window);
+}
+
+void placeFromCaller(QWidget& window, const QWidget& caller, int x, int y) {
+    placeInside(window, outerRect(caller).topLeft() + twips(x, y), &caller);
+}
+
+void centreOnCaller(QWidget& window, const QWidget* caller) {
+    const QRect around = caller != nullptr ? outerRect(*caller) : availableArea(&window);
+    const QSize size = outerRect(window).size();
+    placeInside(window,
+                QPoint(around.left() + (around.width() - size.width()) / 2,
+                       around.top() + (around.height() - size.height()) / 2),
+                caller);
 }
 
 QRect outerRect(const QWidget& window) {
-    // Before the first show the window system has not framed the window yet; the designed
-    // frame stands in for it.
-    if (!window.testAttribute(Qt::WA_WState_Created) || !window.isVisible()) {
-        return QRect(window.pos(), window.size() + QSize(kFramePixelsWide, kFramePixelsHigh));
+    // Until the window system has framed the window (before its first show, and while it is
+    // being mapped) the designed frame stands in for the real one.
+    // The window's position is its frame's corner; the frame's size may be known before its
+    // place is.
+    const QRect framed = window.frameGeometry();
+    if (window.testAttribute(Qt::WA_WState_Created) && window.isVisible() &&
+        framed != window.geometry()) {
+        return QRect(window.pos(), framed.size());
     }
-    return window.frameGeometry();
+    return QRect(window.pos(), window.size() + QSize(kFramePixelsWide, kFramePixelsHigh));
+}
+
+int titleWidthNeeded(const QString& caption) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    if (font.pointSizeF() < kTitlePoints) {
+        font.setPointSizeF(kTitlePoints);
+    }
+    return QFontMetrics(font).horizontalAdvance(caption) + kTitleKeysPixels;
+}
+
+void fitWindow(QWidget& window) {
+    const Qt::WindowType type = window.windowType();
+    if ((type != Qt::Window && type != Qt::Dialog) ||
+        (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
+        return;
+    }
+    // The new place is worked out here: a window being shown may report its new size and its
+    // frame only once the window system has answered, so the window is moved by the shift.
+    const QRect before = outerRect(window);
+    QRect outer = before;
+    if (type == Qt::Dialog) {
+        if (const int extra = titleWidthNeeded(window.windowTitle()) - outer.width(); extra > 0) {
+            widen(window, extra);
+            // The dialog grows on both sides, so that one centred on its caller stays centred.
+            outer.adjust(-extra / 2, 0, extra - extra / 2, 0);
+        }
+    }
+    const QPoint shift = shiftedInside(outer, availableArea(&window)) - before.topLeft();
+    if (!shift.isNull()) {
+        window.move(window.pos() + shift);
+    }
+}
+
+void installWindowFitting() {
+    static WindowFitting* fitting = nullptr;
+    if (fitting == nullptr && QCoreApplication::instance() != nullptr) {
+        fitting = new WindowFitting(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(fitting);
+    }
 }
 
 } // namespace tandril::ui

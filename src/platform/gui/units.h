@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 class QWidget;
 
@@ -44,10 +45,37 @@ inline QSize clientSizeTwips(int w, int h) {
 // grows where the window's visible controls would otherwise reach under the border.
 void setDesignSize(QWidget& window, int w, int h);
 
-// Places a top-level window so that its outer top-left corner is at `x`, `y` twips of the
-// screen.
+// Where windows open. A position is measured from the corner of the screen's available area
+// (what the panels leave free) or from the caller's corner, and a window that would reach past
+// the area's edges is shifted by the least amount that brings it inside.
+
+// The available area of the screen `near` is on; the active window's screen, or the primary
+// one, when `near` is null.
+QRect availableArea(const QWidget* near = nullptr);
+// The top-left corner that brings a window's outer rectangle `outer` inside `area` by the least
+// shift; a window larger than the area keeps its caption on the area's top-left edges.
+QPoint shiftedInside(const QRect& outer, const QRect& area);
+// Puts the window's outer top-left corner at `topLeft` (pixels), shifted inside the available
+// area of the screen `near` is on.
+void placeInside(QWidget& window, const QPoint& topLeft, const QWidget* near = nullptr);
+// Places a top-level window so that its outer top-left corner is at `x`, `y` twips from the
+// corner of the screen's available area.
 void placeWindowTwips(QWidget& window, int x, int y);
-// The outer rectangle of a top-level window, in pixels, also before it was first shown.
+// Places a window at `x`, `y` twips from the outer top-left corner of `caller`.
+void placeFromCaller(QWidget& window, const QWidget& caller, int x, int y);
+// Centres a window on `caller`, or on the available area when there is none.
+void centreOnCaller(QWidget& window, const QWidget* caller);
+// The outer rectangle of a top-level window, in pixels, also before the window system framed
+// it (the designed frame stands in then).
 QRect outerRect(const QWidget& window);
+
+// How wide a window must be, border included, for the window system to show its whole
+// caption: the text in the title font and the icon and keys beside it.
+int titleWidthNeeded(const QString& caption);
+// Widens a dialog to its caption's width and shifts any window inside the available area of
+// its screen; a window that needs neither is left where it is.
+void fitWindow(QWidget& window);
+// Runs fitWindow on every window of the program as it is shown.
+void installWindowFitting();
 
 } // namespace tandril::ui

@@ -28,7 +28,13 @@ TEST(Captions, NoCaptionOfTheMainWindowOrACommonDialogIsClipped) {
     test::TempProgramFolder folder;
     test::ScriptedDoor door;
     StartUp(folder.path());
-    test::expectNoCaptionClipped<Tandril>("main window");
+    {
+        Tandril main;
+        // Closing the main window asks to end the program: the answer must not end the event
+        // loops of the tests that follow.
+        main.endProgram = [] {};
+        test::expectNoCaptionClipped(main, "main window");
+    }
     test::expectNoCaptionClipped<frmCalendar>("date picker");
     const std::pair<const char*, std::function<void(frmSave&)>> saveUses[] = {
         {"save", [](frmSave& d) { d.prepareSave(12345, 12346); }},

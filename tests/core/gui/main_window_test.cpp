@@ -271,7 +271,7 @@ TEST_F(MainWindow, CashJournalOpensModalAtItsOffset) {
                                                       opened = new QWidget;
                                                       return opened.data();
                                                   },
-                                                  true, QPoint(2700, 3000)});
+                                                  true, QPoint(2700, 3000), true});
     m_window->refreshLaunchers();
     m_window->move(40, 30);
     m_window->mnuDnevnik_Click();

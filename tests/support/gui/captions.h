@@ -1,7 +1,11 @@
 // Finds the captions of a window that are clipped in the fonts the program uses: a label, an
 // option, a check box, a key or a frame title whose text needs more room than it has, or that
-// a box or key lies over.
+// a box or key lies over; a dialog's title that the window system's title bar would cut; a
+// drawn frame of the paper form that reaches past the window's edge.
 #pragma once
+
+#include "documents/common/gui/box_form.h"
+#include "platform/gui/units.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -136,6 +140,27 @@ inline QStringList clippedCaptions(const QWidget& window) {
         if (needed > frame->width()) {
             out << detail::describe(
                 *frame, title, QStringLiteral("needs %1, has %2").arg(needed).arg(frame->width()));
+        }
+    }
+    if (window.isWindow() && window.windowType() == Qt::Dialog) {
+        const int needed = ui::titleWidthNeeded(window.windowTitle());
+        const int has = ui::outerRect(window).width();
+        if (needed > has) {
+            out << detail::describe(window, window.windowTitle(),
+                                    QStringLiteral("title needs %1, has %2").arg(needed).arg(has));
+        }
+    }
+    if (const auto* form = qobject_cast<const documents::BoxForm*>(&window)) {
+        for (const documents::ShapeSpec& shape : form->form().shapes) {
+            const QRect drawn = ui::twipsRect(shape.twips);
+            if (!window.rect().contains(drawn)) {
+                out << QStringLiteral("%1 frame at %2,%3 %4x%5 twips: past the window's edge")
+                           .arg(window.objectName())
+                           .arg(shape.twips.x())
+                           .arg(shape.twips.y())
+                           .arg(shape.twips.width())
+                           .arg(shape.twips.height());
+            }
         }
     }
     return out;

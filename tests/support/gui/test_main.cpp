@@ -1,15 +1,21 @@
 // Test entry point of the GUI test binaries: widget tests need one QApplication, and the
 // offscreen platform keeps them off any display.
 #include "app/gui/windows.h"
+#include "platform/gui/units.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A screen of 1280 x 800 pixels at 96 dpi, as on the small notebooks the program runs on:
+    // every window a test opens has to fit on it.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        qputenv("QT_QPA_PLATFORM",
+                "offscreen:configfile=" TANDRIL_FIXTURES "/screen-1280x800.json");
     }
     QApplication app(argc, argv);
+    tandril::ui::installWindowFitting();
     // The windows are wired as in the program: the menu's launchers, the find list window
     // behind the list picks.
     tandril::RegisterWindows();

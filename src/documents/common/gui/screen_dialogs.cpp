@@ -30,8 +30,7 @@ bool ScreenDialogs::search(QWidget* parent) {
 
 bool ScreenDialogs::date(QWidget* parent, const QPoint& offsetTwips, QDate& date) {
     core::frmCalendar picker(parent);
-    const QRect outer = ui::outerRect(*parent);
-    picker.move(outer.topLeft() + ui::twips(offsetTwips.x(), offsetTwips.y()));
+    ui::placeFromCaller(picker, *parent, offsetTwips.x(), offsetTwips.y());
     return picker.GetDate(date);
 }
 

@@ -1,0 +1,171 @@
+// The dialogs Qt draws for the program (message and input boxes, the folder and file choices,
+// the font choice) speak Bulgarian: no English word on them, and their accept key reads "OK",
+// as the program's own keys do. Each is wide enough for its title.
+#include "platform/gui/qt_door.h"
+#include "platform/gui/qt_translations.h"
+#include "platform/gui/units.h"
+#include "platform/ui/message_door.h"
+#include "support/gui/widget_helpers.h"
+#include "support/temp_folder.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFontDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTranslator>
+#include <gtest/gtest.h>
+
+namespace tandril::ui {
+namespace {
+
+// The texts a user reads on the dialog; the names of files and fonts are the user's own.
+QStringList shownTexts(const QWidget& dialog, bool itemTexts) {
+    QStringList texts{dialog.windowTitle()};
+    for (const QWidget* w : dialog.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&dialog)) {
+            continue;
+        }
+        texts << w->toolTip();
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            texts << label->text();
+        } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+            texts << button->text();
+        } else if (const auto* group = qobject_cast<const QGroupBox*>(w)) {
+            texts << group->title();
+        } else if (const auto* line = qobject_cast<const QLineEdit*>(w)) {
+            texts << line->placeholderText();
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(w); combo && itemTexts) {
+            for (int i = 0; i < combo->count(); ++i) {
+                if (!combo->itemText(i).startsWith(u'/')) {
+                    texts << combo->itemText(i);
+                }
+            }
+        } else if (const auto* view = qobject_cast<const QAbstractItemView*>(w);
+                   view && itemTexts) {
+            const QAbstractItemModel* model = view->model();
+            const QModelIndex root = view->rootIndex();
+            for (int c = 0; model != nullptr && c < model->columnCount(root); ++c) {
+                texts << model->headerData(c, Qt::Horizontal).toString();
+                // Past the name column: the kind, size and date of each entry.
+                for (int r = 0; c > 0 && r < model->rowCount(root); ++r) {
+                    texts << model->index(r, c, root).data().toString();
+                }
+            }
+        }
+    }
+    return texts;
+}
+
+QStringList englishWords(const QStringList& texts) {
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.[a-z]+\\)"));
+    QStringList out;
+    for (QString text : texts) {
+        text.remove(pattern);
+        for (const QRegularExpressionMatch& m : word.globalMatch(text)) {
+            const QString w = m.captured();
+            if (w != QStringLiteral("OK") && w != QStringLiteral("PDF")) {
+                out << w + QStringLiteral(" in «") + text + QStringLiteral("»");
+            }
+        }
+    }
+    return out;
+}
+
+class QtDialogWords : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(installQtTranslations(*QCoreApplication::instance()));
+        installQtDoor();
+        setDoor(nullptr);
+        QDir(m_folder.path()).mkdir(QStringLiteral("Документи"));
+        QFile file(QDir(m_folder.path()).filePath(QStringLiteral("Платежно.pdf")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4\n");
+        m_name = QApplication::applicationName();
+        QApplication::setApplicationName(QStringLiteral("Тандрил"));
+    }
+    void TearDown() override {
+        QApplication::setApplicationName(m_name);
+        setProgramDoor(nullptr);
+        // Leave the other tests of this binary with Qt's own texts.
+        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    }
+    // Opens a dialog by `open`, reads it once its lists are filled, and closes it.
+    QStringList wordsOf(const std::function<void()>& open, bool itemTexts = true) {
+        QStringList words;
+        bool seen = false;
+        test::whenModal([&](QWidget* modal) {
+            ASSERT_NE(modal, nullptr);
+            seen = true;
+            QTest::qWait(400); // the file lists fill in the background
+            words = englishWords(shownTexts(*modal, itemTexts));
+            // Wide enough for the window system to show the whole title.
+            EXPECT_GE(outerRect(*modal).width(), titleWidthNeeded(modal->windowTitle()))
+                << modal->windowTitle().toStdString();
+            for (auto* box : modal->findChildren<QDialogButtonBox*>()) {
+                if (QAbstractButton* ok = box->button(QDialogButtonBox::Ok)) {
+                    m_okKeys << ok->text();
+                }
+            }
+            modal->close();
+        });
+        open();
+        EXPECT_TRUE(seen);
+        return words;
+    }
+
+    test::TempProgramFolder m_folder;
+    QString m_name;
+    QStringList m_okKeys;
+};
+
+TEST_F(QtDialogWords, NoEnglishWordOnTheDialogsQtDrawsAndOkReadsOK) {
+    const QString folder = m_folder.path();
+    const std::pair<const char*, std::function<void()>> dialogs[] = {
+        {"message box",
+         [] { message(QStringLiteral("Изчиства текущия документ?"), Buttons::OkCancel); }},
+        {"input box",
+         [] {
+             inputBox(QStringLiteral("\r\n\r\nПосочете име за търсене."),
+                      QStringLiteral("Търси фирма по име"));
+         }},
+        {"folder choice", [folder] { chooseFolder(QStringLiteral("Избор на папка"), folder); }},
+        {"file choice",
+         [folder] {
+             saveFileName(QStringLiteral("Печат във файл"),
+                          folder + QStringLiteral("/Документ.pdf"), QStringLiteral("PDF (*.pdf)"));
+         }},
+    };
+    for (const auto& [what, open] : dialogs) {
+        const QStringList words = wordsOf(open);
+        EXPECT_TRUE(words.isEmpty()) << what << ":\n" << words.join(u'\n').toStdString();
+    }
+    // The font choice: its lists hold the fonts' own names.
+    const QStringList words = wordsOf(
+        [] {
+            bool ok = false;
+            QFontDialog::getFont(&ok, QFont(QStringLiteral("Liberation Mono"), 10));
+        },
+        false);
+    EXPECT_TRUE(words.isEmpty()) << "font choice:\n" << words.join(u'\n').toStdString();
+    EXPECT_FALSE(m_okKeys.isEmpty());
+    for (const QString& ok : m_okKeys) {
+        EXPECT_EQ(ok, QStringLiteral("OK"));
+    }
+}
+
+} // namespace
+} // namespace tandril::ui
