@@ -22,6 +22,7 @@
 #include "find/frm_find.h"
 #include "find/gui/find_list_box.h"
 #include "platform/regional.h"
+#include "reference/klient_table.h"
 #include "reports/kind_report.h"
 
 #include <QApplication>
@@ -366,6 +367,13 @@ void BM_SaveNew(benchmark::State& state) {
     documents::DocumentCommands<PlnDocument> commands(documents::PlnKind(), {}, view);
     const PlnDocument model = *PlnDocuments().read(5);
     const std::int64_t next = f.rows + 1;
+    // One uncounted Save first: the first write to the file after the fixture was built flushes
+    // what the build left, once.
+    PlnRecord = model;
+    commands.Save();
+    PlnDocuments().remove(PlnRecord.Kod);
+    f.rawInsert(next);
+    f.raw->exec(("DELETE FROM RawTable WHERE Kod = " + std::to_string(next)).c_str());
     std::vector<double> p;
     std::vector<double> r;
     for (auto _ : state) {
@@ -458,6 +466,17 @@ void BM_PreviousNext(benchmark::State& state) {
         });
 }
 
+// The raw first page of the orders' find list: the shown columns of the first 22 rows.
+void rawFirstPage(Raw& raw) {
+    sqlite3_stmt* st = raw.statement("SELECT Kod, DoBanka, poluchatel, nareditel, osnovanie FROM "
+                                     "RawTable ORDER BY Kod LIMIT 22");
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int i = 0; i < 5; ++i) {
+            benchmark::DoNotOptimize(sqlite3_column_text(st, i));
+        }
+    }
+}
+
 // Opening the orders' find list and building its first page of 22 lines, against a raw
 // read of the first 22 rows' shown columns. The counter `list_bytes` is the heap the open
 // list holds.
@@ -477,16 +496,7 @@ void BM_FindListFirstPage(benchmark::State& state) {
             }
             held = std::max(held, mallinfo2().uordblks - before);
         },
-        [&] {
-            sqlite3_stmt* st =
-                f.raw->statement("SELECT Kod, DoBanka, poluchatel, nareditel, osnovanie FROM "
-                                 "RawTable ORDER BY Kod LIMIT 22");
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                for (int i = 0; i < 5; ++i) {
-                    benchmark::DoNotOptimize(sqlite3_column_text(st, i));
-                }
-            }
-        });
+        [&] { rawFirstPage(*f.raw); });
     state.counters["list_bytes"] = double(held);
 }
 
@@ -500,8 +510,15 @@ void BM_FindWindowOpen(benchmark::State& state) {
     std::vector<double> r;
     std::vector<double> held;
     {
-        // The window's fonts and style are loaded once per program, whatever the list: an
-        // uncounted opening of the (empty) counterparty list takes that out of the figures.
+        // The window's fonts, glyphs and style are loaded once per program, whatever the
+        // list: an uncounted opening of a short counterparty list takes that out of the
+        // figures, so that `first_ms` is the first opening of the orders' list itself.
+        reference::KlientRow k;
+        for (std::int32_t n = 1; n <= 3; ++n) {
+            k.Kod = n;
+            k.KlIme = QStringLiteral("Агро Трейд ООД %1").arg(n);
+            reference::KlientTable().write(k);
+        }
         find::FindKind = find::kFindKlient;
         find::frmFind warm;
         warm.load();
@@ -524,14 +541,7 @@ void BM_FindWindowOpen(benchmark::State& state) {
         }));
         p.push_back(ms);
         const auto t1 = Clock::now();
-        sqlite3_stmt* st =
-            f.raw->statement("SELECT Kod, DoBanka, poluchatel, nareditel, osnovanie FROM "
-                             "RawTable ORDER BY Kod LIMIT 22");
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            for (int i = 0; i < 5; ++i) {
-                benchmark::DoNotOptimize(sqlite3_column_text(st, i));
-            }
-        }
+        rawFirstPage(*f.raw);
         r.push_back(millis(Clock::now() - t1));
         f.raw->resetAll();
     }

@@ -297,22 +297,28 @@ Report KindReportPages(const KindReport& kind, const ReportChoice& choice,
 namespace {
 
 // Hands every selected copy of the kind to `take`, read from its reports side in the order of
-// its date index.
+// its date index. With `shownNameOnly` the name of the party the lines do not show is not read
+// (it stays empty): its key still selects.
 void walkSelected(const KindReport& kind, const ReportChoice& choice, const Progress& progress,
-                  const std::function<void(const ReportRow&)>& take) {
+                  bool shownNameOnly, const std::function<void(const ReportRow&)>& take) {
     documents::DocumentKind* source = documents::DocumentKindOf(kind.tableKind);
     if (source == nullptr || !source->hasReportsSide()) {
         return;
     }
+    const bool payeeNamed = !shownNameOnly || payeeShown(kind, choice);
+    const bool ordererNamed = !shownNameOnly || !payeeShown(kind, choice);
     // The columns read, in this order; a side the kind lacks reads nothing.
     QStringList columns{QStringLiteral("kod"), source->info().dateColumn, QStringLiteral("suma")};
-    const auto addSide = [&columns](const PartyColumns& side) {
+    const auto addSide = [&columns](const PartyColumns& side, bool named) {
         if (!side.name.isEmpty()) {
-            columns << side.name << side.key;
+            if (named) {
+                columns << side.name;
+            }
+            columns << side.key;
         }
     };
-    addSide(kind.payee);
-    addSide(kind.orderer);
+    addSide(kind.payee, payeeNamed);
+    addSide(kind.orderer, ordererNamed);
     const bool hasPayee = !kind.payee.name.isEmpty();
     const bool hasOrderer = !kind.orderer.name.isEmpty();
     const std::int64_t count = source->reportsTable().count();
@@ -328,15 +334,16 @@ void walkSelected(const KindReport& kind, const ReportChoice& choice, const Prog
             const auto* amount = std::get_if<storage::Currency>(&values[2]);
             row.amount = amount != nullptr ? *amount : storage::Currency();
             std::size_t at = 3;
-            row.payee = {};
-            row.orderer = {};
-            if (hasPayee) {
-                row.payee = {textOf(values[at]), textOf(values[at + 1])};
-                at += 2;
-            }
-            if (hasOrderer) {
-                row.orderer = {textOf(values[at]), textOf(values[at + 1])};
-            }
+            const auto party = [&](bool named) {
+                Party p;
+                if (named) {
+                    p.name = textOf(values[at++]);
+                }
+                p.key = textOf(values[at++]);
+                return p;
+            };
+            row.payee = hasPayee ? party(payeeNamed) : Party{};
+            row.orderer = hasOrderer ? party(ordererNamed) : Party{};
             if (Selected(kind, choice, row)) {
                 take(row);
             }
@@ -357,7 +364,8 @@ void walkSelected(const KindReport& kind, const ReportChoice& choice, const Prog
 std::vector<ReportRow> ReadReportRows(const KindReport& kind, const ReportChoice& choice,
                                       const Progress& progress) {
     std::vector<ReportRow> rows;
-    walkSelected(kind, choice, progress, [&rows](const ReportRow& row) { rows.push_back(row); });
+    walkSelected(kind, choice, progress, false,
+                 [&rows](const ReportRow& row) { rows.push_back(row); });
     return rows;
 }
 
@@ -365,7 +373,7 @@ Report BuildKindReport(ReportKind kind, const ReportChoice& choice, const PageMe
                        const Progress& progress) {
     const KindReport& report = KindReportOf(kind);
     SelectedRows selected(report, choice);
-    walkSelected(report, choice, progress,
+    walkSelected(report, choice, progress, true,
                  [&selected](const ReportRow& row) { selected.add(row); });
     return selected.pages(metrics);
 }

@@ -12,7 +12,7 @@ namespace tandril::find {
 namespace {
 
 // The room left of a line's text, as a list box leaves it.
-constexpr int kTextMargin = 2;
+constexpr int kTextMargin = 3;
 
 } // namespace
 
@@ -36,7 +36,7 @@ void FindListBox::setLines(int count, LineText text) {
 }
 
 int FindListBox::lineHeight() const {
-    return fontMetrics().height() + 2;
+    return fontMetrics().height();
 }
 
 int FindListBox::linesInSight() const {
