@@ -36,7 +36,7 @@ void FindListBox::setLines(int count, LineText text) {
 }
 
 int FindListBox::lineHeight() const {
-    return fontMetrics().height();
+    return fontMetrics().height() + 1;
 }
 
 int FindListBox::linesInSight() const {
