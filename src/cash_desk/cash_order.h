@@ -12,18 +12,17 @@
 
 namespace tandril::cash_desk {
 
-// The greatest order number stored + 1 (1 for none), read on the reports side in number order.
-// Nothing when it cannot be formed (the greatest is 32767) or the table cannot be read (the
-// error box has said why): the order keeps its number.
+// The greatest order number stored + 1 (1 for none), read on the reports side from the index
+// on the number column. A row whose number is no whole number of 16 bits (a text, a fraction)
+// is passed over, and numbers below 1 count as none. Nothing when it cannot be formed (the
+// greatest is 32767) or the table cannot be read (the error box has said why): the order keeps
+// its number.
 template <class R>
 std::optional<std::int16_t> NextOrderNumber(documents::DocumentStore<R>& store,
-                                            std::int16_t R::*number, const QString& column) {
-    std::int16_t greatest = 0;
+                                            const QString& column) {
+    std::int64_t greatest = 0;
     try {
-        store.reports().walkColumns({column}, [&](const R& r) {
-            greatest = std::max(greatest, r.*number);
-            return true;
-        });
+        greatest = store.reports().greatestWhole(column, 1, 32767).value_or(0);
     } catch (const storage::StorageError& e) {
         ui::showError(e);
         return std::nullopt;

@@ -105,7 +105,7 @@ bool KasaBook::writeRow(int row, const QString& docNo, const QString& date, cons
         e.DocDate = storage::zeroDateTime();
     } else if (typed != e.DocDate.date()) {
         // A posted row keeps its time of day while its date stands as it was.
-        e.DocDate = QDateTime(typed, QTime(0, 0));
+        e.DocDate = storage::DateTime(typed, QTime(0, 0));
     }
     if (core::trimBlanks(docNo).isEmpty() && core::trimBlanks(date).isEmpty() &&
         core::trimBlanks(note).isEmpty()) {
@@ -211,11 +211,12 @@ KasaRow KasaBalanceRow(const QDate& today) {
     balance.Kod = 1;
     balance.DocNo = QStringLiteral("0");
     balance.Note = QStringLiteral("Салдо");
-    balance.DocDate = QDateTime(today, QTime(0, 0));
+    balance.DocDate = storage::DateTime(today, QTime(0, 0));
     if (st.step()) {
         balance.Prihod = storage::Currency::fromRaw(st.int64(0));
         if (!st.isNull(1)) {
-            balance.DocDate = QDateTime(storage::loadDateTime(st.text(1)).date(), QTime(0, 0));
+            balance.DocDate =
+                storage::DateTime(storage::loadDateTime(st.text(1)).date(), QTime(0, 0));
         }
     }
     return balance;

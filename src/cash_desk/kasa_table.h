@@ -18,7 +18,7 @@ namespace tandril::cash_desk {
 struct KasaRow {
     std::int32_t Kod = 0;
     storage::FixedText<12> DocNo;
-    QDateTime DocDate = storage::zeroDateTime();
+    storage::DateTime DocDate = storage::zeroDateTime();
     storage::FixedText<30> Note;
     storage::Currency Prihod;
     storage::Currency Razhod;

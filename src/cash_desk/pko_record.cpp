@@ -32,13 +32,15 @@ const storage::TableSchema<PKODocument>& PKOSchema() {
     return schema;
 }
 
-// The reports side opens PKOTable itself, keyed by an index of its own beside PKOIndex.
+// The reports side opens PKOTable itself, keyed by an index of its own beside PKOIndex. The
+// order numbers have an index of their own, so that the next one is found without a walk.
 documents::DocumentStore<PKODocument>& PKODocuments() {
     static documents::DocumentStore<PKODocument> store(
         PKOSchema(),
         {QStringLiteral("PKODateIndex"), {QStringLiteral("pDate"), QStringLiteral("kod")}},
         documents::ReportsFile::Main, &PKORecord,
-        {{QStringLiteral("SprPKOIndex"), {QStringLiteral("kod")}}});
+        {{QStringLiteral("SprPKOIndex"), {QStringLiteral("kod")}},
+         {QStringLiteral("PKOnoIndex"), {QStringLiteral("PKOno")}, false}});
     return store;
 }
 

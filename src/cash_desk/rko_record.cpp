@@ -37,12 +37,14 @@ const storage::TableSchema<RKODocument>& RKOSchema() {
     return schema;
 }
 
-// The reports side opens RKOTable itself and keys it by RKOIndex, as the main side does.
+// The reports side opens RKOTable itself and keys it by RKOIndex, as the main side does. The
+// order numbers have an index of their own, so that the next one is found without a walk.
 documents::DocumentStore<RKODocument>& RKODocuments() {
     static documents::DocumentStore<RKODocument> store(
         RKOSchema(),
         {QStringLiteral("RKODateIndex"), {QStringLiteral("pDate"), QStringLiteral("kod")}},
-        documents::ReportsFile::Main, &RKORecord);
+        documents::ReportsFile::Main, &RKORecord,
+        {{QStringLiteral("RKOnoIndex"), {QStringLiteral("RKOno")}, false}});
     return store;
 }
 

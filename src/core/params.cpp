@@ -61,11 +61,38 @@ storage::TableStore<ParamData>& store() {
     return s;
 }
 
+// The row as SaveParams writes it: the record under this program's version text.
+ParamData rowToStore() {
+    ParamData row = ParamRecord;
+    row.Version = kVersionText;
+    return row;
+}
+
+// True when the table holds one row and it is, field by field, what storing `row` would
+// write (a Null, a shorter text or another number all differ), so that writing it again
+// would change nothing on disk.
+bool holdsExactly(const ParamData& row) {
+    storage::Connection& c = mainDatabase().connection();
+    const auto& columns = ParamSchema().columns;
+    QString same;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        same += QStringLiteral("%1\"%2\" IS ?%3")
+                    .arg(i == 0 ? QString() : QStringLiteral(" AND "), columns[i].name)
+                    .arg(i + 1);
+    }
+    storage::StatementLease st =
+        c.reuse(QStringLiteral("SELECT count(*), count(CASE WHEN %1 THEN 1 END) FROM \"%2\"")
+                    .arg(same, ParamSchema().table));
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        columns[i].bind(row, *st, int(i) + 1);
+    }
+    return st->step() && st->int64(0) == 1 && st->int64(1) == 1;
+}
+
 // Writes the record as the one row; an outdated table is dropped and made anew first, all in
 // one transaction.
 void storeRow(bool replaceTable) {
-    ParamData row = ParamRecord;
-    row.Version = kVersionText;
+    const ParamData row = rowToStore();
     storage::Connection& c = mainDatabase().connection();
     storage::Transaction t(c);
     if (replaceTable) {
@@ -108,8 +135,12 @@ void ReadParams() {
     if (ParamRecord.PlnM.isZero()) {
         ParamRecord.PlnM = DateTimeStamp(clock::now());
     }
+    // The row is written only when it would change: a start that finds it as it would write
+    // it leaves the file untouched (no write, no flush).
     try {
-        storeRow(outdated);
+        if (outdated || !holdsExactly(rowToStore())) {
+            storeRow(outdated);
+        }
     } catch (const storage::StorageError& e) {
         ui::showError(e);
     }

@@ -55,8 +55,10 @@ inline const QString kSignatureShort = QStringLiteral("Съставил: _______
 inline const QString kTextRazDefault = QStringLiteral("Сумата не е за заплати.");
 
 // Fills ParamRecord from the row, gives never-filled lines their defaults, stamps the first
-// use and stores the row straight back. A table of an older layout is replaced by one of this
-// layout holding what was read, in one transaction.
+// use and stores the row straight back when that would change it (a missing, empty or older
+// table, a Null field, any field that differs); a row already as it would be written is left
+// alone. A table of an older layout is replaced by one of this layout holding what was read,
+// in one transaction.
 void ReadParams();
 // Replaces the row by ParamRecord in one transaction; false (after the error box) when it
 // failed, the old row then stays.

@@ -2,43 +2,19 @@
 
 #include "core/gui/dialog_style.h"
 #include "find/find_kind.h"
+#include "find/gui/find_list_box.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/units.h"
 
-#include <QAbstractListModel>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListView>
 #include <QPushButton>
 #include <QStyle>
 
 namespace tandril::find {
 
 const QString frmFind::kDesignCaption = QStringLiteral("Tandril");
-
-// The list box's rows are the find list's lines, each built when the view paints it.
-class FindListModel final : public QAbstractListModel {
-public:
-    FindListModel(FindList& list, QObject* parent) : QAbstractListModel(parent), m_list(list) {}
-
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : m_list.lineCount();
-    }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || !index.isValid()) {
-            return {};
-        }
-        return m_list.line(index.row());
-    }
-    void reload() {
-        beginResetModel();
-        endResetModel();
-    }
-
-private:
-    FindList& m_list;
-};
 
 namespace {
 
@@ -93,17 +69,11 @@ frmFind::frmFind(QWidget* parent) : QDialog(parent) {
     m_expand =
         picture("cmdExpand", QStyle::SP_FileDialogContentsView, 8790, 375, QStringLiteral("Избор"));
 
-    m_model = new FindListModel(m_list, this);
-    m_spisak = new QListView(this);
+    // The list box asks the list for the lines it paints and keeps nothing per line.
+    m_spisak = new FindListBox(this);
     m_spisak->setObjectName(QStringLiteral("Spisak"));
     m_spisak->setGeometry(ui::twipsRect(60, 720, 10455, 4890));
     m_spisak->setFont(listFont());
-    m_spisak->setModel(m_model);
-    // Every line has the same height: the view measures one and asks only for the lines it
-    // shows.
-    m_spisak->setUniformItemSizes(true);
-    m_spisak->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_spisak->setSelectionMode(QAbstractItemView::SingleSelection);
     m_spisak->installEventFilter(this);
 
     setTabOrder(m_spisak, m_ok);
@@ -120,7 +90,7 @@ frmFind::frmFind(QWidget* parent) : QDialog(parent) {
 
     connect(m_ok, &QPushButton::clicked, this, &frmFind::choose);
     connect(m_exit, &QPushButton::clicked, this, &frmFind::cancel);
-    connect(m_spisak, &QListView::doubleClicked, this, &frmFind::choose);
+    connect(m_spisak, &FindListBox::linePicked, this, &frmFind::choose);
     auto move = [this](void (FindList::*key)()) {
         return [this, key] {
             (m_list.*key)();
@@ -171,25 +141,15 @@ void frmFind::showHeader() {
 }
 
 void frmFind::showList() {
-    m_model->reload();
-    m_spisak->clearSelection();
-    m_spisak->setCurrentIndex(QModelIndex());
+    m_spisak->setLines(m_list.lineCount(), [this](int line) { return m_list.line(line); });
 }
 
 void frmFind::showSelection() {
-    const int line = m_list.selectedLine();
-    if (line < 0) {
-        m_spisak->clearSelection();
-        return;
-    }
-    const QModelIndex index = m_model->index(line);
-    m_spisak->setCurrentIndex(index);
-    m_spisak->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    m_spisak->selectLine(m_list.selectedLine());
 }
 
 void frmFind::takeSelection() {
-    const QModelIndexList picked = m_spisak->selectionModel()->selectedIndexes();
-    m_list.select(picked.isEmpty() ? -1 : picked.first().row());
+    m_list.select(m_spisak->selectedLine());
 }
 
 void frmFind::choose() {

@@ -8,12 +8,11 @@
 #include <QDialog>
 
 class QLabel;
-class QListView;
 class QPushButton;
 
 namespace tandril::find {
 
-class FindListModel;
+class FindListBox;
 
 class frmFind : public QDialog {
     Q_OBJECT
@@ -31,7 +30,7 @@ public:
     bool cancelled() const { return m_cancelled; }
 
     FindList& list() { return m_list; }
-    QListView* Spisak() const { return m_spisak; }
+    FindListBox* Spisak() const { return m_spisak; }
     QLabel* Label(int n) const;
     QPushButton* cmdFirst() const { return m_first; }
     QPushButton* cmdPrevious() const { return m_previous; }
@@ -56,8 +55,7 @@ private:
 
     FindList m_list;
     bool m_cancelled = false;
-    QListView* m_spisak = nullptr;
-    FindListModel* m_model = nullptr;
+    FindListBox* m_spisak = nullptr;
     QLabel* m_labels[8] = {};
     QPushButton* m_first = nullptr;
     QPushButton* m_previous = nullptr;

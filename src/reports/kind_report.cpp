@@ -7,6 +7,8 @@
 #include "documents/common/document_kind.h"
 
 #include <algorithm>
+#include <string>
+#include <tuple>
 
 namespace tandril::reports {
 
@@ -154,33 +156,120 @@ QStringList HeadingLines(const KindReport& kind, const ReportChoice& choice) {
     return lines;
 }
 
-QString RowLine(const KindReport& kind, const ReportChoice& choice, int number,
-                const ReportRow& row) {
-    bool payeeShown = false;
+namespace {
+
+// Whether row lines show the payee (else the orderer) in their counterparty columns.
+bool payeeShown(const KindReport& kind, const ReportChoice& choice) {
     switch (kind.shown) {
     case Counterparty::OtherSide:
-        payeeShown = ScopeOf(kind, choice) == Scope::Orderer;
-        break;
+        return ScopeOf(kind, choice) == Scope::Orderer;
     case Counterparty::Payee:
-        payeeShown = true;
-        break;
+        return true;
     case Counterparty::Orderer:
-        payeeShown = false;
-        break;
+        return false;
     }
-    const Party& party = payeeShown ? row.payee : row.orderer;
+    return false;
+}
+
+QString rowLine(int number, const QDate& date, const QString& name, const QString& key,
+                storage::Currency amount) {
     QString line = kIndent;
     line.reserve(kIndent.size() + 90);
     line += core::FormatRight(storage::Currency::fromUnits(number), 4, 0);
     line += kSeparator;
-    line += row.date.toString(QStringLiteral("dd.MM.yyyy"));
+    line += date.toString(QStringLiteral("dd.MM.yyyy"));
     line += kSeparator;
-    line += FitLeft(party.name, kNameWidth);
+    line += FitLeft(name, kNameWidth);
     line += kSeparator;
-    line += FitLeft(party.key, kKeyWidth);
+    line += FitLeft(key, kKeyWidth);
     line += kSeparator;
-    line += core::FormatRight(row.amount, 12, 2);
+    line += core::FormatRight(amount, 12, 2);
     return line;
+}
+
+// The selected rows of a report, kept small until they are sorted: per row its date, number
+// and amount, and the shown party's name and account cut to their columns, without their
+// trailing blanks, as UTF-8 in chunks of one buffer. Each line is made once, in the report's
+// order, straight onto its page.
+class SelectedRows {
+public:
+    SelectedRows(const KindReport& kind, const ReportChoice& choice)
+        : m_kind(kind), m_choice(choice), m_payeeShown(payeeShown(kind, choice)) {}
+
+    void add(const ReportRow& row) {
+        const Party& party = m_payeeShown ? row.payee : row.orderer;
+        const QByteArray name = cut(party.name, kNameWidth);
+        const QByteArray key = cut(party.key, kKeyWidth);
+        const std::size_t bytes = std::size_t(name.size() + key.size());
+        if (m_chunks.empty() || m_chunks.back().size() + bytes > kChunk) {
+            m_chunks.emplace_back();
+            m_chunks.back().reserve(kChunk);
+        }
+        std::string& chunk = m_chunks.back();
+        const auto at = std::uint32_t((m_chunks.size() - 1) * kChunk + chunk.size());
+        chunk.append(name.constData(), std::size_t(name.size()));
+        chunk.append(key.constData(), std::size_t(key.size()));
+        m_entries.push_back({std::int32_t(row.date.toJulianDay()), row.kod, at,
+                             std::uint16_t(name.size()), std::uint16_t(key.size()), row.amount});
+        m_total += row.amount;
+    }
+
+    // The pages: the rows in the order of their date, then their number (then as read).
+    Report pages(const PageMetrics& metrics) {
+        m_entries.shrink_to_fit();
+        std::stable_sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
+            return std::tie(a.day, a.kod) < std::tie(b.day, b.kod);
+        });
+        PageLayout layout(HeadingLines(m_kind, m_choice), {}, metrics);
+        int number = 0;
+        for (const Entry& e : m_entries) {
+            const char* text = m_chunks[e.at / kChunk].data() + e.at % kChunk;
+            layout.addRow(rowLine(++number, QDate::fromJulianDay(e.day),
+                                  QString::fromUtf8(text, e.nameBytes),
+                                  QString::fromUtf8(text + e.nameBytes, e.keyBytes), e.amount));
+        }
+        m_entries = {};
+        m_chunks = {};
+        Report report;
+        report.pages = layout.finish(ClosingLines(m_choice, m_total));
+        return report;
+    }
+
+private:
+    static constexpr std::size_t kChunk = std::size_t(1) << 20;
+
+    struct Entry {
+        std::int32_t day;
+        std::int32_t kod;
+        std::uint32_t at;
+        std::uint16_t nameBytes;
+        std::uint16_t keyBytes;
+        storage::Currency amount;
+    };
+
+    // The text as its column shows it, less the blanks the column would pad it with again.
+    static QByteArray cut(const QString& text, int width) {
+        QStringView v = QStringView(text).left(width);
+        while (!v.isEmpty() && v.back() == QChar(u' ')) {
+            v.chop(1);
+        }
+        return v.toUtf8();
+    }
+
+    const KindReport& m_kind;
+    const ReportChoice& m_choice;
+    bool m_payeeShown;
+    std::vector<Entry> m_entries;
+    std::vector<std::string> m_chunks;
+    storage::Currency m_total;
+};
+
+} // namespace
+
+QString RowLine(const KindReport& kind, const ReportChoice& choice, int number,
+                const ReportRow& row) {
+    const Party& party = payeeShown(kind, choice) ? row.payee : row.orderer;
+    return rowLine(number, row.date, party.name, party.key, row.amount);
 }
 
 QStringList ClosingLines(const ReportChoice& choice, storage::Currency total) {
@@ -195,41 +284,41 @@ QStringList ClosingLines(const ReportChoice& choice, storage::Currency total) {
 
 Report KindReportPages(const KindReport& kind, const ReportChoice& choice,
                        std::vector<ReportRow> rows, const PageMetrics& metrics) {
-    std::erase_if(rows, [&](const ReportRow& row) { return !Selected(kind, choice, row); });
-    std::stable_sort(rows.begin(), rows.end(), [](const ReportRow& a, const ReportRow& b) {
-        return a.date != b.date ? a.date < b.date : a.kod < b.kod;
-    });
-    ReportText lines;
-    lines.heading = HeadingLines(kind, choice);
-    lines.rows.reserve(qsizetype(rows.size()));
-    storage::Currency total;
-    int number = 0;
+    SelectedRows selected(kind, choice);
     for (const auto& row : rows) {
-        lines.rows << RowLine(kind, choice, ++number, row);
-        total += row.amount;
+        if (Selected(kind, choice, row)) {
+            selected.add(row);
+        }
     }
-    lines.closing = ClosingLines(choice, total);
-    Report report;
-    report.pages = LayPages(lines, metrics);
-    return report;
+    rows = {};
+    return selected.pages(metrics);
 }
 
-std::vector<ReportRow> ReadReportRows(const KindReport& kind, const ReportChoice& choice,
-                                      const Progress& progress) {
-    std::vector<ReportRow> rows;
+namespace {
+
+// Hands every selected copy of the kind to `take`, read from its reports side in the order of
+// its date index. With `shownNameOnly` the name of the party the lines do not show is not read
+// (it stays empty): its key still selects.
+void walkSelected(const KindReport& kind, const ReportChoice& choice, const Progress& progress,
+                  bool shownNameOnly, const std::function<void(const ReportRow&)>& take) {
     documents::DocumentKind* source = documents::DocumentKindOf(kind.tableKind);
     if (source == nullptr || !source->hasReportsSide()) {
-        return rows;
+        return;
     }
+    const bool payeeNamed = !shownNameOnly || payeeShown(kind, choice);
+    const bool ordererNamed = !shownNameOnly || !payeeShown(kind, choice);
     // The columns read, in this order; a side the kind lacks reads nothing.
     QStringList columns{QStringLiteral("kod"), source->info().dateColumn, QStringLiteral("suma")};
-    const auto addSide = [&columns](const PartyColumns& side) {
+    const auto addSide = [&columns](const PartyColumns& side, bool named) {
         if (!side.name.isEmpty()) {
-            columns << side.name << side.key;
+            if (named) {
+                columns << side.name;
+            }
+            columns << side.key;
         }
     };
-    addSide(kind.payee);
-    addSide(kind.orderer);
+    addSide(kind.payee, payeeNamed);
+    addSide(kind.orderer, ordererNamed);
     const bool hasPayee = !kind.payee.name.isEmpty();
     const bool hasOrderer = !kind.orderer.name.isEmpty();
     const std::int64_t count = source->reportsTable().count();
@@ -245,17 +334,18 @@ std::vector<ReportRow> ReadReportRows(const KindReport& kind, const ReportChoice
             const auto* amount = std::get_if<storage::Currency>(&values[2]);
             row.amount = amount != nullptr ? *amount : storage::Currency();
             std::size_t at = 3;
-            row.payee = {};
-            row.orderer = {};
-            if (hasPayee) {
-                row.payee = {textOf(values[at]), textOf(values[at + 1])};
-                at += 2;
-            }
-            if (hasOrderer) {
-                row.orderer = {textOf(values[at]), textOf(values[at + 1])};
-            }
+            const auto party = [&](bool named) {
+                Party p;
+                if (named) {
+                    p.name = textOf(values[at++]);
+                }
+                p.key = textOf(values[at++]);
+                return p;
+            };
+            row.payee = hasPayee ? party(payeeNamed) : Party{};
+            row.orderer = hasOrderer ? party(ordererNamed) : Party{};
             if (Selected(kind, choice, row)) {
-                rows.push_back(row);
+                take(row);
             }
         }
         if (progress && count > 0) {
@@ -267,13 +357,25 @@ std::vector<ReportRow> ReadReportRows(const KindReport& kind, const ReportChoice
         }
         return true;
     });
+}
+
+} // namespace
+
+std::vector<ReportRow> ReadReportRows(const KindReport& kind, const ReportChoice& choice,
+                                      const Progress& progress) {
+    std::vector<ReportRow> rows;
+    walkSelected(kind, choice, progress, false,
+                 [&rows](const ReportRow& row) { rows.push_back(row); });
     return rows;
 }
 
 Report BuildKindReport(ReportKind kind, const ReportChoice& choice, const PageMetrics& metrics,
                        const Progress& progress) {
     const KindReport& report = KindReportOf(kind);
-    return KindReportPages(report, choice, ReadReportRows(report, choice, progress), metrics);
+    SelectedRows selected(report, choice);
+    walkSelected(report, choice, progress, true,
+                 [&selected](const ReportRow& row) { selected.add(row); });
+    return selected.pages(metrics);
 }
 
 } // namespace tandril::reports

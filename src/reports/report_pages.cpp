@@ -1,6 +1,7 @@
 #include "reports/report_pages.h"
 
 #include <limits>
+#include <utility>
 
 namespace tandril::reports {
 
@@ -26,43 +27,57 @@ qsizetype RowsPerPage(const PageMetrics& metrics, qsizetype linesAbove) {
     return qMax<qsizetype>(1, qsizetype(lines) - linesAbove);
 }
 
-QStringList LayPages(const ReportText& lines, const PageMetrics& metrics) {
-    QStringList pages;
+PageLayout::PageLayout(const QStringList& heading, const QStringList& lead,
+                       const PageMetrics& metrics) {
     // The heading with every line ended, as each page opens.
-    QString heading;
-    for (const auto& line : lines.heading) {
-        heading += line;
-        heading += kLineEnd;
+    for (const auto& line : heading) {
+        m_heading += line;
+        m_heading += kLineEnd;
     }
-    // A page's text so far, every line ended.
-    QString page = heading;
-    const auto append = [&page](const QString& line) {
-        page += line;
-        page += kLineEnd;
-    };
-    for (const auto& line : lines.lead) {
+    m_page = m_heading;
+    for (const auto& line : lead) {
         append(line);
     }
-    qsizetype room = RowsPerPage(metrics, lines.heading.size() + lines.lead.size());
-    const qsizetype perPage = RowsPerPage(metrics, lines.heading.size());
-    for (const auto& row : lines.rows) {
-        if (room == 0) {
-            pages << page;
-            page = heading;
-            room = perPage;
-        }
-        append(row);
-        --room;
+    m_room = RowsPerPage(metrics, heading.size() + lead.size());
+    m_perPage = RowsPerPage(metrics, heading.size());
+}
+
+void PageLayout::append(const QString& line) {
+    m_page += line;
+    m_page += kLineEnd;
+}
+
+void PageLayout::addRow(const QString& line) {
+    if (m_room == 0) {
+        m_page.squeeze();
+        m_pages << m_page;
+        m_page = m_heading;
+        m_room = m_perPage;
     }
-    for (const auto& line : lines.closing) {
+    append(line);
+    --m_room;
+}
+
+QStringList PageLayout::finish(const QStringList& closing) {
+    for (const auto& line : closing) {
         append(line);
     }
     // The report's last line has no line end.
-    if (page.endsWith(kLineEnd)) {
-        page.chop(kLineEnd.size());
+    if (m_page.endsWith(kLineEnd)) {
+        m_page.chop(kLineEnd.size());
     }
-    pages << page;
-    return pages;
+    m_page.squeeze();
+    m_pages << m_page;
+    m_page.clear();
+    return std::move(m_pages);
+}
+
+QStringList LayPages(const ReportText& lines, const PageMetrics& metrics) {
+    PageLayout layout(lines.heading, lines.lead, metrics);
+    for (const auto& row : lines.rows) {
+        layout.addRow(row);
+    }
+    return layout.finish(lines.closing);
 }
 
 } // namespace tandril::reports

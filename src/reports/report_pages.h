@@ -52,6 +52,27 @@ struct ReportText {
 // height, as many as there are.
 qsizetype RowsPerPage(const PageMetrics& metrics, qsizetype linesAbove);
 
+// Lays a report out row by row as its lines are made, so that a long report never holds its
+// rows as lines and as pages at once: the heading and the lead go first, then each row, then
+// the closing lines. A finished page keeps no spare room.
+class PageLayout {
+public:
+    PageLayout(const QStringList& heading, const QStringList& lead, const PageMetrics& metrics);
+    void addRow(const QString& line);
+    // Pages 1 to n, n at least 1 (a report of no rows is one page: its heading, lead and
+    // closing).
+    QStringList finish(const QStringList& closing);
+
+private:
+    void append(const QString& line);
+
+    QStringList m_pages;
+    QString m_heading;
+    QString m_page;
+    qsizetype m_room = 0;
+    qsizetype m_perPage = 0;
+};
+
 // Pages 1 to n, n at least 1 (a report of no rows is one page: its heading, lead and closing).
 QStringList LayPages(const ReportText& lines, const PageMetrics& metrics);
 

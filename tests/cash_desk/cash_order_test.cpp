@@ -47,8 +47,8 @@ TEST_F(CashOrderTest, TablesAndIndexesOnBothSidesAndTheRegistrations) {
     PKODocuments().reports().open();
     RKODocuments().reports().open();
     auto& c = core::mainDatabase().connection();
-    for (const char* index :
-         {"PKOIndex", "SprPKOIndex", "PKODateIndex", "RKOIndex", "RKODateIndex"}) {
+    for (const char* index : {"PKOIndex", "SprPKOIndex", "PKODateIndex", "PKOnoIndex", "RKOIndex",
+                              "RKODateIndex", "RKOnoIndex"}) {
         EXPECT_TRUE(c.indexExists(QString::fromLatin1(index))) << index;
     }
     // The reports side is the main table itself.
@@ -62,11 +62,19 @@ TEST_F(CashOrderTest, TablesAndIndexesOnBothSidesAndTheRegistrations) {
 }
 
 TEST_F(CashOrderTest, NextNumberIsTheGreatestStoredPlusOne) {
-    auto next = [] { return NextOrderNumber(PKODocuments(), &PKODocument::PKOno, "PKOno"); };
+    auto next = [] { return NextOrderNumber(PKODocuments(), "PKOno"); };
     EXPECT_EQ(next(), std::int16_t(1));
     storePKO(1, 7);
     storePKO(2, 3);
     EXPECT_EQ(next(), std::int16_t(8));
+    // Numbers another tool wrote that no order number can be are passed over: a text (which
+    // would rank above every number), a fraction, a number beyond 16 bits.
+    storage::Connection& c = core::mainDatabase().connection();
+    for (const char* odd : {"'абв'", "12.5", "40000"}) {
+        storePKO(9, 0);
+        c.exec(QStringLiteral("UPDATE PKOTable SET PKOno = %1 WHERE kod = 9").arg(odd));
+        EXPECT_EQ(next(), std::int16_t(8)) << odd;
+    }
     storePKO(3, 32767);
     EXPECT_EQ(next(), std::nullopt); // no number can follow: the order keeps its own
     EXPECT_TRUE(door.messages().empty());

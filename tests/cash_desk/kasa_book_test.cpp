@@ -128,6 +128,28 @@ TEST_F(KasaBookTest, RowWriteNeedsANumberDateOrNoteAndReadsTheDate) {
     EXPECT_EQ(KasaTable().read(1)->DocDate, storage::zeroDateTime());
 }
 
+TEST_F(KasaBookTest, AStoredDateAndTimeIsReadAndWrittenBackAsItStands) {
+    // 03:30 on 30.03.2008 never happened in Sofia (the clocks went from 03:00 to 04:00): a
+    // local date and time would move it; the stored text must not move.
+    KasaTable().open();
+    for (const char* text : {"2008-03-05", "2008-03-15 10:30:15", "2008-03-30 03:30:00",
+                             "2008-10-26 03:30:00", "1899-12-30"}) {
+        core::mainDatabase().connection().exec(
+            QStringLiteral("INSERT OR REPLACE INTO KasaTable (kod, DocDate) VALUES (1, '%1')")
+                .arg(QString::fromLatin1(text)));
+        auto stored = KasaTable().read(1);
+        ASSERT_TRUE(stored) << text;
+        KasaTable().write(*stored);
+        storage::Statement st = core::mainDatabase().connection().prepare(
+            QStringLiteral("SELECT DocDate FROM KasaTable WHERE kod = 1"));
+        ASSERT_TRUE(st.step());
+        EXPECT_EQ(st.text(0), QString::fromLatin1(text));
+        ReadKasaPage(1);
+        EXPECT_EQ(KasaPage[1].DocDate.date(), QDate::fromString(QString::fromLatin1(text).left(10),
+                                                                QStringLiteral("yyyy-MM-dd")));
+    }
+}
+
 TEST_F(KasaBookTest, AnEmptyTableEmptiesThePageSoADeletedLastRowStaysDeleted) {
     KasaTable().write(row(1, QDate(2008, 3, 1), 10));
     book.load();

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using namespace tandril;
 using storage::StorageError;
@@ -96,6 +97,45 @@ TEST_F(RecordsTest, BlankLineStaysBlankNeverFilledGetsItsDefault) {
     EXPECT_EQ(core::ParamRecord.DanNomer.full(), QStringLiteral("1         "));
     EXPECT_EQ(core::ParamRecord.PlnM, stamp);
     EXPECT_EQ(rows(QStringLiteral("ParamTable")), 1);
+}
+
+TEST_F(RecordsTest, StartUpRewritesTheParameterRowOnlyWhenItWouldChange) {
+    struct Case {
+        const char* change; // SQL run on the row as written; "" leaves it so
+        bool written;
+    };
+    const Case cases[] = {
+        {"", false},
+        {"UPDATE ParamTable SET podpis6 = NULL", true},
+        {"UPDATE ParamTable SET podpis10 = NULL", true},
+        {"UPDATE ParamTable SET Version = 'Ver 3.3.0'", true},
+        {"UPDATE ParamTable SET podpis1 = rtrim(podpis1)", true},
+        {"INSERT INTO ParamTable SELECT * FROM ParamTable", true},
+        {"DELETE FROM ParamTable", true},
+    };
+    core::CreateMainDatabase();
+    core::ReadParams();
+    for (const Case& c : cases) {
+        core::ParamRecord = {};
+        core::ReadParams();
+        if (*c.change != 0) {
+            db().exec(QString::fromUtf8(c.change));
+        }
+        const auto before = sqlite3_total_changes64(db().handle());
+        core::ParamRecord = {};
+        core::ReadParams();
+        EXPECT_EQ(sqlite3_total_changes64(db().handle()) != before, c.written) << c.change;
+        // Whatever was found, the row is the one a write leaves.
+        EXPECT_EQ(rows(QStringLiteral("ParamTable")), 1) << c.change;
+        storage::Statement st =
+            db().prepare(QStringLiteral("SELECT version, length(podpis1), podpis10 IS NOT NULL "
+                                        "FROM ParamTable"));
+        ASSERT_TRUE(st.step());
+        EXPECT_EQ(st.text(0), QStringLiteral("Ver 3.4.0   ")) << c.change;
+        EXPECT_EQ(st.int64(1), 85) << c.change;
+        EXPECT_EQ(st.int64(2), 1) << c.change;
+    }
+    EXPECT_TRUE(door.messages().empty());
 }
 
 TEST_F(RecordsTest, OutdatedParameterTableIsReplacedKeepingWhatWasRead) {

@@ -4,6 +4,7 @@
 
 #include "find/cls_find.h"
 #include "find/frm_find.h"
+#include "find/gui/find_list_box.h"
 #include "find/list_line.h"
 #include "platform/gui/fonts.h"
 #include "support/gui/captions.h"
@@ -12,10 +13,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
-#include <QListView>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include <vector>
 
 using namespace tandril;
 using test::FindTest;
@@ -43,7 +44,7 @@ TEST_F(FrmFindTest, ShowsTheListHeaderAndCount) {
     find::FindKind = find::kFindKlient;
     find::frmFind w;
     w.load();
-    EXPECT_EQ(w.Spisak()->model()->rowCount(), 30);
+    EXPECT_EQ(w.Spisak()->lineCount(), 30);
     EXPECT_EQ(w.Label(1)->text(), QStringLiteral("Прочетени 30 записа."));
     EXPECT_EQ(w.Label(2)->text(), QStringLiteral("Име на контрагента"));
     EXPECT_EQ(w.cmdOK()->text(), QStringLiteral("Избор"));
@@ -74,7 +75,7 @@ TEST_F(FrmFindTest, EnterInTheListChoosesTheSelectedLine) {
     w.load();
     w.show();
     QTest::mouseClick(w.cmdNext(), Qt::LeftButton); // from line 0 to 22
-    EXPECT_EQ(w.Spisak()->currentIndex().row(), 22);
+    EXPECT_EQ(w.Spisak()->selectedLine(), 22);
     QTest::keyClick(w.Spisak(), Qt::Key_Down); // the user's own move
     QTest::keyClick(w.Spisak(), Qt::Key_Return);
     EXPECT_EQ(w.result(), QDialog::Accepted);
@@ -88,10 +89,46 @@ TEST_F(FrmFindTest, ChoosingWithNothingSelectedGivesNothing) {
     find::frmFind w;
     w.load();
     w.show();
-    EXPECT_TRUE(w.Spisak()->selectionModel()->selectedIndexes().isEmpty());
+    EXPECT_EQ(w.Spisak()->selectedLine(), -1);
     QTest::mouseClick(w.cmdOK(), Qt::LeftButton);
     EXPECT_EQ(w.result(), QDialog::Accepted);
     EXPECT_EQ(w.Name(), QString());
+}
+
+TEST_F(FrmFindTest, TheListBoxMovesByKeysAndPicksByDoubleClick) {
+    struct Case {
+        std::vector<Qt::Key> keys;
+        int key; // the counterparty picked by Enter
+    };
+    const Case cases[] = {
+        {{Qt::Key_End}, 30},
+        {{Qt::Key_End, Qt::Key_Up, Qt::Key_Up}, 28},
+        {{Qt::Key_Home, Qt::Key_Down}, 2},
+        {{Qt::Key_Home, Qt::Key_PageDown, Qt::Key_PageUp}, 1},
+        {{Qt::Key_Home, Qt::Key_Up}, 1},
+    };
+    for (const Case& c : cases) {
+        find::FindKind = find::kFindKlient;
+        find::frmFind w;
+        w.load();
+        w.show();
+        for (Qt::Key key : c.keys) {
+            QTest::keyClick(w.Spisak(), key);
+        }
+        QTest::keyClick(w.Spisak(), Qt::Key_Return);
+        EXPECT_EQ(w.result(), QDialog::Accepted);
+        EXPECT_EQ(find::LineKey(w.Name()), c.key);
+    }
+    find::FindKind = find::kFindKlient;
+    find::frmFind w;
+    w.load();
+    w.show();
+    QTest::keyClick(w.Spisak(), Qt::Key_Home);
+    const QRect third = w.Spisak()->lineRect(2);
+    ASSERT_FALSE(third.isEmpty());
+    QTest::mouseDClick(w.Spisak()->viewport(), Qt::LeftButton, {}, third.center());
+    EXPECT_EQ(w.result(), QDialog::Accepted);
+    EXPECT_EQ(find::LineKey(w.Name()), 3);
 }
 
 TEST_F(FrmFindTest, APickThroughClsFindHandsBackTheLineAndClearsFindKind) {
@@ -100,7 +137,9 @@ TEST_F(FrmFindTest, APickThroughClsFindHandsBackTheLineAndClearsFindKind) {
     QString title;
     whenShown([&](find::frmFind& w) {
         title = w.windowTitle();
-        w.Spisak()->setCurrentIndex(w.Spisak()->model()->index(4, 0));
+        ASSERT_FALSE(w.Spisak()->lineRect(4).isEmpty());
+        QTest::mouseClick(w.Spisak()->viewport(), Qt::LeftButton, {},
+                          w.Spisak()->lineRect(4).center());
         QTest::mouseClick(w.cmdOK(), Qt::LeftButton);
     });
     const QString line = reference::ChooseKlient();

@@ -331,13 +331,17 @@ TEST_F(TableStoreTest, LowestFreeNumberCountsWholeNumberKeysOnly) {
     }
 }
 
-TEST_F(TableStoreTest, WriteNewTakesTheLowestFreeNumberAndNeverReplacesARow) {
+TEST_F(TableStoreTest, WriteNewTakesTheNumberFoundAndNeverReplacesARow) {
     fill({1, 2, 4});
     db().exec(QStringLiteral("INSERT INTO SampleTable (kod) VALUES ('abc')"));
     SampleDoc d = SampleDocument(0);
     d.osnovanie = QStringLiteral("нов");
-    EXPECT_EQ(store.writeNew(d), 3);
-    EXPECT_EQ(store.writeNew(d), 5);
+    EXPECT_EQ(store.writeNew(d, store.lowestFreeNumber()), 3);
+    // A number taken since it was found (here: 3 just now, 4 all along) is not overwritten:
+    // the lowest free number is searched again under the write lock.
+    EXPECT_EQ(store.writeNew(d, 3), 5);
+    EXPECT_EQ(store.writeNew(d, 4), 6);
+    EXPECT_EQ(store.writeNew(d, 9), 9);
     EXPECT_EQ(store.read(3)->osnovanie.trimmed(), QStringLiteral("нов"));
     EXPECT_EQ(store.read(4)->osnovanie.trimmed(), SampleDocument(4).osnovanie.trimmed());
 }

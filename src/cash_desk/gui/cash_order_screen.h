@@ -148,7 +148,7 @@ public:
 
 private:
     static std::optional<std::int16_t> nextNumber(const CashOrderTraits<R>& t) {
-        return NextOrderNumber(t.kind().store(), t.number, t.numberName);
+        return NextOrderNumber(t.kind().store(), t.numberName);
     }
 
     static documents::EntryScreenSpec withKeys(documents::EntryScreenSpec screen,

@@ -439,7 +439,7 @@ void frmKasa::cmdDate() {
         FocusKasaCell();
         return;
     }
-    KasaGridRow(row).DocDate = QDateTime(date, QTime(0, 0));
+    KasaGridRow(row).DocDate = storage::DateTime(date, QTime(0, 0));
     cell(row, KasaColumn::DocDate)->setText(core::FormatDate(date));
     writeCurrent();
     CurrentColumn = int(KasaColumn::Note);

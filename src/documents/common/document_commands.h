@@ -149,8 +149,9 @@ public:
         guarded([&] {
             const std::int32_t freeNumber = m_store.lowestFreeNumber();
             std::int32_t kod = key();
-            // A new number is taken and written in one transaction, as a new row: it never
-            // replaces a stored document.
+            // The free number is found once, here, for the dialog; the write confirms it is
+            // still free in its own transaction and stores a new row: it never replaces a
+            // stored document.
             bool asNew = kod == 0 && freeNumber == 1;
             if (!asNew) {
                 switch (m_view.askSaveChoice(kod, freeNumber)) {
@@ -170,7 +171,7 @@ public:
             m_view.takeBoxesForSave();
             R toWrite = m_record;
             if (asNew) {
-                kod = m_store.writeNew(toWrite);
+                kod = m_store.writeNew(toWrite, freeNumber);
             } else {
                 toWrite.*(m_store.schema().key) = kod;
                 m_store.write(toWrite);
@@ -205,7 +206,7 @@ public:
             if (m_spec.settleReportsCopy) {
                 m_spec.settleReportsCopy(copy);
             }
-            m_store.writeSprNew(copy);
+            m_store.writeSprNew(copy, freeNumber);
         });
     }
 

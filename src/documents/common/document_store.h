@@ -121,10 +121,15 @@ public:
     std::int32_t lowestFreeSprNumber() { return reports().lowestFreeNumber(); }
     void write(const R& record) { main().write(record); }
     void writeSpr(const R& record) { reports().write(record); }
-    // Stores the record as a new document under the lowest free number, found and written
-    // in one transaction; returns the number.
-    std::int32_t writeNew(const R& record) { return main().writeNew(record); }
-    std::int32_t writeSprNew(const R& record) { return reports().writeNew(record); }
+    // Stores the record as a new document under `number`, the lowest free number found
+    // before: the write confirms it is still free (else takes the lowest free one then) and
+    // returns the number used.
+    std::int32_t writeNew(const R& record, std::int32_t number) {
+        return main().writeNew(record, number);
+    }
+    std::int32_t writeSprNew(const R& record, std::int32_t number) {
+        return reports().writeNew(record, number);
+    }
     bool remove(std::int32_t kod) { return main().remove(kod); }
     std::optional<R> readSpr(std::int32_t kod) { return reports().read(kod); }
 

@@ -38,12 +38,12 @@ QString storedDate(const QDate& d) {
         .arg(v.day(), 2, 10, QChar(u'0'));
 }
 
-QString storedDateTime(const QDateTime& dt) {
+QString storedDateTime(const DateTime& dt) {
     if (!dt.isValid()) {
         return storedDate(zeroDate());
     }
     const QTime t = dt.time();
-    if (t == QTime(0, 0)) {
+    if (!t.isValid() || t == QTime(0, 0)) {
         return storedDate(dt.date());
     }
     return storedDate(dt.date()) + QStringLiteral(" %1:%2:%3")
@@ -61,7 +61,7 @@ QDate readStoredDate(const QString& text) {
     return parseIsoDate(text.trimmed());
 }
 
-QDateTime loadDateTime(const QString& text) {
+DateTime loadDateTime(const QString& text) {
     const QString t = text.trimmed();
     const QDate d = parseIsoDate(t);
     if (!d.isValid()) {
@@ -74,7 +74,7 @@ QDateTime loadDateTime(const QString& text) {
             time = parsed;
         }
     }
-    return QDateTime(d, time);
+    return DateTime(d, time);
 }
 
 } // namespace tandril::storage

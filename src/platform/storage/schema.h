@@ -169,7 +169,7 @@ template <class R> ColumnSpec<R> column(const QString& name, QDate R::*member) {
     return c;
 }
 
-template <class R> ColumnSpec<R> column(const QString& name, QDateTime R::*member) {
+template <class R> ColumnSpec<R> column(const QString& name, DateTime R::*member) {
     ColumnSpec<R> c;
     c.name = name;
     c.type = ColumnType::DateTime;
@@ -178,7 +178,7 @@ template <class R> ColumnSpec<R> column(const QString& name, QDateTime R::*membe
     };
     c.bind = [member](const R& r, Statement& st, int p) { st.bind(p, storedDateTime(r.*member)); };
     c.text = [member](const R& r) { return storedDateTime(r.*member); };
-    c.value = [member](const R& r) -> ColumnValue { return r.*member; };
+    c.value = [member](const R& r) -> ColumnValue { return (r.*member).toLocal(); };
     c.setValue = [member](R& r, const ColumnValue& v) {
         if (const auto* when = std::get_if<QDateTime>(&v)) {
             r.*member = *when;

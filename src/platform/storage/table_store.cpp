@@ -675,12 +675,20 @@ void TableStoreBase::walkStoredTexts(const QStringList& columns,
 
 std::int32_t TableStoreBase::greatestKey() {
     requireKey();
+    return std::int32_t(greatestWhole(m_keyColumn, 1, 2147483647).value_or(0));
+}
+
+// Walks an index on the column down from `high`: texts rank above every number and are never
+// reached, a fraction is stepped over.
+std::optional<std::int64_t> TableStoreBase::greatestWhole(const QString& column, std::int64_t low,
+                                                          std::int64_t high) {
     open();
-    Statement st = connection().prepare(
-        QStringLiteral("SELECT %1 FROM %2 WHERE typeof(%1) = 'integer' AND %1 BETWEEN 1 AND "
-                       "2147483647 ORDER BY %1 DESC LIMIT 1")
-            .arg(quotedKey(), quotedTable()));
-    return st.step() ? std::int32_t(st.int64(0)) : 0;
+    StatementLease st = connection().reuse(
+        QStringLiteral("SELECT %1 FROM %2 WHERE typeof(%1) = 'integer' AND %1 BETWEEN ?1 AND ?2 "
+                       "ORDER BY %1 DESC LIMIT 1")
+            .arg(quoted(column), quotedTable()));
+    st->bind(1, low).bind(2, high);
+    return st->step() ? std::optional(st->int64(0)) : std::nullopt;
 }
 
 void TableStoreBase::dropTable() {

@@ -112,6 +112,10 @@ public:
                          const std::function<bool(const QStringList&)>& visit);
     // The greatest whole-number key held; 0 for an empty table.
     std::int32_t greatestKey();
+    // The greatest whole number from `low` to `high` that `column` holds; nothing when none
+    // does. Rows holding a text or a fraction there are passed over.
+    std::optional<std::int64_t> greatestWhole(const QString& column, std::int64_t low,
+                                              std::int64_t high);
 
 protected:
     // The statements of the common calls, built once the columns on disk are known and
@@ -241,15 +245,17 @@ public:
         t.commit();
     }
 
-    // Stores the record as a new row under the lowest free number, found and written in one
-    // transaction, so that the number cannot be taken in between and no stored row is ever
-    // replaced. Returns the number.
-    std::int32_t writeNew(R record) {
+    // Stores the record as a new row under `number`, the lowest free number the caller found
+    // (and showed). Inside the write transaction one key lookup confirms that it is still
+    // free; when another writer took it meanwhile, the lowest free number is searched again
+    // under the write lock. No stored row is ever replaced. Returns the number used.
+    std::int32_t writeNew(R record, std::int32_t number) {
         requireKey();
         sql();
         Connection& c = connection();
         Transaction t(c);
-        const std::int32_t key = lowestFreeLocked(c);
+        const bool held = number < 1 || contains(number);
+        const std::int32_t key = held ? lowestFreeLocked(c) : number;
         record.*(m_schema.key) = key;
         insert(c, record);
         t.commit();
