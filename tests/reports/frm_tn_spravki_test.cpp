@@ -203,8 +203,12 @@ TEST_F(FrmTnSpravkiTest, AnOpenedPartyListIsAsWideAsItsWidestLineWithinTheScreen
     list->hidePopup();
     QApplication::processEvents();
 
-    // A name that fills its whole field is wider than the screen: the list stops at its edges.
+    // A name that fills its whole field, in a font large enough to make it wider than the
+    // screen: the list stops at the screen's edges.
     writePln(2, QStringLiteral("06 март 2008 г."), QString(85, QChar(u'Ш')), kAccountB, 20);
+    QFont large = view->font();
+    large.setPointSizeF(large.pointSizeF() * 2);
+    view->setFont(large);
     QTest::keyClick(list, Qt::Key_F4);
     QApplication::processEvents();
     ASSERT_EQ(list->count(), 2);
