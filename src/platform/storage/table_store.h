@@ -130,6 +130,12 @@ protected:
     const Sql& sql();
     // The lowest free number, for a caller that holds the write transaction.
     std::int32_t lowestFreeLocked(Connection& c);
+    // Runs `insertRow`, which adds one row under `key` inside the caller's write transaction,
+    // and gives what the memo of the keys becomes by it; keepMemo(c, memo, final) puts that in
+    // place once the transaction is committed for good (final: not inside an outer one).
+    std::optional<KeyMemo> insertNew(Connection& c, std::int32_t key,
+                                     const std::function<void()>& insertRow);
+    void keepMemo(Connection& c, const std::optional<KeyMemo>& memo, bool final);
 
     // SELECT list of the schema's columns that exist; `present[i]` tells whether schema column
     // i is in it.
@@ -168,6 +174,9 @@ private:
     void addColumnsLocked(Connection& c);
     QString notWholeKey() const;
     void ensureWholeKeyIndex(Connection& c);
+    // This table's memo on the connection, emptied when its stamp is not `now`.
+    KeyMemo& validMemo(Connection& c, const ChangeStamp& now);
+    static std::int32_t checkedNumber(std::int64_t number);
 
     DatabaseFile& m_file;
     QString m_table;
@@ -256,8 +265,9 @@ public:
         const bool held = number < 1 || contains(number);
         const std::int32_t key = held ? lowestFreeLocked(c) : number;
         record.*(m_schema.key) = key;
-        insert(c, record);
+        const std::optional<KeyMemo> memo = insertNew(c, key, [&] { insert(c, record); });
         t.commit();
+        keepMemo(c, memo, !t.nested());
         return key;
     }
 
