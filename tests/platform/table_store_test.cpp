@@ -387,6 +387,18 @@ TEST_F(TableStoreTest, RememberedNumberAndCountAlwaysEqualAFreshCount) {
     const std::vector<Case> cases = {
         {"nothing", [](auto&, const QString&) {}},
         {"a row deleted", [](auto& s, const QString&) { s.remove(7); }},
+        {"the newest row deleted", [](auto& s, const QString&) { s.remove(41); }},
+        {"the newest row deleted and a new one saved",
+         [](auto& s, const QString&) {
+             s.remove(41);
+             s.writeNew(SampleDocument(0), 41);
+         }},
+        {"a number that is not held deleted", [](auto& s, const QString&) { s.remove(77); }},
+        {"the newest row deleted inside a transaction rolled back",
+         [](auto& s, const QString&) {
+             storage::Transaction outer(core::mainDatabase().connection());
+             s.remove(41);
+         }},
         {"rows deleted by a test on their text",
          [](auto& s, const QString&) {
              s.removeWhere(QStringLiteral("nareditel"),
@@ -467,7 +479,7 @@ TEST_F(TableStoreTest, RememberedNumberAndCountAlwaysEqualAFreshCount) {
     }
 }
 
-TEST_F(TableStoreTest, ASavedRowLeavesNoCountToTakeAgain) {
+TEST_F(TableStoreTest, ASavedOrDeletedNewestRowLeavesNoCountToTakeAgain) {
     for (std::int32_t n = 1; n <= 40; ++n) {
         store.write(SampleDocument(n));
     }
@@ -487,6 +499,10 @@ TEST_F(TableStoreTest, ASavedRowLeavesNoCountToTakeAgain) {
         EXPECT_EQ(store.writeNew(SampleDocument(0), store.lowestFreeNumber()), n);
         EXPECT_EQ(store.count(), n);
     }
+    // The newest document deleted: its number is the lowest free one again.
+    EXPECT_TRUE(store.remove(45));
+    EXPECT_EQ(store.lowestFreeNumber(), 45);
+    EXPECT_EQ(store.count(), 44);
     sqlite3_trace_v2(db().handle(), 0, nullptr, nullptr);
     EXPECT_EQ(counts, 0);
 }

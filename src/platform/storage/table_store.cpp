@@ -424,13 +424,14 @@ bool TableStoreBase::remove(std::int32_t key) {
     Connection& c = connection();
     Transaction t(c);
     bool removed = false;
-    {
+    const std::optional<KeyMemo> memo = oneRowChange(c, key, false, [&] {
         StatementLease st = c.reuse(q.remove);
         st->bind(1, std::int64_t(key));
         st->run();
         removed = c.changes() > 0;
-    }
+    });
     t.commit();
+    keepMemo(c, memo, !t.nested());
     return removed;
 }
 
@@ -567,18 +568,18 @@ std::int32_t TableStoreBase::checkedNumber(std::int64_t number) {
     return std::int32_t(number);
 }
 
-std::optional<KeyMemo> TableStoreBase::insertNew(Connection& c, std::int32_t key,
-                                                 const std::function<void()>& insertRow) {
+std::optional<KeyMemo> TableStoreBase::oneRowChange(Connection& c, std::int32_t key, bool added,
+                                                    const std::function<void()>& change) {
     // The memo as it stood before this write, if it still stands.
     const ChangeStamp before = c.changeStamp();
     const KeyMemo known = c.keyMemo(m_table);
-    insertRow();
+    change();
     if (known.stamp != before) {
         return std::nullopt;
     }
-    // Exactly one row added, and nothing else changed: the memo follows the write. It takes
-    // effect only once the write is committed for good (a rollback, which leaves the count
-    // of changes where it is, must not leave it standing).
+    // Exactly one row added or deleted, and nothing else changed: the memo follows the write.
+    // It takes effect only once the write is committed for good (a rollback, which leaves the
+    // count of changes where it is, must not leave it standing).
     const ChangeStamp after = c.changeStamp();
     if (after.changes != before.changes + 1 || after.data != before.data ||
         after.schema != before.schema) {
@@ -586,10 +587,18 @@ std::optional<KeyMemo> TableStoreBase::insertNew(Connection& c, std::int32_t key
     }
     KeyMemo next{after, std::nullopt, std::nullopt};
     if (known.rows) {
-        next.rows = *known.rows + 1;
+        next.rows = *known.rows + (added ? 1 : -1);
     }
-    if (known.gaplessHighest && key == *known.gaplessHighest + 1) {
-        next.gaplessHighest = key;
+    if (known.gaplessHighest) {
+        const std::int64_t highest = *known.gaplessHighest;
+        if (key < 1) {
+            // Below the numbers the search looks at: 1..n stay as they were.
+            next.gaplessHighest = highest;
+        } else if (added && key == highest + 1) {
+            next.gaplessHighest = key;
+        } else if (!added && key == highest) {
+            next.gaplessHighest = highest - 1;
+        }
     }
     return next;
 }

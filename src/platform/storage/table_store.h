@@ -130,11 +130,12 @@ protected:
     const Sql& sql();
     // The lowest free number, for a caller that holds the write transaction.
     std::int32_t lowestFreeLocked(Connection& c);
-    // Runs `insertRow`, which adds one row under `key` inside the caller's write transaction,
-    // and gives what the memo of the keys becomes by it; keepMemo(c, memo, final) puts that in
-    // place once the transaction is committed for good (final: not inside an outer one).
-    std::optional<KeyMemo> insertNew(Connection& c, std::int32_t key,
-                                     const std::function<void()>& insertRow);
+    // Runs `change`, which adds (or deletes) the row under `key` inside the caller's write
+    // transaction, and gives what the memo of the keys becomes by it; keepMemo(c, memo, final)
+    // puts that in place once the transaction is committed for good (final: not inside an
+    // outer one).
+    std::optional<KeyMemo> oneRowChange(Connection& c, std::int32_t key, bool added,
+                                        const std::function<void()>& change);
     void keepMemo(Connection& c, const std::optional<KeyMemo>& memo, bool final);
 
     // SELECT list of the schema's columns that exist; `present[i]` tells whether schema column
@@ -265,7 +266,7 @@ public:
         const bool held = number < 1 || contains(number);
         const std::int32_t key = held ? lowestFreeLocked(c) : number;
         record.*(m_schema.key) = key;
-        const std::optional<KeyMemo> memo = insertNew(c, key, [&] { insert(c, record); });
+        const std::optional<KeyMemo> memo = oneRowChange(c, key, true, [&] { insert(c, record); });
         t.commit();
         keepMemo(c, memo, !t.nested());
         return key;
