@@ -6,7 +6,10 @@
 #include "core/database.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <functional>
+#include <string_view>
 #include <vector>
 
 using namespace tandril;
@@ -344,6 +347,164 @@ TEST_F(TableStoreTest, WriteNewTakesTheNumberFoundAndNeverReplacesARow) {
     EXPECT_EQ(store.writeNew(d, 9), 9);
     EXPECT_EQ(store.read(3)->osnovanie.trimmed(), QStringLiteral("нов"));
     EXPECT_EQ(store.read(4)->osnovanie.trimmed(), SampleDocument(4).osnovanie.trimmed());
+}
+
+// The lowest free number and the row count as a count from scratch gives them, on a
+// connection of its own.
+struct FreshAnswer {
+    std::int32_t lowest = 1;
+    std::int64_t rows = 0;
+};
+
+FreshAnswer freshAnswer(const QString& path) {
+    storage::Connection own;
+    own.open(path, storage::Connection::Mode::OpenExisting);
+    FreshAnswer a;
+    storage::Statement keys = own.prepare(
+        QStringLiteral("SELECT kod FROM SampleTable WHERE typeof(kod) = 'integer' AND kod >= 1"
+                       " ORDER BY kod"));
+    while (keys.step() && keys.int64(0) == a.lowest) {
+        ++a.lowest;
+    }
+    storage::Statement rows = own.prepare(QStringLiteral("SELECT count(*) FROM SampleTable"));
+    rows.step();
+    a.rows = rows.int64(0);
+    return a;
+}
+
+// Runs SQL on a second connection to the same file, as another program would.
+void byAnotherProgram(const QString& path, const QString& sql) {
+    storage::Connection other;
+    other.open(path, storage::Connection::Mode::OpenExisting);
+    other.exec(sql);
+}
+
+TEST_F(TableStoreTest, RememberedNumberAndCountAlwaysEqualAFreshCount) {
+    struct Case {
+        const char* change;
+        std::function<void(storage::TableStore<SampleDoc>&, const QString& path)> run;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](auto&, const QString&) {}},
+        {"a row deleted", [](auto& s, const QString&) { s.remove(7); }},
+        {"the newest row deleted", [](auto& s, const QString&) { s.remove(41); }},
+        {"the newest row deleted and a new one saved",
+         [](auto& s, const QString&) {
+             s.remove(41);
+             s.writeNew(SampleDocument(0), 41);
+         }},
+        {"a number that is not held deleted", [](auto& s, const QString&) { s.remove(77); }},
+        {"the newest row deleted inside a transaction rolled back",
+         [](auto& s, const QString&) {
+             storage::Transaction outer(core::mainDatabase().connection());
+             s.remove(41);
+         }},
+        {"rows deleted by a test on their text",
+         [](auto& s, const QString&) {
+             s.removeWhere(QStringLiteral("nareditel"),
+                           [](const QString& t) { return t.trimmed().endsWith('3'); });
+         }},
+        {"a row deleted by SQL on this connection",
+         [](auto&, const QString&) {
+             core::mainDatabase().connection().exec(
+                 QStringLiteral("DELETE FROM SampleTable WHERE kod = 12"));
+         }},
+        {"a gap, then renumbered (a sort)",
+         [](auto& s, const QString&) {
+             s.remove(3);
+             s.renumber({{QStringLiteral("nareditel"), true, true}});
+         }},
+        {"an imported row past the end",
+         [](auto& s, const QString&) {
+             s.writeValues(60, {QStringLiteral("nareditel")}, {QStringLiteral("внесен")});
+         }},
+        {"an imported row at the next number",
+         [](auto& s, const QString&) {
+             s.writeValues(42, {QStringLiteral("nareditel")}, {QStringLiteral("внесен")});
+         }},
+        {"a new row under a number past a gap",
+         [](auto& s, const QString&) { s.writeNew(SampleDocument(0), 50); }},
+        {"a row replaced in place", [](auto& s, const QString&) { s.write(SampleDocument(5)); }},
+        {"another program inserts the next number",
+         [](auto&, const QString& path) {
+             byAnotherProgram(path, QStringLiteral("INSERT INTO SampleTable (kod) VALUES (42)"));
+         }},
+        {"another program deletes a row",
+         [](auto&, const QString& path) {
+             byAnotherProgram(path, QStringLiteral("DELETE FROM SampleTable WHERE kod = 20"));
+         }},
+        {"another program moves a number",
+         [](auto&, const QString& path) {
+             byAnotherProgram(path,
+                              QStringLiteral("UPDATE SampleTable SET kod = 99 WHERE kod = 9"));
+         }},
+        {"another program empties the table",
+         [](auto&, const QString& path) {
+             byAnotherProgram(path, QStringLiteral("DELETE FROM SampleTable"));
+         }},
+        {"another program adds a column",
+         [](auto&, const QString& path) {
+             byAnotherProgram(path, QStringLiteral("ALTER TABLE SampleTable ADD COLUMN extra"));
+         }},
+        {"a new row inside a transaction rolled back",
+         [](auto& s, const QString&) {
+             storage::Transaction outer(core::mainDatabase().connection());
+             s.writeNew(SampleDocument(0), 42);
+         }},
+        {"the connection closed and opened again (pack, repair)",
+         [](auto&, const QString& path) {
+             core::CloseDatabases();
+             byAnotherProgram(path, QStringLiteral("DELETE FROM SampleTable WHERE kod = 30"));
+         }},
+    };
+    const QString path = core::mainDatabase().path();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        db().exec(QStringLiteral("DROP TABLE IF EXISTS SampleTable"));
+        core::CloseDatabases();
+        for (std::int32_t n = 1; n <= 40; ++n) {
+            store.write(SampleDocument(n));
+        }
+        // The count establishes the memo; the new row carries it on to 41.
+        ASSERT_EQ(store.lowestFreeNumber(), 41);
+        ASSERT_EQ(store.count(), 40);
+        ASSERT_EQ(store.writeNew(SampleDocument(0), 41), 41);
+        c.run(store, path);
+        const FreshAnswer fresh = freshAnswer(path);
+        EXPECT_EQ(store.lowestFreeNumber(), fresh.lowest);
+        EXPECT_EQ(store.count(), fresh.rows);
+        // And once more, now from the memo the search just left.
+        EXPECT_EQ(store.lowestFreeNumber(), fresh.lowest);
+        EXPECT_EQ(store.count(), fresh.rows);
+    }
+}
+
+TEST_F(TableStoreTest, ASavedOrDeletedNewestRowLeavesNoCountToTakeAgain) {
+    for (std::int32_t n = 1; n <= 40; ++n) {
+        store.write(SampleDocument(n));
+    }
+    EXPECT_EQ(store.lowestFreeNumber(), 41);
+    int counts = 0;
+    sqlite3_trace_v2(
+        db().handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* seen, void* statement, void*) {
+            const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(statement));
+            if (sql != nullptr && std::string_view(sql).find("count(") != std::string_view::npos) {
+                ++*static_cast<int*>(seen);
+            }
+            return 0;
+        },
+        &counts);
+    for (std::int32_t n = 41; n <= 45; ++n) {
+        EXPECT_EQ(store.writeNew(SampleDocument(0), store.lowestFreeNumber()), n);
+        EXPECT_EQ(store.count(), n);
+    }
+    // The newest document deleted: its number is the lowest free one again.
+    EXPECT_TRUE(store.remove(45));
+    EXPECT_EQ(store.lowestFreeNumber(), 45);
+    EXPECT_EQ(store.count(), 44);
+    sqlite3_trace_v2(db().handle(), 0, nullptr, nullptr);
+    EXPECT_EQ(counts, 0);
 }
 
 TEST_F(TableStoreTest, StatementsAreReusedAcrossCallsAndNestedUses) {

@@ -93,6 +93,7 @@ int Connection::authorize(void* self, int action, const char*, const char*, cons
 void Connection::close() {
     // Cached statements go first: a statement left unfinalized would keep the file open.
     m_cache.clear();
+    m_keyMemos.clear();
     if (m_db != nullptr) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;
@@ -187,6 +188,19 @@ void Connection::run(const QString& sql) {
 
 std::int64_t Connection::changes() const {
     return sqlite3_changes64(m_db);
+}
+
+ChangeStamp Connection::changeStamp() {
+    const auto pragma = [this](const QString& sql) {
+        StatementLease st = reuse(sql);
+        st->step();
+        return st->int64(0);
+    };
+    ChangeStamp s;
+    s.changes = sqlite3_total_changes64(m_db);
+    s.data = pragma(QStringLiteral("PRAGMA data_version"));
+    s.schema = pragma(QStringLiteral("PRAGMA schema_version"));
+    return s;
 }
 
 bool Connection::tableExists(const QString& table) {

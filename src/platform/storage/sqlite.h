@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -86,6 +87,25 @@ QString BusyText(const QString& path);
 // a table refuse writes as a failing disk would. The program never sets it.
 void allowTriggersForTests(bool allow);
 
+// What tells whether a table may have changed since a value was read from it: every row this
+// connection inserted, updated or deleted (`sqlite3_total_changes64`), every commit by another
+// connection (`PRAGMA data_version`) and every change of structure (`PRAGMA schema_version`).
+struct ChangeStamp {
+    std::int64_t changes = 0;
+    std::int64_t data = 0;
+    std::int64_t schema = 0;
+    bool operator==(const ChangeStamp&) const = default;
+};
+
+// What a table's keys were found to be at one stamp: the row count, and the greatest key when
+// the whole-number keys are exactly 1..n (and no other key is held). Used only while the stamp
+// stands.
+struct KeyMemo {
+    std::optional<ChangeStamp> stamp;
+    std::optional<std::int64_t> rows;
+    std::optional<std::int64_t> gaplessHighest;
+};
+
 class Connection {
 public:
     // How long a file held by another program is waited for before it is told as busy.
@@ -113,6 +133,12 @@ public:
     // Runs a statement that returns no rows through the cache.
     void run(const QString& sql);
     std::int64_t changes() const;
+    // The stamp as it stands now. Read it before the values it is to vouch for: a change
+    // made after it then makes the next stamp differ.
+    ChangeStamp changeStamp();
+    // The memo of this table's keys on this connection (dropped when the connection closes).
+    // Valid only when its stamp equals the stamp now.
+    KeyMemo& keyMemo(const QString& table) { return m_keyMemos[table.toLower()]; }
     bool tableExists(const QString& table);
     bool indexExists(const QString& index);
 
@@ -128,6 +154,7 @@ private:
     QString m_path;
     int m_attachPermits = 0;
     QHash<QString, std::shared_ptr<CachedStatement>> m_cache;
+    QHash<QString, KeyMemo> m_keyMemos;
 };
 
 // While one lives, the connection may attach and detach other files, as the program's own pack
@@ -154,6 +181,9 @@ public:
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
     void commit();
+    // True when it runs inside an outer transaction: its commit is final only when the
+    // outer one commits.
+    bool nested() const { return m_nested; }
 
 private:
     Connection& m_connection;

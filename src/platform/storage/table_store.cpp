@@ -266,12 +266,12 @@ void TableStoreBase::buildSql() {
     m_sql.firstKey = QStringLiteral("SELECT min(%2) FROM %1").arg(t, k);
     m_sql.lastKey = QStringLiteral("SELECT max(%2) FROM %1").arg(t, k);
     m_sql.remove = QStringLiteral("DELETE FROM %1 WHERE %2 = ?1").arg(t, k);
-    // The number search: the keys from 1 up in order, and the count of whole-number keys (all
-    // rows, which SQLite counts page by page on the smallest index, less the others, counted
-    // on their partial index) with the greatest of them.
+    // The number search: the keys from 1 up in order, and the count of all rows (which SQLite
+    // counts page by page on the smallest index) and of the keys that are not whole numbers
+    // (counted on their partial index), with the greatest whole-number key.
     const QString whole =
         QStringLiteral("typeof(%1) = 'integer' AND %1 BETWEEN 1 AND 2147483647").arg(k);
-    m_sql.wholeKeys = QStringLiteral("SELECT (SELECT count(*) FROM %1) -"
+    m_sql.wholeKeys = QStringLiteral("SELECT (SELECT count(*) FROM %1),"
                                      " (SELECT count(*) FROM %1 WHERE %2),"
                                      " (SELECT %3 FROM %1 WHERE %4 ORDER BY %3 DESC LIMIT 1)")
                           .arg(t, notWholeKey(), k, whole);
@@ -376,9 +376,19 @@ QString TableStoreBase::updateByKeySql() const {
 }
 
 std::int64_t TableStoreBase::count() {
-    StatementLease st = connection().reuse(sql().count);
+    const Sql& q = sql();
+    Connection& c = connection();
+    // A count of every row reads the whole of the smallest index: what this connection saw
+    // last stands while nothing has changed since.
+    const ChangeStamp now = c.changeStamp();
+    KeyMemo& memo = validMemo(c, now);
+    if (memo.rows) {
+        return *memo.rows;
+    }
+    StatementLease st = c.reuse(q.count);
     st->step();
-    return st->int64(0);
+    memo.rows = st->int64(0);
+    return *memo.rows;
 }
 
 bool TableStoreBase::contains(std::int32_t key) {
@@ -422,13 +432,14 @@ bool TableStoreBase::remove(std::int32_t key) {
     Connection& c = connection();
     Transaction t(c);
     bool removed = false;
-    {
+    const std::optional<KeyMemo> memo = oneRowChange(c, key, false, [&] {
         StatementLease st = c.reuse(q.remove);
         st->bind(1, std::int64_t(key));
         st->run();
         removed = c.changes() > 0;
-    }
+    });
     t.commit();
+    keepMemo(c, memo, !t.nested());
     return removed;
 }
 
@@ -490,12 +501,27 @@ std::int32_t TableStoreBase::lowestFreeNumber() {
     return lowestFreeLocked(connection());
 }
 
+KeyMemo& TableStoreBase::validMemo(Connection& c, const ChangeStamp& now) {
+    KeyMemo& memo = c.keyMemo(m_table);
+    if (memo.stamp != now) {
+        memo = KeyMemo{now, std::nullopt, std::nullopt};
+    }
+    return memo;
+}
+
 // One or two searches on the key index. A walk in key order stops at the first number
 // missing; when it finds none among the first few, one count tells whether there is a gap at
 // all: the whole-number keys number as many as the greatest of them exactly when 1..n are all
-// held.
+// held. A table found without a gap is remembered with the change stamp read before the
+// count; while the stamp stands (nothing written by anyone, no change of structure) the
+// number after the greatest key is the answer without counting again.
 std::int32_t TableStoreBase::lowestFreeLocked(Connection& c) {
     const Sql& q = sql();
+    const ChangeStamp now = c.changeStamp();
+    KeyMemo& memo = validMemo(c, now);
+    if (memo.gaplessHighest) {
+        return checkedNumber(*memo.gaplessHighest + 1);
+    }
     constexpr int kFirstSteps = 32;
     StatementLease walk = c.reuse(q.keysInOrder);
     std::int64_t lowest = 1;
@@ -526,10 +552,13 @@ std::int32_t TableStoreBase::lowestFreeLocked(Connection& c) {
         {
             StatementLease st = c.reuse(q.wholeKeys);
             st->step();
-            whole = st->int64(0);
-            highest = st->isNull(1) ? 0 : st->int64(1);
+            const std::int64_t rows = st->int64(0);
+            whole = rows - st->int64(1);
+            highest = st->isNull(2) ? 0 : st->int64(2);
+            memo.rows = rows;
         }
         if (whole == highest) {
+            memo.gaplessHighest = highest;
             lowest = highest + 1;
         } else {
             while (nextKey(key) && key == lowest) {
@@ -537,10 +566,55 @@ std::int32_t TableStoreBase::lowestFreeLocked(Connection& c) {
             }
         }
     }
-    if (lowest > std::numeric_limits<std::int32_t>::max()) {
+    return checkedNumber(lowest);
+}
+
+std::int32_t TableStoreBase::checkedNumber(std::int64_t number) {
+    if (number > std::numeric_limits<std::int32_t>::max()) {
         throw StorageError(kOverflow, QStringLiteral("Препълване"));
     }
-    return std::int32_t(lowest);
+    return std::int32_t(number);
+}
+
+std::optional<KeyMemo> TableStoreBase::oneRowChange(Connection& c, std::int32_t key, bool added,
+                                                    const std::function<void()>& change) {
+    // The memo as it stood before this write, if it still stands.
+    const ChangeStamp before = c.changeStamp();
+    const KeyMemo known = c.keyMemo(m_table);
+    change();
+    if (known.stamp != before) {
+        return std::nullopt;
+    }
+    // Exactly one row added or deleted, and nothing else changed: the memo follows the write.
+    // It takes effect only once the write is committed for good (a rollback, which leaves the
+    // count of changes where it is, must not leave it standing).
+    const ChangeStamp after = c.changeStamp();
+    if (after.changes != before.changes + 1 || after.data != before.data ||
+        after.schema != before.schema) {
+        return std::nullopt;
+    }
+    KeyMemo next{after, std::nullopt, std::nullopt};
+    if (known.rows) {
+        next.rows = *known.rows + (added ? 1 : -1);
+    }
+    if (known.gaplessHighest) {
+        const std::int64_t highest = *known.gaplessHighest;
+        if (key < 1) {
+            // Below the numbers the search looks at: 1..n stay as they were.
+            next.gaplessHighest = highest;
+        } else if (added && key == highest + 1) {
+            next.gaplessHighest = key;
+        } else if (!added && key == highest) {
+            next.gaplessHighest = highest - 1;
+        }
+    }
+    return next;
+}
+
+void TableStoreBase::keepMemo(Connection& c, const std::optional<KeyMemo>& memo, bool final) {
+    if (memo && final) {
+        c.keyMemo(m_table) = *memo;
+    }
 }
 
 void TableStoreBase::renumber(const std::vector<OrderTerm>& order) {

@@ -130,6 +130,13 @@ protected:
     const Sql& sql();
     // The lowest free number, for a caller that holds the write transaction.
     std::int32_t lowestFreeLocked(Connection& c);
+    // Runs `change`, which adds (or deletes) the row under `key` inside the caller's write
+    // transaction, and gives what the memo of the keys becomes by it; keepMemo(c, memo, final)
+    // puts that in place once the transaction is committed for good (final: not inside an
+    // outer one).
+    std::optional<KeyMemo> oneRowChange(Connection& c, std::int32_t key, bool added,
+                                        const std::function<void()>& change);
+    void keepMemo(Connection& c, const std::optional<KeyMemo>& memo, bool final);
 
     // SELECT list of the schema's columns that exist; `present[i]` tells whether schema column
     // i is in it.
@@ -169,6 +176,9 @@ private:
     QString notWholeKey() const;
     void ensureWholeKeyIndex(Connection& c);
     void createWholeKeyIndex(Connection& c);
+    // This table's memo on the connection, emptied when its stamp is not `now`.
+    KeyMemo& validMemo(Connection& c, const ChangeStamp& now);
+    static std::int32_t checkedNumber(std::int64_t number);
 
     DatabaseFile& m_file;
     QString m_table;
@@ -257,8 +267,9 @@ public:
         const bool held = number < 1 || contains(number);
         const std::int32_t key = held ? lowestFreeLocked(c) : number;
         record.*(m_schema.key) = key;
-        insert(c, record);
+        const std::optional<KeyMemo> memo = oneRowChange(c, key, true, [&] { insert(c, record); });
         t.commit();
+        keepMemo(c, memo, !t.nested());
         return key;
     }
 
