@@ -194,7 +194,15 @@ void KasaBook::copyFromAbove(int row, KasaColumn column) {
 }
 
 void KasaBook::sortByDate() {
+    sortRows();
+    readFirstPage();
+}
+
+void KasaBook::sortRows() {
     KasaTable().renumber({{QStringLiteral("DocDate")}});
+}
+
+void KasaBook::readFirstPage() {
     recount();
     KasaPage.fill(KasaRow{});
     ReadKasaPage(std::numeric_limits<std::int32_t>::min());

@@ -47,8 +47,11 @@ public:
     // A double click on a cell: the row above's value is copied into the row.
     static void copyFromAbove(int row, KasaColumn column);
     // Renumbers the whole book in date order (equal dates keep their order) and reads the
-    // page from the first row.
+    // page from the first row: sortRows, then readFirstPage. The window calls the two apart,
+    // so that a failed reading after a finished sort is not told as a sort that changed nothing.
     void sortByDate();
+    void sortRows();
+    void readFirstPage();
     // The period closing after its question: both files are packed with backups kept under
     // dated names (the user is told the main file's); then, in one transaction, the book is
     // replaced by its balance row and read again. A failed pack is thrown before anything is

@@ -470,7 +470,9 @@ void frmKasa::cmdSort() {
         FocusKasaCell();
         return;
     }
-    core::WithErrorBox([&] { m_book.sortByDate(); }, storage::nothingChanged());
+    if (core::WithErrorBox([&] { m_book.sortRows(); }, storage::nothingChanged())) {
+        core::WithErrorBox([&] { m_book.readFirstPage(); });
+    }
     CurrentRow = 0;
     MakeScreen();
     FocusKasaCell();

@@ -650,7 +650,7 @@ void TableStoreBase::renumberLocked(Connection& c, const std::vector<OrderTerm>&
         }
         const auto own =
             std::find_if(m_indexes.begin(), m_indexes.end(),
-                         [&](const IndexSpec& spec) { return named(spec.name, index.name); });
+                         [&](const IndexSpec& mine) { return named(mine.name, index.name); });
         if (own != m_indexes.end()) {
             createIndex(c, *own);
         } else if (index.plainColumns) {
