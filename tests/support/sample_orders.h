@@ -35,7 +35,8 @@ template <class R> void FillSampleOrder(R& r) {
     r.adressN = QStringLiteral("София, ул. Раковски 120");
     r.adressP = QStringLiteral("Берлин, Фридрихщрасе 43");
     r.note = QStringLiteral("Внос на стоки - канцеларски материали по договор 17/2008");
-    r.BNBno = QStringLiteral("200803051234");
+    // The national bank's number at its full fifteen characters, the widest it prints.
+    r.BNBno = QStringLiteral("200803051234567");
 }
 
 } // namespace tandril::test

@@ -141,7 +141,8 @@ std::vector<Element> upperCopy() {
         autoLabel("doG1", 3690, 5070, 75, 240, f975b),
         autoLabel("doG2", 3930, 5070, 75, 240, f975b),
         autoLabel("VidDoc", 4170, 5070, 75, 240, f975b),
-        label("DocNum", 4350, 5100, 3825, 195, f825b),
+        // Clear of the rules at 4350 and 8160 that close its cell.
+        label("DocNum", 4380, 5100, 3750, 195, f825b),
         autoLabel("DD1", 8250, 5070, 75, 240, f975b),
         autoLabel("DD2", 8490, 5070, 75, 240, f975b),
         autoLabel("DM1", 8730, 5070, 75, 240, f975b),

@@ -157,7 +157,8 @@ std::vector<Element> upperCopy() {
         label("Clon", 2700, 360, 3465, 225, f9b),
         autoLabel("pDate", 7995, 420, 0, 0, f825b),
         label("Adress", 2700, 660, 3465, 225, f9b),
-        label("Poluchatel", 2130, 1320, 6255, 195, f9b),
+        // Ends clear of the rule at 8370 that closes the payee's cell.
+        label("Poluchatel", 2130, 1320, 6210, 195, f9b),
         shadeable(autoLabel("IBANp", 2220, 1740, 0, 0, f975b)),
         shadeable(autoLabel("BICp", 7860, 1740, 0, 0, f975b)),
         label("Bankap", 2100, 2130, 5535, 255, f9b),
@@ -170,7 +171,9 @@ std::vector<Element> upperCopy() {
         label("osnovanie", 2160, 3630, 7455, 255, f9b),
         label("poiasnenia", 2130, 4110, 7455, 255, f825b),
         autoLabel("VidDoc", 2220, 4560, 0, 0, f975b),
-        label("DocNum", 2460, 4560, 5235, 255, f825b),
+        // Clear of the rule at 2460 that parts it from the kind of document, as in the lower
+        // copy.
+        label("DocNum", 2490, 4560, 5205, 255, f825b),
         autoLabel("DD1", 7890, 4560, 0, 0, f975b),
         autoLabel("DD2", 8130, 4560, 0, 0, f975b),
         autoLabel("DM1", 8370, 4560, 0, 0, f975b),
@@ -246,7 +249,6 @@ PrintLayout PrintPlnB() {
             {QStringLiteral("Label34"), -30, {}, {}, {}},
             {QStringLiteral("Label11"), 30, {}, {}, {}},
             {QStringLiteral("Label23"), 30, {}, {}, {}},
-            {QStringLiteral("DocNum"), 30, {}, {}, {}, 5205},
             {QStringLiteral("Label35"), 30, {}, {}, {}},
             {QStringLiteral("Label34(1)"), {}, 8265, {}, {}},
             {QStringLiteral("Shape2"), {}, 8230, 6750, {}},

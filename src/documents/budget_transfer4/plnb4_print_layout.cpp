@@ -287,7 +287,8 @@ std::vector<Element> values() {
         label("Adress", 2670, 1590, 3465, 225, f9b),
         label("RegNo", 6330, 990, 3375, 225, f9b),
         centredAuto("pDate", 7965, 1350, 8010, 195, f825b),
-        label("Poluchatel", 2100, 2250, 6255, 195, f9b),
+        // Ends clear of the rule at 8310 that closes the payee's cell.
+        label("Poluchatel", 2100, 2250, 6180, 195, f9b),
         shadedLabel(autoLabel("IBANp", 2220, 2670, 60, 240, f975b)),
         shadedLabel(fitInto(autoLabel("BICp", 7770, 2640, 60, 240, f975b), 7590, 2085)),
         label("Bankap", 2100, 3090, 5805, 255, f9b),

@@ -281,7 +281,8 @@ std::vector<Element> rows() {
               {"countryP3", 9000}},
              12270, f9b);
     out.push_back(whiteBack(label(QStringLiteral("adressN"), 3030, 12630, 3135, 555, f9b)));
-    out.push_back(whiteBack(label(QStringLiteral("adressP"), 8040, 12660, 2955, 555, f9b)));
+    // Ends clear of the form's right border.
+    out.push_back(whiteBack(label(QStringLiteral("adressP"), 8040, 12660, 2925, 555, f9b)));
     out.push_back(autoLabel(QStringLiteral("BNBno"), 8700, 14370, 0, 0, f975b));
 
     // The check boxes, the description and the amount strip lie above everything else.

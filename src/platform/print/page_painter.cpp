@@ -79,7 +79,18 @@ void drawLabel(QPainter& p, const Element& e, Pass pass) {
     p.setFont(t.font);
     p.setPen(e.foreColor);
     if (e.autoSize != AutoSize::Off) {
+        // A text too long for its limits even at the smallest size is cut at them rather
+        // than printed over the form's rule.
+        p.save();
+        if (e.fitLeft != 0 || e.fitRight != 0) {
+            const double left = e.fitLeft != 0 ? e.fitLeft : std::min(t.rect.left(), 0.0);
+            const double right = e.fitRight != 0 ? e.fitRight : t.rect.right();
+            p.setClipRect(
+                QRectF(left, t.rect.top() - t.rect.height(), right - left, 3 * t.rect.height()),
+                Qt::IntersectClip);
+        }
         p.drawText(t.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, e.text);
+        p.restore();
         return;
     }
     // A fixed-size label wraps at words and shows what fits in its box.
@@ -265,8 +276,13 @@ TextPlacement placeText(const Element& e) {
         return t;
     }
     t.rect = autoSizedRect(e, t.font);
-    while (e.fitRight != 0 && t.rect.right() > e.fitRight &&
-           t.points - shrinkStep >= smallestPoints) {
+    const auto overruns = [&e](const QRectF& r) {
+        return (e.fitRight != 0 && r.right() > e.fitRight) ||
+               (e.fitLeft != 0 && r.left() < e.fitLeft);
+    };
+    // A smaller font rather than narrower blanks: a code spaced out into the cells of its box
+    // keeps its cells, and reads as the other codes of the form that are set smaller.
+    while (overruns(t.rect) && t.points - shrinkStep >= smallestPoints) {
         t.points -= shrinkStep;
         FontSpec smaller = e.font;
         smaller.points = t.points;

@@ -1,6 +1,9 @@
 #include "platform/print/print_layout.h"
 
+#include "platform/print/page_painter.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace tandril::print {
 
@@ -27,6 +30,9 @@ void move(Element& e, const CopyPlacement& placement) {
     if (e.fitRight != 0) {
         e.fitRight += dx;
     }
+    if (e.fitLeft != 0) {
+        e.fitLeft += dx;
+    }
     if (!ex) {
         return;
     }
@@ -50,6 +56,73 @@ void move(Element& e, const CopyPlacement& placement) {
             e.line.setP1(QPoint(*ex->rightEnd, e.line.y1()));
         } else {
             e.line.setP2(QPoint(*ex->rightEnd, e.line.y2()));
+        }
+    }
+}
+
+// An upright stroke of the form (a vertical rule, a side of a bordered box): the x its ink
+// spans and the y it runs over, in twips.
+struct Upright {
+    double inkLeft;
+    double inkRight;
+    int top;
+    int bottom;
+};
+
+std::vector<Upright> uprightsOf(const std::vector<Element>& elements) {
+    std::vector<Upright> out;
+    for (const Element& e : elements) {
+        if (e.kind == ElementKind::Rule && e.line.x1() == e.line.x2()) {
+            const double half = e.lineWidth / 2.0;
+            out.push_back({e.line.x1() - half, e.line.x1() + half,
+                           std::min(e.line.y1(), e.line.y2()), std::max(e.line.y1(), e.line.y2())});
+        } else if (e.kind == ElementKind::Box && e.borderColor.isValid()) {
+            const int left = e.rect.left();
+            const int right = e.rect.left() + e.rect.width();
+            const int bottom = e.rect.top() + e.rect.height();
+            out.push_back({double(left), double(left + e.lineWidth), e.rect.top(), bottom});
+            out.push_back({double(right - e.lineWidth), double(right), e.rect.top(), bottom});
+        }
+    }
+    return out;
+}
+
+// A value sized to its text (a code spaced out, a date) grows from its place without a limit
+// of its own; the nearest upright stroke of the form across its line is the side of the cell it
+// is written in, and the value is set smaller rather than print on or past it. Fixed texts are
+// the form's own and stay as drawn.
+void fitValuesToTheirCells(std::vector<Element>& elements) {
+    // Clear of the stroke by one pixel of the form.
+    constexpr int clearance = twipsPerFormPixel;
+    const std::vector<Upright> uprights = uprightsOf(elements);
+    for (Element& e : elements) {
+        if (e.kind != ElementKind::Label || e.autoSize == AutoSize::Off || !e.text.isEmpty() ||
+            e.name.isEmpty()) {
+            continue;
+        }
+        const int bandTop = e.rect.top();
+        const int bandBottom = bandTop + lineHeight(e.font);
+        const double anchor = e.autoSize == AutoSize::KeepCentre
+                                  ? e.rect.left() + e.rect.width() / 2.0
+                                  : double(e.rect.left());
+        std::optional<double> right;
+        std::optional<double> left;
+        for (const Upright& u : uprights) {
+            if (u.top >= bandBottom || u.bottom <= bandTop) {
+                continue;
+            }
+            if (u.inkLeft > anchor && (!right || u.inkLeft < *right)) {
+                right = u.inkLeft;
+            }
+            if (u.inkRight < anchor && (!left || u.inkRight > *left)) {
+                left = u.inkRight;
+            }
+        }
+        if (e.fitRight == 0 && right) {
+            e.fitRight = int(std::floor(*right)) - clearance;
+        }
+        if (e.autoSize == AutoSize::KeepCentre && e.fitLeft == 0 && left) {
+            e.fitLeft = int(std::ceil(*left)) + clearance;
         }
     }
 }
@@ -87,6 +160,7 @@ PrintPage makePage(const PrintLayout& layout, int height) {
         e.copy = -1;
         page.elements.push_back(e);
     }
+    fitValuesToTheirCells(page.elements);
     return page;
 }
 

@@ -22,11 +22,11 @@ struct PlacementException {
     QString name;
     std::optional<int> dx;
     std::optional<int> dy;
-    std::optional<int> height;     // a label stored at another height
-    std::optional<int> rightEnd;   // a rule whose right end stays where it was put
-    std::optional<int> width = {}; // an element stored at another width
-    std::optional<QString> text = {};   // a fixed text that reads otherwise in this copy
-    std::optional<QColor> colour = {};  // a text, rule or border drawn in another colour
+    std::optional<int> height;         // a label stored at another height
+    std::optional<int> rightEnd;       // a rule whose right end stays where it was put
+    std::optional<int> width = {};     // an element stored at another width
+    std::optional<QString> text = {};  // a fixed text that reads otherwise in this copy
+    std::optional<QColor> colour = {}; // a text, rule or border drawn in another colour
 };
 
 // Moves a whole table: every row by (dx, dy), save the exceptions.
@@ -52,7 +52,10 @@ struct PrintLayout {
 std::vector<Element> placed(const std::vector<Element>& rows, const CopyPlacement& placement,
                             int copy = 0);
 
-// The page of a layout with both copies, cut at the given height.
+// The page of a layout with both copies, cut at the given height. Each value sized to its text
+// that the layout gives no limits is fitted to the cell the form draws round it: it keeps its
+// place and is set smaller rather than reach the nearest upright rule or box side across its
+// line.
 PrintPage makePage(const PrintLayout& layout, int height);
 
 // Shaded boxes are kept only for colour printing on a printer fine enough for them (at most

@@ -63,9 +63,11 @@ struct Element {
     FontSpec font;
     Align align = Align::Left;
     AutoSize autoSize = AutoSize::Off;
-    // An auto-size text that would run past this x is drawn in a smaller font so that it ends
-    // before it (0: no limit).
+    // An auto-size text that would run past this x (or, centred, start before fitLeft) is
+    // drawn in a smaller font so that it ends before it (0: no limit). A value's limits come
+    // from the box the form draws round it when its layout gives none (see makePage).
     int fitRight = 0;
+    int fitLeft = 0;
 
     bool opaque = false; // background painted (else transparent)
     QColor backColor = Qt::white;

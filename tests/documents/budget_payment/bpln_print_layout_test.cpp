@@ -73,7 +73,7 @@ TEST(PrintBplnLayout, FixedLabelsOfTheUpperCopyAreWhereTheFormHasThem) {
                                 {"pDate", {8520, 1140, 1095, 225}, 9},
                                 {"lv", {6270, 3870, 3225, 255}, 11.25, print::Align::Right},
                                 {"paragraf", {5910, 4440, 3645, 255}, 9.75, print::Align::Right},
-                                {"DocNum", {4350, 5100, 3825, 195}, 8.25},
+                                {"DocNum", {4380, 5100, 3750, 195}, 8.25},
                                 {"nareditel", {1980, 5610, 6585, 255}, 8.25},
                             });
     // Only the date of submission is painted white under its text.

@@ -110,10 +110,10 @@ TEST(PrintPlnBLayout, FixedBoxesOfTheUpperCopyAreWhereTheFormHasThem) {
     test::expectFixedLabels(page, {
                                       {"DoBanka", {2700, 60, 3465, 225}, 9},
                                       {"RegNo", {6360, 60, 3375, 225}, 9},
-                                      {"Poluchatel", {2130, 1320, 6255, 195}, 9},
+                                      {"Poluchatel", {2130, 1320, 6210, 195}, 9},
                                       {"lv", {7320, 2580, 2265, 345}, 12, print::Align::Right},
                                       {"dumi", {3090, 2940, 6585, 495}, 8.25},
-                                      {"DocNum", {2460, 4560, 5235, 255}, 8.25},
+                                      {"DocNum", {2490, 4560, 5205, 255}, 8.25},
                                       {"uridic", {2130, 5460, 6045, 255}, 8.25},
                                       {"Nareditel", {2130, 6330, 7515, 195}, 8.25},
                                   });
@@ -133,7 +133,6 @@ TEST(PrintPlnBLayout, LowerCopyIs8250LowerSaveItsExceptions) {
                               {"Label34", upper("Label34").translated(-30, 8250)},
                               {"Label11", upper("Label11").translated(30, 8250)},
                               {"Label23", upper("Label23").translated(30, 8250)},
-                              {"DocNum", QRect(2460 + 30, 4560 + 8250, 5205, 255)},
                               {"Label35", upper("Label35").translated(30, 8250)},
                               {"Label34(1)", upper("Label34(1)").translated(0, 8265)},
                               {"Shape2", QRect(2040, 1170 + 8230, 7695, 6750)},

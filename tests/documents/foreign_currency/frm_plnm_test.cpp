@@ -450,8 +450,11 @@ TEST_F(FrmPLNmTest, PrintSample) {
     }
     reopenInProgramFonts();
     choice = 2; // one copy (this fixture answers the copies with its own choice)
-    printStoredSample(QStringLiteral("foreign-currency-transfer"), PlnMDocuments(),
-                      samplePlnMOrder(), PlnMRecord, 2);
+    PlnMDocument d = samplePlnMOrder();
+    // The national bank's number at its full fifteen characters, the widest it prints.
+    d.BNBno = QStringLiteral("200803051234567");
+    printStoredSample(QStringLiteral("foreign-currency-transfer"), PlnMDocuments(), d, PlnMRecord,
+                      2);
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 #include "app/kinds.h"
 #include "core/database.h"
 #include "core/gui/single_windows.h"
-#include "core/number_text.h"
 #include "core/params.h"
 #include "documents/budget_payment/bpln_record.h"
 #include "documents/budget_transfer/plnb_record.h"
@@ -29,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -45,9 +45,10 @@ const QString kOtherKey = QStringLiteral("BG18RZBB91550123456789");
 // A name longer than its column: the report cuts it there.
 const QString kLongName = QString(85, QChar(u'Ш'));
 
-// Amounts that fill the amount column: nine digits of leva.
+// Twelve distinct amounts that fill the amount column (nine digits of leva), whose total,
+// 9 600 000 089.88, still fits the total's column of thirteen characters.
 Currency widestAmount(int n) {
-    return Currency::fromUnits(999999900 + n, 9900);
+    return Currency::fromUnits(800000000 + n, 9900);
 }
 
 QString longDate(int n) {
@@ -198,15 +199,17 @@ TEST_F(KindReportsOnPaperTest, EachKindsReportPrintedAsItOpensHoldsEveryAmountAn
         EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
         const QString text = test::pdfText(pdf);
         ASSERT_FALSE(text.isEmpty());
-        Currency total;
+        // The digits are written out here rather than by the report's own formatter, so that
+        // a total the column cannot hold shows as a failure, not as the same overflow twice.
         for (int n = 1; n <= kRows; ++n) {
-            const QString amount = core::FormatRight(widestAmount(n), 12, 2).trimmed();
-            EXPECT_TRUE(text.contains(amount)) << n << " " << amount.toStdString();
-            total += widestAmount(n);
+            const QRegularExpression amount(
+                QStringLiteral("\\b8000000%1[.,]99\\b").arg(n, 2, 10, QChar(u'0')));
+            EXPECT_TRUE(text.contains(amount)) << n << "\n" << text.toStdString();
         }
-        const QString sum = core::FormatRight(total, 13, 2).trimmed();
-        EXPECT_TRUE(text.contains(QStringLiteral("Всичко:"))) << text.toStdString();
-        EXPECT_TRUE(text.contains(sum)) << sum.toStdString() << "\n" << text.toStdString();
+        EXPECT_TRUE(
+            text.contains(QRegularExpression(QStringLiteral("Всичко:\\s*9600000089[.,]88\\b"))))
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(QStringLiteral("Препълва"))) << text.toStdString();
         viewer->close();
         QApplication::processEvents();
     }
