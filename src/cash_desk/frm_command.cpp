@@ -195,10 +195,8 @@ void frmCommand::cmdPrint() {
     if (side == 0) {
         return;
     }
-    // The job is named after the order: its caption and number.
-    print::PrinterTarget target = print::printerChoice();
-    target.documentName =
-        (windowTitle() + QStringLiteral(" ") + order().value(QStringLiteral("txtNo"))).trimmed();
+    const print::PrinterTarget target =
+        print::printerChoiceFor(windowTitle(), order().value(QStringLiteral("txtNo")));
     PrintTravelOrder(side == 2 ? TravelSide::Front : TravelSide::Back, order(), target);
     raise();
     activateWindow();

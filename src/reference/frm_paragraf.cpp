@@ -336,7 +336,7 @@ void frmParagraf::cmdExit_Click() {
 
 void frmParagraf::cmdPrint_Click() {
     FocusParagrafCell();
-    PrintParagrafList();
+    PrintParagrafList(windowTitle());
 }
 
 } // namespace tandril::reference

@@ -6,8 +6,8 @@
 
 namespace tandril::reference {
 
-void PrintParagrafList() {
-    print::printTextLines(ParagrafListLines(), print::printerChoice());
+void PrintParagrafList(const QString& caption) {
+    print::printTextLines(ParagrafListLines(), print::printerChoiceFor(caption));
 }
 
 } // namespace tandril::reference

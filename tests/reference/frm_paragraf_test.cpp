@@ -3,6 +3,7 @@
 #include "gui/window_fixture.h"
 #include "paragraf_fixture.h"
 #include "support/gui/widget_helpers.h"
+#include "support/pdf_text.h"
 #include "support/refused_writes.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
@@ -11,11 +12,15 @@
 #include "core/database.h"
 #include "core/dialogs/search_state.h"
 #include "find/frm_find.h"
+#include "platform/print/printer_choice.h"
 #include "reference/frm_paragraf.h"
 #include "reference/gui/box_look.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -242,6 +247,32 @@ TEST_F(FrmParagrafTest, SearchShowsThePickedRowOnLineZero) {
     EXPECT_EQ(door.requests()[0].title, QStringLiteral("Търси Параграф по име"));
     EXPECT_EQ(w.Text(0)->text(), QStringLiteral("Текст 17"));
     EXPECT_TRUE(core::SearchText.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The print key offers the list as a PDF file named by the window's caption, as a document is
+// named by its own, and writes the list into the file chosen.
+TEST_F(FrmParagrafTest, PrintToAFileOffersTheListUnderTheWindowsCaption) {
+    fill(2);
+    frmParagraf& w = open();
+    const print::PrinterTarget saved = print::printerChoice();
+    print::printerChoice() = print::PrinterTarget{};
+    print::printerChoice().toPdfFile = true;
+    QTemporaryDir dir;
+    const QString chosen = QDir(dir.path()).filePath(QStringLiteral("списък.pdf"));
+    door.chooseFiles({chosen});
+
+    QTest::mouseClick(w.key(QStringLiteral("cmdPrint")), Qt::LeftButton);
+    ASSERT_EQ(door.fileRequests().size(), 1u);
+    EXPECT_EQ(QFileInfo(door.fileRequests()[0].suggestedPath).fileName(),
+              QStringLiteral("Списък на параграфите.pdf"));
+    const QString text = test::pdfText(chosen);
+    EXPECT_TRUE(text.contains(QStringLiteral("СПИСЪК параграфи"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Текст 2"))) << text.toStdString();
+    print::printerChoice() = saved;
 }
 
 } // namespace

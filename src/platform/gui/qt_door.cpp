@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace tandril::ui {
@@ -32,6 +33,25 @@ QMessageBox::StandardButton standard(Answer a) {
     return QMessageBox::Ok;
 }
 
+// A file's size as Bulgarian file lists give it: bytes up to a kilobyte, then КБ, МБ, ГБ, ТБ of
+// 1024 each (Qt's locales write "KiB" even in Bulgarian).
+QString sizeText(qint64 bytes) {
+    const QLocale bulgarian(QLocale::Bulgarian, QLocale::Bulgaria);
+    if (bytes < 1024) {
+        return bulgarian.toString(bytes) +
+               (bytes == 1 ? QStringLiteral(" байт") : QStringLiteral(" байта"));
+    }
+    static const QString units[] = {QStringLiteral("КБ"), QStringLiteral("МБ"),
+                                    QStringLiteral("ГБ"), QStringLiteral("ТБ")};
+    double size = double(bytes) / 1024;
+    std::size_t unit = 0;
+    while (size >= 1024 && unit + 1 < std::size(units)) {
+        size /= 1024;
+        ++unit;
+    }
+    return bulgarian.toString(size, 'f', 2) + QChar(u' ') + units[unit];
+}
+
 // The file list's dates and sizes in the program's Bulgarian forms: Qt writes them in the
 // machine's own locale, which may be English.
 class BulgarianFileList final : public QIdentityProxyModel {
@@ -46,9 +66,7 @@ public:
         const QModelIndex source = mapToSource(index);
         switch (index.column()) {
         case 1:
-            return files->isDir(source) ? QString()
-                                        : QLocale(QLocale::Bulgarian, QLocale::Bulgaria)
-                                              .formattedDataSize(files->size(source));
+            return files->isDir(source) ? QString() : sizeText(files->size(source));
         case 2:
             // A file's kind by its ending; a folder's comes from the translations.
             return files->isDir(source)

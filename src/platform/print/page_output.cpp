@@ -20,11 +20,6 @@ namespace {
 
 const QString notPrinted = QStringLiteral(" Документът не е отпечатан.");
 
-void tellNoPrinter() {
-    ui::message(QStringLiteral("Няма инсталиран принтер.") + notPrinted, ui::Buttons::Ok,
-                ui::Icon::Warning);
-}
-
 void tellPrinterMissing(const QString& name) {
     ui::message(QStringLiteral("Принтерът \"%1\" не е намерен.").arg(name) + notPrinted,
                 ui::Buttons::Ok, ui::Icon::Warning);
@@ -119,11 +114,10 @@ PrintJob::PrintJob(const PrinterTarget& target) {
             }
             noPrinter = true;
         }
+        // A file prompt the user cancelled prints nothing and says nothing more: its title has
+        // already told that there is no printer.
         const std::optional<QString> chosen = askPdfFile(noPrinter, target.documentName);
         if (!chosen) {
-            if (noPrinter) {
-                tellNoPrinter();
-            }
             return;
         }
         file = *chosen;

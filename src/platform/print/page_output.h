@@ -32,8 +32,8 @@ struct PrinterTarget {
 QString PdfFileNameOf(const QString& documentName);
 
 // One print job of one page. Opening it finds the printer. A job to a PDF file, and a job on a
-// machine with no printer at all, asks for the file's name; only when no file is given either
-// is the user told that nothing can be printed. A job that is not ready prints nothing. The colour
+// machine with no printer at all, asks for the file's name; when the user gives none, the job
+// is not ready, silently, as after any Cancel. A job that is not ready prints nothing. The colour
 // rule needs the printer's resolution before the page is filled, hence the two steps.
 class PrintJob {
 public:

@@ -11,6 +11,12 @@ PrinterTarget& printerChoice() {
     return choice;
 }
 
+PrinterTarget printerChoiceFor(const QString& caption, const QString& number) {
+    PrinterTarget target = printerChoice();
+    target.documentName = (caption.trimmed() + QChar(u' ') + number.trimmed()).trimmed();
+    return target;
+}
+
 bool RunPrinterSetup(QWidget* parent) {
     try {
         QPrinter printer;

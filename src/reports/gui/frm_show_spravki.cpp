@@ -382,10 +382,7 @@ void frmShowSpravki::cmdPrint_Click() {
         break;
     }
     if (!texts.isEmpty()) {
-        // The job is named by the viewer's caption: "Справка", "ДНЕВНИК НА КАСАТА".
-        print::PrinterTarget target = print::printerChoice();
-        target.documentName = windowTitle();
-        PrintReportTexts(texts, font, m_orientation, target);
+        PrintReportTexts(texts, font, m_orientation, print::printerChoiceFor(windowTitle()));
     }
     m_text->setFocus();
 }

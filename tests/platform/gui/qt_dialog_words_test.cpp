@@ -5,6 +5,7 @@
 #include "platform/gui/qt_translations.h"
 #include "platform/gui/units.h"
 #include "platform/ui/message_door.h"
+#include "support/gui/dialog_words.h"
 #include "support/gui/widget_helpers.h"
 #include "support/temp_folder.h"
 
@@ -27,59 +28,8 @@
 namespace tandril::ui {
 namespace {
 
-// The texts a user reads on the dialog; the names of files and fonts are the user's own.
-QStringList shownTexts(const QWidget& dialog, bool itemTexts) {
-    QStringList texts{dialog.windowTitle()};
-    for (const QWidget* w : dialog.findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(&dialog)) {
-            continue;
-        }
-        texts << w->toolTip();
-        if (const auto* label = qobject_cast<const QLabel*>(w)) {
-            texts << label->text();
-        } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
-            texts << button->text();
-        } else if (const auto* group = qobject_cast<const QGroupBox*>(w)) {
-            texts << group->title();
-        } else if (const auto* line = qobject_cast<const QLineEdit*>(w)) {
-            texts << line->placeholderText();
-        } else if (const auto* combo = qobject_cast<const QComboBox*>(w); combo && itemTexts) {
-            for (int i = 0; i < combo->count(); ++i) {
-                if (!combo->itemText(i).startsWith(u'/')) {
-                    texts << combo->itemText(i);
-                }
-            }
-        } else if (const auto* view = qobject_cast<const QAbstractItemView*>(w);
-                   view && itemTexts) {
-            const QAbstractItemModel* model = view->model();
-            const QModelIndex root = view->rootIndex();
-            for (int c = 0; model != nullptr && c < model->columnCount(root); ++c) {
-                texts << model->headerData(c, Qt::Horizontal).toString();
-                // Past the name column: the kind, size and date of each entry.
-                for (int r = 0; c > 0 && r < model->rowCount(root); ++r) {
-                    texts << model->index(r, c, root).data().toString();
-                }
-            }
-        }
-    }
-    return texts;
-}
-
-QStringList englishWords(const QStringList& texts) {
-    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
-    static const QRegularExpression pattern(QStringLiteral("\\(\\*\\.[a-z]+\\)"));
-    QStringList out;
-    for (QString text : texts) {
-        text.remove(pattern);
-        for (const QRegularExpressionMatch& m : word.globalMatch(text)) {
-            const QString w = m.captured();
-            if (w != QStringLiteral("OK") && w != QStringLiteral("PDF")) {
-                out << w + QStringLiteral(" in «") + text + QStringLiteral("»");
-            }
-        }
-    }
-    return out;
-}
+using test::englishWords;
+using test::shownTexts;
 
 class QtDialogWords : public ::testing::Test {
 protected:
@@ -91,6 +41,10 @@ protected:
         QFile file(QDir(m_folder.path()).filePath(QStringLiteral("Платежно.pdf")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("%PDF-1.4\n");
+        // A file of some kilobytes: its size is shown with a unit.
+        QFile larger(QDir(m_folder.path()).filePath(QStringLiteral("Справка.pdf")));
+        ASSERT_TRUE(larger.open(QIODevice::WriteOnly));
+        larger.write(QByteArray(3000, ' '));
         m_name = QApplication::applicationName();
         QApplication::setApplicationName(QStringLiteral("Тандрил"));
     }
@@ -111,7 +65,7 @@ protected:
             ASSERT_NE(modal, nullptr);
             seen = true;
             QTest::qWait(400); // the file lists fill in the background
-            words = englishWords(shownTexts(*modal, itemTexts));
+            words = englishWords(shownTexts(*modal, {.itemTexts = itemTexts}));
             // Wide enough for the window system to show the whole title.
             EXPECT_GE(outerRect(*modal).width(), titleWidthNeeded(modal->windowTitle()))
                 << modal->windowTitle().toStdString();

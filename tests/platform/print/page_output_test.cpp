@@ -93,8 +93,6 @@ TEST(PrintJob, WithoutAPrinterOrWithPdfChosenTheJobAsksForAFile) {
         QString written;               // "" when nothing is written
         QStringList messages;
     };
-    const QString noPrinterText =
-        QStringLiteral("Няма инсталиран принтер. Документът не е отпечатан.");
     std::vector<Case> cases = {
         {"PDF chosen", true, dir.filePath("a.pdf"), dir.filePath("a.pdf"), {}},
         {"PDF chosen, name without .pdf", true, dir.filePath("b"), dir.filePath("b.pdf"), {}},
@@ -102,7 +100,8 @@ TEST(PrintJob, WithoutAPrinterOrWithPdfChosenTheJobAsksForAFile) {
     };
     if (noPrinter) {
         cases.push_back({"no printer", false, dir.filePath("c.pdf"), dir.filePath("c.pdf"), {}});
-        cases.push_back({"no printer, cancelled", false, std::nullopt, {}, {noPrinterText}});
+        // The user cancelled: nothing more is said.
+        cases.push_back({"no printer, cancelled", false, std::nullopt, {}, {}});
     }
     for (const auto& c : cases) {
         test::ScriptedDoor door;

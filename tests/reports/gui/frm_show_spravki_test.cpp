@@ -291,8 +291,8 @@ TEST_F(ReportViewerTest, APrintWithoutAPrinterSaysSo) {
         print::printerChoice() = print::PrinterTarget{};
         print(*viewer, QStringLiteral("cmdPrint1"));
         EXPECT_EQ(door.fileRequests().size(), 1u);
-        EXPECT_EQ(door.texts(), QStringList{QStringLiteral(
-                                    "Няма инсталиран принтер. Документът не е отпечатан.")});
+        EXPECT_TRUE(door.fileRequests()[0].title.startsWith(QStringLiteral("Няма инсталиран")));
+        EXPECT_TRUE(door.texts().isEmpty());
     }
 }
 

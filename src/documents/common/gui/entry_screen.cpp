@@ -224,10 +224,9 @@ void EntryScreen::printDocument() {
 }
 
 void EntryScreen::printDocument(const DocumentPrint& print) {
-    // The job, and the PDF file it may go to, are named after the document: its kind and number.
-    print::PrinterTarget target = print::printerChoice();
-    target.documentName =
-        m_kind.info().title + QStringLiteral(" ") + QString::number(m_kind.recordKod());
+    // Named after the document, its kind and number: the caption without its "No:".
+    const print::PrinterTarget target =
+        print::printerChoiceFor(m_kind.info().title, QString::number(m_kind.recordKod()));
     PrintDocument(
         print, boxTexts(), m_variant && m_variant->isChecked() ? 1 : 0, core::ColorPrint, target,
         [this] { return askPrintCopies(); },

@@ -1,0 +1,364 @@
+// The printer dialog and the file dialog of a print, as the user meets them: the printer dialog
+// from the menu item "Принтер", each of its tabs and of its printer's properties looked at for
+// every printer it offers; the file dialog from the paragraph list's print key, with its file
+// list, its menus and its question before a file is replaced. No English word on any of them,
+// and an accept key of Qt's own reads "OK" as the program's keys do. Cancelling the file
+// dialog prints nothing and asks nothing more.
+#include "core/gui/main_window.h"
+#include "core/startup.h"
+#include "platform/gui/qt_door.h"
+#include "platform/gui/qt_translations.h"
+#include "platform/print/printer_choice.h"
+#include "platform/ui/message_door.h"
+#include "reference/frm_paragraf.h"
+#include "support/gui/dialog_words.h"
+#include "support/gui/menu_clicks.h"
+#include "support/gui/widget_helpers.h"
+#include "support/scripted_door.h"
+#include "support/temp_folder.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTranslator>
+#include <QTreeView>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace tandril {
+namespace {
+
+// The names and descriptions of the machine's printers: the system's words, not Qt's.
+QStringList printersOwnTexts() {
+    QStringList own;
+    for (const QPrinterInfo& p : QPrinterInfo::availablePrinters()) {
+        own << p.printerName() << p.description() << p.location() << p.makeAndModel();
+    }
+    return own;
+}
+
+QPushButton* keyEndingWith(const QWidget& dialog, const QString& end) {
+    for (QPushButton* key : dialog.findChildren<QPushButton*>()) {
+        if (key->isVisibleTo(&dialog) && key->text().endsWith(end)) {
+            return key;
+        }
+    }
+    return nullptr;
+}
+
+class DesktopQtDialogs : public ::testing::Test {
+protected:
+    void SetUp() override {
+        {
+            test::ScriptedDoor quiet;
+            ASSERT_TRUE(core::StartUp(m_folder.path()));
+        }
+        ASSERT_TRUE(ui::installQtTranslations(*QCoreApplication::instance()));
+        ui::installQtDoor();
+        ui::setDoor(nullptr);
+        m_saved = print::printerChoice();
+        print::printerChoice() = print::PrinterTarget{};
+        m_own = printersOwnTexts();
+        // The user's home is the program's folder: a PDF file is offered there.
+        m_home = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(m_folder.path()));
+        // The folder the user saves the list in, with a file of some kilobytes already there.
+        QFile file(QDir(m_folder.path()).filePath(QStringLiteral("Платежно.pdf")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(3000, ' '));
+        file.close();
+        m_window = std::make_unique<core::Tandril>();
+        ASSERT_TRUE(test::showActive(m_window.get()));
+    }
+    void TearDown() override {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->objectName() == QStringLiteral("frmParagraf")) {
+                w->close();
+            }
+        }
+        m_window.reset();
+        qputenv("HOME", m_home);
+        print::printerChoice() = m_saved;
+        ui::setProgramDoor(nullptr);
+        // Leave the other tests of this binary with Qt's own texts.
+        for (QTranslator* t : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+    }
+
+    // Reads what the dialog shows now.
+    void read(const QWidget& dialog, const QString& where, const test::ShownTextOptions& options) {
+        const QStringList words = test::englishWords(test::shownTexts(dialog, options), m_own);
+        EXPECT_TRUE(words.isEmpty()) << where.toStdString() << ":\n"
+                                     << words.join(u'\n').toStdString();
+        for (auto* box : dialog.findChildren<QDialogButtonBox*>()) {
+            if (QAbstractButton* ok = box->button(QDialogButtonBox::Ok);
+                ok != nullptr && box->window() == &dialog && ok->text() != QStringLiteral("OK")) {
+                // The print dialog's accept key prints: Qt names it so.
+                EXPECT_TRUE(qobject_cast<const QPrintDialog*>(&dialog) != nullptr)
+                    << where.toStdString() << ": " << ok->text().toStdString();
+            }
+        }
+    }
+
+    // Clicks each tab of the dialog in turn and reads the dialog at each.
+    void readTabs(QWidget& dialog, const QString& where, const test::ShownTextOptions& options) {
+        read(dialog, where, options);
+        for (QTabWidget* tabs : dialog.findChildren<QTabWidget*>()) {
+            if (tabs->window() != &dialog || !tabs->isVisibleTo(&dialog)) {
+                continue;
+            }
+            QTabBar* bar = tabs->findChild<QTabBar*>();
+            ASSERT_NE(bar, nullptr);
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (!tabs->isTabVisible(i) || !tabs->isTabEnabled(i)) {
+                    continue;
+                }
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(i).center());
+                EXPECT_EQ(tabs->currentIndex(), i) << where.toStdString();
+                read(dialog, where + QStringLiteral(" / ") + tabs->tabText(i), options);
+            }
+        }
+    }
+
+    // The printer dialog: every printer it offers with every tab, and its properties; then
+    // printing to a PDF file is picked and taken with the accept key.
+    void walkPrinterDialog(QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        ASSERT_NE(printers, nullptr);
+        QPushButton* more = keyEndingWith(*dialog, QStringLiteral(">>"));
+        ASSERT_NE(more, nullptr);
+        QTest::mouseClick(more, Qt::LeftButton);
+        int pdf = -1;
+        for (int i = 0; i < printers->count(); ++i) {
+            const QString name = printers->itemText(i);
+            if (name.isEmpty()) {
+                continue; // the line between the printers and the file
+            }
+            test::pickListEntry(printers, i);
+            const bool printer = !QPrinterInfo::printerInfo(name).isNull();
+            if (!printer) {
+                pdf = i;
+            }
+            // A printer's driver names its paper and its own options.
+            test::ShownTextOptions options;
+            if (printer) {
+                options.foreign = {QStringLiteral("pageSizeCombo"), QStringLiteral("scrollArea")};
+            }
+            readTabs(*dialog, QStringLiteral("printer dialog, ") + name, options);
+            auto* properties = dialog->findChild<QPushButton*>(QStringLiteral("properties"));
+            if (properties == nullptr || !properties->isEnabled()) {
+                continue;
+            }
+            bool seen = false;
+            test::whenModal([&](QWidget* sheet) {
+                ASSERT_NE(sheet, nullptr);
+                seen = true;
+                readTabs(*sheet, QStringLiteral("properties, ") + name, options);
+                QTest::keyClick(sheet, Qt::Key_Escape);
+            });
+            QTest::mouseClick(properties, Qt::LeftButton);
+            EXPECT_TRUE(seen) << name.toStdString();
+        }
+        ASSERT_GE(pdf, 0) << "no PDF file among the printers";
+        test::pickListEntry(printers, pdf);
+        // Off an X display Qt leaves the output file box at a folder; the user names a file.
+        auto* output = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(output, nullptr);
+        if (QFileInfo(output->text()).isDir()) {
+            output->setFocus();
+            output->selectAll();
+            test::typeText(output, QDir(m_folder.path()).filePath(QStringLiteral("печат.pdf")));
+        }
+        auto* keys = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_NE(keys, nullptr);
+        QTest::mouseClick(keys->button(QDialogButtonBox::Ok), Qt::LeftButton);
+    }
+
+    // Clicks the menu item "Принтер" and goes through the printer dialog it opens.
+    void setUpPrinting() {
+        bool seen = false;
+        test::whenModal([&](QWidget* modal) {
+            seen = true;
+            walkPrinterDialog(modal);
+            if (modal != nullptr && modal->isVisible()) {
+                modal->close();
+            }
+        });
+        test::clickMenuItem(*m_window, m_window->menuItem(QStringLiteral("mnuPrinter")));
+        EXPECT_TRUE(seen);
+    }
+
+    // The paragraph list, opened from the menu.
+    reference::frmParagraf* openParagraphList() {
+        test::clickMenuItem(*m_window, m_window->menuItem(QStringLiteral("mnuParagraf")));
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* list = qobject_cast<reference::frmParagraf*>(w); list && list->isVisible()) {
+                QApplication::setActiveWindow(list);
+                EXPECT_TRUE(QTest::qWaitForWindowActive(list));
+                return list;
+            }
+        }
+        ADD_FAILURE() << "the paragraph list did not open";
+        return nullptr;
+    }
+
+    // Types `text` in the file dialog's name box and presses Enter.
+    static void enterFileName(QFileDialog& dialog, const QString& text) {
+        auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        name->selectAll();
+        test::typeText(name, text);
+        QTest::keyClick(name, Qt::Key_Return);
+    }
+
+    // Right-clicks at `pos` of `widget` and reads the menu that opens, then closes it by Esc.
+    void readContextMenu(QWidget* widget, QPoint pos, const QString& where) {
+        bool seen = false;
+        QTimer::singleShot(200, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) {
+                return;
+            }
+            seen = true;
+            const QStringList words = test::englishWords(test::shownTexts(*menu));
+            EXPECT_TRUE(words.isEmpty()) << where.toStdString() << ":\n"
+                                         << words.join(u'\n').toStdString();
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        // A right click, as the window system hands it to the widget.
+        QTest::mouseClick(widget, Qt::RightButton, {}, pos);
+        if (!seen) {
+            QContextMenuEvent click(QContextMenuEvent::Mouse, pos, widget->mapToGlobal(pos));
+            QApplication::sendEvent(widget, &click);
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return seen; }, 1000)) << where.toStdString();
+    }
+
+    // The file dialog the print key opens: the user looks at the list and its menus, asks for the
+    // file that is there and is asked whether to replace it, says no, and cancels. Whatever box the
+    // print shows after that is recorded in `after` and closed.
+    void walkFileDialog(QWidget* modal, QStringList& after) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(QFileInfo(dialog->selectedFiles().value(0)).fileName(),
+                  QStringLiteral("Списък на параграфите.pdf"));
+        EXPECT_EQ(dialog->directory().path(), m_folder.path());
+        QTest::qWait(400); // the file list fills in the background
+        read(*dialog, QStringLiteral("file dialog"), {});
+
+        auto* files = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(files, nullptr);
+        ASSERT_TRUE(files->isVisible());
+        const QModelIndex root = files->rootIndex();
+        const QModelIndexList found = files->model()->match(
+            files->model()->index(0, 0, root), Qt::DisplayRole, QStringLiteral("Платежно.pdf"));
+        ASSERT_EQ(found.size(), 1);
+        const QModelIndex entry = found.front();
+        readContextMenu(files->viewport(), files->visualRect(entry).center(),
+                        QStringLiteral("file menu"));
+        readContextMenu(files->header()->viewport(), QPoint(10, files->header()->height() / 2),
+                        QStringLiteral("column menu"));
+
+        bool asked = false;
+        test::whenModal([&](QWidget* question) {
+            ASSERT_NE(question, nullptr);
+            asked = true;
+            read(*question, QStringLiteral("replace question"), {});
+            QTest::keyClick(question, Qt::Key_Escape);
+        });
+        enterFileName(*dialog, QStringLiteral("Платежно.pdf"));
+        EXPECT_TRUE(asked);
+        ASSERT_TRUE(dialog->isVisible());
+        cancelWatchingForMore(dialog, after);
+    }
+
+    // Presses Esc on the file dialog; a box shown after it is recorded and closed.
+    static void cancelWatchingForMore(QWidget* dialog, QStringList& after) {
+        QTimer::singleShot(300, [&after] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                after << box->text();
+                box->close();
+            }
+        });
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    }
+
+    // Clicks the paragraph list's print key; `walk` goes through the file dialog it opens.
+    QStringList printTheList(const std::function<void(QWidget*, QStringList&)>& walk) {
+        reference::frmParagraf* list = openParagraphList();
+        if (list == nullptr) {
+            return {};
+        }
+        QStringList after;
+        bool seen = false;
+        test::whenModal([&](QWidget* modal) {
+            seen = true;
+            walk(modal, after);
+        });
+        QTest::mouseClick(list->key(QStringLiteral("cmdPrint")), Qt::LeftButton);
+        QTest::qWait(500);
+        EXPECT_TRUE(seen);
+        return after;
+    }
+
+    test::TempProgramFolder m_folder;
+    print::PrinterTarget m_saved;
+    QByteArray m_home;
+    QStringList m_own;
+    std::unique_ptr<core::Tandril> m_window;
+};
+
+TEST_F(DesktopQtDialogs, ThePrinterDialogAndTheFileDialogOfAPrintSpeakBulgarian) {
+    setUpPrinting();
+    EXPECT_TRUE(print::printerChoice().toPdfFile);
+    const QStringList after =
+        printTheList([this](QWidget* modal, QStringList& shown) { walkFileDialog(modal, shown); });
+    EXPECT_TRUE(after.isEmpty()) << after.join(u'\n').toStdString();
+}
+
+// The print key offers a PDF file, with printing to a file chosen in printer setup and on a
+// machine with no printer at all; the user cancels it with Esc: nothing is printed and no box
+// follows (the file dialog's title has already said that there is no printer).
+TEST_F(DesktopQtDialogs, CancellingThePdfFileOfAPrintSaysNothingMore) {
+    struct Case {
+        const char* what;
+        bool toPdfFile;
+    };
+    std::vector<Case> cases{{"printing to a file chosen", true}};
+    if (QPrinterInfo::availablePrinters().isEmpty()) {
+        cases.push_back({"no printer", false});
+    }
+    for (const Case& c : cases) {
+        print::printerChoice() = print::PrinterTarget{};
+        print::printerChoice().toPdfFile = c.toPdfFile;
+        QString title;
+        const QStringList after = printTheList([&title](QWidget* modal, QStringList& shown) {
+            ASSERT_NE(qobject_cast<QFileDialog*>(modal), nullptr);
+            title = modal->windowTitle();
+            cancelWatchingForMore(modal, shown);
+        });
+        EXPECT_EQ(title.startsWith(QStringLiteral("Няма инсталиран принтер")), !c.toPdfFile)
+            << c.what;
+        EXPECT_TRUE(after.isEmpty()) << c.what << ": " << after.join(u'\n').toStdString();
+    }
+}
+
+} // namespace
+} // namespace tandril
