@@ -58,8 +58,12 @@ public:
     // What leaving the box being edited does (its leave rule, the copy into the record, the
     // repaint), with the focus left where it is: a key that takes no focus commits this way.
     void leaveCurrentBox();
-    // Repaints every box from the record.
+    // Repaints every box from the record (the record was replaced or changed under the
+    // window).
     virtual void showRecord();
+    // The same after a change the window made itself (a box left, a pick, a small key): a box
+    // holding a text its field refused keeps it while the field holds what it held.
+    void showChanges();
     // The boxes as a working copy: typing and leaving a box copy nothing into the record (a
     // box's onChange still runs on typing); copyToRecord is then the only way in.
     void setCopyOnlyOnSave(bool on) { m_copyOnlyOnSave = on; }
@@ -105,12 +109,20 @@ protected:
     // A command is about to run: the box being edited reaches the record first.
     virtual void commitBeforeCommand() { leaveCurrentBox(); }
     QWidget* makeCaption(const CaptionSpec& caption);
+    // The repaint under way is showChanges'.
+    bool keepingRefused() const { return m_keepRefused; }
 
 private:
     struct Box {
         BoxSpec def;
         QWidget* widget = nullptr;
         std::vector<QRadioButton*> buttons; // Options
+        // The box holds a text its field refused, typed over what the field shows as
+        // `refusedOver`: a repaint leaves the text for correction while the field holds that.
+        bool refused = false;
+        QString refusedOver = {};
+        // The refused text the user was last told of.
+        QString told = {};
     };
 
     QWidget* makeWidget(Box& box, int index);
@@ -121,6 +133,8 @@ private:
     // The box's colour once it has lost the focus.
     void showAtRest(int index);
     void leave(int index);
+    // The box holds a text its field refused: the user is told once for that text.
+    void tellRefused(int index);
     // Copies every box but the one numbered `except` (-1: none) into the record.
     void copyBoxes(int except);
     void edited(int index);
@@ -135,6 +149,7 @@ private:
     bool m_painting = false;
     bool m_closing = false;
     bool m_copyOnlyOnSave = false;
+    bool m_keepRefused = false;
 };
 
 } // namespace tandril::documents
