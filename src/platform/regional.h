@@ -1,7 +1,7 @@
 // The regional settings the program reads, fixed to the Bulgarian ones whatever the machine's
 // locale says, so that results never depend on LANG: short date "dd.MM.yyyy", day-month-year
-// order, two-digit years in a hundred-year window round the current year, long date "05 март 2008
-// г.", decimal comma.
+// order, two-digit years in a hundred-year window round the current year, long date
+// "05 март 2008 г.", decimal comma.
 #pragma once
 
 #include <QChar>

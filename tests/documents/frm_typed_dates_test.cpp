@@ -223,6 +223,29 @@ TEST_F(PlnBTypedDatesTest, ATextThatIsNoDateIsToldOnceAndLeftForCorrection) {
         documents::PlnBRecord, documents::PlnBDocuments(), "osnovanie");
 }
 
+TEST_F(PlnBTypedDatesTest, ADateKeyWritesItsBoxesAndLeavesAnotherBoxsTextForCorrection) {
+    using D = PlnBDocument;
+    D& r = documents::PlnBRecord;
+    r.period1 = r.period2 = r.WorkDate = kStoredBefore;
+    open();
+    typeAndTab("period1", QStringLiteral("abc"));
+    typeAndTab("WorkDate", QStringLiteral("xyz"));
+    ASSERT_EQ(door.texts().size(), 2);
+    // The picked day is the one period1 already holds: the box shows it all the same.
+    dialogs.runDate = [](QDate& d) {
+        d = kStoredBefore;
+        return true;
+    };
+    QTest::mouseClick(screen->key(QStringLiteral("cmdM1")), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(text("period1"), QStringLiteral("05.03.2008"));
+    EXPECT_EQ(text("period2"), QStringLiteral("31.03.2008"));
+    EXPECT_EQ(r.period2, QDate(2008, 3, 31));
+    EXPECT_EQ(text("WorkDate"), QStringLiteral("xyz"));
+    EXPECT_EQ(r.WorkDate, kStoredBefore);
+    EXPECT_EQ(door.texts().size(), 2);
+}
+
 TEST_F(BPlnTypedDatesTest, ATextThatIsNoDateIsToldOnceAndLeftForCorrection) {
     using D = BPlnDocument;
     D stored;

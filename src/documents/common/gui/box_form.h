@@ -1,10 +1,12 @@
 // A window of entry boxes over one record, driven by its box table: the focused box turns
 // yellow and every other box shows its colour at rest; typing copies every box into the
-// record, leaving a box copies and repaints every box from the record; Enter walks the boxes
-// in the table's order (the last wraps to the first); Esc closes the window. Boxes are text
-// boxes, combo boxes, check boxes, groups of option buttons or read-only computed boxes. The
-// small keys beside the boxes (a date, a counterparty, a paragraph) work on any such window.
-// The entry screens and their companion windows are built on it.
+// record, leaving a box copies and repaints every box from the record (a text its field refuses,
+// a date that reads as no date, is told once and stays in its box for correction, the focus
+// going on where the user sent it); Enter walks the boxes in the table's order (the last wraps
+// to the first); Esc closes the window. Boxes are text boxes, combo boxes, check boxes, groups
+// of option buttons or read-only computed boxes. The small keys beside the boxes (a date, a
+// counterparty, a paragraph) work on any such window. The entry screens and their companion
+// windows are built on it.
 #pragma once
 
 #include "documents/common/box_rules.h"
