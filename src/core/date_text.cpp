@@ -10,6 +10,27 @@
 
 namespace tandril::core {
 
+QString BareDateText(const QString& digits) {
+    if (digits.size() != 8 && digits.size() != 6) {
+        return {};
+    }
+    for (const QChar c : digits) {
+        if (c < QChar(u'0') || c > QChar(u'9')) {
+            return {};
+        }
+    }
+    const QChar sep = regional::dateSeparator();
+    return digits.left(2) + sep + digits.mid(2, 2) + sep + digits.mid(4);
+}
+
+QDate ReadTypedDate(const QString& text) {
+    const QDate date = regional::parseDate(text);
+    if (date.isValid()) {
+        return date;
+    }
+    return regional::parseDate(BareDateText(text.trimmed()));
+}
+
 QString NormalizeDate(QString& text) {
     const QChar sep = regional::dateSeparator();
     text = trimBlanks(text).left(10);
@@ -18,13 +39,18 @@ QString NormalizeDate(QString& text) {
             c = sep;
         }
     }
-    if (text.count(sep) < 2) {
+    QString chopped = text;
+    while (chopped.endsWith(sep)) {
+        chopped.chop(1);
+    }
+    // The captions ask for the date as bare digits ("ддммгггг", "ддммгг").
+    const QString bare = BareDateText(chopped);
+    if (text.count(sep) < 2 && bare.isEmpty()) {
         return {};
     }
-    while (text.endsWith(sep)) {
-        text.chop(1);
-    }
-    const QDate date = regional::parseDate(text);
+    text = chopped;
+    const QString readable = bare.isEmpty() ? text : bare;
+    const QDate date = regional::parseDate(readable);
     if (!date.isValid()) {
         return text;
     }

@@ -10,8 +10,15 @@ namespace tandril::core {
 // A typed date: the argument becomes its first ten characters with every non-digit turned into
 // the date separator and trailing separators dropped (in place). Returns "05.03.2008" when that
 // is a date, the cleaned text when it is not, and the empty text when it has fewer than two
-// separators.
+// separators and is not eight digits (ddmmyyyy) or six (ddmmyy).
 QString NormalizeDate(QString& text);
+
+// Eight digits as ddmmyyyy or six as ddmmyy, with the date separator after the day and the
+// month ("01.12.2026", "01.12.26"); any other text gives the empty text.
+QString BareDateText(const QString& digits);
+// A typed date read with the regional conversion as it stands (long dates and year-first ones
+// too), or as eight or six bare digits; an invalid QDate when it is neither.
+QDate ReadTypedDate(const QString& text);
 
 // "07.08.2008"; the zero date (no date) gives one blank.
 QString FormatDate(const QDate& date);

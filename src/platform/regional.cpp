@@ -1,5 +1,7 @@
 #include "platform/regional.h"
 
+#include "platform/clock.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <array>
@@ -145,7 +147,11 @@ WholeNumber readWholeNumber(const QString& text) {
 }
 
 int completeYear(int shortYear) {
-    return shortYear < 30 ? 2000 + shortYear : 1900 + shortYear;
+    // A fixed century would turn a date a few years ahead into one a century back as the
+    // years pass; the window moves with the program's clock instead.
+    const int first = clock::today().year() - kYearsBack;
+    const int year = first / 100 * 100 + shortYear;
+    return year < first ? year + 100 : year;
 }
 
 QString shortDate(const QDate& date) {

@@ -1,6 +1,7 @@
 // The regional settings the program reads, fixed to the Bulgarian ones whatever the machine's
 // locale says, so that results never depend on LANG: short date "dd.MM.yyyy", day-month-year
-// order, two-digit years 1930-2029, long date "05 март 2008 г.", decimal comma.
+// order, two-digit years in a hundred-year window round the current year, long date
+// "05 март 2008 г.", decimal comma.
 #pragma once
 
 #include <QChar>
@@ -32,7 +33,10 @@ struct WholeNumber {
 };
 WholeNumber readWholeNumber(const QString& text);
 
-// A year written with one or two digits, completed into 1930-2029 (08 is 2008, 45 is 1945).
+// A year written with one or two digits, completed into the hundred years from kYearsBack
+// years before the current year (on the program's clock) to 99 - kYearsBack years after it:
+// in 2026, 00-45 are 2000-2045 and 46-99 are 1946-1999.
+inline constexpr int kYearsBack = 80;
 int completeYear(int shortYear);
 
 // "05.03.2008"; an invalid date gives the empty text.

@@ -98,7 +98,7 @@ std::optional<QDate> SetDate(const QString& text) {
 }
 
 QDate CutoffOf(const QString& text) {
-    const QDate date = regional::parseDate(text.trimmed());
+    const QDate date = core::ReadTypedDate(text);
     return date.isValid() ? date : storage::zeroDate();
 }
 

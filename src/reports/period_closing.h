@@ -24,7 +24,8 @@ std::vector<documents::DocumentKind*> UpkeepKinds();
 // nothing, so that the row it stands in is never taken for an undated one.
 std::optional<QDate> SetDate(const QString& text);
 
-// The cutoff a date box's text gives; the zero date when it holds no date.
+// The cutoff a date box's text gives (eight or six bare digits too); the zero date when it
+// holds no date.
 QDate CutoffOf(const QString& text);
 
 // True when a row of the kind with this text in its date column goes at this cutoff: a row

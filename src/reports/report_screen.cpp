@@ -1,9 +1,9 @@
 #include "reports/report_screen.h"
 
+#include "core/date_text.h"
 #include "core/storage_calls.h"
 #include "core/text_trim.h"
 #include "documents/common/document_kind.h"
-#include "platform/regional.h"
 #include "platform/ui/message_door.h"
 
 namespace tandril::reports {
@@ -78,7 +78,7 @@ std::optional<Report> RunReport(ReportKind kind, const ReportChoice& choice,
 }
 
 QDate PeriodBound(const QString& text) {
-    const QDate date = regional::parseDate(text);
+    const QDate date = core::ReadTypedDate(text);
     return date.isValid() ? date : storage::zeroDate();
 }
 

@@ -40,7 +40,8 @@ Party PickParty(const QString& line, PartySide side);
 std::optional<Report> RunReport(ReportKind kind, const ReportChoice& choice,
                                 const PageMetrics& metrics, const Progress& progress = {});
 
-// The period bound typed into a box: the date the text reads as, else the zero date.
+// The period bound typed into a box: the date the text reads as (eight or six bare digits
+// too), else the zero date.
 QDate PeriodBound(const QString& text);
 
 } // namespace tandril::reports

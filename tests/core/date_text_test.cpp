@@ -1,6 +1,7 @@
 #include "core/date_text.h"
 #include "platform/regional.h"
 #include "platform/storage/dates.h"
+#include "support/fixed_clock.h"
 #include "support/locales.h"
 #include "support/qt_printers.h"
 
@@ -10,6 +11,7 @@ namespace tandril::core {
 namespace {
 
 TEST(NormalizeDate, CleansTheTextAndWritesDayMonthYear) {
+    const test::FixedClock clock(QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
     const struct {
         QString text;
         QString result;
@@ -20,11 +22,21 @@ TEST(NormalizeDate, CleansTheTextAndWritesDayMonthYear) {
         {QStringLiteral("05.03.2008 г."), QStringLiteral("05.03.2008"),
          QStringLiteral("05.03.2008")},
         {QStringLiteral("5.3"), QString(), QStringLiteral("5.3")},
-        {QStringLiteral("05032008"), QString(), QStringLiteral("05032008")},
+        {QStringLiteral("05032008"), QStringLiteral("05.03.2008"), QStringLiteral("05032008")},
+        {QStringLiteral("050308"), QStringLiteral("05.03.2008"), QStringLiteral("050308")},
+        {QStringLiteral(" 01122026 "), QStringLiteral("01.12.2026"), QStringLiteral("01122026")},
+        {QStringLiteral("011226."), QStringLiteral("01.12.2026"), QStringLiteral("011226")},
+        {QStringLiteral("01122026г."), QStringLiteral("01.12.2026"), QStringLiteral("01122026")},
+        {QStringLiteral("31022008"), QStringLiteral("31022008"), QStringLiteral("31022008")},
+        {QStringLiteral("0112202"), QString(), QStringLiteral("0112202")},
+        {QStringLiteral("0112"), QString(), QStringLiteral("0112")},
+        {QStringLiteral("011220261"), QString(), QStringLiteral("011220261")},
+        {QStringLiteral("01.122026"), QString(), QStringLiteral("01.122026")},
         {QStringLiteral("31.02.2008"), QStringLiteral("31.02.2008"), QStringLiteral("31.02.2008")},
         {QStringLiteral("  7 8 08  "), QStringLiteral("07.08.2008"), QStringLiteral("7.8.08")},
         {QStringLiteral("1.1.29"), QStringLiteral("01.01.2029"), QStringLiteral("1.1.29")},
-        {QStringLiteral("1.1.30"), QStringLiteral("01.01.1930"), QStringLiteral("1.1.30")},
+        {QStringLiteral("1.1.30"), QStringLiteral("01.01.2030"), QStringLiteral("1.1.30")},
+        {QStringLiteral("1.1.46"), QStringLiteral("01.01.1946"), QStringLiteral("1.1.46")},
         {QStringLiteral("29-02-2008"), QStringLiteral("29.02.2008"), QStringLiteral("29.02.2008")},
         {QString(), QString(), QString()},
         {QStringLiteral(".."), QString(), QString()},
@@ -36,6 +48,31 @@ TEST(NormalizeDate, CleansTheTextAndWritesDayMonthYear) {
             QString text = c.text;
             EXPECT_EQ(NormalizeDate(text), c.result) << c.text.toStdString();
             EXPECT_EQ(text, c.argumentAfter) << c.text.toStdString();
+        }
+    });
+}
+
+TEST(ReadTypedDate, ReadsTheRegionalFormsAndBareDigits) {
+    const test::FixedClock clock(QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
+    const struct {
+        QString text;
+        QDate date;
+    } cases[] = {
+        {QStringLiteral("01122026"), QDate(2026, 12, 1)},
+        {QStringLiteral(" 011226 "), QDate(2026, 12, 1)},
+        {QStringLiteral("01.12.2026"), QDate(2026, 12, 1)},
+        {QStringLiteral("1/12/26"), QDate(2026, 12, 1)},
+        {QStringLiteral("2026-12-01"), QDate(2026, 12, 1)},
+        {QStringLiteral("1 декември 2026 г."), QDate(2026, 12, 1)},
+        {QStringLiteral("31022008"), QDate()},
+        {QStringLiteral("0112202"), QDate()},
+        {QStringLiteral("20261201"), QDate()}, // day 20, month 26
+        {QStringLiteral("abc"), QDate()},
+        {QString(), QDate()},
+    };
+    test::underEveryLocale([&] {
+        for (const auto& c : cases) {
+            EXPECT_EQ(ReadTypedDate(c.text), c.date) << c.text.toStdString();
         }
     });
 }

@@ -1,4 +1,5 @@
 #include "platform/regional.h"
+#include "support/fixed_clock.h"
 #include "support/locales.h"
 #include "support/qt_printers.h"
 
@@ -16,14 +17,25 @@ TEST(Regional, SeparatorsAreBulgarian) {
     });
 }
 
-TEST(Regional, TwoDigitYearsFallIn1930To2029) {
+TEST(Regional, TwoDigitYearsFallInTheHundredYearsRoundTheClocksYear) {
     const struct {
+        int today;
         int written;
         int year;
-    } cases[] = {{0, 2000}, {8, 2008}, {29, 2029}, {30, 1930}, {45, 1945}, {99, 1999}};
+    } cases[] = {
+        {2026, 0, 2000},  {2026, 26, 2026}, {2026, 30, 2030}, {2026, 45, 2045},
+        {2026, 46, 1946}, {2026, 99, 1999}, {2008, 8, 2008},  {2008, 27, 2027},
+        {2008, 28, 1928}, {2029, 30, 2030}, {2029, 48, 2048}, {2029, 49, 1949},
+        {2080, 0, 2000},  {2080, 99, 2099}, {2099, 18, 2118}, {2099, 19, 2019},
+    };
     for (const auto& c : cases) {
-        EXPECT_EQ(completeYear(c.written), c.year) << c.written;
+        const test::FixedClock clock(QDateTime(QDate(c.today, 6, 30), QTime(12, 0)));
+        EXPECT_EQ(completeYear(c.written), c.year) << c.today << " " << c.written;
     }
+    // The first and the last day of a year take the same window.
+    const test::FixedClock newYear(QDateTime(QDate(2026, 1, 1), QTime(0, 0)));
+    EXPECT_EQ(completeYear(45), 2045);
+    EXPECT_EQ(completeYear(46), 1946);
 }
 
 TEST(Regional, LongDateWritesLowerCaseMonthAndYearMarker) {
@@ -45,6 +57,7 @@ TEST(Regional, LongDateWritesLowerCaseMonthAndYearMarker) {
 }
 
 TEST(Regional, ParseDateReadsDayMonthYear) {
+    const test::FixedClock clock(QDateTime(QDate(2026, 12, 16), QTime(9, 0)));
     const struct {
         const char16_t* text;
         QDate date;
@@ -55,8 +68,9 @@ TEST(Regional, ParseDateReadsDayMonthYear) {
         {u"5-3-2008", QDate(2008, 3, 5)},
         {u"5.3.08", QDate(2008, 3, 5)},
         {u"5.3.8", QDate(2008, 3, 5)},
-        {u"1.1.30", QDate(1930, 1, 1)},
-        {u"31.12.29", QDate(2029, 12, 31)},
+        {u"1.1.30", QDate(2030, 1, 1)},
+        {u"31.12.45", QDate(2045, 12, 31)},
+        {u"1.1.46", QDate(1946, 1, 1)},
         {u"2008-03-05", QDate(2008, 3, 5)},
         {u" 05.03.2008 г. ", QDate(2008, 3, 5)},
         {u"05 март 2008 г.", QDate(2008, 3, 5)},

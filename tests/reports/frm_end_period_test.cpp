@@ -136,6 +136,27 @@ TEST_F(FrmEndPeriodTest, StartClosesTheTickedKindsUpToTheTypedDate) {
     EXPECT_TRUE(window->isVisible());
 }
 
+TEST_F(FrmEndPeriodTest, ACutoffTypedAsBareDigitsIsRead) {
+    const struct {
+        QString typed;
+        QString named; // as the question names the cutoff
+        std::int64_t left;
+    } cases[] = {
+        {QStringLiteral("311208"), QStringLiteral("31.12.2008"), 1},
+        {QStringLiteral("01122026"), QStringLiteral("01.12.2026"), 0},
+    };
+    window->check(QStringLiteral("BPln"))->setChecked(true);
+    for (const auto& c : cases) {
+        door.clear();
+        door.answer({ui::Answer::Ok});
+        test::retype(window->Date1(), c.typed);
+        window->cmdStart()->click();
+        ASSERT_FALSE(door.texts().isEmpty()) << c.typed.toStdString();
+        EXPECT_TRUE(door.texts()[0].contains(c.named)) << door.texts()[0].toStdString();
+        EXPECT_EQ(bplnCount(), c.left) << c.typed.toStdString();
+    }
+}
+
 TEST_F(FrmEndPeriodTest, EnterInTheDateBoxPressesNoKeyAndEscCloses) {
     test::retype(window->Date1(), QStringLiteral("31.12.2008"));
     window->check(QStringLiteral("BPln"))->setChecked(true);

@@ -344,6 +344,39 @@ TEST_F(FrmTnSpravkiTest, EmptyPeriodBoxesMakeAGeneralReportAndNoPickListsNothing
     EXPECT_EQ(lines.size(), 11); // heading, closing rule, total, empty line, signature
 }
 
+TEST_F(FrmTnSpravkiTest, PeriodBoxesReadDatesTypedAsBareDigits) {
+    const struct {
+        QString typed;
+        QDate read;
+    } cases[] = {
+        {QStringLiteral("01122026"), QDate(2026, 12, 1)},
+        {QStringLiteral("011226"), QDate(2026, 12, 1)},
+        {QStringLiteral("1.12.2026"), QDate(2026, 12, 1)},
+        {QStringLiteral("1 декември 2026"), QDate(2026, 12, 1)},
+        {QStringLiteral("31022008"), storage::zeroDate()},
+        {QStringLiteral("0112202"), storage::zeroDate()},
+    };
+    for (const auto& c : cases) {
+        test::retype(screen->Date1(), c.typed);
+        test::retype(screen->Date2(), c.typed);
+        EXPECT_EQ(screen->choice().from, c.read) << c.typed.toStdString();
+        EXPECT_EQ(screen->choice().to, c.read) << c.typed.toStdString();
+    }
+    writePln(1, QStringLiteral("01 декември 2026 г."), QStringLiteral("Алфа ООД"), kAccountA, 10);
+    writePln(2, QStringLiteral("02 декември 2026 г."), QStringLiteral("Алфа ООД"), kAccountA, 20);
+    screen->Option(ReportKind::Pln)->click();
+    screen->mode3()->click();
+    pickLine(screen->nareditel(), 0);
+    test::retype(screen->Date1(), QStringLiteral("01122026"));
+    test::retype(screen->Date2(), QStringLiteral("011226"));
+    screen->cmdStart()->click();
+    QApplication::processEvents();
+    ASSERT_EQ(handed.size(), 1u);
+    const QStringList lines = handed.front().pages[0].split(QStringLiteral("\r\n"));
+    EXPECT_EQ(lines.filter(QStringLiteral(" : 01.12.2026 : ")).size(), 1);
+    EXPECT_EQ(lines.filter(QStringLiteral(" : 02.12.2026 : ")).size(), 0);
+}
+
 TEST_F(FrmTnSpravkiTest, TheCalendarKeysFillTheirBox) {
     dialogs.runDate = [](QDate& date) {
         date = QDate(2008, 2, 9);

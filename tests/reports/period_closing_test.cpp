@@ -93,10 +93,14 @@ TEST(DatedUpTo, TakesUndatedRowsAlwaysAndUnreadableOnesNever) {
 }
 
 TEST(CutoffOf, ReadsTheBoxOrGivesTheZeroDate) {
+    const test::FixedClock clock(QDateTime(QDate(2009, 1, 15), QTime(9, 0)));
     EXPECT_EQ(CutoffOf(QStringLiteral("31.12.2008")), QDate(2008, 12, 31));
     EXPECT_EQ(CutoffOf(QStringLiteral(" 5.3.08 ")), QDate(2008, 3, 5));
     EXPECT_EQ(CutoffOf(QString()), storage::zeroDate());
     EXPECT_EQ(CutoffOf(QStringLiteral("31.02.2008")), storage::zeroDate());
+    EXPECT_EQ(CutoffOf(QStringLiteral("31122008")), QDate(2008, 12, 31));
+    EXPECT_EQ(CutoffOf(QStringLiteral(" 311208 ")), QDate(2008, 12, 31));
+    EXPECT_EQ(CutoffOf(QStringLiteral("31022008")), storage::zeroDate());
 }
 
 class PeriodClosing : public ::testing::Test {

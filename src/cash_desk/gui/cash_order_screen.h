@@ -50,11 +50,12 @@ documents::BoxRule orderNumberRule(R& record, std::int16_t R::*member, OrderNumb
 }
 // "dd.mm.yyyy"; empty for no date.
 template <class R> documents::BoxRule orderDateRule(R& record, QDate R::*member) {
-    return {[&record, member](const QString& text) { record.*member = documents::TypedDate(text); },
-            [&record, member] {
-                return storage::isZeroDate(record.*member) ? QString()
-                                                           : core::FormatDate(record.*member);
-            }};
+    return documents::typedDateRule([&record, member](const QDate& date) { record.*member = date; },
+                                    [&record, member] {
+                                        return storage::isZeroDate(record.*member)
+                                                   ? QString()
+                                                   : core::FormatDate(record.*member);
+                                    });
 }
 template <class R> documents::BoxRule orderAmountRule(R& record, storage::Currency R::*member) {
     return {[&record, member](const QString& text) {

@@ -97,9 +97,36 @@ std::optional<std::int16_t> WholeNumberOf(const QString& text) {
 }
 
 QDate TypedDate(const QString& text) {
+    return BoxDateOf(text).value_or(storage::zeroDate());
+}
+
+std::optional<QDate> BoxDateOf(const QString& text) {
+    if (core::trimBlanks(text).isEmpty()) {
+        return storage::zeroDate();
+    }
     QString copy = text;
     const QDate date = regional::parseDate(core::NormalizeDate(copy));
-    return date.isValid() ? date : storage::zeroDate();
+    if (!date.isValid()) {
+        return std::nullopt;
+    }
+    return date;
+}
+
+QString DateRefusal(const QString& text) {
+    if (BoxDateOf(text)) {
+        return {};
+    }
+    return QStringLiteral("Невалидна дата: ") + core::trimBlanks(text) +
+           QStringLiteral("\r\nВъведете датата във вида дд.мм.гггг.");
+}
+
+BoxRule typedDateRule(std::function<void(const QDate&)> set, std::function<QString()> show) {
+    return {[set = std::move(set)](const QString& text) {
+                if (const auto date = BoxDateOf(text)) {
+                    set(*date);
+                }
+            },
+            std::move(show), 0, DateRefusal};
 }
 
 void AccountLeft(QString& text) {

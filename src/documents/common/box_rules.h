@@ -25,6 +25,9 @@ struct BoxRule {
     std::function<QString()> toScreen;
     // The width of a text field: the box takes no more than the field holds. 0: no limit.
     int width = 0;
+    // What the user is told of a text the field cannot take (toRecord then leaves the field);
+    // empty for a text it takes. Unset: the field takes every text.
+    std::function<QString(const QString& text)> refusal = {};
 };
 
 // How a text field shows in its box. No box shows the blanks that only fill a field to its
@@ -55,6 +58,15 @@ std::optional<storage::Currency> PointAmountOf(const QString& text, int width);
 std::optional<std::int16_t> WholeNumberOf(const QString& text);
 // A typed date: the date NormalizeDate makes of it, or the zero date.
 QDate TypedDate(const QString& text);
+// The date a date box's text gives: the zero date for an emptied box, nothing for a text that
+// reads as no date.
+std::optional<QDate> BoxDateOf(const QString& text);
+// What the user is told of a date box's text that reads as no date; empty for a date or an
+// emptied box.
+QString DateRefusal(const QString& text);
+// A date box: its text reaches the field through `set` when it reads as a date (an emptied
+// box as the zero date); a text that reads as no date is refused and leaves the field.
+BoxRule typedDateRule(std::function<void(const QDate&)> set, std::function<QString()> show);
 // The leave rule of an account box: upper case, and a warning for an invalid account (kept as
 // typed).
 void AccountLeft(QString& text);
@@ -179,8 +191,8 @@ inline BoxRule computedRule(std::function<QString()> compute) {
 }
 
 template <class R> BoxRule dateRule(R& record, QDate R::*member) {
-    return {[&record, member](const QString& text) { record.*member = TypedDate(text); },
-            [&record, member] { return core::FormatDate(record.*member); }};
+    return typedDateRule([&record, member](const QDate& date) { record.*member = date; },
+                         [&record, member] { return core::FormatDate(record.*member); });
 }
 
 } // namespace tandril::documents

@@ -43,8 +43,8 @@ BoxRule pageCheck(std::int16_t& flag) {
             [&flag] { return flag != 0 ? QStringLiteral("1") : QString(); }};
 }
 BoxRule pageDate(QDate& date) {
-    return {[&date](const QString& text) { date = TypedDate(text); },
-            [&date] { return core::FormatDate(date); }};
+    return typedDateRule([&date](const QDate& typed) { date = typed; },
+                         [&date] { return core::FormatDate(date); });
 }
 
 // The amount in words names the currency of the amount (Valuta2), as the form prints it

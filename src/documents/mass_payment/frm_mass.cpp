@@ -18,14 +18,13 @@ const QColor kShapeBlue = ui::bgrColor(0x00FFEE88);
 const QColor kWhite(255, 255, 255);
 
 // The filing date is kept as the short date text: a typed text that reads as a date is stored
-// as "dd.mm.yyyy", anything else leaves the field blank.
+// as "dd.mm.yyyy", an emptied box leaves the field blank.
 BoxRule shortDateTextRule(R& r) {
-    return {[&r](const QString& text) {
-                QString copy = text;
-                const QString normal = core::NormalizeDate(copy);
-                r.pDate = regional::parseDate(normal).isValid() ? normal : QString();
-            },
-            [&r] { return shownText(r.pDate.stored(), r.pDate.isAssigned(), Shown::Trimmed); }};
+    return typedDateRule(
+        [&r](const QDate& date) {
+            r.pDate = storage::isZeroDate(date) ? QString() : regional::shortDate(date);
+        },
+        [&r] { return shownText(r.pDate.stored(), r.pDate.isAssigned(), Shown::Trimmed); });
 }
 
 // The number of rows of the carrier takes a typed text only when the whole of it is a whole

@@ -84,8 +84,8 @@ TEST_F(FrmBPlnTest, TypedTextIsNormalisedWhenTheBoxIsLeft) {
     };
     const std::vector<Case> cases{
         {"pDate", QStringLiteral("1.2.2008"), QStringLiteral("01.02.2008")},
-        {"period1", QStringLiteral("31.02.2008"), QStringLiteral(" ")},
-        {"period2", QStringLiteral("010208"), QStringLiteral(" ")},
+        {"period1", QString(), QStringLiteral(" ")}, // emptied: no date, and no word
+        {"period2", QStringLiteral("010208"), QStringLiteral("01.02.2008")},
         {"suma", QStringLiteral("12,5"), QStringLiteral("12,50")},
         {"suma", QStringLiteral("-5"), QString()}, // no amount, and none kept
         {"VidDoc", QStringLiteral("3"), QStringLiteral(" 3")},
@@ -106,7 +106,7 @@ TEST_F(FrmBPlnTest, TypedTextIsNormalisedWhenTheBoxIsLeft) {
     }
     EXPECT_EQ(BPlnRecord.pDate, QDate(2008, 2, 1));
     EXPECT_EQ(BPlnRecord.period1, storage::zeroDate());
-    EXPECT_EQ(BPlnRecord.period2, storage::zeroDate());
+    EXPECT_EQ(BPlnRecord.period2, QDate(2008, 2, 1));
     EXPECT_EQ(BPlnRecord.suma, storage::Currency());
     EXPECT_EQ(BPlnRecord.VidDoc, 3);
     EXPECT_EQ(BPlnRecord.PayType.full(), QStringLiteral("1234567890"));

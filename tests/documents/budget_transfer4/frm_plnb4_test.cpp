@@ -225,9 +225,14 @@ TEST_F(FrmPlnB4Test, ThePaymentsWindowFollowsTheRecordAndCopiesOnlyWhenABoxIsLef
     enter();
     EXPECT_EQ(PlnB4Record.DocDate3, QDate(2008, 2, 1));
     EXPECT_EQ(text("DocDate3", payments), QStringLiteral("01.02.2008"));
+    // No date: told, left in the box, and the field keeps its date.
     type("DocDate3", QStringLiteral("31.02.2008"), payments);
     enter();
-    EXPECT_EQ(text("DocDate3", payments), QStringLiteral(" "));
+    EXPECT_EQ(text("DocDate3", payments), QStringLiteral("31.02.2008"));
+    EXPECT_EQ(PlnB4Record.DocDate3, QDate(2008, 2, 1));
+    EXPECT_EQ(door.texts(), QStringList{QStringLiteral("Невалидна дата: 31.02.2008\r\nВъведете "
+                                                       "датата във вида дд.мм.гггг.")});
+    door.clear();
     type("PayTypep4", QStringLiteral("123456789012"), payments);
     enter();
     EXPECT_EQ(PlnB4Record.PayTypep4.full(), QStringLiteral("1234567890"));

@@ -107,7 +107,8 @@ TEST_F(FrmPlnTest, TypedTextIsNormalisedWhenTheBoxIsLeft) {
         {"tax", QStringLiteral("70000"), QStringLiteral("2"), true}, // keeps the previous value
         {"tax", QStringLiteral("x"), QString()},
         {"workDate", QStringLiteral("5/8/2008"), QStringLiteral("05.08.2008")},
-        {"workDate", QStringLiteral("12.08"), QStringLiteral(" ")},
+        {"workDate", QStringLiteral("120808"), QStringLiteral("12.08.2008")},
+        {"workDate", QString(), QStringLiteral(" ")},
         {"IBANp", QStringLiteral("bg80bnbg96611020345678"),
          QStringLiteral("BG80BNBG96611020345678")},
     };

@@ -93,7 +93,8 @@ TEST_F(FrmMassTest, TypedTextIsCutToItsFieldAndNormalisedWhenTheBoxIsLeft) {
         QString shown;
     } cases[] = {
         {"pDate", QStringLiteral("5/3/2008"), QStringLiteral("05.03.2008")},
-        {"pDate", QStringLiteral("5.3"), QString()},
+        {"pDate", QStringLiteral("050308"), QStringLiteral("05.03.2008")},
+        {"pDate", QStringLiteral(" "), QString()}, // emptied
         {"nareditel", QStringLiteral("  лумбрат еоод"), QStringLiteral("  ЛУМБРАТ ЕООД")},
         {"Valuta", QStringLiteral("eur"), QStringLiteral("EUR")},
         {"BICn", QStringLiteral("UNCRBGSFXXXZZ"), QStringLiteral("UNCRBGSFXXX")},
@@ -113,7 +114,7 @@ TEST_F(FrmMassTest, TypedTextIsCutToItsFieldAndNormalisedWhenTheBoxIsLeft) {
         enter();
         EXPECT_EQ(text(c.box), c.shown) << c.box << " " << c.typed.toStdString();
     }
-    EXPECT_EQ(MassRecord.pDate.trimmed(), QString()); // "5.3" is no date: the field is blank
+    EXPECT_EQ(MassRecord.pDate.trimmed(), QString()); // emptied: the field is blank
     EXPECT_EQ(MassRecord.BICn.full(), QStringLiteral("UNCRBGSFXXX"));
     EXPECT_EQ(MassRecord.rows, 0);
     EXPECT_EQ(MassRecord.suma, storage::Currency());

@@ -4,6 +4,7 @@
 #include "documents/common/gui/screen_dialogs.h"
 #include "find/find_kind.h"
 #include "platform/gui/units.h"
+#include "platform/ui/message_door.h"
 #include "reference/paragraf_table.h"
 
 #include <QApplication>
@@ -117,7 +118,7 @@ QWidget* BoxForm::makeWidget(Box& box, int index) {
             // user had typed in every other box reaches the record first.
             copyBoxes(index);
             def.onPick(combo->itemText(item));
-            showRecord();
+            showChanges();
         });
         return combo;
     }
@@ -333,21 +334,42 @@ void BoxForm::copyToRecord(bool leaving) {
 
 void BoxForm::copyBoxes(int except) {
     for (int i = 0; i < boxCount(); ++i) {
-        if (i != except && m_boxes[std::size_t(i)].def.type != BoxType::Computed) {
-            m_boxes[std::size_t(i)].def.rule.toRecord(boxText(i));
+        Box& b = m_boxes[std::size_t(i)];
+        if (i == except || b.def.type == BoxType::Computed) {
+            continue;
         }
+        const QString text = boxText(i);
+        b.refused = b.def.rule.refusal && !b.def.rule.refusal(text).isEmpty();
+        if (b.refused) {
+            b.refusedOver = b.def.rule.toScreen();
+        }
+        b.def.rule.toRecord(text);
     }
 }
 
 void BoxForm::showRecord() {
     for (int i = 0; i < boxCount(); ++i) {
-        const Box& b = m_boxes[std::size_t(i)];
+        Box& b = m_boxes[std::size_t(i)];
+        if (b.refused) {
+            if (m_keepRefused && b.def.rule.toScreen() == b.refusedOver) {
+                continue;
+            }
+            b.refused = false;
+            b.told.clear();
+        }
         setBoxText(b.def.name, b.def.rule.toScreen());
         // The buttons shown are what the field holds from now on.
         if (b.def.type == BoxType::Options) {
             b.def.rule.toRecord(boxText(i));
         }
     }
+}
+
+void BoxForm::showChanges() {
+    const bool was = m_keepRefused;
+    m_keepRefused = true;
+    showRecord();
+    m_keepRefused = was;
 }
 
 void BoxForm::repaintComputed() {
@@ -362,6 +384,7 @@ void BoxForm::edited(int index) {
     if (m_painting) {
         return;
     }
+    m_boxes[std::size_t(index)].told.clear();
     if (m_copyOnlyOnSave) {
         if (const auto& change = m_boxes[std::size_t(index)].def.onChange) {
             change();
@@ -416,7 +439,25 @@ void BoxForm::leave(int index) {
     }
     copyToRecord(true);
     // Only this window's boxes: a companion window keeps what is being typed in it.
+    m_keepRefused = true;
     BoxForm::showRecord();
+    m_keepRefused = false;
+    // Told last, when the record and the boxes are settled: the message box runs while the
+    // focus goes on where the user sent it.
+    tellRefused(index);
+}
+
+void BoxForm::tellRefused(int index) {
+    Box& b = m_boxes[std::size_t(index)];
+    if (!b.refused) {
+        return;
+    }
+    const QString text = boxText(index);
+    if (text == b.told) {
+        return;
+    }
+    b.told = text;
+    ui::message(b.def.rule.refusal(text), ui::Buttons::Ok, ui::Icon::Warning);
 }
 
 void BoxForm::leaveCurrentBox() {
@@ -493,8 +534,12 @@ QToolButton* BoxForm::addDateKey(const QString& name, const QRect& twips, const 
         addSmallKey(name, twips, QStringLiteral("▦"), [this, box, pickerOffset, set] {
             QDate date;
             if (pickDate(pickerOffset, date)) {
+                // The picked date stands in the box, whatever it held.
+                if (const int i = indexOf(box); i >= 0) {
+                    m_boxes[std::size_t(i)].refused = false;
+                }
                 set(date);
-                showRecord();
+                showChanges();
             }
             if (QWidget* w = this->box(box)) {
                 w->setFocus(Qt::OtherFocusReason);
@@ -515,7 +560,7 @@ QToolButton* BoxForm::addPartyKey(const QString& name, const QRect& twips,
         for (const auto& copy : fields) {
             copy(*klient);
         }
-        showRecord();
+        showChanges();
     });
     key->setToolTip(QStringLiteral("Избор от списъка на контрагентите"));
     return key;
@@ -529,7 +574,7 @@ QToolButton* BoxForm::addParagraphKey(const QString& name, const QRect& twips, i
         if (!code.isEmpty()) {
             set(code);
         }
-        showRecord();
+        showChanges();
     });
     key->setToolTip(QStringLiteral("Избор от списъка на параграфите"));
     return key;

@@ -1,10 +1,12 @@
 // A window of entry boxes over one record, driven by its box table: the focused box turns
 // yellow and every other box shows its colour at rest; typing copies every box into the
-// record, leaving a box copies and repaints every box from the record; Enter walks the boxes
-// in the table's order (the last wraps to the first); Esc closes the window. Boxes are text
-// boxes, combo boxes, check boxes, groups of option buttons or read-only computed boxes. The
-// small keys beside the boxes (a date, a counterparty, a paragraph) work on any such window.
-// The entry screens and their companion windows are built on it.
+// record, leaving a box copies and repaints every box from the record (a text its field refuses,
+// a date that reads as no date, is told once and stays in its box for correction, the focus
+// going on where the user sent it); Enter walks the boxes in the table's order (the last wraps
+// to the first); Esc closes the window. Boxes are text boxes, combo boxes, check boxes, groups
+// of option buttons or read-only computed boxes. The small keys beside the boxes (a date, a
+// counterparty, a paragraph) work on any such window. The entry screens and their companion
+// windows are built on it.
 #pragma once
 
 #include "documents/common/box_rules.h"
@@ -58,8 +60,12 @@ public:
     // What leaving the box being edited does (its leave rule, the copy into the record, the
     // repaint), with the focus left where it is: a key that takes no focus commits this way.
     void leaveCurrentBox();
-    // Repaints every box from the record.
+    // Repaints every box from the record (the record was replaced or changed under the
+    // window).
     virtual void showRecord();
+    // The same after a change the window made itself (a box left, a pick, a small key): a box
+    // holding a text its field refused keeps it while the field holds what it held.
+    void showChanges();
     // The boxes as a working copy: typing and leaving a box copy nothing into the record (a
     // box's onChange still runs on typing); copyToRecord is then the only way in.
     void setCopyOnlyOnSave(bool on) { m_copyOnlyOnSave = on; }
@@ -105,12 +111,20 @@ protected:
     // A command is about to run: the box being edited reaches the record first.
     virtual void commitBeforeCommand() { leaveCurrentBox(); }
     QWidget* makeCaption(const CaptionSpec& caption);
+    // The repaint under way is showChanges'.
+    bool keepingRefused() const { return m_keepRefused; }
 
 private:
     struct Box {
         BoxSpec def;
         QWidget* widget = nullptr;
         std::vector<QRadioButton*> buttons; // Options
+        // The box holds a text its field refused, typed over what the field shows as
+        // `refusedOver`: a repaint leaves the text for correction while the field holds that.
+        bool refused = false;
+        QString refusedOver = {};
+        // The refused text the user was last told of.
+        QString told = {};
     };
 
     QWidget* makeWidget(Box& box, int index);
@@ -121,6 +135,8 @@ private:
     // The box's colour once it has lost the focus.
     void showAtRest(int index);
     void leave(int index);
+    // The box holds a text its field refused: the user is told once for that text.
+    void tellRefused(int index);
     // Copies every box but the one numbered `except` (-1: none) into the record.
     void copyBoxes(int except);
     void edited(int index);
@@ -135,6 +151,7 @@ private:
     bool m_painting = false;
     bool m_closing = false;
     bool m_copyOnlyOnSave = false;
+    bool m_keepRefused = false;
 };
 
 } // namespace tandril::documents

@@ -141,7 +141,9 @@ void EntryScreen::showRecord() {
     showNumber();
     BoxForm::showRecord();
     for (const auto& companion : m_companions) {
-        if (companion) {
+        if (companion && keepingRefused()) {
+            companion->showChanges();
+        } else if (companion) {
             companion->showRecord();
         }
     }
