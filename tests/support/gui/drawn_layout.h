@@ -156,18 +156,6 @@ inline QStringList captionsOnLines(QWidget& window) {
             }
         }
         // A stray pixel of antialiasing is not a line.
-        if (foreign > 2 && !qEnvironmentVariableIsEmpty("W37L_DEBUG")) {
-            static int n = 0;
-            QImage crop = shown.copy(around.adjusted(-6, -6, 6, 6));
-            for (const QPoint& p : free) {
-                if (drawn::distance(shown.pixel(p), plain) > drawn::kDistinct) {
-                    crop.setPixel(p - around.topLeft() + QPoint(6, 6), qRgb(255, 0, 0));
-                }
-            }
-            crop.scaled(crop.size() * 3)
-                .save(qEnvironmentVariable("W37L_DEBUG") +
-                      QStringLiteral("/%1-%2.png").arg(++n).arg(label->text().left(20)));
-        }
         if (foreign > 2) {
             out << QStringLiteral("%1 «%2»: %3 pixels of something else under its letters")
                        .arg(drawn::nameOf(*label), label->text())
