@@ -150,16 +150,28 @@ inline QStringList captionsOnLines(QWidget& window) {
                 return a.second < b.second;
             })->first;
         int foreign = 0;
+        QRect where;
         for (const QPoint& p : free) {
             if (drawn::distance(shown.pixel(p), plain) > drawn::kDistinct) {
                 ++foreign;
+                where |= QRect(p - origin, QSize(1, 1));
             }
         }
-        // A stray pixel of antialiasing is not a line.
+        // A stray pixel of antialiasing is not a line. Where they lie, beside the letters' own
+        // rectangle (both in device pixels from the caption's corner), tells which way to move.
         if (foreign > 2) {
-            out << QStringLiteral("%1 «%2»: %3 pixels of something else under its letters")
+            auto text = [](const QRect& r) {
+                return QStringLiteral("%1,%2 %3x%4")
+                    .arg(r.x())
+                    .arg(r.y())
+                    .arg(r.width())
+                    .arg(r.height());
+            };
+            out << QStringLiteral("%1 «%2»: %3 pixels of something else under its letters (%4 "
+                                  "of the letters' %5)")
                        .arg(drawn::nameOf(*label), label->text())
-                       .arg(foreign);
+                       .arg(foreign)
+                       .arg(text(where), text(inked));
         }
     }
     return out;
