@@ -194,7 +194,17 @@ TEST_F(DesktopLayout, NoCaptionStandsOnALineAnotherCaptionOrAWidget) {
     };
     const QStringList windows{QStringLiteral("mnuSDD"), QStringLiteral("mnuRaz"),
                               QStringLiteral("mnuVnos")};
-    const QStringList found = everyWindowsFaults(captions, windows) + commonDialogsFaults(captions);
+    QStringList found = everyWindowsFaults(captions, windows) + commonDialogsFaults(captions);
+    // Windows clean while the screen that opens them is not yet: only their own faults count.
+    const QStringList companions{QStringLiteral("mnuPln frmPln2")};
+    for (const QString& companion : companions) {
+        const QStringList all = everyWindowsFaults(captions, {companion.section(u' ', 0, 0)});
+        for (const QString& line : all) {
+            if (line.startsWith(companion + u' ')) {
+                found << line;
+            }
+        }
+    }
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
 
