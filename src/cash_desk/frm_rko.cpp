@@ -57,7 +57,8 @@ documents::EntryScreenSpec screenSpec() {
     title1.align = Qt::AlignHCenter | Qt::AlignTop;
     CaptionSpec title2 = title1;
     title2.text = QStringLiteral("КАСОВ ОРДЕР");
-    title2.twips = tw(2500, 1270, 2600, 270);
+    // A pixel higher than designed: the descender of "Д" stays clear of the title box's line.
+    title2.twips = tw(2500, 1230, 2600, 270);
     return {
         .form =
             {

@@ -109,8 +109,7 @@ void frmSave::fitKeys() {
     // before it is shown and placed.
     int width = ui::twips(kKeyWidth);
     for (QPushButton* key : {m_save, m_cancel, m_saveAs}) {
-        const int margin = key->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, key);
-        width = std::max(width, key->fontMetrics().horizontalAdvance(key->text()) + 2 * margin);
+        width = std::max(width, keyWidthNeeded(*key));
     }
     for (QPushButton* key : {m_save, m_cancel, m_saveAs}) {
         key->resize(width, key->height());

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 
 namespace tandril::core {
 
@@ -42,6 +43,13 @@ void setBackground(QWidget& widget, std::uint32_t background) {
     p.setColor(QPalette::Window, ui::bgrColor(background));
     widget.setPalette(p);
     widget.setAutoFillBackground(true);
+}
+
+int keyWidthNeeded(const QPushButton& key) {
+    const QStyle* style = key.style();
+    const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &key);
+    const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &key);
+    return key.fontMetrics().horizontalAdvance(key.text()) + 2 * (frame + margin);
 }
 
 QPushButton* makeKey(QWidget& parent, const QString& objectName, const QString& text, int left,

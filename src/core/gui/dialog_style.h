@@ -22,6 +22,9 @@ void styleFixedWindow(QWidget& window, const QString& objectName, const QString&
 void setBackground(QWidget& widget, std::uint32_t background);
 // The bold "Microsoft Sans Serif" that most of the program's windows are drawn in.
 QFont boldSansFont(double points);
+// How wide a key must be for its text to stand clear of its frame: the text, and the style's
+// frame and margin on both sides.
+int keyWidthNeeded(const QPushButton& key);
 QPushButton* makeKey(QWidget& parent, const QString& objectName, const QString& text, int left,
                      int top, int width, int height);
 

@@ -57,6 +57,11 @@ std::vector<BoxSpec> boxTable() {
                        .twips = twips,
                        .framed = false};
     };
+    // The period and the document's date stand on the white body with no line under them.
+    auto outlined = [](BoxSpec box) {
+        box.outlined = true;
+        return box;
+    };
     auto onlyOnLeave = [](BoxSpec box) {
         box.copyOnlyOnLeave = true;
         return box;
@@ -109,11 +114,11 @@ std::vector<BoxSpec> boxTable() {
         points(violet(amount), 12),
         text("osnovanie", &R::osnovanie, tw(450, 3450, 3615, 240), Shown::TrimmedRight),
         text("paragraf", &R::paragraf, tw(4410, 3450, 3255, 240), Shown::Trimmed),
-        date("period1", &R::period1, tw(420, 4080, 1125, 240)),
-        onlyOnLeave(date("period2", &R::period2, tw(1815, 4080, 1080, 240))),
+        outlined(date("period1", &R::period1, tw(420, 4080, 1125, 240))),
+        outlined(onlyOnLeave(date("period2", &R::period2, tw(1815, 4080, 1080, 240)))),
         points(onlyOnLeave(kind), 10),
         number,
-        date("DocDate", &R::DocDate, tw(6600, 4050, 1095, 240)),
+        outlined(date("DocDate", &R::DocDate, tw(6600, 4050, 1095, 240))),
         onlyOnLeave(
             text("Nareditel", &R::nareditel, tw(420, 4620, 6315, 255), Shown::TrimmedRight)),
         points(text("WorkKod", &R::WorkKod, tw(7140, 4620, 795, 240), Shown::Trimmed), 12),

@@ -31,7 +31,7 @@ const QString kCaption =
 // The boxes of the header, before the pages' boxes in the box table.
 constexpr int kHeaderBoxes = 5;
 // Where the pages lie on the window, and the outline inside a page.
-const QRect kPageTwips = tw(150, 2160, 7995, 4395);
+const QRect kPageTwips = tw(150, 2400, 7995, 4515);
 
 // The rules of a page's boxes: each is bound to its page's element of the field.
 template <int N> BoxRule pageText(FixedText<N>& field, Shown shown) {
@@ -77,11 +77,11 @@ std::vector<BoxSpec> headerBoxes() {
          .twips = tw(4500, 75, 3645, 240)},
         {.name = QStringLiteral("IDnomer"),
          .rule = textRule(r, &R::IDnomer),
-         .twips = tw(4500, 510, 3645, 240)},
+         .twips = tw(4500, 555, 3645, 240)},
         // The registration number reaches the record only when it is left.
         {.name = QStringLiteral("RegNo"),
          .rule = textRule(r, &R::RegNo),
-         .twips = tw(4500, 930, 3645, 240),
+         .twips = tw(4500, 990, 3645, 240),
          .copyOnlyOnLeave = true},
     };
 }
@@ -103,44 +103,44 @@ std::vector<BoxSpec> pageBoxes(int page) {
          .pointSize = 12},
         {.name = name("suma"),
          .rule = withWords(amountRule(r.suma[p]), page),
-         .twips = tw(2160, 1020, 2355, 300),
+         .twips = tw(2160, 1050, 2355, 300),
          .pointSize = 12},
         {.name = name("Valuta2"),
          .rule = withWords(pageText(r.Valuta2[p], Shown::TrimmedRight), page),
-         .twips = tw(6360, 1050, 1515, 270),
+         .twips = tw(6360, 1080, 1515, 270),
          .pointSize = 9},
         {.name = name("slovom"),
          .rule = computedRule([&r, page] { return wordsOf(r, page); }),
-         .twips = tw(120, 1350, 7755, 405),
+         .twips = tw(120, 1380, 7755, 405),
          .multiLine = true,
          .type = BoxType::Computed},
         {.name = name("kurs"),
          .rule = pageText(r.kurs[p], Shown::TrimmedRight),
-         .twips = tw(2610, 1950, 5265, 240)},
+         .twips = tw(2610, 1980, 5265, 240)},
         {.name = name("VidValuta"),
          .rule = pageText(r.VidValuta[p], Shown::TrimmedRight),
-         .twips = tw(1650, 2450, 2505, 240)},
+         .twips = tw(1650, 2480, 2505, 240)},
         {.name = name("Check1"),
          .rule = pageCheck(r.Check1[p]),
-         .twips = tw(150, 2800, 285, 285),
+         .twips = tw(150, 2860, 285, 285),
          .type = BoxType::Check,
          .enterStop = false},
         {.name = name("Check2"),
          .rule = pageCheck(r.Check2[p]),
-         .twips = tw(150, 3180, 255, 255),
+         .twips = tw(150, 3270, 255, 255),
          .type = BoxType::Check,
          .enterStop = false},
         {.name = name("IBAN2"),
          .rule = pageText(r.IBAN2[p], Shown::Trimmed),
-         .twips = tw(3660, 3060, 4215, 270),
+         .twips = tw(3660, 3150, 4215, 270),
          .onLeave = AccountLeft,
          .pointSize = 12},
         {.name = name("Mesto"),
          .rule = pageText(r.Mesto[p], Shown::TrimmedRight),
-         .twips = tw(120, 3750, 3795, 270)},
+         .twips = tw(120, 3870, 3795, 270)},
         {.name = name("workDate"),
          .rule = pageDate(r.workDate[p]),
-         .twips = tw(2490, 4080, 1155, 240),
+         .twips = tw(2490, 4200, 1155, 240),
          .align = Qt::AlignHCenter | Qt::AlignVCenter},
     };
 }
@@ -180,7 +180,7 @@ FormSpec formSpec() {
         .widthTwips = 8295,
         // The designed height leaves the foot of a page under the window's edge: the window
         // is as tall as its pages need.
-        .heightTwips = 7020,
+        .heightTwips = 7380,
         .background = ui::bgrColor(0x00E0E0E0),
         .shade = Qt::white,
         .captions =
@@ -190,14 +190,14 @@ FormSpec formSpec() {
                 caption(QStringLiteral("To TARVEN BANK PLC"), tw(1140, 210, 2685, 240), 9.75, kSans,
                         true),
                 caption(QStringLiteral("Финансов зентър"), tw(165, 450, 1515, 195)),
-                caption(QStringLiteral("Finansial Centre"), tw(180, 600, 1500, 195)),
+                caption(QStringLiteral("Finansial Centre"), tw(180, 630, 1500, 195)),
                 caption(QStringLiteral("Адрес"), tw(210, 870, 640, 195)),
-                caption(QStringLiteral("Address"), tw(210, 1020, 640, 195)),
+                caption(QStringLiteral("Address"), tw(210, 1050, 640, 195)),
                 caption(QStringLiteral("Име на титуляра / Account Holder"),
-                        tw(5130, 315, 3000, 195), 8.25, kTimes),
+                        tw(5130, 345, 3000, 195), 8.25, kTimes),
                 caption(QStringLiteral("ЕГН / ЛНЧ / БУЛСТАТ  Personal No / BULSTAT"),
-                        tw(4890, 750, 3250, 180), 6.75, kTimes),
-                caption(QStringLiteral("Регистрационен номер / Regl No"), tw(5340, 1170, 2800, 180),
+                        tw(4890, 810, 3250, 180), 6.75, kTimes),
+                caption(QStringLiteral("Регистрационен номер / Regl No"), tw(5340, 1245, 2800, 180),
                         6.75, kTimes),
             },
         .shapes =
@@ -205,8 +205,8 @@ FormSpec formSpec() {
                 hLine(1620, 4380, 750),
                 hLine(840, 4380, 1170),
                 hLine(4470, 8160, 330),
-                hLine(4470, 8160, 750),
-                hLine(4470, 8160, 1170),
+                hLine(4470, 8160, 795),
+                hLine(4470, 8160, 1230),
             },
     };
 }
@@ -220,35 +220,35 @@ std::vector<CaptionSpec> pageCaptions(int page) {
         caption(QStringLiteral("вид валута / Currency"), tw(750, 810, 1800, 195), 8.25, kTimes),
         caption(QStringLiteral("No."), tw(3210, 540, 420, 240), 9.75, kSans, true),
         caption(QStringLiteral("IBAN"), tw(5370, 810, 600, 200), 8.25, kTimes),
-        caption(QStringLiteral("да бъде закупена сумата"), tw(120, 960, 2600, 195)),
-        caption(QStringLiteral("for buyng folowing amount"), tw(120, 1140, 2600, 195)),
-        caption(QStringLiteral("Вид валута / Currency"), tw(4590, 1140, 2200, 195)),
-        caption(QStringLiteral("словом / Account in words"), tw(3060, 1755, 2200, 195), 8.25,
+        caption(QStringLiteral("да бъде закупена сумата"), tw(120, 1005, 2600, 195)),
+        caption(QStringLiteral("for buyng folowing amount"), tw(120, 1185, 2600, 195)),
+        caption(QStringLiteral("Вид валута / Currency"), tw(4590, 1170, 2200, 195)),
+        caption(QStringLiteral("словом / Account in words"), tw(3060, 1785, 2200, 195), 8.25,
                 kTimes),
-        caption(QStringLiteral("по курс на Тарвен банка АД"), tw(120, 1950, 2450, 195)),
-        caption(QStringLiteral("at Tarven Bank PLC`s rate"), tw(120, 2130, 2450, 195)),
-        caption(QStringLiteral("Равностойността в"), tw(120, 2400, 1500, 195)),
-        caption(QStringLiteral("The equivalent in"), tw(90, 2550, 1530, 195)),
-        caption(QStringLiteral("вид валута / Currency"), tw(2250, 2690, 1800, 195), 8.25, kTimes),
-        caption(QStringLiteral(", моля /shall be"), tw(4200, 2490, 1500, 195)),
+        caption(QStringLiteral("по курс на Тарвен банка АД"), tw(120, 1980, 2450, 195)),
+        caption(QStringLiteral("at Tarven Bank PLC`s rate"), tw(120, 2160, 2450, 195)),
+        caption(QStringLiteral("Равностойността в"), tw(120, 2430, 1500, 195)),
+        caption(QStringLiteral("The equivalent in"), tw(90, 2580, 1530, 195)),
+        caption(QStringLiteral("вид валута / Currency"), tw(2430, 2720, 1800, 195), 8.25, kTimes),
+        caption(QStringLiteral(", моля /shall be"), tw(4200, 2520, 1500, 195)),
         caption(buy ? QStringLiteral("да бъде изплатена на каса")
                     : QStringLiteral("да бъде изкупена на каса"),
-                tw(510, 2790, 2500, 195)),
+                tw(510, 2850, 2500, 195)),
         caption(buy ? QStringLiteral("cased") : QStringLiteral("selling"),
-                tw(510, 2940, 2500, 195)),
-        caption(QStringLiteral("да бъде заверена сметка"), tw(510, 3150, 2500, 195)),
-        caption(QStringLiteral("used to credit Account"), tw(510, 3300, 2500, 195)),
-        caption(QStringLiteral("No."), tw(3240, 3090, 420, 240), 9.75, kSans, true),
-        caption(QStringLiteral("IBAN"), tw(5580, 3330, 600, 200), 8.25, kTimes),
+                tw(510, 3030, 2500, 195)),
+        caption(QStringLiteral("да бъде заверена сметка"), tw(510, 3240, 2500, 195)),
+        caption(QStringLiteral("used to credit Account"), tw(510, 3420, 2500, 195)),
+        caption(QStringLiteral("No."), tw(3240, 3180, 420, 240), 9.75, kSans, true),
+        caption(QStringLiteral("IBAN"), tw(5580, 3420, 600, 200), 8.25, kTimes),
         caption(QStringLiteral("Място на подаване / Place of Presentation"),
-                tw(120, 3540, 3850, 195)),
-        caption(QStringLiteral("Дата /Date"), tw(1590, 4110, 880, 195)),
+                tw(120, 3660, 3850, 195)),
+        caption(QStringLiteral("Дата /Date"), tw(1590, 4230, 880, 195)),
         caption(QStringLiteral("Подписи на лицата, имащи право да се разпореждат "),
-                tw(4260, 3570, 3735, 180), 6),
+                tw(4260, 3690, 3735, 180), 6),
         caption(QStringLiteral("със средствата по сметката / Signatures of then persons"),
-                tw(4260, 3750, 3735, 180), 6),
+                tw(4260, 3870, 3735, 180), 6),
         caption(QStringLiteral("autorised to dispose of the funds at the account"),
-                tw(4260, 3930, 3735, 180), 6),
+                tw(4260, 4050, 3735, 180), 6),
     };
 }
 
@@ -261,9 +261,9 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setPen(QPen(Qt::black, 1));
-        p.drawRect(ui::twipsRect(0, 105, 7995, 4260).adjusted(0, 0, -1, -1));
-        p.drawLine(ui::twips(0, 3510), ui::twips(7980, 3510));
-        p.drawLine(ui::twips(4020, 3510), ui::twips(4020, 4350));
+        p.drawRect(ui::twipsRect(0, 105, 7995, 4380).adjusted(0, 0, -1, -1));
+        p.drawLine(ui::twips(0, 3630), ui::twips(7980, 3630));
+        p.drawLine(ui::twips(4020, 3630), ui::twips(4020, 4470));
     }
 };
 
@@ -293,9 +293,9 @@ EntryScreenSpec screenSpec() {
     return {
         .form = formSpec(),
         .boxes = boxTable(),
-        // The keys stand in front of the title band, as far right as the window lets them, so
-        // that they leave its text whole.
-        .commandRow = {4920, 1410},
+        // The keys stand in the title band's second line, beside its English words, so that
+        // they leave the heading whole.
+        .commandRow = {4920, 1665},
         .commandKeyTwips = 360,
         .openingDefaults = {{PageControl(QStringLiteral("workDate"), kBuyPage), today},
                             {PageControl(QStringLiteral("workDate"), kSellPage), today}},
@@ -304,8 +304,8 @@ EntryScreenSpec screenSpec() {
                 addBankEmblem(form, tw(360, 0, 450, 450));
                 for (int page : {kBuyPage, kSellPage}) {
                     form.addDateKey(PageControl(QStringLiteral("cmdM"), page),
-                                    tw(3690, 4080, 245, 255),
-                                    PageControl(QStringLiteral("workDate"), page), {1400, 4550},
+                                    tw(3690, 4200, 245, 255),
+                                    PageControl(QStringLiteral("workDate"), page), {1400, 4910},
                                     dateInto(r.workDate[std::size_t(page)]));
                 }
             },
@@ -333,14 +333,14 @@ DocumentCommandSpec<R> commandSpec() {
 frmBuyValuta::frmBuyValuta(QWidget* parent)
     : DocumentScreen(BuyValutaKind(), screenSpec(), commandSpec(), parent) {
     auto* title = bandLabel(this, QStringLiteral(" НАРЕЖДАНЕ ЗА ПОКУПКА / ПРОДАЖБА НА ВАЛУТА"),
-                            tw(150, 1350, 7995, 465), Qt::AlignLeft | Qt::AlignTop);
+                            tw(150, 1410, 7995, 645), Qt::AlignLeft | Qt::AlignTop);
     title->setObjectName(QStringLiteral("Label24"));
     setBack(title, ui::bgrColor(0x00C0C0C0));
     // The command keys stand in front of the band.
     title->lower();
     auto* order = new QLabel(QStringLiteral("BUY / SELL ORDER"), this);
     order->setFont(title->font());
-    order->setGeometry(ui::twipsRect(1650, 1560, 1900, 225));
+    order->setGeometry(ui::twipsRect(1650, 1725, 1900, 225));
     for (int page : {kBuyPage, kSellPage}) {
         auto* frame = new PageFrame(this);
         frame->setObjectName(PageControl(QStringLiteral("Pokupka"), page));
@@ -361,11 +361,11 @@ frmBuyValuta::frmBuyValuta(QWidget* parent)
         dateKey->show();
         m_pages[std::size_t(page)] = frame;
     }
-    m_pageLabel = bandLabel(this, {}, tw(150, 1860, 7995, 285), Qt::AlignCenter);
+    m_pageLabel = bandLabel(this, {}, tw(150, 2100, 7995, 285), Qt::AlignCenter);
     m_pageLabel->setObjectName(QStringLiteral("Label26"));
     m_pageKey = new QPushButton(this);
     m_pageKey->setObjectName(QStringLiteral("cmdBUY"));
-    m_pageKey->setGeometry(ui::twipsRect(6720, 2310, 1305, 315));
+    m_pageKey->setGeometry(ui::twipsRect(6720, 2550, 1305, 315));
     QFont keyFont = font();
     keyFont.setPointSizeF(9);
     m_pageKey->setFont(keyFont);

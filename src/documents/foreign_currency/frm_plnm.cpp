@@ -99,10 +99,10 @@ std::vector<BoxSpec> boxTable() {
     return {
         {.name = QStringLiteral("Centre"),
          .rule = textRule(r, &R::Centre),
-         .twips = tw(240, 390, 4335, 240)},
+         .twips = tw(240, 420, 4335, 240)},
         {.name = QStringLiteral("Adress"),
          .rule = textRule(r, &R::Adress),
-         .twips = tw(240, 810, 4335, 240)},
+         .twips = tw(240, 840, 4335, 240)},
         // The registration number is the bank's: it belongs to no field.
         {.name = QStringLiteral("Grad"),
          .rule = keptTextRule(QStringLiteral("3")),
@@ -181,11 +181,11 @@ std::vector<CaptionSpec> captions() {
     return {
         inFont(caption(QStringLiteral("До ТАРВЕН БАНКА АД"), tw(1020, 0, 2775, 210)), sans, 9.75,
                true),
-        inFont(caption(QStringLiteral("To TARVEN BANK PLC"), tw(1020, 165, 2685, 225)), sans, 9.75,
+        inFont(caption(QStringLiteral("To TARVEN BANK PLC"), tw(1020, 195, 2685, 225)), sans, 9.75,
                true),
         centred(
-            small(QStringLiteral(" Финансов център / Financial Centre"), tw(240, 630, 4335, 180))),
-        centred(small(QStringLiteral("Адрес / Address"), tw(300, 1050, 4275, 180))),
+            small(QStringLiteral(" Финансов център / Financial Centre"), tw(240, 660, 4335, 180))),
+        centred(small(QStringLiteral("Адрес / Address"), tw(300, 1080, 4275, 165))),
         caption(QStringLiteral("Уникален регистрационен номер / Reg No"), tw(5130, 240, 3500, 210)),
         caption(QStringLiteral("Дата на подаване / Date of Presentation"),
                 tw(5190, 690, 3400, 195)),
@@ -275,8 +275,8 @@ std::vector<ShapeSpec> shapes() {
         {.twips = tw(220, 7305, 4785, 570), .fill = kGroup},
         {.twips = tw(6570, 7305, 2130, 570), .fill = kGroup},
         {.twips = tw(240, 1260, 8475, 7455), .frame = true},
-        hLine(210, 4590, 630),
-        hLine(210, 4590, 1050),
+        hLine(210, 4590, 660),
+        hLine(210, 4590, 1080),
         hLine(4800, 8670, 270),
         hLine(4800, 8640, 660),
         hLine(240, 5250, 4260),

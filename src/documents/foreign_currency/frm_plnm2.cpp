@@ -50,7 +50,7 @@ FormSpec formSpec() {
                         tw(1080, 0, 6540, 195), kTimes, 8.25, true),
                 caption(QStringLiteral("надвишаваща сумата по чл.2, ал.1, т.1 от Наредба No:27 "
                                        "на БНБ за статистиката на платежния баланс"),
-                        tw(420, 150, 8100, 195), kTimes, 8.25, true),
+                        tw(420, 180, 8100, 195), kTimes, 8.25, true),
                 caption(QStringLiteral("Данни за наредителя"), tw(330, 570, 1650, 195), kSans,
                         8.25),
                 caption(QStringLiteral("Ordering Customer"), tw(330, 780, 1500, 195), kSans, 8.25),
@@ -80,7 +80,7 @@ FormSpec formSpec() {
                         8.25),
                 caption(QStringLiteral("Описание на икономическата същност на превода / "
                                        "Description of the real bisiness transaction"),
-                        tw(360, 2460, 5520, 180), kTimes, 6.75),
+                        tw(360, 2475, 5520, 180), kTimes, 6.75),
                 caption(QStringLiteral("Код на операцията*"), tw(6240, 3420, 1185, 180), kTimes,
                         6.75),
                 caption(QStringLiteral("При превод на средства във връзка с вече представени от "

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QToolButton>
+#include <cmath>
 
 namespace tandril::documents {
 
@@ -72,6 +73,31 @@ int widthLimit(const BoxSpec& def) {
         }
     }
     return limit;
+}
+
+// A several-line box whose frame both shows at `scale`: its top left corner on whole screen
+// pixels and its far edges between two, as the frame's last lines are drawn there and the text
+// area covers them otherwise. Moved and sized by a pixel at most.
+QRect onWholeScreenPixels(const QRect& r, qreal scale) {
+    auto whole = [scale](int at) {
+        const qreal onScreen = at * scale;
+        return std::abs(onScreen - std::round(onScreen)) < 0.01;
+    };
+    auto nearest = [](int at, auto fits) {
+        for (const int candidate : {at, at + 1, at - 1}) {
+            if (fits(candidate)) {
+                return candidate;
+            }
+        }
+        return at;
+    };
+    if (whole(1)) {
+        return r;
+    }
+    auto corner = [&whole](int at) { return whole(at); };
+    auto size = [&whole](int at) { return !whole(at); };
+    return QRect(nearest(r.left(), corner), nearest(r.top(), corner), nearest(r.width(), size),
+                 nearest(r.height(), size));
 }
 
 } // namespace
@@ -179,7 +205,14 @@ void BoxForm::setBoxes(std::vector<BoxSpec> boxes) {
         box.widget = makeWidget(box, index);
         if (box.def.type != BoxType::Options) {
             box.widget->setObjectName(box.def.name);
-            box.widget->setGeometry(ui::twipsRect(box.def.twips));
+            QRect place = ui::twipsRect(box.def.twips);
+            if (box.def.multiLine) {
+                // The text area inside a several-line box lies one pixel in from its frame;
+                // where the scale puts the frame between two screen pixels, the area covers
+                // its top and bottom lines.
+                place = onWholeScreenPixels(place, devicePixelRatioF());
+            }
+            box.widget->setGeometry(place);
         }
         if (box.def.pointSize > 0) {
             QFont font = this->font();
@@ -669,6 +702,12 @@ void BoxForm::paintEvent(QPaintEvent* event) {
         if (shape.frame) {
             p.setPen(QPen(Qt::black, 1));
             p.drawRect(r.adjusted(0, 0, -1, -1));
+        }
+    }
+    p.setPen(QPen(palette().color(QPalette::Dark), 1));
+    for (const auto& b : m_boxes) {
+        if (b.def.outlined && b.widget->isVisibleTo(this)) {
+            p.drawRect(b.widget->geometry().adjusted(-1, -1, 0, 0));
         }
     }
 }

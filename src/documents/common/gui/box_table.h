@@ -47,6 +47,9 @@ struct BoxSpec {
     int maxLength = 0; // 0: no limit of its own
     // A text box drawn without a frame of its own lies on the form's ruled lines.
     bool framed = true;
+    // A frameless box that no ruled line or shaded area of the form shows: the form draws a
+    // thin line around it, outside its text's room.
+    bool outlined = false;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     double pointSize = 0; // 0: the form's font
     BoxType type = BoxType::Text;

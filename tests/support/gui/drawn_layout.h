@@ -1,0 +1,353 @@
+// Reads a window's faults from the picture it draws, at the scale the application runs at:
+// a caption whose letters cross a line, a shaded edge, another caption or a widget (or touch
+// one); a key whose text needs more room than its frame leaves; two keys or boxes lying over
+// each other; and an entry box that shows nowhere where it is (no frame of its own, no colour
+// set off from what is around it, no ruled line under it). What a picture shows holds under a
+// real window system as well as offscreen, where computed sizes alone may not.
+#pragma once
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace tandril::test {
+
+namespace drawn {
+
+// Two colours tell apart when their channels differ by this much in all.
+inline constexpr int kDistinct = 60;
+
+inline int distance(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+           std::abs(qBlue(a) - qBlue(b));
+}
+
+inline QString nameOf(const QWidget& w) {
+    return w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className())
+                                    : w.objectName();
+}
+
+// The widget's rectangle in device pixels of the window's picture.
+inline QRect deviceRect(const QWidget& w, const QWidget& window, qreal scale) {
+    const QPoint at = w.mapTo(&window, QPoint(0, 0));
+    return QRect(QPoint(int(std::lround(at.x() * scale)), int(std::lround(at.y() * scale))),
+                 QSize(int(std::lround(w.width() * scale)), int(std::lround(w.height() * scale))));
+}
+
+inline QImage picture(QWidget& window) {
+    QApplication::processEvents();
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The pixels the caption's own drawing covers, with no background, in device pixels.
+inline QImage captionInk(QLabel& label, qreal scale) {
+    QImage ink(label.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    ink.setDevicePixelRatio(scale);
+    ink.fill(Qt::transparent);
+    label.render(&ink, QPoint(), QRegion(), QWidget::DrawChildren);
+    ink.setDevicePixelRatio(1);
+    return ink;
+}
+
+inline bool shows(const QWidget& w, const QWidget& window) {
+    return w.isVisibleTo(&window) && w.window() == &window;
+}
+
+inline bool isEntry(const QWidget* w) {
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const QTextEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+// A widget of its own on the window: an entry box or a key, not a part of one.
+inline bool standsAlone(const QWidget* w) {
+    if (!isEntry(w) && !qobject_cast<const QAbstractButton*>(w)) {
+        return false;
+    }
+    for (const QWidget* p = w->parentWidget(); p != nullptr && !p->isWindow();
+         p = p->parentWidget()) {
+        if (isEntry(p) || qobject_cast<const QAbstractButton*>(p)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace drawn
+
+// Captions whose letters cross or touch anything but the plain ground they stand on: a line,
+// a shaded edge, another caption's letters, a box or a key. Each letter needs one pixel of
+// clear ground around its caption's letters.
+inline QStringList captionsOnLines(QWidget& window) {
+    const qreal scale = window.devicePixelRatioF();
+    const QImage shown = drawn::picture(window);
+    const int clearance = 1;
+    QStringList out;
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (!drawn::shows(*label, window) || label->text().trimmed().isEmpty()) {
+            continue;
+        }
+        const QImage ink = drawn::captionInk(*label, scale);
+        QRect inked;
+        for (int y = 0; y < ink.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(ink.constScanLine(y));
+            for (int x = 0; x < ink.width(); ++x) {
+                if (qAlpha(line[x]) != 0) {
+                    inked |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        if (inked.isEmpty()) {
+            continue;
+        }
+        const QPoint origin = drawn::deviceRect(*label, window, scale).topLeft();
+        // The letters' own pixels and their edges, which fall a pixel either way on the window.
+        auto isLetter = [&ink](int x, int y) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (ink.rect().contains(x + dx, y + dy) &&
+                        qAlpha(ink.pixel(x + dx, y + dy)) != 0) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        const QRect around =
+            inked.adjusted(-clearance, -clearance, clearance, clearance).translated(origin) &
+            shown.rect();
+        std::map<QRgb, int> ground;
+        std::vector<QPoint> free;
+        for (int y = around.top(); y <= around.bottom(); ++y) {
+            for (int x = around.left(); x <= around.right(); ++x) {
+                if (!isLetter(x - origin.x(), y - origin.y())) {
+                    ++ground[shown.pixel(x, y)];
+                    free.emplace_back(x, y);
+                }
+            }
+        }
+        if (ground.empty()) {
+            continue;
+        }
+        const QRgb plain =
+            std::max_element(ground.begin(), ground.end(), [](const auto& a, const auto& b) {
+                return a.second < b.second;
+            })->first;
+        int foreign = 0;
+        QRect where;
+        for (const QPoint& p : free) {
+            if (drawn::distance(shown.pixel(p), plain) > drawn::kDistinct) {
+                ++foreign;
+                where |= QRect(p - origin, QSize(1, 1));
+            }
+        }
+        // A stray pixel of antialiasing is not a line. Where they lie, beside the letters' own
+        // rectangle (both in device pixels from the caption's corner), tells which way to move.
+        if (foreign > 2) {
+            auto text = [](const QRect& r) {
+                return QStringLiteral("%1,%2 %3x%4")
+                    .arg(r.x())
+                    .arg(r.y())
+                    .arg(r.width())
+                    .arg(r.height());
+            };
+            out << QStringLiteral("%1 «%2»: %3 pixels of something else under its letters (%4 "
+                                  "of the letters' %5)")
+                       .arg(drawn::nameOf(*label), label->text())
+                       .arg(foreign)
+                       .arg(text(where), text(inked));
+        }
+    }
+    return out;
+}
+
+// Keys whose text needs more than the room inside their frame and margins, and keys or boxes
+// lying over each other.
+inline QStringList keysTooNarrowOrOverlapping(QWidget& window) {
+    QStringList out;
+    for (QAbstractButton* key : window.findChildren<QAbstractButton*>()) {
+        const QString text = key->text();
+        if (!drawn::shows(*key, window) || text.trimmed().isEmpty() || !key->icon().isNull()) {
+            continue;
+        }
+        const bool push = qobject_cast<QPushButton*>(key) != nullptr;
+        if (!push && qobject_cast<QToolButton*>(key) == nullptr) {
+            continue; // option buttons and check boxes draw their text beside them
+        }
+        QStyle* style = key->style();
+        const int frame = style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, key);
+        const int margin = push ? style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, key) : 0;
+        int widest = 0;
+        for (const QString& line : text.split(u'\n')) {
+            widest = std::max(widest, key->fontMetrics().horizontalAdvance(line));
+        }
+        const int needed = widest + 2 * (frame + margin);
+        if (needed > key->width()) {
+            out << QStringLiteral("%1 «%2»: needs %3, has %4")
+                       .arg(drawn::nameOf(*key), text)
+                       .arg(needed)
+                       .arg(key->width());
+        }
+    }
+    std::vector<QWidget*> alone;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (drawn::shows(*w, window) && drawn::standsAlone(w)) {
+            alone.push_back(w);
+        }
+    }
+    for (std::size_t i = 0; i < alone.size(); ++i) {
+        for (std::size_t j = i + 1; j < alone.size(); ++j) {
+            const QRect a(alone[i]->mapTo(&window, QPoint(0, 0)), alone[i]->size());
+            const QRect b(alone[j]->mapTo(&window, QPoint(0, 0)), alone[j]->size());
+            // Cells of a table share their border line.
+            const QRect both = a & b;
+            if (both.width() > 1 && both.height() > 1) {
+                out << QStringLiteral("%1 and %2 lie over each other")
+                           .arg(drawn::nameOf(*alone[i]), drawn::nameOf(*alone[j]));
+            }
+        }
+    }
+    return out;
+}
+
+namespace drawn {
+
+// The entry boxes of the window that stand on it by themselves.
+inline std::vector<QWidget*> entryBoxes(const QWidget& window) {
+    std::vector<QWidget*> out;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (shows(*w, window) && isEntry(w) && standsAlone(w)) {
+            out.push_back(w);
+        }
+    }
+    return out;
+}
+
+// Whether the edge of `box` from `from` to `to` (device pixels, a horizontal or vertical run)
+// is drawn: along nine in ten of its pixels something set off from the box's own colour lies
+// within a pixel inside the edge or two outside it, in the direction `out`.
+inline bool edgeDrawn(const QImage& shown, QRgb inside, QPoint from, QPoint to, QPoint out) {
+    const QPoint step = from.x() == to.x() ? QPoint(0, 1) : QPoint(1, 0);
+    int marked = 0;
+    int all = 0;
+    for (QPoint p = from; p != to + step; p += step) {
+        ++all;
+        for (int d = -1; d <= 2; ++d) {
+            const QPoint q = p + out * d;
+            if (shown.rect().contains(q) && distance(shown.pixel(q), inside) > kDistinct / 2) {
+                ++marked;
+                break;
+            }
+        }
+    }
+    return all > 0 && marked * 10 >= all * 9;
+}
+
+// Why `box` cannot be seen in `shown` (empty when it can): its lower edge is drawn (a frame,
+// a ruled line under it or a ground of another colour), or it could not be seen.
+inline QString unseenBox(const QImage& shown, const QWidget& box, const QWidget& window,
+                         qreal scale) {
+    const QRect r = deviceRect(box, window, scale);
+    const QRgb inside = box.palette().color(QPalette::Base).rgb();
+    const int corner = int(std::ceil(2 * scale));
+    const bool bottom = edgeDrawn(shown, inside, QPoint(r.left() + corner, r.bottom()),
+                                  QPoint(r.right() - corner, r.bottom()), QPoint(0, 1));
+    if (bottom) {
+        return {};
+    }
+    QStringList sides{QStringLiteral("bottom")};
+    if (!edgeDrawn(shown, inside, QPoint(r.left() + corner, r.top()),
+                   QPoint(r.right() - corner, r.top()), QPoint(0, -1))) {
+        sides << QStringLiteral("top");
+    }
+    if (!edgeDrawn(shown, inside, QPoint(r.left(), r.top() + corner),
+                   QPoint(r.left(), r.bottom() - corner), QPoint(-1, 0))) {
+        sides << QStringLiteral("left");
+    }
+    if (!edgeDrawn(shown, inside, QPoint(r.right(), r.top() + corner),
+                   QPoint(r.right(), r.bottom() - corner), QPoint(1, 0))) {
+        sides << QStringLiteral("right");
+    }
+    return QStringLiteral("%1: no edge drawn at its %2").arg(nameOf(box), sides.join(u','));
+}
+
+inline bool readOnly(const QWidget* box) {
+    if (const auto* line = qobject_cast<const QLineEdit*>(box)) {
+        return line->isReadOnly();
+    }
+    if (const auto* text = qobject_cast<const QPlainTextEdit*>(box)) {
+        return text->isReadOnly();
+    }
+    if (const auto* rich = qobject_cast<const QTextEdit*>(box)) {
+        return rich->isReadOnly();
+    }
+    return false;
+}
+
+// Clicks into a box, as the user does to put the text cursor there.
+inline void clickInto(QWidget* box) {
+    QWidget* target = box;
+    if (auto* combo = qobject_cast<QComboBox*>(box); combo != nullptr && combo->lineEdit()) {
+        target = combo->lineEdit();
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(box)) {
+        target = text->viewport();
+    } else if (auto* rich = qobject_cast<QTextEdit*>(box)) {
+        target = rich->viewport();
+    }
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, target->height() / 2));
+    QApplication::processEvents();
+}
+
+} // namespace drawn
+
+// The entry boxes of the window that cannot be seen at rest: each box is looked at while
+// another one has the focus, since the focused box shows in its own colour.
+inline QStringList unseenBoxes(QWidget& window) {
+    const qreal scale = window.devicePixelRatioF();
+    const std::vector<QWidget*> boxes = drawn::entryBoxes(window);
+    std::vector<QWidget*> typeable;
+    for (QWidget* b : boxes) {
+        if (b->isEnabled() && (b->focusPolicy() & Qt::ClickFocus) != 0 && !drawn::readOnly(b)) {
+            typeable.push_back(b);
+        }
+    }
+    QImage first = drawn::picture(window);
+    QWidget* firstFocus = nullptr;
+    if (!typeable.empty()) {
+        drawn::clickInto(typeable.front());
+        firstFocus = typeable.front();
+        first = drawn::picture(window);
+    }
+    QImage second = first;
+    if (typeable.size() > 1) {
+        drawn::clickInto(typeable.back());
+        second = drawn::picture(window);
+    }
+    QStringList out;
+    for (QWidget* box : boxes) {
+        const QImage& shown = box == firstFocus ? second : first;
+        const QString why = drawn::unseenBox(shown, *box, window, scale);
+        if (!why.isEmpty()) {
+            out << why;
+        }
+    }
+    return out;
+}
+
+} // namespace tandril::test
