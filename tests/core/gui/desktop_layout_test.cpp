@@ -192,7 +192,8 @@ TEST_F(DesktopLayout, NoCaptionStandsOnALineAnotherCaptionOrAWidget) {
         clipped.removeIf([](const QString& line) { return line.contains(u"title needs"); });
         return clipped + test::captionsOnLines(w);
     };
-    const QStringList windows{QStringLiteral("mnuSDD"), QStringLiteral("mnuRaz")};
+    const QStringList windows{QStringLiteral("mnuSDD"), QStringLiteral("mnuRaz"),
+                              QStringLiteral("mnuRKO")};
     const QStringList found = everyWindowsFaults(captions, windows) + commonDialogsFaults(captions);
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }

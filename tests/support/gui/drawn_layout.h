@@ -150,16 +150,24 @@ inline QStringList captionsOnLines(QWidget& window) {
                 return a.second < b.second;
             })->first;
         int foreign = 0;
+        QRect where;
         for (const QPoint& p : free) {
             if (drawn::distance(shown.pixel(p), plain) > drawn::kDistinct) {
                 ++foreign;
+                where |= QRect(p, QSize(1, 1));
             }
         }
         // A stray pixel of antialiasing is not a line.
         if (foreign > 2) {
-            out << QStringLiteral("%1 «%2»: %3 pixels of something else under its letters")
+            // Where, in the window's own units, to find them in its layout.
+            const auto logical = [scale](int at) { return QString::number(at / scale, 'f', 1); };
+            out << QStringLiteral("%1 «%2»: %3 pixels of something else under its letters, "
+                                  "from (%4, %5) to (%6, %7); its letters from %8 to %9 down")
                        .arg(drawn::nameOf(*label), label->text())
-                       .arg(foreign);
+                       .arg(foreign)
+                       .arg(logical(where.left()), logical(where.top()), logical(where.right() + 1),
+                            logical(where.bottom() + 1), logical(inked.top() + origin.y()),
+                            logical(inked.bottom() + 1 + origin.y()));
         }
     }
     return out;
