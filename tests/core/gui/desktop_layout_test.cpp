@@ -193,7 +193,8 @@ TEST_F(DesktopLayout, NoCaptionStandsOnALineAnotherCaptionOrAWidget) {
         return clipped + test::captionsOnLines(w);
     };
     const QStringList windows{QStringLiteral("mnuSDD"), QStringLiteral("mnuRaz"),
-                              QStringLiteral("mnuRKO"), QStringLiteral("mnuBudjetNar")};
+                              QStringLiteral("mnuRKO"), QStringLiteral("mnuBudjetNar"),
+                              QStringLiteral("mnuPli")};
     const QStringList found = everyWindowsFaults(captions, windows) + commonDialogsFaults(captions);
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
