@@ -26,7 +26,7 @@ std::vector<BoxSpec> boxTable() {
         cashBox("RKOno", orderNumberRule(r, &R::RKOno, OrderNumberRule::Amount),
                 tw(5340, 1230, 990, 255)),
         cashBox("pDate", orderDateRule(r, &R::pDate), tw(6480, 1230, 1140, 255)),
-        cashBox("Poluchatel", trimmedTextRule(r, &R::Poluchatel), tw(330, 1680, 7305, 250)),
+        cashBox("Poluchatel", trimmedTextRule(r, &R::Poluchatel), tw(330, 1710, 7305, 250)),
         cashBox("Adress", trimmedTextRule(r, &R::Adress), tw(330, 2160, 7305, 250)),
         cashBox("Karta", trimmedTextRule(r, &R::Karta), tw(330, 2640, 5745, 250)),
         cashBox("EGN", trimmedTextRule(r, &R::egn), tw(6180, 2640, 1455, 255)),
@@ -51,13 +51,14 @@ std::vector<BoxSpec> boxTable() {
 }
 
 documents::EntryScreenSpec screenSpec() {
-    CaptionSpec title1 = caption(QStringLiteral("РАЗХОДЕН "), tw(2500, 1020, 2600, 270), 12);
+    // The title's lines stand higher than designed (two pixels, one pixel), with a clear pixel
+    // between them: the descenders of "Д" stay off the line below and off the title box's line.
+    CaptionSpec title1 = caption(QStringLiteral("РАЗХОДЕН "), tw(2500, 990, 2600, 270), 12);
     title1.bold = true;
     title1.family = QStringLiteral("Microsoft Sans Serif");
     title1.align = Qt::AlignHCenter | Qt::AlignTop;
     CaptionSpec title2 = title1;
     title2.text = QStringLiteral("КАСОВ ОРДЕР");
-    // A pixel higher than designed: the descender of "Д" stays clear of the title box's line.
     title2.twips = tw(2500, 1230, 2600, 270);
     return {
         .form =
@@ -74,13 +75,17 @@ documents::EntryScreenSpec screenSpec() {
                         caption(QStringLiteral("БУЛСТАТ"), tw(330, 1040, 1485, 180), 6.75),
                         title1,
                         title2,
-                        caption(QStringLiteral("Да се брои на:"), tw(330, 1500, 2500, 180)),
-                        caption(QStringLiteral("Адрес:"), tw(330, 1980, 2500, 180)),
+                        // A line of 8.25 pt with its descenders needs all the room between
+                        // the line above and the box below: the captions over the boxes stand
+                        // a pixel higher than designed, the first one a pixel lower with its
+                        // box two pixels lower, off the title box's line.
+                        caption(QStringLiteral("Да се брои на:"), tw(330, 1515, 2500, 180)),
+                        caption(QStringLiteral("Адрес:"), tw(330, 1965, 2500, 180)),
                         caption(QStringLiteral("Лична карта/издадена на:/ от:"),
-                                tw(330, 2460, 4000, 180)),
-                        caption(QStringLiteral("ЕГН"), tw(6180, 2460, 1000, 180)),
-                        caption(QStringLiteral("Представител на:"), tw(330, 2940, 2500, 180)),
-                        caption(QStringLiteral("Пълномощно N:/дата"), tw(4860, 2940, 2500, 180)),
+                                tw(330, 2445, 4000, 180)),
+                        caption(QStringLiteral("ЕГН"), tw(6180, 2445, 1000, 180)),
+                        caption(QStringLiteral("Представител на:"), tw(330, 2925, 2500, 180)),
+                        caption(QStringLiteral("Пълномощно N:/дата"), tw(4860, 2925, 2500, 180)),
                         caption(QStringLiteral("За:"), tw(330, 3480, 260, 210)),
                         caption(QStringLiteral("Сумата:"), tw(330, 3860, 700, 210)),
                         caption(QStringLiteral("Словом:"), tw(330, 4150, 2500, 180)),

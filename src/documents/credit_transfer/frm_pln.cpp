@@ -163,12 +163,14 @@ EntryScreenSpec screenSpec() {
                                 tw(60, 3830, 6000, 210)),
                         caption(QStringLiteral("Още пояснения"), tw(60, 4330, 6000, 210)),
                         caption(QStringLiteral("Наредител - име"), tw(60, 4830, 6000, 210)),
-                        caption(QStringLiteral("IBAN на наредителя"), tw(120, 5350, 3000, 210)),
+                        // These two rows of captions stand a pixel higher than designed: at
+                        // a fractional scale their descenders reach the boxes otherwise.
+                        caption(QStringLiteral("IBAN на наредителя"), tw(120, 5335, 3000, 210)),
                         caption(QStringLiteral("BIC на банката на наредителя"),
-                                tw(4500, 5350, 2600, 210), 6.75),
-                        caption(QStringLiteral("Платежна система"), tw(60, 5950, 3400, 210)),
-                        caption(QStringLiteral("Такси*"), tw(3600, 5950, 800, 210)),
-                        caption(QStringLiteral("Дата на изпълнение"), tw(4600, 5950, 2000, 210)),
+                                tw(4500, 5335, 2600, 210), 6.75),
+                        caption(QStringLiteral("Платежна система"), tw(60, 5935, 3400, 210)),
+                        caption(QStringLiteral("Такси*"), tw(3600, 5935, 800, 210)),
+                        caption(QStringLiteral("Дата на изпълнение"), tw(4600, 5935, 2000, 210)),
                         caption(QStringLiteral("*Такси:"), tw(60, 6470, 540, 190), 6.75),
                         caption(QStringLiteral("1 - за сметка на наредителя; 2 - "
                                                "споделена(стандарт за местни преводи); 3 - за "

@@ -132,7 +132,8 @@ FormSpec formSpec() {
                 onBlue(caption("IBAN на платеца", 390, 1830, 1500, 165)),
                 onBlue(caption("BICна банката на платеца", 6330, 1860, 1650, 180)),
                 caption("При банка - име на банката на платеца", 390, 2295, 4000, 165),
-                title("ПРЕВОДНО  НАРЕЖДАНЕ", 1200, 2730),
+                // A pixel higher than designed: a clear pixel between the title's two lines.
+                title("ПРЕВОДНО  НАРЕЖДАНЕ", 1200, 2715),
                 title("за директен дебит", 1560, 2925),
                 onBlue(caption("Вид валута", 4740, 2745, 780, 165)),
                 sans(caption("Сума", 5610, 2715, 600, 165)),

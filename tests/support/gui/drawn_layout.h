@@ -154,24 +154,20 @@ inline QStringList captionsOnLines(QWidget& window) {
         for (const QPoint& p : free) {
             if (drawn::distance(shown.pixel(p), plain) > drawn::kDistinct) {
                 ++foreign;
-                where |= QRect(p - origin, QSize(1, 1));
+                where |= QRect(p, QSize(1, 1));
             }
         }
-        // A stray pixel of antialiasing is not a line. Where they lie, beside the letters' own
-        // rectangle (both in device pixels from the caption's corner), tells which way to move.
+        // A stray pixel of antialiasing is not a line.
         if (foreign > 2) {
-            auto text = [](const QRect& r) {
-                return QStringLiteral("%1,%2 %3x%4")
-                    .arg(r.x())
-                    .arg(r.y())
-                    .arg(r.width())
-                    .arg(r.height());
-            };
-            out << QStringLiteral("%1 «%2»: %3 pixels of something else under its letters (%4 "
-                                  "of the letters' %5)")
+            // Where, in the window's own units, to find them in its layout.
+            const auto logical = [scale](int at) { return QString::number(at / scale, 'f', 1); };
+            out << QStringLiteral("%1 «%2»: %3 pixels of something else under its letters, "
+                                  "from (%4, %5) to (%6, %7); its letters from %8 to %9 down")
                        .arg(drawn::nameOf(*label), label->text())
                        .arg(foreign)
-                       .arg(text(where), text(inked));
+                       .arg(logical(where.left()), logical(where.top()), logical(where.right() + 1),
+                            logical(where.bottom() + 1), logical(inked.top() + origin.y()),
+                            logical(inked.bottom() + 1 + origin.y()));
         }
     }
     return out;
