@@ -1,6 +1,6 @@
 // Sorting the document tables by the orderer's name: the numbers follow the names, the copies
-// for reports in the same table go with them, an open screen loses its number, and a table
-// that cannot be sorted is reported and left as it was.
+// for reports in the same table go with them, the record on screen follows its document, and a
+// table that cannot be sorted is reported and left as it was.
 #include "support/document_store_checks.h"
 #include "support/pln_shaped_schema.h"
 #include "support/scripted_door.h"
@@ -79,16 +79,45 @@ TEST_F(SortTables, CopiesForReportsOfTheSameDateAndNameAreRenumberedWithTheDocum
     EXPECT_TRUE(core::mainDatabase().connection().indexExists(QStringLiteral("PlnIndex")));
 }
 
-TEST_F(SortTables, TheDocumentOnScreenLosesItsNumberAndItsScreenIsTold) {
-    PlnDocuments().write(order(5, QStringLiteral("Бор")));
-    documents::PlnRecord = order(5, QStringLiteral("Бор"));
-    int told = 0;
-    const int screen = documents::PlnKind().addScreen({.showNumber = [&] { ++told; }});
-    SortTablesByPayer();
-    documents::PlnKind().removeScreen(screen);
-    EXPECT_EQ(documents::PlnRecord.Kod, 0);
-    EXPECT_EQ(documents::PlnRecord.nareditel.trimmed(), QStringLiteral("Бор"));
-    EXPECT_EQ(told, 1);
+TEST_F(SortTables, TheDocumentOnScreenIsFollowedToItsNewNumber) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::int32_t, const char*>> stored;
+        std::int32_t onScreen;
+        std::int32_t after;
+        int screenTold;
+        bool userTold;
+    };
+    const Case cases[] = {
+        {"an order that moves", {{3, "Бор"}, {7, "агро"}, {12, "Вита"}}, 12, 3, 1, false},
+        {"an order already in its place", {{1, "агро"}, {3, "Бор"}, {4, "Вита"}}, 1, 1, 0, false},
+        {"the only order", {{1, "Бор"}}, 1, 1, 0, false},
+        // Deleted, its data still on screen: its number may now be another order's.
+        {"a number no order holds", {{1, "агро"}, {3, "Бор"}}, 2, 0, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlnDocuments().main().dropTable();
+        for (const auto& [kod, name] : c.stored) {
+            PlnDocuments().write(order(kod, QString::fromUtf8(name)));
+        }
+        documents::PlnRecord = order(c.onScreen, QStringLiteral("на екрана"));
+        door.clear();
+        int told = 0;
+        const int screen = documents::PlnKind().addScreen({.showNumber = [&] { ++told; }});
+        SortTablesByPayer();
+        documents::PlnKind().removeScreen(screen);
+        EXPECT_EQ(documents::PlnRecord.Kod, c.after);
+        EXPECT_EQ(documents::PlnRecord.nareditel.trimmed(), QStringLiteral("на екрана"));
+        EXPECT_EQ(told, c.screenTold);
+        QStringList texts{QStringLiteral("Базата е сортирана.")};
+        if (c.userTold) {
+            texts.prepend(QStringLiteral("Документите в таблицата PlnTable са преномерирани, а "
+                                         "документът на екрана не е между тях.\r\nДокументът на "
+                                         "екрана вече няма номер: при запис ще получи нов."));
+        }
+        EXPECT_EQ(door.texts(), texts);
+    }
 }
 
 TEST_F(SortTables, ATableThatFailsIsReportedAndLeftAsItWasTheOthersAreSorted) {

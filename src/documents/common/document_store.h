@@ -32,9 +32,17 @@ enum class SprOrder { Number, Date };
 // numbers the reports know them by).
 enum class SprRepeatedNumbers { Renumber, Refuse };
 
-// Tells the user that a repair gave the documents of `table` new numbers; `screenCleared`
-// adds that the document on the entry screen has lost its number.
-void ShowRenumberedNotice(const QString& table, bool screenCleared);
+// What changed the numbers of a kind's documents.
+enum class Renumbering {
+    Repair,   // repeated numbers found on open: the documents numbered 1..n anew
+    Reorder,  // a renumbering asked for (the sort by name)
+    Replaced, // an import that emptied the table first: other documents under the numbers
+};
+
+// Tells the user what `why` did to the documents of `table`; `screenCleared` adds that the
+// document on the entry screen has lost its number. A repair is always told; the others only
+// when they took the screen's document away.
+void ShowRenumberedNotice(const QString& table, Renumbering why, bool screenCleared);
 
 template <class R> class DocumentStore {
 public:
@@ -94,8 +102,8 @@ public:
 
     std::int32_t keyOf(const R& record) const { return record.*(m_schema.key); }
 
-    // An open entry screen is told when a renumbering took its record's number away, so that
-    // its caption stops showing it. The returned id removes the listener.
+    // An open entry screen is told when a renumbering changed its record's number, so that its
+    // caption shows the new one. The returned id removes the listener.
     int addRenumberListener(std::function<void()> listener) {
         m_listeners.emplace_back(++m_lastListener, std::move(listener));
         return m_lastListener;
@@ -178,21 +186,13 @@ public:
     void rebuildIndex() { main().rebuildKeyIndex(); }
     void rebuildSprIndexes() { reports().rebuildIndexes(); }
 
-    // A renumbering of the main table by any road (a repair, the sort, an import): the number
-    // on the entry screen names another document (or none), so Save must not offer to
-    // overwrite it; the record keeps its data but not its number. True when the screen's
-    // number was taken away (its screens were told).
-    bool forgetScreenNumber() {
-        if (m_screenRecord == nullptr || keyOf(*m_screenRecord) == 0) {
-            return false;
+    // The main table's documents were replaced (an import that emptied it first): the
+    // document on screen is gone, and its number would name another one. The record keeps its
+    // data but not its number, its screens are told, and so is the user.
+    void screenDocumentGone() {
+        if (followScreenNumber(0)) {
+            ShowRenumberedNotice(m_schema.table, Renumbering::Replaced, true);
         }
-        m_screenRecord->*(m_schema.key) = 0;
-        // A listener may remove itself (its screen closing): walk a copy.
-        const auto listeners = m_listeners;
-        for (const auto& l : listeners) {
-            l.second();
-        }
-        return true;
     }
 
 private:
@@ -223,12 +223,48 @@ private:
         file.setChecked(table.table(), kNumbersChecked);
     }
 
-    // A reports side in a file of its own holds other numbers than the screen's.
+    // The record on screen takes the number its document holds now (0: the document is
+    // gone, so Save cannot overwrite another one under the old number) and its screens are
+    // told. True when the number was dropped.
+    bool followScreenNumber(std::int32_t now) {
+        if (m_screenRecord == nullptr || keyOf(*m_screenRecord) == 0 ||
+            keyOf(*m_screenRecord) == now) {
+            return false;
+        }
+        m_screenRecord->*(m_schema.key) = now;
+        // A listener may remove itself (its screen closing): walk a copy.
+        const auto listeners = m_listeners;
+        for (const auto& l : listeners) {
+            l.second();
+        }
+        return now == 0;
+    }
+
+    // Every renumbering of a table that holds the screen's numbers (by any road: a repair,
+    // the sort, a re-index) takes the record on screen along with its document. A reports
+    // side in a file of its own holds other numbers than the screen's.
     void noticeOn(storage::TableStore<R>& table, bool holdsScreenNumbers = true) {
-        table.setRenumberNotice([this, holdsScreenNumbers] {
-            const bool cleared = holdsScreenNumbers && forgetScreenNumber();
-            ShowRenumberedNotice(m_schema.table, cleared);
-        });
+        table.setRenumberFollower(
+            {.followed =
+                 [this, holdsScreenNumbers] {
+                     std::vector<std::int32_t> numbers;
+                     if (holdsScreenNumbers && m_screenRecord != nullptr &&
+                         keyOf(*m_screenRecord) != 0) {
+                         numbers.push_back(keyOf(*m_screenRecord));
+                     }
+                     return numbers;
+                 },
+             .moved =
+                 [this, holdsScreenNumbers](const storage::NumberMoves& moves, bool repair) {
+                     const bool cleared =
+                         holdsScreenNumbers && m_screenRecord != nullptr &&
+                         followScreenNumber(moves.newNumberOf(keyOf(*m_screenRecord)));
+                     if (repair || cleared) {
+                         ShowRenumberedNotice(m_schema.table,
+                                              repair ? Renumbering::Repair : Renumbering::Reorder,
+                                              cleared);
+                     }
+                 }});
     }
 
     storage::TableSchema<R> m_schema;
