@@ -7,6 +7,7 @@
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
+#include "app/gui/windows.h"
 #include "app/kinds.h"
 #include "cash_desk/frm_pko.h"
 #include "cash_desk/pko_record.h"
@@ -44,7 +45,12 @@ class SortWithOpenScreens : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterKinds();
+        RegisterWindows();
         ASSERT_TRUE(core::StartUp(folder.path()));
+        // No record that an earlier test left on a kind's screen holds a number.
+        for (documents::DocumentKind* kind : documents::DocumentKinds()) {
+            kind->documentsReplaced();
+        }
         documents::PlnRecord = {};
         cash_desk::PKORecord = {};
         core::CalendarDate = QDate(2008, 3, 15);
@@ -104,6 +110,19 @@ protected:
         choice = answer;
         screen.key(QStringLiteral("cmdSave"))->click();
         QApplication::processEvents();
+    }
+
+    // Types a basis and saves over the document on screen, which must be offered as number
+    // `kod`; the document stored under `kod` afterwards, which must hold that basis.
+    template <class R>
+    std::optional<R> saveOver(documents::EntryScreen& screen, const char* basisBox,
+                              documents::DocumentStore<R>& store, std::int32_t kod) {
+        type(screen, basisBox, QStringLiteral("платено"));
+        save(screen, 1);
+        EXPECT_EQ(saveKey, QStringLiteral("Презапис  No:   %1").arg(kod));
+        auto stored = store.read(kod);
+        EXPECT_TRUE(stored && stored->osnovanie.trimmed() == QStringLiteral("платено"));
+        return stored;
     }
 
     static void storePln(std::int32_t kod, const QString& orderer) {
@@ -177,23 +196,15 @@ TEST_F(SortWithOpenScreens, EachScreenFollowsItsDocumentAndSaveOverwritesIt) {
         EXPECT_EQ(pln->windowTitle(), kPlnTitle + QString::number(c.plnAfter));
         EXPECT_EQ(pln->boxText(QStringLiteral("Nareditel")), plnOrderer);
 
-        type(*pln, "osnovanie", QStringLiteral("платено"));
-        save(*pln, 1);
-        EXPECT_EQ(saveKey, QStringLiteral("Презапис  No:   %1").arg(c.plnAfter));
-        EXPECT_EQ(PlnDocuments().main().count(), std::int64_t(c.pln.size()));
-        const auto plnStored = PlnDocuments().read(c.plnAfter);
+        const auto plnStored = saveOver(*pln, "osnovanie", PlnDocuments(), c.plnAfter);
         ASSERT_TRUE(plnStored);
+        EXPECT_EQ(PlnDocuments().main().count(), std::int64_t(c.pln.size()));
         EXPECT_EQ(plnStored->nareditel.trimmed(), plnOrderer.trimmed());
-        EXPECT_EQ(plnStored->osnovanie.trimmed(), QStringLiteral("платено"));
 
-        type(*pko, "Osnovanie", QStringLiteral("наем"));
-        save(*pko, 1);
-        EXPECT_EQ(saveKey, QStringLiteral("Презапис  No:   %1").arg(c.pkoAfter));
-        EXPECT_EQ(PKODocuments().main().count(), std::int64_t(c.pko.size()));
-        const auto pkoStored = PKODocuments().read(c.pkoAfter);
+        const auto pkoStored = saveOver(*pko, "Osnovanie", PKODocuments(), c.pkoAfter);
         ASSERT_TRUE(pkoStored);
+        EXPECT_EQ(PKODocuments().main().count(), std::int64_t(c.pko.size()));
         EXPECT_EQ(pkoStored->vnositel.trimmed(), pkoPayer.trimmed());
-        EXPECT_EQ(pkoStored->osnovanie.trimmed(), QStringLiteral("наем"));
 
         pln->close();
         pko->close();
