@@ -9,6 +9,7 @@
 #include "app/kinds.h"
 #include "core/database.h"
 #include "core/main_commands.h"
+#include "documents/budget_transfer/plnb_record.h"
 #include "documents/credit_transfer/pln_record.h"
 #include "transfer/sort_tables.h"
 
@@ -118,6 +119,29 @@ TEST_F(SortTables, TheDocumentOnScreenIsFollowedToItsNewNumber) {
         }
         EXPECT_EQ(door.texts(), texts);
     }
+}
+
+TEST_F(SortTables, ACopyFromAReportsFileOfItsOwnOnScreenKeepsThatFilesNumber) {
+    // The budget transfer orders keep their copies for reports in the reports file, numbered
+    // there: sorting the orders leaves those numbers alone.
+    for (const auto& [kod, name] : {std::pair{1, "Бор"}, std::pair{2, "Агро"}}) {
+        documents::PlnBDocument d;
+        d.Kod = kod;
+        d.nareditel = QString::fromUtf8(name);
+        documents::PlnBDocuments().write(d);
+    }
+    documents::PlnBRecord = {};
+    documents::PlnBRecord.Kod = 1;
+    documents::PlnBFromArchive = -1;
+    SortTablesByPayer();
+    EXPECT_EQ(documents::PlnBRecord.Kod, 1);
+    EXPECT_EQ(door.texts(), QStringList{QStringLiteral("Базата е сортирана.")});
+
+    // The same number as an order of the main side follows that order.
+    documents::PlnBFromArchive = 0;
+    documents::PlnBDocuments().main().renumber({{QStringLiteral("nareditel"), true, true}});
+    EXPECT_EQ(documents::PlnBRecord.Kod, 2);
+    documents::PlnBRecord = {};
 }
 
 TEST_F(SortTables, ATableThatFailsIsReportedAndLeftAsItWasTheOthersAreSorted) {

@@ -220,6 +220,7 @@ public:
         : DocumentKind(std::move(info)), m_store(store), m_record(record),
           m_fromArchive(fromArchive) {
         m_store.addRenumberListener([this] { refreshNumbers(); });
+        m_store.setScreenFromReports(fromArchive);
     }
 
     DocumentStore<R>& store() { return m_store; }

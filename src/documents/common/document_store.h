@@ -92,7 +92,7 @@ public:
             m_spr = std::make_unique<storage::TableStore<R>>(
                 m_where == ReportsFile::Main ? core::mainDatabase() : core::sprDatabase(),
                 m_sprSchema);
-            noticeOn(*m_spr, m_where == ReportsFile::Main);
+            noticeOn(*m_spr, m_where == ReportsFile::Reports);
         }
         if (m_sprRepeated == SprRepeatedNumbers::Refuse) {
             refuseRepeatedNumbers(*m_spr);
@@ -111,6 +111,9 @@ public:
     void removeRenumberListener(int id) {
         std::erase_if(m_listeners, [id](const auto& l) { return l.first == id; });
     }
+    // The record's from-reports flag: a copy taken from a reports file of its own carries that
+    // file's number, which no renumbering of the main table touches.
+    void setScreenFromReports(const std::int16_t* flag) { m_screenFromReports = flag; }
 
     std::optional<R> read(std::int32_t kod) { return main().read(kod); }
 
@@ -190,7 +193,7 @@ public:
     // document on screen is gone, and its number would name another one. The record keeps its
     // data but not its number, its screens are told, and so is the user.
     void screenDocumentGone() {
-        if (followScreenNumber(0)) {
+        if (holdsScreenNumber(false) && followScreenNumber(0)) {
             ShowRenumberedNotice(m_schema.table, Renumbering::Replaced, true);
         }
     }
@@ -240,24 +243,33 @@ private:
         return now == 0;
     }
 
-    // Every renumbering of a table that holds the screen's numbers (by any road: a repair,
-    // the sort, a re-index) takes the record on screen along with its document. A reports
-    // side in a file of its own holds other numbers than the screen's.
-    void noticeOn(storage::TableStore<R>& table, bool holdsScreenNumbers = true) {
+    // Whether the number on screen is one of the main table's (the reports copies of the main
+    // file included) or, `ownReportsFile`, one of the reports file's own.
+    bool holdsScreenNumber(bool ownReportsFile) const {
+        if (m_screenRecord == nullptr || keyOf(*m_screenRecord) == 0) {
+            return false;
+        }
+        const bool fromOwnReportsFile = m_where == ReportsFile::Reports &&
+                                        m_screenFromReports != nullptr && *m_screenFromReports != 0;
+        return fromOwnReportsFile == ownReportsFile;
+    }
+
+    // Every renumbering of the table that holds the screen's number (by any road: a repair,
+    // the sort, a re-index) takes the record on screen along with its document.
+    void noticeOn(storage::TableStore<R>& table, bool ownReportsFile = false) {
         table.setRenumberFollower(
             {.followed =
-                 [this, holdsScreenNumbers] {
+                 [this, ownReportsFile] {
                      std::vector<std::int32_t> numbers;
-                     if (holdsScreenNumbers && m_screenRecord != nullptr &&
-                         keyOf(*m_screenRecord) != 0) {
+                     if (holdsScreenNumber(ownReportsFile)) {
                          numbers.push_back(keyOf(*m_screenRecord));
                      }
                      return numbers;
                  },
              .moved =
-                 [this, holdsScreenNumbers](const storage::NumberMoves& moves, bool repair) {
+                 [this, ownReportsFile](const storage::NumberMoves& moves, bool repair) {
                      const bool cleared =
-                         holdsScreenNumbers && m_screenRecord != nullptr &&
+                         holdsScreenNumber(ownReportsFile) &&
                          followScreenNumber(moves.newNumberOf(keyOf(*m_screenRecord)));
                      if (repair || cleared) {
                          ShowRenumberedNotice(m_schema.table,
@@ -274,6 +286,7 @@ private:
     std::unique_ptr<storage::TableStore<R>> m_main;
     std::unique_ptr<storage::TableStore<R>> m_spr;
     R* m_screenRecord = nullptr;
+    const std::int16_t* m_screenFromReports = nullptr;
     SprRepeatedNumbers m_sprRepeated = SprRepeatedNumbers::Renumber;
     std::vector<std::pair<int, std::function<void()>>> m_listeners;
     int m_lastListener = 0;
