@@ -453,8 +453,13 @@ TEST_F(SampleKindTest, DeletionFromTheReportsSideAndReplacedDocumentsReachTheOpe
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("Образец No: 4"));
     EXPECT_FALSE(sampleKind().takeFromReports(4));
 
-    // An import emptied the table: the number would name another document.
+    // An import emptied the main table: the copy from the reports file keeps that file's
+    // number; a main-side document's number would name another document.
     door.clear();
+    sampleKind().documentsReplaced();
+    EXPECT_EQ(SampleRecord.Kod, 4);
+    EXPECT_TRUE(door.texts().isEmpty());
+    SampleFromArchive = 0;
     sampleKind().documentsReplaced();
     EXPECT_EQ(SampleRecord.Kod, 0);
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("Образец No: 0"));
