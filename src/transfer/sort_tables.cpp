@@ -20,9 +20,9 @@ void SortTablesByPayer() {
     bool everyTable = true;
     for (auto* kind : kinds) {
         try {
-            // Names alike keep their old order between them.
+            // Names alike keep their old order between them. An open screen's document is
+            // followed to its new number by the store.
             kind->mainTable().renumber({{kind->info().ordererColumn, true}});
-            kind->renumbered();
         } catch (const storage::StorageError& e) {
             ui::showError(e, QStringLiteral("Таблицата %1 не е сортирана; нищо в нея не е "
                                             "променено.")

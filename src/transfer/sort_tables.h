@@ -7,8 +7,8 @@ namespace tandril::transfer {
 
 // Sorts every kind whose descriptor names a sort field, in the descriptors' sort order. A
 // table that fails is reported and left as it was; the others are sorted all the same, and
-// "Базата е сортирана." is shown only when every table was. An open entry screen's document
-// loses its number, which may now belong to another document.
+// "Базата е сортирана." is shown only when every table was. An open entry screen follows its
+// document to its new number.
 void SortTablesByPayer();
 
 } // namespace tandril::transfer

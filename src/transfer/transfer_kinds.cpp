@@ -139,7 +139,7 @@ bool ImportKind(const TransferKind& kind, const QString& folder, ImportMode mode
     }
     const bool done = ImportTransferFile(source->table(), source->fields, path, mode, progress);
     if (done && mode == ImportMode::FromOne && source->documentKind != nullptr) {
-        source->documentKind->renumbered();
+        source->documentKind->documentsReplaced();
     }
     return done;
 }

@@ -52,8 +52,9 @@ bool ExportKind(const TransferKind& kind, const QString& folder, const Progress&
 // holds none.
 QString TransferFileIn(const TransferKind& kind, const QString& folder);
 // Reads the kind's file from `folder` into its table, emptied first (FromOne) in the same
-// transaction, or after the greatest number held (Append). An open screen of the kind is told
-// when its document's number now stands for another. False after the user was told why.
+// transaction, or after the greatest number held (Append). After an emptying import the record
+// on the kind's screen has lost its document: it loses the number, and the screen and the user
+// are told. False after the user was told why.
 bool ImportKind(const TransferKind& kind, const QString& folder, ImportMode mode,
                 const Progress& progress = {});
 // Deletes the table of the kind with this code, rows and indexes; the next use creates it

@@ -265,9 +265,13 @@ TEST_F(TableStoreTest, RenumberInAGivenOrder) {
 TEST_F(TableStoreTest, AFailedRenumberingLeavesEveryNumberAsItWas) {
     fill({5, 6, 7});
     // A row that refuses its new number halfway through the renumbering.
+    int told = 0;
+    store.setRenumberFollower({.followed = [] { return std::vector<std::int32_t>{6}; },
+                               .moved = [&](const storage::NumberMoves&, bool) { ++told; }});
     test::refuseWrites(db(), "UPDATE", "SampleTable", "NEW.kod = 2");
     EXPECT_THROW(store.renumber({}), StorageError);
     EXPECT_EQ(keys(), (std::vector<std::int32_t>{5, 6, 7}));
+    EXPECT_EQ(told, 0); // whoever keeps a number keeps it
     EXPECT_TRUE(db().indexExists(QStringLiteral("SampleIndex")));
 }
 
@@ -593,7 +597,9 @@ TEST_F(TableStoreTest, PageFromAKey) {
 
 TEST_F(TableStoreTest, RenumberNoticeComesOnlyWhenTheRepairChangedNumbers) {
     int notices = 0;
-    store.setRenumberNotice([&] { ++notices; });
+    store.setRenumberFollower(
+        {.followed = {},
+         .moved = [&](const storage::NumberMoves&, bool repair) { notices += repair; }});
     fill({3, 7});
     store.rebuildKeyIndex();
     EXPECT_EQ(notices, 0);
@@ -610,6 +616,67 @@ TEST_F(TableStoreTest, RenumberNoticeComesOnlyWhenTheRepairChangedNumbers) {
     rawInsert(2, QStringLiteral("две"));
     store.rebuildKeyIndex();
     EXPECT_EQ(notices, 2);
+}
+
+// A follower keeps numbers outside the table (an entry screen's record): after any
+// renumbering it hears the number its row holds now, 0 for a number no row held.
+TEST_F(TableStoreTest, AFollowerFindsItsRowsUnderTheirNewNumbers) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::int32_t, const char*>> rows; // number, orderer
+        std::vector<std::int32_t> followed;
+        std::function<void(storage::TableStore<SampleDoc>&)> renumber;
+        std::vector<std::pair<std::int32_t, std::int32_t>> moves;
+        bool repair;
+    };
+    const auto byName = [](storage::TableStore<SampleDoc>& s) {
+        s.renumber({{QStringLiteral("nareditel"), true}});
+    };
+    const Case cases[] = {
+        {"the sort moves them",
+         {{4, "Вера"}, {9, "Ана"}, {12, "Борис"}},
+         {4, 12},
+         byName,
+         {{4, 3}, {12, 2}},
+         false},
+        {"the sort moves nothing", {{1, "Ана"}, {2, "Борис"}}, {2}, byName, {{2, 2}}, false},
+        {"a number no row holds", {{3, "Ана"}, {8, "Борис"}}, {5}, byName, {{5, 0}}, false},
+        {"repeated numbers: the first row holding one is followed",
+         {{4, "четири-а"}, {2, "две"}, {4, "четири-б"}, {9, "девет"}},
+         {4, 9},
+         [](storage::TableStore<SampleDoc>&) { core::CloseDatabases(); },
+         {{4, 2}, {9, 4}},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        store.dropTable();
+        store.open();
+        db().exec(QStringLiteral("DROP INDEX SampleIndex"));
+        for (const auto& [kod, name] : c.rows) {
+            rawInsert(kod, QString::fromUtf8(name));
+        }
+        if (!c.repair) {
+            store.rebuildKeyIndex();
+        }
+        std::vector<storage::NumberMoves> heard;
+        std::vector<bool> repairs;
+        store.setRenumberFollower({.followed = [&] { return c.followed; },
+                                   .moved =
+                                       [&](const storage::NumberMoves& moves, bool repair) {
+                                           heard.push_back(moves);
+                                           repairs.push_back(repair);
+                                       }});
+        c.renumber(store);
+        store.open();
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].moves, c.moves);
+        EXPECT_EQ(repairs[0], c.repair);
+        for (const auto& [from, to] : c.moves) {
+            EXPECT_EQ(heard[0].newNumberOf(from), to);
+        }
+        store.setRenumberFollower({});
+    }
 }
 
 } // namespace

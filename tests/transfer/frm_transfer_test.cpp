@@ -38,6 +38,7 @@ protected:
     void SetUp() override {
         core::CreateMainDatabase();
         RegisterKinds();
+        documents::PlnRecord = {};
         for (std::int32_t kod : {2, 5, 9}) {
             PlnDocument d;
             d.Kod = kod;

@@ -1,6 +1,6 @@
 // Sorting the document tables by the orderer's name: the numbers follow the names, the copies
-// for reports in the same table go with them, an open screen loses its number, and a table
-// that cannot be sorted is reported and left as it was.
+// for reports in the same table go with them, the record on screen follows its document, and a
+// table that cannot be sorted is reported and left as it was.
 #include "support/document_store_checks.h"
 #include "support/pln_shaped_schema.h"
 #include "support/scripted_door.h"
@@ -9,6 +9,7 @@
 #include "app/kinds.h"
 #include "core/database.h"
 #include "core/main_commands.h"
+#include "documents/budget_transfer/plnb_record.h"
 #include "documents/credit_transfer/pln_record.h"
 #include "transfer/sort_tables.h"
 
@@ -79,16 +80,68 @@ TEST_F(SortTables, CopiesForReportsOfTheSameDateAndNameAreRenumberedWithTheDocum
     EXPECT_TRUE(core::mainDatabase().connection().indexExists(QStringLiteral("PlnIndex")));
 }
 
-TEST_F(SortTables, TheDocumentOnScreenLosesItsNumberAndItsScreenIsTold) {
-    PlnDocuments().write(order(5, QStringLiteral("Бор")));
-    documents::PlnRecord = order(5, QStringLiteral("Бор"));
-    int told = 0;
-    const int screen = documents::PlnKind().addScreen({.showNumber = [&] { ++told; }});
+TEST_F(SortTables, TheDocumentOnScreenIsFollowedToItsNewNumber) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::int32_t, const char*>> stored;
+        std::int32_t onScreen;
+        std::int32_t after;
+        int screenTold;
+        bool userTold;
+    };
+    const Case cases[] = {
+        {"an order that moves", {{3, "Бор"}, {7, "агро"}, {12, "Вита"}}, 12, 3, 1, false},
+        {"an order already in its place", {{1, "агро"}, {3, "Бор"}, {4, "Вита"}}, 1, 1, 0, false},
+        {"the only order", {{1, "Бор"}}, 1, 1, 0, false},
+        // Deleted, its data still on screen: its number may now be another order's.
+        {"a number no order holds", {{1, "агро"}, {3, "Бор"}}, 2, 0, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlnDocuments().main().dropTable();
+        for (const auto& [kod, name] : c.stored) {
+            PlnDocuments().write(order(kod, QString::fromUtf8(name)));
+        }
+        documents::PlnRecord = order(c.onScreen, QStringLiteral("на екрана"));
+        door.clear();
+        int told = 0;
+        const int screen = documents::PlnKind().addScreen({.showNumber = [&] { ++told; }});
+        SortTablesByPayer();
+        documents::PlnKind().removeScreen(screen);
+        EXPECT_EQ(documents::PlnRecord.Kod, c.after);
+        EXPECT_EQ(documents::PlnRecord.nareditel.trimmed(), QStringLiteral("на екрана"));
+        EXPECT_EQ(told, c.screenTold);
+        QStringList texts{QStringLiteral("Базата е сортирана.")};
+        if (c.userTold) {
+            texts.prepend(QStringLiteral("Документите в таблицата PlnTable са преномерирани, а "
+                                         "документът на екрана не е между тях.\r\nДокументът на "
+                                         "екрана вече няма номер: при запис ще получи нов."));
+        }
+        EXPECT_EQ(door.texts(), texts);
+    }
+}
+
+TEST_F(SortTables, ACopyFromAReportsFileOfItsOwnOnScreenKeepsThatFilesNumber) {
+    // The budget transfer orders keep their copies for reports in the reports file, numbered
+    // there: sorting the orders leaves those numbers alone.
+    for (const auto& [kod, name] : {std::pair{1, "Бор"}, std::pair{2, "Агро"}}) {
+        documents::PlnBDocument d;
+        d.Kod = kod;
+        d.nareditel = QString::fromUtf8(name);
+        documents::PlnBDocuments().write(d);
+    }
+    documents::PlnBRecord = {};
+    documents::PlnBRecord.Kod = 1;
+    documents::PlnBFromArchive = -1;
     SortTablesByPayer();
-    documents::PlnKind().removeScreen(screen);
-    EXPECT_EQ(documents::PlnRecord.Kod, 0);
-    EXPECT_EQ(documents::PlnRecord.nareditel.trimmed(), QStringLiteral("Бор"));
-    EXPECT_EQ(told, 1);
+    EXPECT_EQ(documents::PlnBRecord.Kod, 1);
+    EXPECT_EQ(door.texts(), QStringList{QStringLiteral("Базата е сортирана.")});
+
+    // The same number as an order of the main side follows that order.
+    documents::PlnBFromArchive = 0;
+    documents::PlnBDocuments().main().renumber({{QStringLiteral("nareditel"), true, true}});
+    EXPECT_EQ(documents::PlnBRecord.Kod, 2);
+    documents::PlnBRecord = {};
 }
 
 TEST_F(SortTables, ATableThatFailsIsReportedAndLeftAsItWasTheOthersAreSorted) {

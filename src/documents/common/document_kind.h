@@ -170,9 +170,10 @@ public:
     // reports side, left in the kind's record with the from-reports flag set, and the open
     // screen repainted. False when there was no such document.
     virtual bool takeFromReports(std::int32_t kod) = 0;
-    // The main table was renumbered (the sort, an import): the record on screen loses its
-    // number and the open screen is told.
-    virtual void renumbered() = 0;
+    // The main table's documents were replaced (an import that emptied it first): the record
+    // on screen loses its number, and the open screen and the user are told. A renumbering
+    // needs no call: the store takes the record along with its document.
+    virtual void documentsReplaced() = 0;
     // The record on screen takes `newText` in the text column `column` when that field holds
     // `oldText` (blanks at both ends aside); true when it did.
     virtual bool replaceInRecord(const QString& column, const QString& oldText,
@@ -219,6 +220,7 @@ public:
         : DocumentKind(std::move(info)), m_store(store), m_record(record),
           m_fromArchive(fromArchive) {
         m_store.addRenumberListener([this] { refreshNumbers(); });
+        m_store.setScreenFromReports(fromArchive);
     }
 
     DocumentStore<R>& store() { return m_store; }
@@ -251,7 +253,7 @@ public:
         return true;
     }
 
-    void renumbered() override { m_store.forgetScreenNumber(); }
+    void documentsReplaced() override { m_store.screenDocumentGone(); }
 
     bool replaceInRecord(const QString& column, const QString& oldText,
                          const QString& newText) override {

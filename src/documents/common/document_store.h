@@ -32,9 +32,17 @@ enum class SprOrder { Number, Date };
 // numbers the reports know them by).
 enum class SprRepeatedNumbers { Renumber, Refuse };
 
-// Tells the user that a repair gave the documents of `table` new numbers; `screenCleared`
-// adds that the document on the entry screen has lost its number.
-void ShowRenumberedNotice(const QString& table, bool screenCleared);
+// What changed the numbers of a kind's documents.
+enum class Renumbering {
+    Repair,   // repeated numbers found on open: the documents numbered 1..n anew
+    Reorder,  // a renumbering asked for (the sort by name)
+    Replaced, // an import that emptied the table first: other documents under the numbers
+};
+
+// Tells the user what `why` did to the documents of `table`; `screenCleared` adds that the
+// document on the entry screen has lost its number. A repair is always told; the others only
+// when they took the screen's document away.
+void ShowRenumberedNotice(const QString& table, Renumbering why, bool screenCleared);
 
 template <class R> class DocumentStore {
 public:
@@ -84,7 +92,7 @@ public:
             m_spr = std::make_unique<storage::TableStore<R>>(
                 m_where == ReportsFile::Main ? core::mainDatabase() : core::sprDatabase(),
                 m_sprSchema);
-            noticeOn(*m_spr, m_where == ReportsFile::Main);
+            noticeOn(*m_spr, m_where == ReportsFile::Reports);
         }
         if (m_sprRepeated == SprRepeatedNumbers::Refuse) {
             refuseRepeatedNumbers(*m_spr);
@@ -94,8 +102,8 @@ public:
 
     std::int32_t keyOf(const R& record) const { return record.*(m_schema.key); }
 
-    // An open entry screen is told when a renumbering took its record's number away, so that
-    // its caption stops showing it. The returned id removes the listener.
+    // An open entry screen is told when a renumbering changed its record's number, so that its
+    // caption shows the new one. The returned id removes the listener.
     int addRenumberListener(std::function<void()> listener) {
         m_listeners.emplace_back(++m_lastListener, std::move(listener));
         return m_lastListener;
@@ -103,6 +111,9 @@ public:
     void removeRenumberListener(int id) {
         std::erase_if(m_listeners, [id](const auto& l) { return l.first == id; });
     }
+    // The record's from-reports flag: a copy taken from a reports file of its own carries that
+    // file's number, which no renumbering of the main table touches.
+    void setScreenFromReports(const std::int16_t* flag) { m_screenFromReports = flag; }
 
     std::optional<R> read(std::int32_t kod) { return main().read(kod); }
 
@@ -178,21 +189,13 @@ public:
     void rebuildIndex() { main().rebuildKeyIndex(); }
     void rebuildSprIndexes() { reports().rebuildIndexes(); }
 
-    // A renumbering of the main table by any road (a repair, the sort, an import): the number
-    // on the entry screen names another document (or none), so Save must not offer to
-    // overwrite it; the record keeps its data but not its number. True when the screen's
-    // number was taken away (its screens were told).
-    bool forgetScreenNumber() {
-        if (m_screenRecord == nullptr || keyOf(*m_screenRecord) == 0) {
-            return false;
+    // The main table's documents were replaced (an import that emptied it first): the
+    // document on screen is gone, and its number would name another one. The record keeps its
+    // data but not its number, its screens are told, and so is the user.
+    void screenDocumentGone() {
+        if (holdsScreenNumber(false) && followScreenNumber(0)) {
+            ShowRenumberedNotice(m_schema.table, Renumbering::Replaced, true);
         }
-        m_screenRecord->*(m_schema.key) = 0;
-        // A listener may remove itself (its screen closing): walk a copy.
-        const auto listeners = m_listeners;
-        for (const auto& l : listeners) {
-            l.second();
-        }
-        return true;
     }
 
 private:
@@ -223,12 +226,57 @@ private:
         file.setChecked(table.table(), kNumbersChecked);
     }
 
-    // A reports side in a file of its own holds other numbers than the screen's.
-    void noticeOn(storage::TableStore<R>& table, bool holdsScreenNumbers = true) {
-        table.setRenumberNotice([this, holdsScreenNumbers] {
-            const bool cleared = holdsScreenNumbers && forgetScreenNumber();
-            ShowRenumberedNotice(m_schema.table, cleared);
-        });
+    // The record on screen takes the number its document holds now (0: the document is
+    // gone, so Save cannot overwrite another one under the old number) and its screens are
+    // told. True when the number was dropped.
+    bool followScreenNumber(std::int32_t now) {
+        if (m_screenRecord == nullptr || keyOf(*m_screenRecord) == 0 ||
+            keyOf(*m_screenRecord) == now) {
+            return false;
+        }
+        m_screenRecord->*(m_schema.key) = now;
+        // A listener may remove itself (its screen closing): walk a copy.
+        const auto listeners = m_listeners;
+        for (const auto& l : listeners) {
+            l.second();
+        }
+        return now == 0;
+    }
+
+    // Whether the number on screen is one of the main table's (the reports copies of the main
+    // file included) or, `ownReportsFile`, one of the reports file's own.
+    bool holdsScreenNumber(bool ownReportsFile) const {
+        if (m_screenRecord == nullptr || keyOf(*m_screenRecord) == 0) {
+            return false;
+        }
+        const bool fromOwnReportsFile = m_where == ReportsFile::Reports &&
+                                        m_screenFromReports != nullptr && *m_screenFromReports != 0;
+        return fromOwnReportsFile == ownReportsFile;
+    }
+
+    // Every renumbering of the table that holds the screen's number (by any road: a repair,
+    // the sort, a re-index) takes the record on screen along with its document.
+    void noticeOn(storage::TableStore<R>& table, bool ownReportsFile = false) {
+        table.setRenumberFollower(
+            {.followed =
+                 [this, ownReportsFile] {
+                     std::vector<std::int32_t> numbers;
+                     if (holdsScreenNumber(ownReportsFile)) {
+                         numbers.push_back(keyOf(*m_screenRecord));
+                     }
+                     return numbers;
+                 },
+             .moved =
+                 [this, ownReportsFile](const storage::NumberMoves& moves, bool repair) {
+                     const bool cleared =
+                         holdsScreenNumber(ownReportsFile) &&
+                         followScreenNumber(moves.newNumberOf(keyOf(*m_screenRecord)));
+                     if (repair || cleared) {
+                         ShowRenumberedNotice(m_schema.table,
+                                              repair ? Renumbering::Repair : Renumbering::Reorder,
+                                              cleared);
+                     }
+                 }});
     }
 
     storage::TableSchema<R> m_schema;
@@ -238,6 +286,7 @@ private:
     std::unique_ptr<storage::TableStore<R>> m_main;
     std::unique_ptr<storage::TableStore<R>> m_spr;
     R* m_screenRecord = nullptr;
+    const std::int16_t* m_screenFromReports = nullptr;
     SprRepeatedNumbers m_sprRepeated = SprRepeatedNumbers::Renumber;
     std::vector<std::pair<int, std::function<void()>>> m_listeners;
     int m_lastListener = 0;

@@ -62,25 +62,25 @@ void TableStoreBase::requireKey() const {
 }
 
 void TableStoreBase::open() {
-    noticeRenumbered(ensure(connection()));
+    noticeRenumbered(ensure(connection()), true);
 }
 
-void TableStoreBase::noticeRenumbered(bool renumbered) const {
-    if (renumbered && m_renumberNotice) {
-        m_renumberNotice();
+void TableStoreBase::noticeRenumbered(const std::optional<NumberMoves>& moves, bool repair) const {
+    if (moves && m_follower.moved) {
+        m_follower.moved(*moves, repair);
     }
 }
 
-bool TableStoreBase::ensure(Connection& c) {
+std::optional<NumberMoves> TableStoreBase::ensure(Connection& c) {
     if (m_seenGeneration == m_file.generation() && !m_present.empty()) {
-        return false;
+        return std::nullopt;
     }
     const bool exists = c.tableExists(m_table);
     if (exists) {
         loadPresentColumns(c);
     }
     const bool upgrade = exists && canUpgradeInPlace();
-    bool renumbered = false;
+    std::optional<NumberMoves> renumbered;
     auto needsRepair = [&] {
         if (!exists || upgrade) {
             return true;
@@ -114,8 +114,7 @@ bool TableStoreBase::ensure(Connection& c) {
                 }
                 // Numbers found twice: number the rows 1..n in their old order, then build
                 // the index (renumberLocked does both).
-                renumberLocked(c, {});
-                renumbered = true;
+                renumbered = renumberLocked(c, {});
             }
         }
         for (const auto& index : m_indexes) {
@@ -622,11 +621,26 @@ void TableStoreBase::renumber(const std::vector<OrderTerm>& order) {
     open();
     Connection& c = connection();
     Transaction t(c);
-    renumberLocked(c, order);
+    const NumberMoves moves = renumberLocked(c, order);
     t.commit();
+    noticeRenumbered(moves, false);
 }
 
-void TableStoreBase::renumberLocked(Connection& c, const std::vector<OrderTerm>& order) {
+NumberMoves TableStoreBase::renumberLocked(Connection& c, const std::vector<OrderTerm>& order) {
+    // A row keeps its rowid while its number changes: that is how a followed row is found
+    // again. Looked up before the indexes go, so that the key index still serves the search.
+    std::vector<std::pair<std::int32_t, std::optional<std::int64_t>>> followed;
+    if (m_follower.followed) {
+        Statement find = c.prepare(QStringLiteral("SELECT rowid FROM %1 WHERE %2 = ?1 ORDER BY "
+                                                  "rowid LIMIT 1")
+                                       .arg(quotedTable(), quotedKey()));
+        for (const std::int32_t number : m_follower.followed()) {
+            find.reset();
+            find.bind(1, std::int64_t(number));
+            followed.emplace_back(number, find.step() ? std::optional(find.int64(0))
+                                                      : std::optional<std::int64_t>());
+        }
+    }
     // Every index of the table goes while the numbers move (a unique index that includes the
     // key would meet a number still held by the next row) and comes back after: ours from our
     // own definitions, any other from its column list, never from the text the file keeps.
@@ -660,6 +674,21 @@ void TableStoreBase::renumberLocked(Connection& c, const std::vector<OrderTerm>&
     if (!m_keyIndex.isEmpty()) {
         createIndex(c, {m_keyIndex, {m_keyColumn}, true});
     }
+    NumberMoves moves;
+    Statement now = c.prepare(
+        QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?1").arg(quotedKey(), quotedTable()));
+    for (const auto& [number, rowid] : followed) {
+        std::int32_t to = 0;
+        if (rowid) {
+            now.reset();
+            now.bind(1, *rowid);
+            if (now.step()) {
+                to = std::int32_t(now.int64(0));
+            }
+        }
+        moves.moves.emplace_back(number, to);
+    }
+    return moves;
 }
 
 void TableStoreBase::rebuildKeyIndex() {
@@ -681,9 +710,9 @@ void TableStoreBase::rebuild(bool allIndexes) {
         }
     }
     m_file.forget(m_table);
-    const bool renumbered = ensure(c);
+    const std::optional<NumberMoves> renumbered = ensure(c);
     t.commit();
-    noticeRenumbered(renumbered);
+    noticeRenumbered(renumbered, true);
 }
 
 QStringList TableStoreBase::missingColumns() {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace tandril::storage {
@@ -25,6 +26,32 @@ struct OrderTerm {
     QString column;
     bool byName = false;
     bool descending = false;
+};
+
+// Where a renumbering took the rows a caller follows: each followed number with the number its
+// row holds now, 0 when no row held it. A number that several rows held follows the first of
+// them, the one a read by that number found.
+struct NumberMoves {
+    std::vector<std::pair<std::int32_t, std::int32_t>> moves;
+    // The number now held by the row that held `old`; 0 when none did or `old` was not
+    // followed.
+    std::int32_t newNumberOf(std::int32_t old) const {
+        for (const auto& [from, to] : moves) {
+            if (from == old) {
+                return to;
+            }
+        }
+        return 0;
+    }
+};
+
+// Whoever keeps numbers of a table outside it (the record on an entry screen) follows them
+// through every renumbering: `followed` names them just before the numbers move, and `moved`
+// hears where they went once the change is committed; `repair` tells the repair of repeated
+// numbers on open (which the user is told of) from a renumbering a caller asked for.
+struct RenumberFollower {
+    std::function<std::vector<std::int32_t>()> followed;
+    std::function<void(const NumberMoves&, bool repair)> moved;
 };
 
 struct ColumnInfo {
@@ -69,7 +96,7 @@ public:
     // numbers (written by another tool) neither count as held nor are offered.
     std::int32_t lowestFreeNumber();
     // Gives the rows the numbers 1..n in the given order (then the old key order), in one
-    // transaction.
+    // transaction; the follower hears where its rows went.
     void renumber(const std::vector<OrderTerm>& order);
     // Drops the key index and builds it again (renumbering when numbers repeat).
     void rebuildKeyIndex();
@@ -77,9 +104,9 @@ public:
     // numbers repeat).
     void rebuildIndexes();
 
-    // Called once the repair of repeated numbers has renumbered the table and committed, so
-    // that the caller can tell the user that numbers changed.
-    void setRenumberNotice(std::function<void()> notice) { m_renumberNotice = std::move(notice); }
+    // Told of every renumbering once it is committed: the repair of repeated numbers (so that
+    // the user can be told that numbers changed) and renumber().
+    void setRenumberFollower(RenumberFollower follower) { m_follower = std::move(follower); }
 
     // Schema columns the table on disk lacks (a file written by an older version). A keyed
     // table gets them added at open; the one-row tables leave it to their owner.
@@ -162,13 +189,14 @@ protected:
     void requireKey() const;
 
 private:
-    // True when the repair renumbered the table.
-    bool ensure(Connection& c);
+    // Where the followed rows went when the repair renumbered the table; nothing when it did
+    // not.
+    std::optional<NumberMoves> ensure(Connection& c);
     void rebuild(bool allIndexes);
-    void noticeRenumbered(bool renumbered) const;
+    void noticeRenumbered(const std::optional<NumberMoves>& moves, bool repair) const;
     void createTable(Connection& c);
     void createIndex(Connection& c, const IndexSpec& index);
-    void renumberLocked(Connection& c, const std::vector<OrderTerm>& order);
+    NumberMoves renumberLocked(Connection& c, const std::vector<OrderTerm>& order);
     void loadPresentColumns(Connection& c);
     void buildSql();
     bool canUpgradeInPlace() const;
@@ -191,7 +219,7 @@ private:
     std::vector<bool> m_present;
     QString m_selectList;
     Sql m_sql;
-    std::function<void()> m_renumberNotice;
+    RenumberFollower m_follower;
 };
 
 template <class R> class TableStore : public TableStoreBase {

@@ -305,33 +305,35 @@ TEST_F(FrmPlnTest, SaveRefusesAnOrderFromTheReportsSideAndAFailedNumberSearchWri
     EXPECT_EQ(st.int64(0), 0);
 }
 
-TEST_F(FrmPlnTest, ARenumberingTakesTheNumberAwaySoThatSaveCannotOverwriteAnotherOrder) {
+TEST_F(FrmPlnTest, ARenumberingTakesTheOrderOnScreenToItsNewNumberSoThatSaveOverwritesIt) {
     store({1, 2, 3, 4});
     PlnRecord = order(3);
     PlnRecord.osnovanie = QStringLiteral("нов текст");
     screen->showRecord();
-    // A damaged file: a repeated number, found when the table is next opened.
+    // A damaged file: a repeated number, found when the table is next opened. The orders are
+    // numbered again in their old order: 1, 2, the second 2, then 3 becomes 4.
     core::mainDatabase().connection().exec(QStringLiteral("DROP INDEX PlnIndex"));
     core::mainDatabase().connection().exec(QStringLiteral("INSERT INTO PlnTable (kod) VALUES (2)"));
     core::CloseDatabases();
 
     choice = 0;
     click("cmdSave");
-    EXPECT_TRUE(saveKey.isEmpty()); // no "Презапис  No:   3"
+    EXPECT_EQ(saveKey, QStringLiteral("Презапис  No:   4"));
     EXPECT_EQ(saveAsKey, QStringLiteral("Нов запис No:   6"));
-    EXPECT_EQ(PlnRecord.Kod, 0);
+    EXPECT_EQ(PlnRecord.Kod, 4);
     EXPECT_EQ(text("osnovanie"), QStringLiteral("нов текст"));
-    EXPECT_EQ(screen->windowTitle(), QStringLiteral("Преводно нареждане за кредитен превод No: 0"));
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("Преводно нареждане за кредитен превод No: 4"));
     ASSERT_EQ(door.messages().size(), 1u);
-    EXPECT_TRUE(door.texts().front().endsWith(
-        QStringLiteral("Документът на екрана вече няма номер: при запис ще получи нов.")));
+    EXPECT_TRUE(door.texts().front().contains(QStringLiteral("номерата им са променени")));
+    EXPECT_FALSE(door.texts().front().contains(QStringLiteral("екрана")));
 
-    choice = 2;
+    choice = 1;
     click("cmdSave");
     EXPECT_EQ(PlnDocuments().read(4)->Poluchatel.trimmed(), QStringLiteral("Получател 3"));
-    EXPECT_EQ(PlnDocuments().read(4)->osnovanie.trimmed(), QString());
-    EXPECT_EQ(PlnDocuments().read(6)->osnovanie.trimmed(), QStringLiteral("нов текст"));
-    EXPECT_EQ(PlnRecord.Kod, 6);
+    EXPECT_EQ(PlnDocuments().read(4)->osnovanie.trimmed(), QStringLiteral("нов текст"));
+    EXPECT_EQ(PlnDocuments().read(3)->osnovanie.trimmed(), QString());
+    EXPECT_EQ(PlnDocuments().main().count(), 5); // no second copy of the order
+    EXPECT_EQ(PlnRecord.Kod, 4);
 
     // With nothing numbered on screen the notice says only what the repair did.
     door.clear();

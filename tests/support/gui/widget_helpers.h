@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -57,6 +59,29 @@ inline void retype(QWidget* box, const QString& text) {
         line->selectAll();
     }
     typeText(box, text);
+}
+
+// Opens the menu of `bar` that holds `item` with a click on its title and clicks the item, as
+// the user chooses from the menu; an item of the bar itself is clicked there.
+inline void chooseMenuItem(QMenuBar* bar, QAction* item) {
+    if (bar->actions().contains(item)) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(item).center());
+        QApplication::processEvents();
+        return;
+    }
+    QAction* title = nullptr;
+    for (QAction* a : bar->actions()) {
+        if (a->menu() != nullptr && a->menu()->actions().contains(item)) {
+            title = a;
+        }
+    }
+    ASSERT_NE(title, nullptr) << item->text().toStdString();
+    QMenu* menu = title->menu();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(title).center());
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
+    QApplication::processEvents();
 }
 
 // Opens a combo box's list with a click on its arrow and clicks the entry at `row`, as the user

@@ -440,7 +440,7 @@ TEST_F(SampleKindTest, NewOfTheKindsOwnAsksNothingAndKeepsTheNumberWithoutARepor
     EXPECT_EQ(door.texts(), QStringList{QStringLiteral("Няма база справки.")});
 }
 
-TEST_F(SampleKindTest, DeletionFromTheReportsSideAndARenumberingReachTheOpenScreen) {
+TEST_F(SampleKindTest, DeletionFromTheReportsSideAndReplacedDocumentsReachTheOpenScreen) {
     SampleDoc copy;
     copy.Kod = 4;
     copy.name = QStringLiteral("архив");
@@ -453,9 +453,21 @@ TEST_F(SampleKindTest, DeletionFromTheReportsSideAndARenumberingReachTheOpenScre
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("Образец No: 4"));
     EXPECT_FALSE(sampleKind().takeFromReports(4));
 
-    sampleKind().renumbered();
+    // An import emptied the main table: the copy from the reports file keeps that file's
+    // number; a main-side document's number would name another document.
+    door.clear();
+    sampleKind().documentsReplaced();
+    EXPECT_EQ(SampleRecord.Kod, 4);
+    EXPECT_TRUE(door.texts().isEmpty());
+    SampleFromArchive = 0;
+    sampleKind().documentsReplaced();
     EXPECT_EQ(SampleRecord.Kod, 0);
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("Образец No: 0"));
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_TRUE(door.texts().front().endsWith(
+        QStringLiteral("Документът на екрана вече няма номер: при запис ще получи нов.")));
+    sampleKind().documentsReplaced(); // nothing numbered on screen: nothing to tell
+    EXPECT_EQ(door.messages().size(), 1u);
 }
 
 TEST_F(SampleKindTest, PrintFillTableWritesEveryTransformIntoBothCopies) {
