@@ -12,7 +12,6 @@
 #include "platform/ui/message_door.h"
 #include "reference/frm_paragraf.h"
 #include "support/gui/dialog_words.h"
-#include "support/gui/menu_clicks.h"
 #include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
@@ -200,13 +199,14 @@ protected:
                 modal->close();
             }
         });
-        test::clickMenuItem(*m_window, m_window->menuItem(QStringLiteral("mnuPrinter")));
+        test::chooseMenuItem(m_window->menuBar(), m_window->menuItem(QStringLiteral("mnuPrinter")));
         EXPECT_TRUE(seen);
     }
 
     // The paragraph list, opened from the menu.
     reference::frmParagraf* openParagraphList() {
-        test::clickMenuItem(*m_window, m_window->menuItem(QStringLiteral("mnuParagraf")));
+        test::chooseMenuItem(m_window->menuBar(),
+                             m_window->menuItem(QStringLiteral("mnuParagraf")));
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* list = qobject_cast<reference::frmParagraf*>(w); list && list->isVisible()) {
                 QApplication::setActiveWindow(list);
