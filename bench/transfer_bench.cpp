@@ -29,6 +29,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -154,8 +155,10 @@ public:
         exec("PRAGMA mmap_size=1073741824");
         exec("PRAGMA cache_size=-65536");
         for (int b = 0; b < 256; ++b) {
-            m_utf8[std::size_t(b)] =
-                codec::fromWindows1251(QByteArray(1, char(b))).toUtf8().toStdString();
+            const QByteArray utf8 = codec::fromWindows1251(QByteArray(1, char(b))).toUtf8();
+            Utf8& u = m_utf8[std::size_t(b)];
+            u.size = int(utf8.size());
+            std::memcpy(u.bytes, utf8.constData(), std::size_t(std::min(u.size, 3)));
         }
     }
     ~ImportFloor() { sqlite3_close(m_db); }
@@ -243,11 +246,14 @@ private:
             }
             case storage::ColumnType::Text: {
                 std::string& t = m_texts[i];
-                t.clear();
+                t.resize(length * 3);
+                char* to = t.data();
                 for (std::size_t k = 0; k < length; ++k) {
-                    t += m_utf8[static_cast<unsigned char>(field[k])];
+                    const Utf8& u = m_utf8[static_cast<unsigned char>(field[k])];
+                    std::memcpy(to, u.bytes, 3);
+                    to += u.size;
                 }
-                sqlite3_bind_text(m_st, param, t.data(), int(t.size()), SQLITE_STATIC);
+                sqlite3_bind_text(m_st, param, t.data(), int(to - t.data()), SQLITE_STATIC);
                 break;
             }
             }
@@ -270,7 +276,12 @@ private:
     std::vector<storage::ColumnType> m_types;
     std::vector<std::string> m_texts;
     std::string m_number;
-    std::array<std::string, 256> m_utf8;
+    // The UTF-8 of each byte of the code page (one to three bytes).
+    struct Utf8 {
+        char bytes[3] = {};
+        int size = 0;
+    };
+    std::array<Utf8, 256> m_utf8;
     std::int64_t m_key = 0;
 };
 
