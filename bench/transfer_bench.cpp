@@ -33,6 +33,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <time.h>
 #include <vector>
 
 using namespace tandril;
@@ -130,6 +131,13 @@ void check(int rc, sqlite3* db) {
 
 double millis(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// The processor time of the process so far.
+double cpuMillis() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 double median(std::vector<double> v) {
@@ -367,14 +375,21 @@ void BM_ImportPaired(benchmark::State& state) {
     pair.floor->run();
     std::vector<double> p;
     std::vector<double> r;
+    std::vector<double> pc;
+    std::vector<double> rc;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = cpuMillis();
         const bool done = transfer::ImportKind(pln, pair.folder(), transfer::ImportMode::FromOne);
         const auto t1 = std::chrono::steady_clock::now();
+        const double c1 = cpuMillis();
         const std::int64_t floorRows = pair.floor->run();
         const auto t2 = std::chrono::steady_clock::now();
+        const double c2 = cpuMillis();
         p.push_back(millis(t1 - t0));
         r.push_back(millis(t2 - t1));
+        pc.push_back(c1 - c0);
+        rc.push_back(c2 - c1);
         if (!done || floorRows != pair.rows || PlnDocuments().main().count() != pair.rows) {
             state.SkipWithError("an import did not store every line");
             break;
@@ -383,6 +398,9 @@ void BM_ImportPaired(benchmark::State& state) {
     state.counters["program_ms"] = median(p);
     state.counters["floor_ms"] = median(r);
     state.counters["ratio"] = median(r) > 0 ? median(p) / median(r) : 0;
+    // The processor time of each side (the rest of the wall time is the wait for the disk).
+    state.counters["program_cpu_ms"] = median(pc);
+    state.counters["floor_cpu_ms"] = median(rc);
     // The two files' sizes: both sides store rows of the same size.
     const QDir dir(pair.folder());
     state.counters["program_file_mb"] =

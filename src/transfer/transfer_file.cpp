@@ -342,24 +342,10 @@ bool ImportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
         storage::Transaction t(c);
         // A whole file is one transaction: a page cache of a fixed size large enough that the
         // rows rarely spill to disk before the commit; the memory does not grow with the file.
-        struct CacheForImport {
-            storage::Connection& c;
-            std::int64_t before;
-            explicit CacheForImport(storage::Connection& connection)
-                : c(connection), before(pragma(connection)) {
-                c.exec(QStringLiteral("PRAGMA cache_size = -65536"));
-            }
-            ~CacheForImport() {
-                try {
-                    c.exec(QStringLiteral("PRAGMA cache_size = %1").arg(before));
-                } catch (const storage::StorageError&) {
-                }
-            }
-            static std::int64_t pragma(storage::Connection& connection) {
-                storage::Statement st = connection.prepare(QStringLiteral("PRAGMA cache_size"));
-                return st.step() ? st.int64(0) : -2000;
-            }
-        } cache(c);
+        // The connection keeps that size afterwards: its 16 000 pages, given back at once,
+        // left the heap in pieces that doubled the processor time of the next import (the next
+        // kind of a transfer run).
+        c.exec(QStringLiteral("PRAGMA cache_size = -65536"));
         std::int32_t number = 0;
         if (mode == ImportMode::FromOne) {
             table.dropTable();
@@ -401,6 +387,17 @@ bool ImportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
                 const QStringView token = NextImportTokenView(line, position, atEnd);
                 if (atEnd) {
                     break;
+                }
+                if (types[i] == ColumnType::Text && fields[i].rule != TransferRule::LongDate) {
+                    // The text goes into the buffer the field's value held for the line before,
+                    // which the stored record has let go of by now: no allocation per field.
+                    QString* text = std::get_if<QString>(&values[i]);
+                    if (text == nullptr) {
+                        text = &values[i].emplace<QString>();
+                    }
+                    text->resize(token.size());
+                    std::copy(token.begin(), token.end(), text->begin());
+                    continue;
                 }
                 auto value = fieldValue(token, fields[i].rule, types[i]);
                 if (const auto* unreadable = std::get_if<Unreadable>(&value)) {

@@ -66,6 +66,28 @@ std::optional<storage::Currency> ReadCurrencyField(QStringView text) {
 }
 
 std::optional<std::int16_t> ReadIntegerField(QStringView text) {
+    // The form this program writes, blanks, a sign and up to four figures, is read here at
+    // once; it gives what the general reader gives.
+    qsizetype at = 0;
+    while (at < text.size() && text[at] == QChar(u' ')) {
+        ++at;
+    }
+    const bool negative = at < text.size() && text[at] == QChar(u'-');
+    at += negative ? 1 : 0;
+    const qsizetype figures = text.size() - at;
+    if (figures >= 1 && figures <= 4) {
+        int value = 0;
+        for (; at < text.size(); ++at) {
+            const char16_t c = text[at].unicode();
+            if (c < u'0' || c > u'9') {
+                break;
+            }
+            value = value * 10 + int(c - u'0');
+        }
+        if (at == text.size()) {
+            return std::int16_t(negative ? -value : value);
+        }
+    }
     const double value = std::nearbyint(core::leadingNumberValue(text));
     if (!(value >= -32768.0 && value <= 32767.0)) {
         return std::nullopt;

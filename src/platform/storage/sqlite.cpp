@@ -226,19 +226,23 @@ namespace {
 bool encodeUtf8(const QString& text, QByteArray& out) {
     out.resize(text.size() * 3);
     char* to = out.data();
-    for (const QChar ch : text) {
-        const char16_t c = ch.unicode();
+    const char16_t* from = reinterpret_cast<const char16_t*>(text.utf16());
+    const char16_t* const end = from + text.size();
+    while (from < end) {
+        const char16_t c = *from++;
         if (c < 0x80) {
             *to++ = char(c);
         } else if (c < 0x800) {
-            *to++ = char(0xC0 | (c >> 6));
-            *to++ = char(0x80 | (c & 0x3F));
+            to[0] = char(0xC0 | (c >> 6));
+            to[1] = char(0x80 | (c & 0x3F));
+            to += 2;
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             return false;
         } else {
-            *to++ = char(0xE0 | (c >> 12));
-            *to++ = char(0x80 | ((c >> 6) & 0x3F));
-            *to++ = char(0x80 | (c & 0x3F));
+            to[0] = char(0xE0 | (c >> 12));
+            to[1] = char(0x80 | ((c >> 6) & 0x3F));
+            to[2] = char(0x80 | (c & 0x3F));
+            to += 3;
         }
     }
     out.resize(to - out.constData());
