@@ -22,7 +22,7 @@ bool isDigit(QChar c) {
 // Walks the text, passing over the characters the rule skips.
 class Reader {
 public:
-    explicit Reader(const QString& text) : m_text(text) {}
+    explicit Reader(QStringView text) : m_text(text) {}
 
     QChar peek() {
         while (m_pos < m_text.size() && skipped(m_text.at(m_pos))) {
@@ -35,13 +35,13 @@ public:
     void rewind(qsizetype pos) { m_pos = pos; }
 
 private:
-    const QString& m_text;
+    QStringView m_text;
     qsizetype m_pos = 0;
 };
 
 } // namespace
 
-LeadingNumber readLeadingNumber(const QString& text) {
+LeadingNumber readLeadingNumber(QStringView text) {
     LeadingNumber n;
     Reader r(text);
     if (r.peek() == QChar(u'-') || r.peek() == QChar(u'+')) {
@@ -160,7 +160,7 @@ std::optional<storage::Currency> LeadingNumber::toCurrency() const {
     return storage::Currency::fromRaw(raw);
 }
 
-double leadingNumberValue(const QString& text) {
+double leadingNumberValue(QStringView text) {
     return readLeadingNumber(text).toDouble();
 }
 

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <optional>
 
@@ -29,9 +30,9 @@ struct LeadingNumber {
     std::optional<storage::Currency> toCurrency() const;
 };
 
-LeadingNumber readLeadingNumber(const QString& text);
+LeadingNumber readLeadingNumber(QStringView text);
 
 // The value of the number a text starts with, for everything that is not money.
-double leadingNumberValue(const QString& text);
+double leadingNumberValue(QStringView text);
 
 } // namespace tandril::core

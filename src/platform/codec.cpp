@@ -75,14 +75,27 @@ QByteArray toWindows1251(const QString& text, int* unmapped) {
     return out;
 }
 
-QString fromWindows1251(const QByteArray& bytes) {
+namespace {
+
+void decode(const QByteArray& bytes, QChar* into) {
     const Table& t = table();
-    QString out(bytes.size(), Qt::Uninitialized);
-    char16_t* to = reinterpret_cast<char16_t*>(out.data());
+    char16_t* to = reinterpret_cast<char16_t*>(into);
     for (const char b : bytes) {
         *to++ = t.toUnicode[static_cast<unsigned char>(b)];
     }
+}
+
+} // namespace
+
+QString fromWindows1251(const QByteArray& bytes) {
+    QString out(bytes.size(), Qt::Uninitialized);
+    decode(bytes, out.data());
     return out;
+}
+
+void fromWindows1251(const QByteArray& bytes, QString& out) {
+    out.resize(bytes.size());
+    decode(bytes, out.data());
 }
 
 } // namespace tandril::codec

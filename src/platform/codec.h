@@ -9,5 +9,7 @@ namespace tandril::codec {
 
 QByteArray toWindows1251(const QString& text, int* unmapped = nullptr);
 QString fromWindows1251(const QByteArray& bytes);
+// The same into `out`, whose room is kept from call to call (a reader of many lines).
+void fromWindows1251(const QByteArray& bytes, QString& out);
 
 } // namespace tandril::codec

@@ -101,12 +101,12 @@ struct Unreadable {
 
 // The value of a field read from its text by its rule, for a column of this type; Unreadable
 // when the text is no number of the column's range (the field then stores 0).
-std::variant<ColumnValue, Unreadable> fieldValue(const QString& text, TransferRule rule,
+std::variant<ColumnValue, Unreadable> fieldValue(QStringView text, TransferRule rule,
                                                  ColumnType type) {
     constexpr Unreadable kOutOfRange{storage::kOverflow};
     if (rule == TransferRule::WholeNumber &&
         (type == ColumnType::Integer || type == ColumnType::Long)) {
-        const WholeNumberRead read = ReadWholeNumberField(text);
+        const WholeNumberRead read = ReadWholeNumberField(text.toString());
         if (read.error != 0) {
             return Unreadable{read.error};
         }
@@ -114,7 +114,8 @@ std::variant<ColumnValue, Unreadable> fieldValue(const QString& text, TransferRu
     }
     switch (type) {
     case ColumnType::Text:
-        return ColumnValue(rule == TransferRule::LongDate ? ReadLongDateField(text) : text);
+        return ColumnValue(rule == TransferRule::LongDate ? ReadLongDateField(text)
+                                                          : text.toString());
     case ColumnType::Integer: {
         const auto n = ReadIntegerField(text);
         if (!n) {
@@ -153,7 +154,7 @@ std::variant<ColumnValue, Unreadable> fieldValue(const QString& text, TransferRu
     case ColumnType::DateTime:
         return ColumnValue(QDateTime(ReadDateField(text), QTime(0, 0)));
     }
-    return ColumnValue(text);
+    return ColumnValue(text.toString());
 }
 
 // The 0 a column of this type stores for a value that could not be read.
@@ -341,24 +342,10 @@ bool ImportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
         storage::Transaction t(c);
         // A whole file is one transaction: a page cache of a fixed size large enough that the
         // rows rarely spill to disk before the commit; the memory does not grow with the file.
-        struct CacheForImport {
-            storage::Connection& c;
-            std::int64_t before;
-            explicit CacheForImport(storage::Connection& connection)
-                : c(connection), before(pragma(connection)) {
-                c.exec(QStringLiteral("PRAGMA cache_size = -65536"));
-            }
-            ~CacheForImport() {
-                try {
-                    c.exec(QStringLiteral("PRAGMA cache_size = %1").arg(before));
-                } catch (const storage::StorageError&) {
-                }
-            }
-            static std::int64_t pragma(storage::Connection& connection) {
-                storage::Statement st = connection.prepare(QStringLiteral("PRAGMA cache_size"));
-                return st.step() ? st.int64(0) : -2000;
-            }
-        } cache(c);
+        // The connection keeps that size afterwards: its 16 000 pages, given back at once,
+        // left the heap in pieces that doubled the processor time of the next import (the next
+        // kind of a transfer run).
+        c.exec(QStringLiteral("PRAGMA cache_size = -65536"));
         std::int32_t number = 0;
         if (mode == ImportMode::FromOne) {
             table.dropTable();
@@ -389,20 +376,32 @@ bool ImportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
             bad.tell(shown);
             return true;
         };
+        QString line; // one buffer for every line
         while ((read = reader.next(bytes)) == LineRead::Line) {
             ++lineNumber;
-            const QString line = codec::fromWindows1251(bytes);
+            codec::fromWindows1251(bytes, line);
             int position = 0;
             bool atEnd = false;
             badHere.clear();
             for (std::size_t i = 0; i < fields.size(); ++i) {
-                const QString token = NextImportToken(line, position, atEnd);
+                const QStringView token = NextImportTokenView(line, position, atEnd);
                 if (atEnd) {
                     break;
                 }
+                if (types[i] == ColumnType::Text && fields[i].rule != TransferRule::LongDate) {
+                    // The text goes into the buffer the field's value held for the line before,
+                    // which the stored record has let go of by now: no allocation per field.
+                    QString* text = std::get_if<QString>(&values[i]);
+                    if (text == nullptr) {
+                        text = &values[i].emplace<QString>();
+                    }
+                    text->resize(token.size());
+                    std::copy(token.begin(), token.end(), text->begin());
+                    continue;
+                }
                 auto value = fieldValue(token, fields[i].rule, types[i]);
                 if (const auto* unreadable = std::get_if<Unreadable>(&value)) {
-                    badHere.push_back({i, token, unreadable->error});
+                    badHere.push_back({i, token.toString(), unreadable->error});
                     values[i] = zeroOf(types[i]);
                 } else {
                     values[i] = std::move(std::get<ColumnValue>(value));

@@ -61,11 +61,33 @@ QString DateField(const QDate& date) {
     return date.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-std::optional<storage::Currency> ReadCurrencyField(const QString& text) {
+std::optional<storage::Currency> ReadCurrencyField(QStringView text) {
     return core::readLeadingNumber(text).toCurrency();
 }
 
-std::optional<std::int16_t> ReadIntegerField(const QString& text) {
+std::optional<std::int16_t> ReadIntegerField(QStringView text) {
+    // The form this program writes, blanks, a sign and up to four figures, is read here at
+    // once; it gives what the general reader gives.
+    qsizetype at = 0;
+    while (at < text.size() && text[at] == QChar(u' ')) {
+        ++at;
+    }
+    const bool negative = at < text.size() && text[at] == QChar(u'-');
+    at += negative ? 1 : 0;
+    const qsizetype figures = text.size() - at;
+    if (figures >= 1 && figures <= 4) {
+        int value = 0;
+        for (; at < text.size(); ++at) {
+            const char16_t c = text[at].unicode();
+            if (c < u'0' || c > u'9') {
+                break;
+            }
+            value = value * 10 + int(c - u'0');
+        }
+        if (at == text.size()) {
+            return std::int16_t(negative ? -value : value);
+        }
+    }
     const double value = std::nearbyint(core::leadingNumberValue(text));
     if (!(value >= -32768.0 && value <= 32767.0)) {
         return std::nullopt;
@@ -96,41 +118,67 @@ QDate ParseImportDate(const QString& text) {
     return date.isValid() ? date : storage::zeroDate();
 }
 
-QDate ReadDateField(const QString& text) {
-    return ParseImportDate(text.trimmed().left(10));
+QDate ReadDateField(QStringView text) {
+    const QStringView date = text.trimmed().left(10);
+    // The form this program writes, "dd.mm.yyyy", is read here without the general reader's
+    // copies; it gives what that reader gives (a day that does not exist: the zero date).
+    const auto digit = [&](qsizetype i) {
+        const char16_t c = date[i].unicode();
+        return c >= u'0' && c <= u'9' ? int(c - u'0') : -1;
+    };
+    if (date.size() == 10 && date[2] == QChar(u'.') && date[5] == QChar(u'.')) {
+        int figures[8];
+        const qsizetype at[8] = {0, 1, 3, 4, 6, 7, 8, 9};
+        bool all = true;
+        for (int i = 0; i < 8; ++i) {
+            figures[i] = digit(at[i]);
+            all = all && figures[i] >= 0;
+        }
+        if (all) {
+            const int year = figures[4] * 1000 + figures[5] * 100 + figures[6] * 10 + figures[7];
+            const QDate read(year, figures[2] * 10 + figures[3], figures[0] * 10 + figures[1]);
+            return year >= 1 && read.isValid() ? read : storage::zeroDate();
+        }
+    }
+    return ParseImportDate(date.toString());
 }
 
-QString ReadLongDateField(const QString& text) {
+QString ReadLongDateField(QStringView text) {
     // The lines of a file mostly carry a few dates over and over: the last one read is kept.
     thread_local QString lastText;
     thread_local QString lastField;
     if (!lastText.isNull() && text == lastText) {
         return lastField;
     }
-    const QDate date = core::ParseStoredDate(text.trimmed());
+    const QDate date = core::ParseStoredDate(text.trimmed().toString());
     QString field;
     if (date.isValid() && date != storage::zeroDate()) {
         field = regional::longDate(date).trimmed();
     }
-    lastText = text.isNull() ? QStringLiteral("") : text;
+    lastText = text.isNull() ? QStringLiteral("") : text.toString();
     lastField = field;
     return field;
 }
 
 QString NextImportToken(const QString& line, int& position, bool& atEnd) {
+    const QStringView field = NextImportTokenView(line, position, atEnd);
+    return atEnd ? QString() : field.toString();
+}
+
+QStringView NextImportTokenView(QStringView line, int& position, bool& atEnd) {
     if (position > line.size()) {
         atEnd = true;
         return {};
     }
     atEnd = false;
-    int end = line.indexOf(QChar(u'\t'), position);
+    qsizetype end = line.indexOf(QChar(u'\t'), position);
     if (end < 0) {
-        end = int(line.size());
+        end = line.size();
     }
-    const QString field = line.mid(position, end - position);
-    position = end + 1;
-    if (field.isEmpty() || field.at(0).unicode() < 32 || field == QStringLiteral("\"\"")) {
-        return QStringLiteral(" ");
+    const QStringView field = line.sliced(position, end - position);
+    position = int(end) + 1;
+    if (field.isEmpty() || field.at(0).unicode() < 32 || field == u"\"\"") {
+        return u" ";
     }
     return field;
 }

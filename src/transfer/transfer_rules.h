@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <optional>
 
@@ -30,8 +31,8 @@ QString DateField(const QDate& date);
 // only separator), 0 when it begins with none. An amount takes it to four decimals, nothing when
 // it lies outside the currency's range; a whole-number field takes it to the nearest whole,
 // halves to even, nothing when it lies outside the 16-bit range.
-std::optional<storage::Currency> ReadCurrencyField(const QString& text);
-std::optional<std::int16_t> ReadIntegerField(const QString& text);
+std::optional<storage::Currency> ReadCurrencyField(QStringView text);
+std::optional<std::int16_t> ReadIntegerField(QStringView text);
 
 // Reading a whole token as a number (the four-payment order's tax code): blanks at either
 // end allowed, the regional decimal comma, rounded to the nearest whole, halves to even. A
@@ -45,12 +46,12 @@ WholeNumberRead ReadWholeNumberField(const QString& text);
 
 // Reading by the date rule: the text with blanks cut at both ends, its first ten characters,
 // read by ParseImportDate.
-QDate ReadDateField(const QString& text);
+QDate ReadDateField(QStringView text);
 
 // Reading by the long-date rule: the date the text holds (a long-date text with its month by
 // name, or in figures, or a short date), as the regional long-date text; blanks when it holds
 // no date or the zero date.
-QString ReadLongDateField(const QString& text);
+QString ReadLongDateField(QStringView text);
 
 // The date of a text: points become dashes and the text is read by the regional date rule; an
 // empty text, or one that is no date, gives the zero date.
@@ -61,5 +62,7 @@ QDate ParseImportDate(const QString& text);
 // field that is empty, begins with a character below the blank, or is exactly two double
 // quotes reads as one blank. Once the line is used up, `atEnd` is set and the field is empty.
 QString NextImportToken(const QString& line, int& position, bool& atEnd);
+// The same field as a view into `line`, for a reader that copies only what it keeps.
+QStringView NextImportTokenView(QStringView line, int& position, bool& atEnd);
 
 } // namespace tandril::transfer

@@ -17,6 +17,7 @@
 #include "reference/klient_table.h"
 #include "transfer/transfer_kinds.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -305,6 +306,101 @@ TEST_F(TransferKindFiles, CounterpartiesGoOutAsTheTableHoldsThem) {
     EXPECT_EQ(row->KlIme.full(), QStringLiteral("Иван").leftJustified(85));
     EXPECT_EQ(row->BIC.full(), QStringLiteral("UNCRBGSFXXX-EXT"));
     EXPECT_EQ(row->Phone.full(), QString(85, QChar(u' ')));
+}
+
+// What an import stores, to the byte, and what it tells: for each kind its file from
+// tests/fixtures/transfer/ followed by lines whose fields run through a table of awkward
+// tokens (each token in every field), the last line short. The rows as the table holds them
+// (each column's storage class and text) and the messages are summed up in one hash per kind,
+// taken from the import as it stood before it was made faster: any change of a stored value
+// or of a message shows here.
+TEST_F(TransferKindFiles, EachKindStoresItsLinesToTheByteAsBefore) {
+    const QString tokens[] = {
+        QString(),
+        QStringLiteral("\"\""),
+        QStringLiteral(" 13.5"),
+        QStringLiteral("12.5"),
+        QStringLiteral("-12.75"),
+        QStringLiteral(" 1234.5678"),
+        QStringLiteral("99999999999999999"),
+        QStringLiteral("abc"),
+        QStringLiteral(" 2a"),
+        QStringLiteral("1e3"),
+        QStringLiteral("-0.00005"),
+        QStringLiteral(" 25.12.2008"),
+        QStringLiteral("1.2.2008"),
+        QStringLiteral("2008-03-15"),
+        QStringLiteral("31.02.2008"),
+        QStringLiteral("15 март 2008 г."),
+        QStringLiteral("  15.03.2008  "),
+        QStringLiteral("Банка „Юг“ ООД"),
+        QString(300, QChar(u'ж')),
+        QStringLiteral("\x01под бланк"),
+        QStringLiteral("   "),
+        QStringLiteral("40000"),
+    };
+    const qsizetype n = qsizetype(std::size(tokens));
+    const struct {
+        std::int16_t code;
+        const char* hash;
+    } kinds[] = {
+        {1, "cca931619217f1c96503fe1c0ee60f5e1544ccc6"},
+        {2, "a3f8c4fae38ad9ad78b21418b719d562b107a0d3"},
+        {3, "59b50cba8c41ee25b3e2bd9c8f8e0ce64457dfba"},
+        {4, "3085c639ffd7835caed2e57bf4c4bb0ee20c3e87"},
+        {5, "95a7a098496acd50baa1c424f9916f80a97ee455"},
+        {6, "2e331a109f0424f5ae61a01c51834c371da5645a"},
+        {7, "14cf85ed4796b1a2f9fd2015f9a5f80634a6dd5b"},
+        {8, "174d56abcf81e041ec13ddfc918d97d804a6f986"},
+        {9, "5df2d42935d9674b1b7a7e66ac92ff67f1c97099"},
+        {10, "e52a6319575fbe16e085501c195a6bf86f008c61"},
+        {11, "57a0c8e6073e13772c28e4c93b3f2e3f662c2c5a"},
+        {12, "73e60ffde0e45cfb0bbe89da0e585744d716f902"},
+        {13, "09592a7c1be7baeae3b1ba37c4ba64aa94b83b18"},
+    };
+    const QDir golden(QStringLiteral(TANDRIL_FIXTURES "/transfer"));
+    for (const auto& k : kinds) {
+        const TransferSource s = source(k.code);
+        SCOPED_TRACE(s.file.toStdString());
+        const int fields = int(s.fields.size());
+        QByteArray bytes = readAll(golden.filePath(s.file));
+        for (qsizetype line = 0; line <= n; ++line) {
+            QStringList parts;
+            // The last line lacks its last field.
+            const int count = line == n ? fields - 1 : fields;
+            for (int i = 0; i < count; ++i) {
+                parts << tokens[(line + i) % n];
+            }
+            bytes += codec::toWindows1251(parts.join(QChar(u'\t')) + QStringLiteral("\r\n"));
+        }
+        QFile f(folder.file(s.file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        door.clear();
+        ImportKind(*TransferKindOf(k.code), folder.path(), ImportMode::FromOne);
+
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        storage::TableStoreBase& table = s.table();
+        storage::Statement st = table.connection().prepare(
+            QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table.table()));
+        int rows = 0;
+        while (st.step()) {
+            ++rows;
+            for (int c = 0; c < st.columnCount(); ++c) {
+                const QString kind = st.isNull(c)      ? QStringLiteral("N")
+                                     : st.isInteger(c) ? QStringLiteral("I")
+                                                       : QStringLiteral("T");
+                hash.addData((st.columnName(c) + kind + st.text(c) + QChar(u'\n')).toUtf8());
+            }
+        }
+        for (QString text : door.texts()) {
+            text.replace(QDir::toNativeSeparators(folder.path()), QStringLiteral("<folder>"));
+            hash.addData(text.toUtf8());
+        }
+        EXPECT_EQ(rows, 2 + n);
+        EXPECT_EQ(hash.result().toHex().toStdString(), k.hash) << k.code;
+    }
 }
 
 } // namespace

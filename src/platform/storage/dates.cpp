@@ -32,6 +32,24 @@ QDate parseIsoDate(const QString& t) {
 
 QString storedDate(const QDate& d) {
     const QDate v = d.isValid() ? d : zeroDate();
+    int year = 0;
+    int month = 0;
+    int day = 0;
+    v.getDate(&year, &month, &day);
+    // Every row written carries its dates: the figures are put in place by hand.
+    if (year >= 1 && year <= 9999) {
+        const char16_t text[10] = {char16_t(u'0' + year / 1000),
+                                   char16_t(u'0' + year / 100 % 10),
+                                   char16_t(u'0' + year / 10 % 10),
+                                   char16_t(u'0' + year % 10),
+                                   u'-',
+                                   char16_t(u'0' + month / 10),
+                                   char16_t(u'0' + month % 10),
+                                   u'-',
+                                   char16_t(u'0' + day / 10),
+                                   char16_t(u'0' + day % 10)};
+        return QString(reinterpret_cast<const QChar*>(text), 10);
+    }
     return QStringLiteral("%1-%2-%3")
         .arg(v.year(), 4, 10, QChar(u'0'))
         .arg(v.month(), 2, 10, QChar(u'0'))

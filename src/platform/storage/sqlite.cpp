@@ -219,6 +219,38 @@ bool Connection::indexExists(const QString& index) {
     return st.step();
 }
 
+namespace {
+
+// UTF-8 of a text with no surrogate, written into `out` (whose room is kept from text to
+// text); false for a text with a surrogate, which Qt's own encoder handles.
+bool encodeUtf8(const QString& text, QByteArray& out) {
+    out.resize(text.size() * 3);
+    char* to = out.data();
+    const char16_t* from = reinterpret_cast<const char16_t*>(text.utf16());
+    const char16_t* const end = from + text.size();
+    while (from < end) {
+        const char16_t c = *from++;
+        if (c < 0x80) {
+            *to++ = char(c);
+        } else if (c < 0x800) {
+            to[0] = char(0xC0 | (c >> 6));
+            to[1] = char(0x80 | (c & 0x3F));
+            to += 2;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            return false;
+        } else {
+            to[0] = char(0xE0 | (c >> 12));
+            to[1] = char(0x80 | ((c >> 6) & 0x3F));
+            to[2] = char(0x80 | (c & 0x3F));
+            to += 3;
+        }
+    }
+    out.resize(to - out.constData());
+    return true;
+}
+
+} // namespace
+
 // ---- Statement --------------------------------------------------------------------------
 
 Statement::Statement(Connection& connection, const QString& sql) : m_connection(&connection) {
@@ -240,7 +272,7 @@ Statement::~Statement() {
 }
 
 Statement::Statement(Statement&& other) noexcept
-    : m_connection(other.m_connection), m_stmt(other.m_stmt) {
+    : m_connection(other.m_connection), m_stmt(other.m_stmt), m_texts(std::move(other.m_texts)) {
     other.m_stmt = nullptr;
 }
 
@@ -260,8 +292,22 @@ Statement& Statement::bind(int index, double value) {
 }
 
 Statement& Statement::bind(int index, const QString& text) {
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    if (text.isEmpty() || index < 1 || index > sqlite3_bind_parameter_count(m_stmt)) {
+        const QByteArray utf8 = text.toUtf8();
+        sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    // A row of many texts (an import stores a million of them) would cost an allocation and a
+    // copy per text: each parameter keeps its own buffer, which SQLite reads in place until the
+    // parameter is bound again or the statement ends.
+    if (m_texts.size() < std::size_t(index)) {
+        m_texts.resize(std::size_t(index));
+    }
+    QByteArray& utf8 = m_texts[std::size_t(index) - 1];
+    if (!encodeUtf8(text, utf8)) {
+        utf8 = text.toUtf8();
+    }
+    sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
     return *this;
 }
 

@@ -4,12 +4,14 @@
 
 #include "platform/storage/storage_error.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QString>
 #include <QVariant>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -52,6 +54,8 @@ public:
 private:
     Connection* m_connection;
     sqlite3_stmt* m_stmt = nullptr;
+    // The UTF-8 of each text parameter, which SQLite reads in place (see bind).
+    std::vector<QByteArray> m_texts;
 };
 
 struct CachedStatement {

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -442,8 +443,12 @@ public:
 
     ValueWriter valueWriter(const QStringList& columns) override {
         requireKey();
-        return [this, listed = columnsNamed(columns)](std::int32_t key,
-                                                      const std::vector<ColumnValue>& values) {
+        // The insert is prepared once for the writer: an import of a million rows asks for no
+        // statement by its text per row.
+        auto insert = std::make_shared<CachedStatement>();
+        insert->statement = std::make_unique<Statement>(connection(), sql().insert);
+        return [this, insert, listed = columnsNamed(columns)](
+                   std::int32_t key, const std::vector<ColumnValue>& values) {
             if (key < 1) {
                 throw StorageError(kBadKey,
                                    QStringLiteral("Документ без номер не може да бъде записан."));
@@ -453,7 +458,9 @@ public:
                 listed[i]->setValue(record, values[i]);
             }
             record.*(m_schema.key) = key;
-            insert(connection(), record);
+            StatementLease once(insert);
+            bindAll(record, *once);
+            once->run();
         };
     }
 
