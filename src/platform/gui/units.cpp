@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace tandril::ui {
@@ -109,15 +110,25 @@ void centreOnCaller(QWidget& window, const QWidget* caller) {
 }
 
 QRect outerRect(const QWidget& window) {
-    // Until the window system has framed the window (before its first show, and while it is
-    // being mapped) the designed frame stands in for the real one.
-    // The window's position is its frame's corner; the frame's size may be known before its
-    // place is.
-    const QRect framed = window.frameGeometry();
-    if (window.testAttribute(Qt::WA_WState_Created) && window.isVisible() &&
-        framed != window.geometry()) {
-        return QRect(window.pos(), framed.size());
+    if (window.testAttribute(Qt::WA_WState_Created) && window.isVisible()) {
+        // The window's position is its frame's corner; the frame's size may be known before
+        // its place is.
+        const QRect framed = window.frameGeometry();
+        if (framed != window.geometry()) {
+            return QRect(window.pos(), framed.size());
+        }
+        // A widget learns of its frame only when its window next moves: a window manager that
+        // frames a shown window around its place leaves it unaware. The window system knows.
+        const QWindow* handle = window.windowHandle();
+        if (handle != nullptr && handle->isExposed()) {
+            if (const QMargins frame = handle->frameMargins(); !frame.isNull()) {
+                return window.geometry().marginsAdded(frame);
+            }
+        }
     }
+    // Until the window system has framed the window (before its first show, and while it is
+    // being mapped) the designed frame stands in for the real one, at the window's position,
+    // which is its frame's corner.
     return QRect(window.pos(), window.size() + QSize(kFramePixelsWide, kFramePixelsHigh));
 }
 

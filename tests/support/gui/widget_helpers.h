@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -42,6 +43,26 @@ template <class W, class Make> void reopenInProgramFonts(QPointer<W>& window, Ma
     window->close();
     window = make();
     ASSERT_TRUE(showActive(window));
+}
+
+// Waits until a shown window is on the screen as the user sees it: exposed and, where a window
+// manager frames windows (not on the offscreen platform), framed, so that its frame's size and
+// place are the window manager's and not a guess. False when either did not come.
+inline bool waitFramed(QWidget* window) {
+    if (!QTest::qWaitForWindowExposed(window)) {
+        return false;
+    }
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
+        return true;
+    }
+    // The widget's own frame geometry is only updated when the window moves; the window's
+    // margins are asked of the window system.
+    return QTest::qWaitFor(
+        [window] {
+            const QWindow* handle = window->windowHandle();
+            return handle != nullptr && !handle->frameMargins().isNull();
+        },
+        3000);
 }
 
 // Puts the focus in a box, as Tab would.
