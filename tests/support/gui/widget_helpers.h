@@ -80,9 +80,9 @@ inline void retype(QWidget* box, const QString& text) {
     typeText(box, text);
 }
 
-// Opens a combo box's list with a click on its arrow and clicks the entry at `row`, as the user
-// picks from the list.
-inline void pickListEntry(QComboBox* combo, int row) {
+// Opens a combo box's list with a click on its arrow, as the user opens it, and waits until
+// the list is on the screen and ready for the next click.
+inline void openList(QComboBox* combo) {
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.editable = combo->isEditable();
@@ -92,8 +92,19 @@ inline void pickListEntry(QComboBox* combo, int row) {
     QTest::mouseClick(combo, Qt::LeftButton, {}, arrow.center());
     QAbstractItemView* view = combo->view();
     ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
     // The list takes a release soon after the press that opened it for the end of that click.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
+}
+
+// Opens a combo box's list with a click on its arrow and clicks the entry at `row`, as the user
+// picks from the list.
+inline void pickListEntry(QComboBox* combo, int row) {
+    openList(combo);
+    if (::testing::Test::HasFatalFailure()) {
+        return;
+    }
+    QAbstractItemView* view = combo->view();
     const QModelIndex entry = view->model()->index(row, combo->modelColumn());
     view->scrollTo(entry);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
