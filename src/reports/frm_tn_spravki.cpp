@@ -22,7 +22,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolButton>
@@ -264,9 +263,7 @@ frmTnSpravki::frmTnSpravki(ReportHandOver handOver, QWidget* parent)
     }
     connect(m_start, &QPushButton::clicked, this, [this] { start(); });
     connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
-    // Esc closes the screen whatever holds the focus.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    core::closeOnEscape(*this);
 
     // A fresh screen: today to today, the first kind with every filter, the pair scope.
     const QString today = regional::shortDate(clock::today());

@@ -262,8 +262,31 @@ TEST_F(DesktopPartyList, AListWiderThanTheScreenStopsAtItsEdges) {
     close(list);
 }
 
+// Esc goes where the user's key goes: to the opened list's window while it is open, else to
+// the screen.
+TEST_F(DesktopPartyList, EscClosesAnOpenListFirstAndThenTheWindow) {
+    writePln(1, QStringLiteral("05 март 2008 г."), QStringLiteral("Алфа ООД"), kAccountA, 10);
+    ASSERT_TRUE(test::showActive(screen));
+    QTest::mouseClick(screen->Option(ReportKind::Pln), Qt::LeftButton);
+    for (QComboBox* list : {screen->Poluchatel(), screen->nareditel()}) {
+        test::openList(list);
+        QWindow* popup = list->view()->window()->windowHandle();
+        ASSERT_NE(popup, nullptr);
+        QTest::keyClick(popup, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([list] { return !list->view()->isVisible(); }))
+            << list->objectName().toStdString();
+        QApplication::processEvents();
+        ASSERT_FALSE(screen.isNull()) << list->objectName().toStdString();
+        EXPECT_TRUE(screen->isVisible()) << list->objectName().toStdString();
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    QTest::keyClick(screen->windowHandle(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return screen.isNull() || !screen->isVisible(); }));
+}
+
 // The report screen in the program's fonts with the orderer list of the firm's March payments
-// and of a firm with a long name opened by a click, as the desktop shows it: the window in its frame and the list over it.
+// and of a firm with a long name opened by a click, as the desktop shows it: the window in its
+// frame and the list over it.
 TEST_F(DesktopPartyList, OpenedListScreenshot) {
     if (!test::screenshotsWanted()) {
         GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
