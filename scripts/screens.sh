@@ -13,7 +13,7 @@ mkdir -p "$root/docs/screens"
 for binary in "$build"/tests/*_gui_tests; do
     QT_QPA_PLATFORM=offscreen LANG=C.UTF-8 TZ=Europe/Sofia TANDRIL_SCREENS_DIR="$root/docs/screens" \
         "$binary" --gtest_filter='*Screenshot*:Screens.*:*Screenshots.*-Desktop*'
-    if "$binary" --gtest_list_tests --gtest_filter='Desktop*Screenshot*' | grep -q '^ '; then
+    if QT_QPA_PLATFORM=offscreen "$binary" --gtest_list_tests --gtest_filter='Desktop*Screenshot*' | grep -q '^ '; then
         LANG=C.UTF-8 TZ=Europe/Sofia TANDRIL_SCREENS_DIR="$root/docs/screens" \
             "$root/scripts/x-desktop.sh" "$binary" --gtest_filter='Desktop*Screenshot*'
     fi
