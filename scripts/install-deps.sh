@@ -11,6 +11,9 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-liberation2 fonts-dejavu-core
     poppler-utils
+    # The window tests' desktop: an X server and a window manager. Qt's xcb platform plugin
+    # is part of libqt6gui6, whose dependencies bring every X library the plugin loads.
+    xvfb openbox
 )
 missing=()
 for p in "${packages[@]}"; do

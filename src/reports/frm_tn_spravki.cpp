@@ -22,9 +22,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStyle>
-#include <QTextLayout>
+#include <QStyledItemDelegate>
 #include <QToolButton>
 #include <algorithm>
 #include <cmath>
@@ -41,11 +40,30 @@ QFont boldFont(double points) {
     return ui::formFont(QStringLiteral("Microsoft Sans Serif"), points, true);
 }
 
+// A line of a party list as the list draws it: the account, a tab and the name, whose stored
+// blanks are left out, so that a line is cut only where its name does not fit.
+class PartyLineDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        qsizetype end = option->text.size();
+        while (end > 0 && option->text.at(end - 1).isSpace()) {
+            --end;
+        }
+        option->text.truncate(end);
+    }
+};
+
 // A party list: every opening of its drop-down builds it afresh from the kind's copies.
 class PartyList final : public QComboBox {
 public:
     PartyList(QWidget* parent, std::function<void()> beforeDrop)
-        : QComboBox(parent), m_beforeDrop(std::move(beforeDrop)) {}
+        : QComboBox(parent), m_beforeDrop(std::move(beforeDrop)) {
+        setItemDelegate(new PartyLineDelegate(this));
+    }
 
     void showPopup() override {
         m_beforeDrop();
@@ -54,8 +72,8 @@ public:
     }
 
 private:
-    // The opened list is as wide as its widest line without its trailing blanks (a party's
-    // name is stored padded), so that no name is cut, but never wider than the screen.
+    // The opened list is as wide as its widest line as its delegate lays it out, so that no
+    // name is cut, but never wider than the screen.
     void widenPopup() {
         QAbstractItemView* list = view();
         QWidget* popup = list->parentWidget();
@@ -68,16 +86,16 @@ private:
         }
         int widest = 0;
         for (int i = 0; i < count(); ++i) {
-            widest = std::max(widest, lineWidth(itemText(i), list->font()));
+            widest =
+                std::max(widest, list->sizeHintForIndex(model()->index(i, modelColumn())).width());
         }
-        // The item's text margins, the list's frame and its scroll bar.
-        const int textMargin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+        // The list's frame and its scroll bar.
         const int scrollBar = list->verticalScrollBar()->isVisible()
                                   ? list->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
                                   : 0;
         const int frame = popup->width() - list->viewport()->width() - scrollBar;
         const QRect available = screen->availableGeometry();
-        const int wanted = widest + textMargin + scrollBar + std::max(frame, 0) + 2;
+        const int wanted = widest + scrollBar + std::max(frame, 0);
         // The window's own frame, where the system draws one, stays on the screen too.
         const int frameExtra = popup->frameGeometry().width() - popup->width();
         const int width =
@@ -91,28 +109,6 @@ private:
         }
         popup->resize(width, popup->height());
         popup->move(place.topLeft());
-    }
-
-    // A line as the list draws it (a tab goes to the next tab stop), its trailing blanks left
-    // out.
-    static int lineWidth(const QString& line, const QFont& font) {
-        qsizetype end = line.size();
-        while (end > 0 && line.at(end - 1).isSpace()) {
-            --end;
-        }
-        QTextLayout layout(line.left(end), font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::NoWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        QTextLine text = layout.createLine();
-        int width = 0;
-        if (text.isValid()) {
-            text.setLineWidth(1e6);
-            width = int(std::ceil(text.naturalTextWidth()));
-        }
-        layout.endLayout();
-        return width;
     }
 
     std::function<void()> m_beforeDrop;
@@ -267,9 +263,7 @@ frmTnSpravki::frmTnSpravki(ReportHandOver handOver, QWidget* parent)
     }
     connect(m_start, &QPushButton::clicked, this, [this] { start(); });
     connect(m_exit, &QPushButton::clicked, this, &QWidget::close);
-    // Esc closes the screen whatever holds the focus.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    core::closeOnEscape(*this);
 
     // A fresh screen: today to today, the first kind with every filter, the pair scope.
     const QString today = regional::shortDate(clock::today());

@@ -3,8 +3,10 @@
 // built report over and closing the screen.
 #include "support/fixed_clock.h"
 #include "support/gui/captions.h"
+#include "support/gui/drawn_texts.h"
 #include "support/gui/screen_fixture.h"
 #include "support/gui/scripted_dialogs.h"
+#include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
@@ -17,6 +19,7 @@
 #include "documents/credit_transfer/pln_record.h"
 #include "documents/direct_debit/isk_record.h"
 #include "platform/gui/fonts.h"
+#include "platform/gui/units.h"
 #include "reports/frm_tn_spravki.h"
 #include "reports/gui/frm_show_spravki.h"
 #include "reports/march_payments.h"
@@ -66,11 +69,12 @@ protected:
     }
 
     static void writePln(std::int32_t kod, const QString& date, const QString& orderer,
-                         const QString& ordererKey, std::int64_t amount) {
+                         const QString& ordererKey, std::int64_t amount,
+                         const QString& payee = QStringLiteral("Бета ЕООД")) {
         documents::PlnDocument d;
         d.Kod = kod;
         d.pDate = date;
-        d.Poluchatel = QStringLiteral("Бета ЕООД");
+        d.Poluchatel = payee;
         d.IBANp = kAccountB;
         d.nareditel = orderer;
         d.IBANn = ordererKey;
@@ -174,49 +178,133 @@ TEST_F(FrmTnSpravkiTest, AListOfAnEmptyTableSaysSo) {
     EXPECT_EQ(door.texts(), QStringList{QStringLiteral("Няма записи")});
 }
 
-// The line as the opened list draws it (a tab to its tab stop), without its trailing blanks.
-int drawnWidth(const QString& line, const QFont& font) {
-    QTextLayout layout(line.trimmed(), font);
-    layout.beginLayout();
-    QTextLine text = layout.createLine();
-    text.setLineWidth(1e6);
-    layout.endLayout();
-    return int(std::ceil(text.naturalTextWidth()));
+// The party lists as a desktop shows them: opened by a click, each line read as the list draws
+// it.
+class DesktopPartyList : public FrmTnSpravkiTest {
+protected:
+    struct Line {
+        QString text;  // the runs drawn on the line, joined
+        qreal right{}; // where the last run ends, in the list's visible area
+    };
+
+    // Opens `list` by a click and reads its lines once it is shown and drawn.
+    std::vector<Line> openAndRead(QComboBox* list) {
+        test::openList(list);
+        QAbstractItemView* view = list->view();
+        QApplication::processEvents();
+        std::vector<Line> lines(std::size_t(std::max(list->count(), 0)));
+        for (const test::DrawnText& run : test::drawnTexts(*view->viewport())) {
+            for (int row = 0; row < list->count(); ++row) {
+                const QRect place = view->visualRect(view->model()->index(row, 0));
+                if (place.contains(run.rect.center().toPoint())) {
+                    lines[std::size_t(row)].text += run.text;
+                    lines[std::size_t(row)].right =
+                        std::max(lines[std::size_t(row)].right, run.rect.right());
+                }
+            }
+        }
+        return lines;
+    }
+
+    void close(QComboBox* list) {
+        list->hidePopup();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(DesktopPartyList, EachOpenedListShowsTheWholeNameAfterTheAccountWithinTheScreen) {
+    const QString payee = QStringLiteral("Национална Агенция за Приходите, ТД Варна");
+    const QString orderer = QStringLiteral("Търговско Дружество за Внос и Износ Витоша ООД");
+    writePln(1, QStringLiteral("05 март 2008 г."), orderer, kAccountA, 10, payee);
+    QTest::mouseClick(screen->Option(ReportKind::Pln), Qt::LeftButton);
+    struct Case {
+        QComboBox* list;
+        QString account;
+        QString name;
+    };
+    const Case cases[] = {{screen->Poluchatel(), kAccountB, payee},
+                          {screen->nareditel(), kAccountA, orderer}};
+    for (const Case& c : cases) {
+        const std::vector<Line> lines = openAndRead(c.list);
+        ASSERT_EQ(lines.size(), 1u) << c.list->objectName().toStdString();
+        const Line& line = lines.front();
+        const QWidget* popup = c.list->view()->window();
+        const QRect available = popup->screen()->availableGeometry();
+        EXPECT_TRUE(line.text.startsWith(c.account)) << line.text.toStdString();
+        EXPECT_TRUE(line.text.contains(c.name)) << line.text.toStdString();
+        EXPECT_FALSE(line.text.contains(QChar(u'…'))) << line.text.toStdString();
+        EXPECT_LE(line.right, c.list->view()->viewport()->width());
+        EXPECT_TRUE(available.contains(popup->geometry()))
+            << popup->geometry().x() << "," << popup->geometry().width();
+        close(c.list);
+    }
 }
 
-TEST_F(FrmTnSpravkiTest, AnOpenedPartyListIsAsWideAsItsWidestLineWithinTheScreen) {
-    const QString name = QStringLiteral("Търговско Дружество за Внос и Износ Витоша ООД");
-    writePln(1, QStringLiteral("05 март 2008 г."), name, kAccountA, 10);
-    screen->Option(ReportKind::Pln)->click();
+TEST_F(DesktopPartyList, AListWiderThanTheScreenStopsAtItsEdges) {
+    // A name that fills its whole field, in a font large enough to make its line wider than
+    // the screen.
+    writePln(1, QStringLiteral("06 март 2008 г."), QString(85, QChar(u'Ш')), kAccountB, 20);
+    QTest::mouseClick(screen->Option(ReportKind::Pln), Qt::LeftButton);
     QComboBox* list = screen->nareditel();
-    test::focusBox(list);
-    QTest::keyClick(list, Qt::Key_F4);
-    QApplication::processEvents();
-    QAbstractItemView* view = list->view();
-    ASSERT_TRUE(view->isVisible());
-    ASSERT_EQ(list->count(), 1);
-    const QRect available = list->screen()->availableGeometry();
-    const QWidget* popup = view->parentWidget();
-    // The name shows whole: the line's text fits the list's inside.
-    EXPECT_GE(view->viewport()->width(), drawnWidth(list->itemText(0), view->font()));
-    EXPECT_TRUE(available.contains(popup->frameGeometry())) << popup->width();
-    list->hidePopup();
-    QApplication::processEvents();
-
-    // A name that fills its whole field, in a font large enough to make it wider than the
-    // screen: the list stops at the screen's edges.
-    writePln(2, QStringLiteral("06 март 2008 г."), QString(85, QChar(u'Ш')), kAccountB, 20);
-    QFont large = view->font();
+    QFont large = list->font();
     large.setPointSizeF(large.pointSizeF() * 2);
-    view->setFont(large);
-    QTest::keyClick(list, Qt::Key_F4);
-    QApplication::processEvents();
-    ASSERT_EQ(list->count(), 2);
-    ASSERT_GT(drawnWidth(list->itemText(1), view->font()), available.width());
-    EXPECT_EQ(popup->frameGeometry().width(), available.width());
-    EXPECT_GE(popup->frameGeometry().left(), available.left());
-    list->hidePopup();
-    QApplication::processEvents();
+    list->setFont(large);
+    const std::vector<Line> lines = openAndRead(list);
+    ASSERT_EQ(lines.size(), 1u);
+    const QWidget* popup = list->view()->window();
+    const QRect available = popup->screen()->availableGeometry();
+    EXPECT_EQ(popup->geometry().width(), available.width());
+    EXPECT_GE(popup->geometry().left(), available.left());
+    // The line is cut where the screen ends, and says so.
+    EXPECT_TRUE(lines.front().text.startsWith(kAccountB)) << lines.front().text.toStdString();
+    EXPECT_TRUE(lines.front().text.contains(QChar(u'…'))) << lines.front().text.toStdString();
+    EXPECT_LE(lines.front().right, list->view()->viewport()->width());
+    close(list);
+}
+
+// Esc goes where the user's key goes: to the opened list's window while it is open, else to
+// the screen.
+TEST_F(DesktopPartyList, EscClosesAnOpenListFirstAndThenTheWindow) {
+    writePln(1, QStringLiteral("05 март 2008 г."), QStringLiteral("Алфа ООД"), kAccountA, 10);
+    ASSERT_TRUE(test::showActive(screen));
+    QTest::mouseClick(screen->Option(ReportKind::Pln), Qt::LeftButton);
+    for (QComboBox* list : {screen->Poluchatel(), screen->nareditel()}) {
+        test::openList(list);
+        QWindow* popup = list->view()->window()->windowHandle();
+        ASSERT_NE(popup, nullptr);
+        QTest::keyClick(popup, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([list] { return !list->view()->isVisible(); }))
+            << list->objectName().toStdString();
+        QApplication::processEvents();
+        ASSERT_FALSE(screen.isNull()) << list->objectName().toStdString();
+        EXPECT_TRUE(screen->isVisible()) << list->objectName().toStdString();
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+    QTest::keyClick(screen->windowHandle(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return screen.isNull() || !screen->isVisible(); }));
+}
+
+// The report screen in the program's fonts with the orderer list of the firm's March payments
+// and of a firm with a long name opened by a click, as the desktop shows it: the window in its
+// frame and the list over it.
+TEST_F(DesktopPartyList, OpenedListScreenshot) {
+    if (!test::screenshotsWanted()) {
+        GTEST_SKIP() << "TANDRIL_SCREENS_DIR not set";
+    }
+    test::reopenInProgramFonts(screen, [] { return new frmTnSpravki([](const Report&) {}); });
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    ASSERT_TRUE(test::waitFramed(screen));
+    test::WriteMarchPayments(70);
+    writePln(90, QStringLiteral("31 март 2008 г."),
+             QStringLiteral("Търговско Дружество за Внос и Износ Витоша ООД"), kAccountA, 10);
+    QTest::mouseClick(screen->Option(ReportKind::Pln), Qt::LeftButton);
+    QComboBox* list = screen->nareditel();
+    test::openList(list);
+    // The long name is the last line: End goes to it.
+    QTest::keyClick(list->view(), Qt::Key_End);
+    const QWidget* popup = list->view()->window();
+    test::saveScreenArea(ui::outerRect(*screen).united(popup->geometry()), "frmTnSpravki-list.png");
+    close(list);
 }
 
 TEST_F(FrmTnSpravkiTest, StartHandsTheReportOverAndCloses) {

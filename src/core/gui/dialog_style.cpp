@@ -4,7 +4,10 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/units.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
@@ -34,7 +37,39 @@ void styleFixedWindow(QWidget& window, const QString& objectName, const QString&
     window.setAttribute(Qt::WA_DeleteOnClose);
     setBackground(window, background);
     window.setFont(font);
+    closeOnEscape(window);
+}
+
+namespace {
+
+// While a drop-down list (or any popup) is open, Esc is its own: the window's shortcut, which
+// is asked first, lets it through.
+class PopupsTakeEscape final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+            QApplication::activePopupWidget() != nullptr) {
+            event->accept();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+void closeOnEscape(QWidget& window) {
+    static PopupsTakeEscape* popups = nullptr;
+    if (popups == nullptr) {
+        popups = new PopupsTakeEscape(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(popups);
+    }
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+    escape->setContext(Qt::WindowShortcut);
     QObject::connect(escape, &QShortcut::activated, &window, &QWidget::close);
 }
 

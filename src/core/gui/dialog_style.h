@@ -18,6 +18,9 @@ void styleFixedDialog(QDialog& dialog, const QString& objectName, const QString&
 // Esc closes it whatever has the focus.
 void styleFixedWindow(QWidget& window, const QString& objectName, const QString& caption,
                       std::uint32_t background, const QFont& font);
+// Esc closes `window` whatever has the focus in it; while a drop-down list is open, Esc closes
+// only the list, and the next Esc the window.
+void closeOnEscape(QWidget& window);
 // Fills a widget with a colour given as &H00BBGGRR.
 void setBackground(QWidget& widget, std::uint32_t background);
 // The bold "Microsoft Sans Serif" that most of the program's windows are drawn in.

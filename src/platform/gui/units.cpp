@@ -4,9 +4,13 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QLayout>
+#include <QMessageBox>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 namespace tandril::ui {
@@ -55,6 +59,37 @@ void widen(QWidget& window, int extra) {
             }
         }
     }
+}
+
+// The room a message box keeps for its title: a message box sizes itself to its layout each
+// time it is laid out and as it is shown, so the room is an item of that layout.
+class TitleRoom final : public QSpacerItem {
+public:
+    explicit TitleRoom(int width)
+        : QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum) {}
+};
+
+void keepTitleRoom(QMessageBox& box, int width) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr) {
+        return;
+    }
+    const QMargins margins = grid->contentsMargins();
+    const int room = std::max(0, width - margins.left() - margins.right());
+    TitleRoom* spacer = nullptr;
+    for (int i = 0; i < grid->count() && spacer == nullptr; ++i) {
+        spacer = dynamic_cast<TitleRoom*>(grid->itemAt(i));
+    }
+    if (spacer == nullptr) {
+        // Over the first row, whose height it leaves as it is.
+        grid->addItem(new TitleRoom(room), 0, 0, 1, std::max(grid->columnCount(), 1));
+    } else {
+        spacer->changeSize(room, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+        grid->invalidate();
+    }
+    // The box sizes itself again now, so that its place is worked out from its new width.
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(&box, &request);
 }
 
 } // namespace
@@ -109,15 +144,25 @@ void centreOnCaller(QWidget& window, const QWidget* caller) {
 }
 
 QRect outerRect(const QWidget& window) {
-    // Until the window system has framed the window (before its first show, and while it is
-    // being mapped) the designed frame stands in for the real one.
-    // The window's position is its frame's corner; the frame's size may be known before its
-    // place is.
-    const QRect framed = window.frameGeometry();
-    if (window.testAttribute(Qt::WA_WState_Created) && window.isVisible() &&
-        framed != window.geometry()) {
-        return QRect(window.pos(), framed.size());
+    if (window.testAttribute(Qt::WA_WState_Created) && window.isVisible()) {
+        // The window's position is its frame's corner; the frame's size may be known before
+        // its place is.
+        const QRect framed = window.frameGeometry();
+        if (framed != window.geometry()) {
+            return QRect(window.pos(), framed.size());
+        }
+        // A widget learns of its frame only when its window next moves: a window manager that
+        // frames a shown window around its place leaves it unaware. The window system knows.
+        const QWindow* handle = window.windowHandle();
+        if (handle != nullptr && handle->isExposed()) {
+            if (const QMargins frame = handle->frameMargins(); !frame.isNull()) {
+                return window.geometry().marginsAdded(frame);
+            }
+        }
     }
+    // Until the window system has framed the window (before its first show, and while it is
+    // being mapped) the designed frame stands in for the real one, at the window's position,
+    // which is its frame's corner.
     return QRect(window.pos(), window.size() + QSize(kFramePixelsWide, kFramePixelsHigh));
 }
 
@@ -141,8 +186,17 @@ void fitWindow(QWidget& window) {
     const QRect before = outerRect(window);
     QRect outer = before;
     if (type == Qt::Dialog) {
-        if (const int extra = titleWidthNeeded(window.windowTitle()) - outer.width(); extra > 0) {
+        // The window system's frame may be narrower than the designed one: the room is
+        // counted inside it.
+        const int needed = titleWidthNeeded(window.windowTitle());
+        int extra = 0;
+        if (auto* box = qobject_cast<QMessageBox*>(&window)) {
+            keepTitleRoom(*box, needed);
+            extra = outerRect(window).width() - before.width();
+        } else if (extra = needed - window.width(); extra > 0) {
             widen(window, extra);
+        }
+        if (extra > 0) {
             // The dialog grows on both sides, so that one centred on its caller stays centred.
             outer.adjust(-extra / 2, 0, extra - extra / 2, 0);
         }

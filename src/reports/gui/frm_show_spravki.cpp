@@ -17,7 +17,6 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QStyle>
 #include <QTextCursor>
 #include <QToolButton>
@@ -204,10 +203,7 @@ frmShowSpravki::frmShowSpravki(QWidget* parent) : QWidget(parent, Qt::Window) {
     setTextFont(ui::formFont(kDesignFamily, 8.25, true));
     connect(m_text, &QPlainTextEdit::textChanged, this, [this] { storeEdit(); });
 
-    // Esc closes the viewer wherever the focus is.
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    esc->setContext(Qt::WindowShortcut);
-    connect(esc, &QShortcut::activated, this, &QWidget::close);
+    core::closeOnEscape(*this);
 
     // Load: the designed place and size, the font the box has, upright, page 1.
     ui::placeWindowTwips(*this, 10, 1400);

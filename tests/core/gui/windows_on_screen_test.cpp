@@ -51,16 +51,18 @@ TEST(WindowPlace, ShiftedInsideTheAreaByTheLeastAmount) {
     }
 }
 
-class WindowsOnScreen : public ::testing::Test {
+class DesktopWindowsOnScreen : public ::testing::Test {
 protected:
     void SetUp() override {
         RegisterKinds();
         StartUp(m_folder.path());
         m_window = std::make_unique<Tandril>();
         m_window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+        ASSERT_TRUE(test::waitFramed(m_window.get()));
         m_area = m_window->screen()->availableGeometry();
-        ASSERT_EQ(m_area.size(), QSize(1280, 800));
+        if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
+            ASSERT_EQ(m_area.size(), QSize(1280, 800));
+        }
         // Far down and right: a window placed from the main window's corner would leave the
         // screen.
         m_window->move(m_area.right() - 520, m_area.bottom() - 300);
@@ -80,6 +82,7 @@ protected:
         for (QWidget* w : QApplication::topLevelWidgets()) {
             if (w->isVisible() && !before.contains(w) &&
                 (w->windowType() == Qt::Window || w->windowType() == Qt::Dialog)) {
+                EXPECT_TRUE(test::waitFramed(w)) << w->windowTitle().toStdString();
                 out << w;
             }
         }
@@ -96,6 +99,7 @@ protected:
             if (!*armed || modal == nullptr) {
                 return;
             }
+            EXPECT_TRUE(test::waitFramed(modal)) << modal->windowTitle().toStdString();
             *seen = framed(*modal);
             if (auto* cancel = modal->findChild<QPushButton*>(QStringLiteral("Cancel"))) {
                 cancel->click();
@@ -122,7 +126,7 @@ protected:
     QRect m_area;
 };
 
-TEST_F(WindowsOnScreen, EveryWindowOfTheMenuAndItsDialogsOpenInside) {
+TEST_F(DesktopWindowsOnScreen, EveryWindowOfTheMenuAndItsDialogsOpenInside) {
     QStringList items{QStringLiteral("mnuHelp"), QStringLiteral("mnuOrder")};
     for (const MenuSpec& menu : MainMenuSpec()) {
         if (menu.items.empty() && RegisteredWindow(menu.name) != nullptr) {
@@ -164,7 +168,7 @@ TEST_F(WindowsOnScreen, EveryWindowOfTheMenuAndItsDialogsOpenInside) {
     }
 }
 
-TEST_F(WindowsOnScreen, TheReplaceDialogOpensOnItsScreenAndTheDialogsOfAScreenInside) {
+TEST_F(DesktopWindowsOnScreen, TheReplaceDialogOpensOnItsScreenAndTheDialogsOfAScreenInside) {
     m_window->menuItem(QStringLiteral("mnuNarBudjet"))->trigger();
     auto* screen =
         qobject_cast<documents::EntryScreen*>(OpenSingle(QStringLiteral("mnuNarBudjet")));

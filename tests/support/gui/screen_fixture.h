@@ -23,8 +23,10 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <functional>
@@ -40,6 +42,17 @@ inline QString screensFolder() {
 inline void saveWindow(QWidget& window, const char* file) {
     QApplication::processEvents();
     ASSERT_TRUE(window.grab().save(QDir(screensFolder()).filePath(QString::fromLatin1(file))));
+}
+
+// Writes what the screen shows in `area` (global pixels: window frames and open popups
+// included, as the window system composes them) into `<file>` of the screenshots' folder.
+inline void saveScreenArea(const QRect& area, const char* file) {
+    QApplication::processEvents();
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QPixmap shown = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    ASSERT_FALSE(shown.isNull());
+    ASSERT_TRUE(shown.save(QDir(screensFolder()).filePath(QString::fromLatin1(file))));
 }
 
 // Screenshots are written when TANDRIL_SCREENS_DIR names a folder (scripts/screens.sh).

@@ -1,5 +1,7 @@
-// Test entry point of the GUI test binaries: widget tests need one QApplication, and the
-// offscreen platform keeps them off any display.
+// Test entry point of the GUI test binaries: widget tests need one QApplication. They run on
+// the offscreen platform, off any display, unless another platform is set: the Desktop suites also
+// run on an X server with a window manager (scripts/x-desktop.sh sets QT_QPA_PLATFORM=xcb),
+// on whatever screen that server has.
 #include "app/gui/windows.h"
 #include "platform/gui/units.h"
 
@@ -7,8 +9,8 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    // A screen of 1280 x 800 pixels at 96 dpi, as on the small notebooks the program runs on:
-    // every window a test opens has to fit on it.
+    // Offscreen, a screen of 1280 x 800 pixels at 96 dpi, as on the small notebooks the program
+    // runs on: every window a test opens has to fit on it.
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen") {
         qputenv("QT_QPA_PLATFORM",

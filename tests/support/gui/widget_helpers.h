@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -44,6 +45,26 @@ template <class W, class Make> void reopenInProgramFonts(QPointer<W>& window, Ma
     window->close();
     window = make();
     ASSERT_TRUE(showActive(window));
+}
+
+// Waits until a shown window is on the screen as the user sees it: exposed and, where a window
+// manager frames windows (not on the offscreen platform), framed, so that its frame's size and
+// place are the window manager's and not a guess. False when either did not come.
+inline bool waitFramed(QWidget* window) {
+    if (!QTest::qWaitForWindowExposed(window)) {
+        return false;
+    }
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen")) {
+        return true;
+    }
+    // The widget's own frame geometry is only updated when the window moves; the window's
+    // margins are asked of the window system.
+    return QTest::qWaitFor(
+        [window] {
+            const QWindow* handle = window->windowHandle();
+            return handle != nullptr && !handle->frameMargins().isNull();
+        },
+        3000);
 }
 
 // Puts the focus in a box, as Tab would.
@@ -84,9 +105,9 @@ inline void chooseMenuItem(QMenuBar* bar, QAction* item) {
     QApplication::processEvents();
 }
 
-// Opens a combo box's list with a click on its arrow and clicks the entry at `row`, as the user
-// picks from the list.
-inline void pickListEntry(QComboBox* combo, int row) {
+// Opens a combo box's list with a click on its arrow, as the user opens it, and waits until
+// the list is on the screen and ready for the next click.
+inline void openList(QComboBox* combo) {
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.editable = combo->isEditable();
@@ -96,8 +117,19 @@ inline void pickListEntry(QComboBox* combo, int row) {
     QTest::mouseClick(combo, Qt::LeftButton, {}, arrow.center());
     QAbstractItemView* view = combo->view();
     ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
     // The list takes a release soon after the press that opened it for the end of that click.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
+}
+
+// Opens a combo box's list with a click on its arrow and clicks the entry at `row`, as the user
+// picks from the list.
+inline void pickListEntry(QComboBox* combo, int row) {
+    openList(combo);
+    if (::testing::Test::HasFatalFailure()) {
+        return;
+    }
+    QAbstractItemView* view = combo->view();
     const QModelIndex entry = view->model()->index(row, combo->modelColumn());
     view->scrollTo(entry);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());

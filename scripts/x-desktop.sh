@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Runs a command on a desktop of its own: an X server (Xvfb) on a free display with the openbox
+# window manager on it, so that what a window manager does to windows (frames, titles, popups
+# placed by the system) is seen as on a user's machine. Both are stopped when the command ends,
+# also when it fails or is interrupted; the command's exit code is passed on.
+#   scripts/x-desktop.sh [--screen WIDTHxHEIGHTxDEPTH] command [arguments...]
+# The screen is 1280x800x24 unless given. The command runs with QT_QPA_PLATFORM=xcb and DISPLAY
+# set to the new display; QT_SCALE_FACTOR and the rest of the environment pass through.
+set -euo pipefail
+
+screen=1280x800x24
+if [ "${1:-}" = "--screen" ]; then
+    screen=${2:?"--screen needs a size, e.g. 1920x1080x24"}
+    shift 2
+fi
+if [ $# -eq 0 ]; then
+    echo "usage: $0 [--screen WxHxD] command [arguments...]" >&2
+    exit 2
+fi
+for tool in Xvfb openbox; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "x-desktop: $tool is not installed (scripts/install-deps.sh installs it)" >&2
+        exit 2
+    fi
+done
+
+# How long the server and the window manager may take to start on a busy machine.
+wait_limit=${TANDRIL_X_WAIT:-60}
+
+work=$(mktemp -d)
+xvfb_pid=""
+openbox_pid=""
+command_pid=""
+stop() {
+    if [ -n "$command_pid" ]; then
+        kill "$command_pid" 2>/dev/null || true
+        wait "$command_pid" 2>/dev/null || true
+    fi
+    if [ -n "$openbox_pid" ]; then
+        kill "$openbox_pid" 2>/dev/null || true
+        wait "$openbox_pid" 2>/dev/null || true
+    fi
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap stop EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# Waits until `test_command` succeeds, or says what did not start and fails.
+wait_for() {
+    local what=$1 pid=$2 test_command=$3 waited=0
+    until eval "$test_command"; do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            echo "x-desktop: $what ended while starting" >&2
+            cat "$work/$what.log" >&2 || true
+            return 1
+        fi
+        if [ "$waited" -ge $((wait_limit * 10)) ]; then
+            echo "x-desktop: $what did not start within $wait_limit s" >&2
+            cat "$work/$what.log" >&2 || true
+            return 1
+        fi
+        sleep 0.1
+        waited=$((waited + 1))
+    done
+}
+
+# Xvfb picks a free display itself and writes its number once it accepts clients; 96 dots per
+# inch, as the screens the program is laid out for.
+Xvfb -displayfd 3 -screen 0 "$screen" -dpi 96 -nolisten tcp -noreset \
+    3>"$work/display" >"$work/Xvfb.log" 2>&1 &
+xvfb_pid=$!
+wait_for Xvfb "$xvfb_pid" '[ "$(wc -l <"$work/display")" -ge 1 ]'
+display=":$(tr -d '[:space:]' <"$work/display")"
+
+# openbox runs its startup command once it manages the screen.
+DISPLAY=$display openbox --sm-disable --startup "touch $work/openbox.ready" \
+    >"$work/openbox.log" 2>&1 &
+openbox_pid=$!
+wait_for openbox "$openbox_pid" '[ -e "$work/openbox.ready" ]'
+
+# Qt keeps its runtime files in a folder of the user's own; the desktop has one of its own.
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR="$work/runtime"
+
+# The command waited for in the background, so that a signal to this script stops it too.
+DISPLAY=$display QT_QPA_PLATFORM=xcb "$@" &
+command_pid=$!
+status=0
+wait "$command_pid" || status=$?
+command_pid=""
+exit "$status"

@@ -1,0 +1,105 @@
+// The texts a widget draws, as it draws them: each run of text its paint code hands the
+// painter (cut with "…" where the widget cut it), with the rectangle it takes, in the widget's
+// coordinates. A test reads what the user would see instead of what the code asked for.
+#pragma once
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QTextItem>
+#include <QTransform>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+namespace tandril::test {
+
+struct DrawnText {
+    QString text;
+    QRectF rect;
+};
+
+namespace detail {
+
+class TextRecorder final : public QPaintEngine {
+public:
+    TextRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& state) override {
+        if (state.state() & QPaintEngine::DirtyTransform) {
+            m_transform = state.transform();
+        }
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    void drawTextItem(const QPointF& at, const QTextItem& item) override {
+        const QRectF box(at.x(), at.y() - item.ascent(), item.width(),
+                         item.ascent() + item.descent());
+        texts.push_back({item.text(), m_transform.mapRect(box)});
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    std::vector<DrawnText> texts;
+
+private:
+    QTransform m_transform;
+};
+
+class RecordingDevice final : public QPaintDevice {
+public:
+    explicit RecordingDevice(const QWidget& widget) : m_widget(widget) {}
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    std::vector<DrawnText>& texts() { return m_engine.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+            return m_widget.width();
+        case PdmHeight:
+            return m_widget.height();
+        case PdmWidthMM:
+            return m_widget.widthMM();
+        case PdmHeightMM:
+            return m_widget.heightMM();
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+            return m_widget.logicalDpiX();
+        case PdmDpiY:
+        case PdmPhysicalDpiY:
+            return m_widget.logicalDpiY();
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    const QWidget& m_widget;
+    mutable TextRecorder m_engine;
+};
+
+} // namespace detail
+
+// What `widget` (and its children) draws now, in its present size and state, left to right
+// within each line.
+inline std::vector<DrawnText> drawnTexts(QWidget& widget) {
+    detail::RecordingDevice device(widget);
+    widget.render(&device, QPoint(), QRegion(), QWidget::DrawChildren);
+    std::vector<DrawnText> texts = device.texts();
+    std::stable_sort(texts.begin(), texts.end(), [](const DrawnText& a, const DrawnText& b) {
+        const int lineA = qRound(a.rect.center().y());
+        const int lineB = qRound(b.rect.center().y());
+        return lineA != lineB ? lineA < lineB : a.rect.left() < b.rect.left();
+    });
+    return texts;
+}
+
+} // namespace tandril::test
