@@ -193,7 +193,8 @@ TEST_F(DesktopLayout, NoCaptionStandsOnALineAnotherCaptionOrAWidget) {
         return clipped + test::captionsOnLines(w);
     };
     const QStringList windows{QStringLiteral("mnuSDD"), QStringLiteral("mnuRaz"),
-                              QStringLiteral("mnuVnos"), QStringLiteral("mnuCurrency")};
+                              QStringLiteral("mnuVnos"), QStringLiteral("mnuCurrency"),
+                              QStringLiteral("mnuMNKP")};
     QStringList found = everyWindowsFaults(captions, windows) + commonDialogsFaults(captions);
     // Windows clean while the screen that opens them is not yet: only their own faults count.
     const QStringList companions{QStringLiteral("mnuPln frmPln2")};
