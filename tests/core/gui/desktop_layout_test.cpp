@@ -195,7 +195,7 @@ TEST_F(DesktopLayout, NoCaptionStandsOnALineAnotherCaptionOrAWidget) {
     const QStringList windows{QStringLiteral("mnuSDD"),  QStringLiteral("mnuRaz"),
                               QStringLiteral("mnuVnos"), QStringLiteral("mnuCurrency"),
                               QStringLiteral("mnuRKO"),  QStringLiteral("mnuBudjetNar"),
-                              QStringLiteral("mnuPli")};
+                              QStringLiteral("mnuPli"),  QStringLiteral("mnuMNKP")};
     QStringList found = everyWindowsFaults(captions, windows) + commonDialogsFaults(captions);
     // Windows clean while the screen that opens them is not yet: only their own faults count.
     const QStringList companions{QStringLiteral("mnuPln frmPln2")};
