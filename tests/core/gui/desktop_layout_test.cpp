@@ -194,7 +194,7 @@ TEST_F(DesktopLayout, NoCaptionStandsOnALineAnotherCaptionOrAWidget) {
     };
     const QStringList windows{QStringLiteral("mnuSDD"), QStringLiteral("mnuRaz"),
                               QStringLiteral("mnuRKO"), QStringLiteral("mnuBudjetNar"),
-                              QStringLiteral("mnuPli")};
+                              QStringLiteral("mnuPli"), QStringLiteral("mnuNarBudjet4")};
     const QStringList found = everyWindowsFaults(captions, windows) + commonDialogsFaults(captions);
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
