@@ -35,9 +35,9 @@ struct Band {
 };
 
 constexpr std::array<Band, 3> bands{{
-    {360, 270, 360, 840, 1230, 180, 1680, 1650, 1710, 3920},
-    {2160, 300, 2160, 2640, 3030, 160, 3480, 3450, 3480, 2900},
-    {3960, 270, 3930, 4440, 4830, 160, 5310, 5280, 5310, 4700},
+    {360, 270, 360, 825, 1230, 180, 1680, 1650, 1710, 3920},
+    {2160, 300, 2160, 2625, 3030, 160, 3480, 3450, 3480, 2900},
+    {3960, 270, 3930, 4425, 4830, 160, 5310, 5280, 5310, 4700},
 }};
 
 CaptionSpec caption(const QString& text, QRect twips, double points = 6.75, bool bold = false) {
@@ -47,7 +47,7 @@ CaptionSpec caption(const QString& text, QRect twips, double points = 6.75, bool
 FormSpec formSpec() {
     std::vector<CaptionSpec> captions;
     std::vector<ShapeSpec> shapes;
-    const int frameTops[] = {100, 1980, 3795, 5700};
+    const int frameTops[] = {100, 1965, 3765, 5700};
     for (std::size_t i = 0; i < bands.size(); ++i) {
         const Band& b = bands[i];
         shapes.push_back(
@@ -58,11 +58,11 @@ FormSpec formSpec() {
         captions.push_back(number);
         const int row = b.explain + 240; // the captions of the document row
         for (CaptionSpec c : {
-                 caption(QStringLiteral("Вид плащане"), tw(3510, b.first - 200, 1100, 200), 8.25),
-                 caption(QStringLiteral("Сума"), tw(5100, b.first - 200, 1000, 200), 8.25),
+                 caption(QStringLiteral("Вид плащане"), tw(3510, b.first - 215, 1100, 200), 8.25),
+                 caption(QStringLiteral("Сума"), tw(5100, b.first - 215, 1000, 200), 8.25),
                  caption(QStringLiteral("Основание за плащане"),
                          tw(240, b.reason - 185, 3000, 185)),
-                 caption(QStringLiteral("Още пояснения"), tw(240, b.explain - 150, 3000, 150)),
+                 caption(QStringLiteral("Още пояснения"), tw(240, b.explain - 165, 3000, 150)),
                  caption(QStringLiteral("Вид"), tw(b.kindLeft, row, 300, 185), 6.75, true),
                  caption(QStringLiteral("Номер на документа"), tw(520, row, 2500, 185)),
                  caption(QStringLiteral("Дата  на документа"), tw(3510, row, 1200, 185)),

@@ -64,11 +64,11 @@ std::vector<BoxSpec> boxTable(frmPlnB4& screen) {
          .twips = tw(720, 870, 3585, 240)},
         {.name = QStringLiteral("RegNo"),
          .rule = textRule(r, &R::RegNo),
-         .twips = tw(4440, 90, 3375, 240),
+         .twips = tw(4440, 60, 3375, 240),
          .copyOnlyOnLeave = true},
         {.name = QStringLiteral("pDate"),
          .rule = textRule(r, &R::pDate),
-         .twips = tw(4440, 480, 3105, 240),
+         .twips = tw(4440, 465, 3105, 240),
          .align = centre},
         {.name = QStringLiteral("Poluchatel"),
          .rule = trimmedRight(&R::Poluchatel),
@@ -117,7 +117,7 @@ std::vector<BoxSpec> boxTable(frmPlnB4& screen) {
          .onChange = [&screen] { screen.renewTotal(); }},
         {.name = QStringLiteral("osnovanie"),
          .rule = trimmedRight(&R::osnovanie),
-         .twips = tw(240, 4230, 7515, 240)},
+         .twips = tw(240, 4215, 7515, 240)},
         {.name = QStringLiteral("poiasnenia"),
          .rule = trimmedRight(&R::poiasnenia),
          .twips = tw(240, 4620, 7515, 240)},
@@ -220,13 +220,13 @@ FormSpec formSpec() {
         caption(QStringLiteral("До"), tw(135, 150, 550, 210), 8.25, kSans),
         caption(QStringLiteral("Клон"), tw(150, 510, 550, 210), 8.25, kSans),
         caption(QStringLiteral("Адрес"), tw(150, 900, 550, 210), 8.25, kSans),
-        caption(QStringLiteral("Уникален регистрационен номер"), tw(5100, 330, 2700, 160)),
-        caption(QStringLiteral("Дата на подаване"), tw(5625, 722, 1700, 148)),
+        caption(QStringLiteral("Уникален регистрационен номер"), tw(5100, 300, 2700, 160)),
+        caption(QStringLiteral("Дата на подаване"), tw(5625, 705, 1700, 148)),
         caption(QStringLiteral("Платете на - име на получателя"), tw(240, 1210, 5000, 200), 8.25),
         caption(QStringLiteral("IBAN на получателя:"), tw(240, 1695, 2500, 170)),
         caption(QStringLiteral("BIC на банката на получателя"), tw(5820, 1710, 2000, 170)),
         caption(QStringLiteral("При банка - име на банката на получателя"),
-                tw(240, 2145, 5000, 200), 8.25),
+                tw(240, 2160, 5000, 200), 8.25),
         caption(QStringLiteral("Вид плащане"), tw(6480, 2165, 1300, 200), 8.25),
         title,
         subtitle,
@@ -234,10 +234,10 @@ FormSpec formSpec() {
         caption(QStringLiteral("Обща сума"), tw(5070, 2625, 1500, 200)),
         wordsCaption,
         one,
-        caption(QStringLiteral("Вид плащане"), tw(3600, 3540, 1300, 200)),
-        caption(QStringLiteral("Сума"), tw(5040, 3540, 800, 200)),
+        caption(QStringLiteral("Вид плащане"), tw(3600, 3555, 1300, 185)),
+        caption(QStringLiteral("Сума"), tw(5040, 3555, 800, 185)),
         caption(QStringLiteral("Основание за плащане"), tw(240, 4035, 3000, 190)),
-        caption(QStringLiteral("Още пояснения"), tw(240, 4472, 3000, 148)),
+        caption(QStringLiteral("Още пояснения"), tw(240, 4455, 3000, 148)),
         caption(QStringLiteral("Вид"), tw(210, 4862, 350, 170)),
         caption(QStringLiteral("Номер на документа"), tw(570, 4862, 2500, 170)),
         caption(QStringLiteral("Дата  на документа"), tw(3450, 4860, 1400, 200)),
@@ -246,7 +246,7 @@ FormSpec formSpec() {
         caption(QStringLiteral("До"), tw(7440, 4920, 300, 170)),
         caption(QStringLiteral("Задължено лице - наименование на юридическото лице или трите "
                                "имена на физическото лице"),
-                tw(270, 5460, 6300, 200)),
+                tw(270, 5490, 6300, 200)),
         caption(QStringLiteral("БУЛСТАТ на задълженото лице"), tw(240, 5970, 3000, 170)),
         caption(QStringLiteral("ЕГН на задълженото лице"), tw(3540, 5970, 2100, 170)),
         caption(QStringLiteral("ЛНЧна задълженото лице"), tw(5700, 5970, 2100, 170)),
@@ -254,13 +254,13 @@ FormSpec formSpec() {
                                "на физическото лице"),
                 tw(240, 6390, 7200, 200), 6.75, kSans),
         caption(QStringLiteral("IBAN на наредителя"), tw(240, 6870, 2500, 170)),
-        caption(QStringLiteral("BIC на банката на наредителя "), tw(5820, 6870, 2000, 170)),
-        caption(QStringLiteral("Платежна система"), tw(240, 7352, 2600, 200), 6.75, kSans),
-        caption(QStringLiteral("Такси**"), tw(3030, 7350, 700, 200), 6.75, kSans),
-        caption(QStringLiteral("Дата на изпълнение"), tw(3780, 7350, 1600, 200), 6.75, kSans),
+        caption(QStringLiteral("BIC на банката на наредителя "), tw(5820, 6885, 2000, 170)),
+        caption(QStringLiteral("Платежна система"), tw(240, 7367, 2600, 200), 6.75, kSans),
+        caption(QStringLiteral("Такси**"), tw(3030, 7365, 700, 200), 6.75, kSans),
+        caption(QStringLiteral("Дата на изпълнение"), tw(3780, 7365, 1600, 200), 6.75, kSans),
         caption(QStringLiteral("Вид плащане"), tw(6450, 7350, 1300, 200)),
     };
-    for (const auto& notes : {foreignPersonNote(6570, 1215), foreignPersonNote(6570, 5460)}) {
+    for (const auto& notes : {foreignPersonNote(6570, 1215), foreignPersonNote(6570, 5490)}) {
         captions.insert(captions.end(), notes.begin(), notes.end());
     }
     return {
@@ -291,7 +291,7 @@ FormSpec formSpec() {
 void addKeys(BoxForm& form) {
     using reference::KlientRow;
     R& r = PlnB4Record;
-    form.addDateKey(QStringLiteral("cmdtDat"), tw(7590, 450, 245, 275), QStringLiteral("pDate"),
+    form.addDateKey(QStringLiteral("cmdtDat"), tw(7590, 435, 245, 275), QStringLiteral("pDate"),
                     {5200, 1100}, longDateInto(r.pDate));
     form.addPartyKey(QStringLiteral("cmdFindP"), tw(6270, 1440, 245, 275),
                      {partyField(r, &R::Poluchatel, &KlientRow::KlIme),

@@ -192,10 +192,10 @@ TEST_F(DesktopLayout, NoCaptionStandsOnALineAnotherCaptionOrAWidget) {
         clipped.removeIf([](const QString& line) { return line.contains(u"title needs"); });
         return clipped + test::captionsOnLines(w);
     };
-    const QStringList windows{QStringLiteral("mnuSDD"),  QStringLiteral("mnuRaz"),
-                              QStringLiteral("mnuVnos"), QStringLiteral("mnuCurrency"),
-                              QStringLiteral("mnuRKO"),  QStringLiteral("mnuBudjetNar"),
-                              QStringLiteral("mnuPli"),  QStringLiteral("mnuMNKP")};
+    const QStringList windows{
+        QStringLiteral("mnuSDD"),      QStringLiteral("mnuRaz"),  QStringLiteral("mnuVnos"),
+        QStringLiteral("mnuCurrency"), QStringLiteral("mnuRKO"),  QStringLiteral("mnuBudjetNar"),
+        QStringLiteral("mnuPli"),      QStringLiteral("mnuMNKP"), QStringLiteral("mnuNarBudjet4")};
     QStringList found = everyWindowsFaults(captions, windows) + commonDialogsFaults(captions);
     // Windows clean while the screen that opens them is not yet: only their own faults count.
     const QStringList companions{QStringLiteral("mnuPln frmPln2")};
