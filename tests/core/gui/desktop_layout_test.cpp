@@ -192,29 +192,7 @@ TEST_F(DesktopLayout, NoCaptionStandsOnALineAnotherCaptionOrAWidget) {
         clipped.removeIf([](const QString& line) { return line.contains(u"title needs"); });
         return clipped + test::captionsOnLines(w);
     };
-    const QStringList windows{
-        QStringLiteral("mnuSDD"),      QStringLiteral("mnuRaz"),  QStringLiteral("mnuVnos"),
-        QStringLiteral("mnuCurrency"), QStringLiteral("mnuRKO"),  QStringLiteral("mnuBudjetNar"),
-        QStringLiteral("mnuPli"),      QStringLiteral("mnuMNKP"), QStringLiteral("mnuNarBudjet4")};
-    QStringList found = everyWindowsFaults(captions, windows) + commonDialogsFaults(captions);
-    // Windows clean while the screen that opens them is not yet: only their own faults count.
-    const QStringList companions{QStringLiteral("mnuPln frmPln2")};
-    for (const QString& companion : companions) {
-        const QStringList all = everyWindowsFaults(captions, {companion.section(u' ', 0, 0)});
-        for (const QString& line : all) {
-            if (line.startsWith(companion + u' ')) {
-                found << line;
-            }
-        }
-    }
-    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
-}
-
-// The same over every window: captions of the paper forms still stand a pixel or two on their
-// lines and boxes in most entry screens, to be moved window by window.
-TEST_F(DesktopLayout, DISABLED_NoCaptionOfAnyWindowStandsOnALine) {
-    const Check captions = [](QWidget& w) { return test::captionsOnLines(w); };
-    const QStringList found = everyWindowsFaults(captions);
+    const QStringList found = everyWindowsFaults(captions) + commonDialogsFaults(captions);
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
 

@@ -50,6 +50,13 @@ inline QStringList coveredBy(const QWidget& window, const QWidget& self, const Q
         if (w == &self || !w->isVisibleTo(&window) || !isEntry(w) || self.isAncestorOf(w)) {
             continue;
         }
+        // A key that carries its header's own caption stands in for the header (the cash
+        // book's date key over the date column's header): what shows is the same text.
+        const auto* key = qobject_cast<const QAbstractButton*>(w);
+        const auto* header = qobject_cast<const QLabel*>(&self);
+        if (key != nullptr && header != nullptr && key->text() == header->text()) {
+            continue;
+        }
         const QRect other = inWindow(*w->parentWidget(), w->geometry(), window);
         if (other.intersects(area)) {
             out << (w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
