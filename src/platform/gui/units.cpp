@@ -145,19 +145,21 @@ void centreOnCaller(QWidget& window, const QWidget* caller) {
 
 QRect outerRect(const QWidget& window) {
     if (window.testAttribute(Qt::WA_WState_Created) && window.isVisible()) {
-        // The window's position is its frame's corner; the frame's size may be known before
-        // its place is.
-        const QRect framed = window.frameGeometry();
-        if (framed != window.geometry()) {
-            return QRect(window.pos(), framed.size());
-        }
-        // A widget learns of its frame only when its window next moves: a window manager that
-        // frames a shown window around its place leaves it unaware. The window system knows.
+        // The window system knows the frame it drew: a widget learns of its frame only when its
+        // window next moves, and until then may hold a frame left from before it was laid out
+        // (seen one pixel wide under openbox).
         const QWindow* handle = window.windowHandle();
         if (handle != nullptr && handle->isExposed()) {
             if (const QMargins frame = handle->frameMargins(); !frame.isNull()) {
                 return window.geometry().marginsAdded(frame);
             }
+        }
+        // The window's position is its frame's corner; the frame's size may be known before
+        // its place is.
+        const QRect framed = window.frameGeometry();
+        if (framed != window.geometry() && framed.width() >= window.width() &&
+            framed.height() >= window.height()) {
+            return QRect(window.pos(), framed.size());
         }
     }
     // Until the window system has framed the window (before its first show, and while it is

@@ -23,7 +23,7 @@
 namespace tandril::core {
 namespace {
 
-TEST(Captions, NoCaptionOfTheMainWindowOrACommonDialogIsClipped) {
+TEST(DesktopCaptions, NoCaptionOfTheMainWindowOrACommonDialogIsClipped) {
     ui::installFontSubstitutions();
     test::TempProgramFolder folder;
     test::ScriptedDoor door;

@@ -31,7 +31,7 @@ namespace {
 using test::englishWords;
 using test::shownTexts;
 
-class QtDialogWords : public ::testing::Test {
+class DesktopQtDialogWords : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(installQtTranslations(*QCoreApplication::instance()));
@@ -86,7 +86,7 @@ protected:
     QStringList m_okKeys;
 };
 
-TEST_F(QtDialogWords, NoEnglishWordOnTheDialogsQtDrawsAndOkReadsOK) {
+TEST_F(DesktopQtDialogWords, NoEnglishWordOnTheDialogsQtDrawsAndOkReadsOK) {
     const QString folder = m_folder.path();
     const std::pair<const char*, std::function<void()>> dialogs[] = {
         {"message box",

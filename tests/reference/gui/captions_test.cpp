@@ -16,7 +16,7 @@
 namespace tandril::reference {
 namespace {
 
-TEST(Captions, NoCaptionOfAReferenceWindowIsClipped) {
+TEST(DesktopCaptions, NoCaptionOfAReferenceWindowIsClipped) {
     ui::installFontSubstitutions();
     test::TempProgramFolder folder;
     test::ScriptedDoor door;

@@ -6,6 +6,7 @@
 
 #include "documents/common/gui/box_form.h"
 #include "platform/gui/units.h"
+#include "support/gui/widget_helpers.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -177,7 +178,8 @@ inline QStringList clippedCaptions(const QWidget& window) {
 // window in a failure. The window is closed again.
 inline void expectNoCaptionClipped(QWidget& w, const char* what) {
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    // Its title's room is the window manager's frame: measured once the frame is there.
+    ASSERT_TRUE(waitFramed(&w));
     const QStringList clipped = clippedCaptions(w);
     EXPECT_TRUE(clipped.isEmpty()) << what << ":\n" << clipped.join(u'\n').toStdString();
     w.close();

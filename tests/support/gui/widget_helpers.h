@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/gui/fonts.h"
+#include "platform/gui/units.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -59,10 +60,13 @@ inline bool waitFramed(QWidget* window) {
     }
     // The widget's own frame geometry is only updated when the window moves; the window's
     // margins are asked of the window system.
+    // The frame may come before the window has its own size (a box lays itself out as it is
+    // shown): both are waited for, so that what is measured is what the user sees.
     return QTest::qWaitFor(
         [window] {
             const QWindow* handle = window->windowHandle();
-            return handle != nullptr && !handle->frameMargins().isNull();
+            return handle != nullptr && !handle->frameMargins().isNull() && window->width() > 1 &&
+                   ui::outerRect(*window).width() >= window->width();
         },
         3000);
 }
