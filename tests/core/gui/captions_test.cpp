@@ -1,6 +1,7 @@
 // Every caption of the main window and the common dialogs fits its text in the fonts the
 // program uses.
 #include "support/gui/captions.h"
+#include "support/gui/every_window.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
@@ -36,14 +37,7 @@ TEST(DesktopCaptions, NoCaptionOfTheMainWindowOrACommonDialogIsClipped) {
         test::expectNoCaptionClipped(main, "main window");
     }
     test::expectNoCaptionClipped<frmCalendar>("date picker");
-    const std::pair<const char*, std::function<void(frmSave&)>> saveUses[] = {
-        {"save", [](frmSave& d) { d.prepareSave(12345, 12346); }},
-        {"print copies", [](frmSave& d) { d.preparePrintCopies(); }},
-        {"cash print", [](frmSave& d) { d.prepareCashPrint(); }},
-        {"reports copy", [](frmSave& d) { d.prepareReportsCopy(12345, 12346); }},
-        {"travel order", [](frmSave& d) { d.prepareTravelOrderPrint(); }},
-    };
-    for (const auto& [what, prepare] : saveUses) {
+    for (const auto& [what, prepare] : test::saveChoiceUses()) {
         frmSave w;
         prepare(w);
         test::expectNoCaptionClipped(w, what);

@@ -18,6 +18,7 @@
 #include "platform/gui/fonts.h"
 #include "support/gui/captions.h"
 #include "support/gui/drawn_layout.h"
+#include "support/gui/every_window.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
@@ -61,9 +62,9 @@ protected:
         }
         return faults(check, w, what);
     }
-    // The faults of the main window, of every window of its menu (or of the menu items
-    // `only`) and of their companion windows.
-    QStringList everyWindowsFaults(const Check& check, const QStringList& only = {});
+    // The faults of the main window, of every window of its menu and of their
+    // companion windows.
+    QStringList everyWindowsFaults(const Check& check);
     // The faults of the common dialogs, the save choice with five-digit numbers.
     static QStringList commonDialogsFaults(const Check& check);
     static QList<QWidget*> newWindows(const QList<QWidget*>& before) {
@@ -83,23 +84,9 @@ protected:
     std::unique_ptr<Tandril> m_main;
 };
 
-QStringList DesktopLayout::everyWindowsFaults(const Check& check, const QStringList& only) {
+QStringList DesktopLayout::everyWindowsFaults(const Check& check) {
     QStringList found = faults(check, *m_main, QStringLiteral("main window"));
-    QStringList items{QStringLiteral("mnuHelp"), QStringLiteral("mnuOrder")};
-    for (const MenuSpec& menu : MainMenuSpec()) {
-        if (menu.items.empty() && RegisteredWindow(menu.name) != nullptr) {
-            items << menu.name;
-        }
-        for (const MenuItemSpec& item : menu.items) {
-            if (RegisteredWindow(item.name) != nullptr) {
-                items << item.name;
-            }
-        }
-    }
-    if (!only.isEmpty()) {
-        items = only;
-    }
-    for (const QString& item : items) {
+    for (const QString& item : test::windowMenuItems()) {
         const QList<QWidget*> before = QApplication::topLevelWidgets();
         m_main->menuItem(item)->trigger();
         const QList<QWidget*> opened = newWindows(before);
@@ -134,15 +121,7 @@ QStringList DesktopLayout::everyWindowsFaults(const Check& check, const QStringL
 
 QStringList DesktopLayout::commonDialogsFaults(const Check& check) {
     QStringList found;
-    // Five-digit numbers: the keys of the save choice grow with them.
-    const std::pair<const char*, std::function<void(frmSave&)>> saveUses[] = {
-        {"save", [](frmSave& d) { d.prepareSave(12345, 12346); }},
-        {"print copies", [](frmSave& d) { d.preparePrintCopies(); }},
-        {"cash print", [](frmSave& d) { d.prepareCashPrint(); }},
-        {"reports copy", [](frmSave& d) { d.prepareReportsCopy(12345, 12346); }},
-        {"travel order", [](frmSave& d) { d.prepareTravelOrderPrint(); }},
-    };
-    for (const auto& [what, prepare] : saveUses) {
+    for (const auto& [what, prepare] : test::saveChoiceUses()) {
         frmSave w;
         prepare(w);
         found << shownFaults(check, w, QString::fromLatin1(what));

@@ -9,6 +9,7 @@
 #include "core/startup.h"
 #include "documents/common/gui/entry_screen.h"
 #include "platform/gui/units.h"
+#include "support/gui/every_window.h"
 #include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
@@ -127,18 +128,7 @@ protected:
 };
 
 TEST_F(DesktopWindowsOnScreen, EveryWindowOfTheMenuAndItsDialogsOpenInside) {
-    QStringList items{QStringLiteral("mnuHelp"), QStringLiteral("mnuOrder")};
-    for (const MenuSpec& menu : MainMenuSpec()) {
-        if (menu.items.empty() && RegisteredWindow(menu.name) != nullptr) {
-            items << menu.name;
-        }
-        for (const MenuItemSpec& item : menu.items) {
-            if (RegisteredWindow(item.name) != nullptr) {
-                items << item.name;
-            }
-        }
-    }
-    for (const QString& item : items) {
+    for (const QString& item : test::windowMenuItems()) {
         const QList<QWidget*> before = QApplication::topLevelWidgets();
         m_window->menuItem(item)->trigger();
         const QList<QWidget*> opened = newWindows(before);
