@@ -4,8 +4,8 @@
 #include "core/date_text.h"
 #include "core/number_text.h"
 #include "core/text_trim.h"
+#include "documents/common/box_rules.h"
 #include "platform/clock.h"
-#include "platform/regional.h"
 #include "platform/ui/message_door.h"
 
 #include <limits>
@@ -99,16 +99,18 @@ void KasaBook::typed(int row, KasaColumn column, const QString& text) {
 
 bool KasaBook::writeRow(int row, const QString& docNo, const QString& date, const QString& note) {
     KasaRow& e = KasaGridRow(row);
-    QString copy = date;
-    const QDate typed = regional::parseDate(core::NormalizeDate(copy));
-    if (!typed.isValid()) {
+    // A text that reads as no date leaves the date as it was: the screen keeps the text for
+    // correction and tells the user.
+    const std::optional<QDate> typed = documents::BoxDateOf(date);
+    if (typed == storage::zeroDate()) {
         e.DocDate = storage::zeroDateTime();
-    } else if (typed != e.DocDate.date()) {
+    } else if (typed && *typed != e.DocDate.date()) {
         // A posted row keeps its time of day while its date stands as it was.
-        e.DocDate = storage::DateTime(typed, QTime(0, 0));
+        e.DocDate = storage::DateTime(*typed, QTime(0, 0));
     }
-    if (core::trimBlanks(docNo).isEmpty() && core::trimBlanks(date).isEmpty() &&
-        core::trimBlanks(note).isEmpty()) {
+    // Nothing is stored for a date cell until its text reads as a date.
+    const bool dateTyped = typed && !core::trimBlanks(date).isEmpty();
+    if (core::trimBlanks(docNo).isEmpty() && !dateTyped && core::trimBlanks(note).isEmpty()) {
         return false;
     }
     if (!WriteKasaRow(row + 1, true)) {

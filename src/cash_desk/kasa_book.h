@@ -35,9 +35,10 @@ public:
     static QString shownText(int row, KasaColumn column);
     // What the user typed reaches the row's element at once; the date waits for the row write.
     static void typed(int row, KasaColumn column, const QString& text);
-    // The row write: the date cell's text is read as a date (the zero date when it is none),
-    // and the row is stored under its number when its number, date or note cell holds
-    // anything. True when it was stored.
+    // The row write: the date cell's text is read as a date (the zero date for an emptied
+    // cell; a text that reads as no date leaves the date as it was and counts as nothing), and
+    // the row is stored under its number when its number, date or note cell holds anything.
+    // True when it was stored.
     bool writeRow(int row, const QString& docNo, const QString& date, const QString& note);
     void move(KasaMove move);
     // The page holds the last stored row alone (nothing on an empty table).

@@ -118,6 +118,56 @@ TEST_F(FrmKasaTest, EnterWalksTheRowWritesItAndGoesOnToTheNextRow) {
     EXPECT_EQ(screen->lblCount()->text(), QStringLiteral(" 1 "));
 }
 
+TEST_F(FrmKasaTest, ADateThatReadsAsNoDateIsToldOnceAndLeftInItsCellForCorrection) {
+    KasaTable().write(row(1, QStringLiteral("наем")));
+    open();
+    auto typeDateAndTab = [&](QLineEdit* date, const QString& text) {
+        QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(4, date->height() / 2));
+        QApplication::processEvents();
+        ASSERT_TRUE(date->hasFocus());
+        QTest::keyClick(date, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty()) {
+            QTest::keyClick(date, Qt::Key_Delete);
+        }
+        test::typeText(date, text);
+        key(Qt::Key_Tab);
+    };
+    QLineEdit* date = cell(0, KasaColumn::DocDate);
+    for (const QString& typed : {QStringLiteral("31.02.2008"), QStringLiteral("abc")}) {
+        SCOPED_TRACE(typed.toStdString());
+        door.clear();
+        typeDateAndTab(date, typed);
+        EXPECT_EQ(door.texts(),
+                  QStringList{QStringLiteral("Невалидна дата: ") + typed +
+                              QStringLiteral("\r\nВъведете датата във вида дд.мм.гггг.")});
+        EXPECT_EQ(QApplication::focusWidget(), cell(0, KasaColumn::Note));
+        EXPECT_EQ(date->text(), typed);
+        // Leaving the next cell writes the row again: the text is not told twice.
+        test::typeText(cell(0, KasaColumn::Note), QStringLiteral("юни"));
+        key(Qt::Key_Return);
+        EXPECT_EQ(door.texts().size(), 1);
+        EXPECT_EQ(date->text(), typed);
+        const auto stored = KasaTable().read(1);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->DocDate.date(), QDate(2008, 3, 1));
+        EXPECT_EQ(stored->Note.trimmed(), QStringLiteral("юни"));
+    }
+    door.clear();
+    typeDateAndTab(date, QStringLiteral("01122026"));
+    EXPECT_EQ(date->text(), QStringLiteral("01.12.2026"));
+    EXPECT_EQ(KasaTable().read(1)->DocDate.date(), QDate(2026, 12, 1));
+    typeDateAndTab(date, QString());
+    EXPECT_TRUE(storage::isZeroDate(KasaTable().read(1)->DocDate.date()));
+    EXPECT_TRUE(door.messages().empty()) << door.texts().join(u'|').toStdString();
+
+    // A new row holding only a text that is no date is not stored.
+    QLineEdit* next = cell(1, KasaColumn::DocDate);
+    typeDateAndTab(next, QStringLiteral("5.3"));
+    EXPECT_EQ(door.texts().size(), 1);
+    EXPECT_EQ(next->text(), QStringLiteral("5.3"));
+    EXPECT_EQ(KasaTable().count(), 1);
+}
+
 TEST_F(FrmKasaTest, EscDropsTheTypedRowAndExitWritesIt) {
     open();
     type(0, KasaColumn::Note, QStringLiteral("не се пише"));

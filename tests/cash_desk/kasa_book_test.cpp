@@ -123,8 +123,10 @@ TEST_F(KasaBookTest, RowWriteNeedsANumberDateOrNoteAndReadsTheDate) {
     EXPECT_EQ(stored->Prihod, Currency::fromUnits(12, 5000));
     EXPECT_EQ(book.countText(), QStringLiteral(" 1 "));
 
-    // A text that is no date stores the zero date.
+    // A text that is no date leaves the date as it was; an emptied cell stores the zero date.
     EXPECT_TRUE(book.writeRow(0, QStringLiteral("ПКО-7"), QStringLiteral("утре"), {}));
+    EXPECT_EQ(KasaTable().read(1)->DocDate, QDateTime(QDate(2008, 3, 5), QTime(0, 0)));
+    EXPECT_TRUE(book.writeRow(0, QStringLiteral("ПКО-7"), QStringLiteral(" "), {}));
     EXPECT_EQ(KasaTable().read(1)->DocDate, storage::zeroDateTime());
 }
 

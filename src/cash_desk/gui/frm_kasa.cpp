@@ -8,6 +8,7 @@
 #include "core/launcher_registry.h"
 #include "core/startup.h"
 #include "core/storage_calls.h"
+#include "documents/common/box_rules.h"
 #include "documents/common/gui/screen_dialogs.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/units.h"
@@ -92,8 +93,13 @@ frmKasa::frmKasa(QWidget* parent) : QWidget(parent) {
                 box->setFont(note);
             }
             box->installEventFilter(this);
-            connect(box, &QLineEdit::textEdited, this,
-                    [r, c](const QString& text) { KasaBook::typed(r, KasaColumn(c), text); });
+            connect(box, &QLineEdit::textEdited, this, [this, r, c](const QString& text) {
+                if (KasaColumn(c) == KasaColumn::DocDate) {
+                    // A new text: the row write reads it and tells of it afresh.
+                    m_refused[std::size_t(r)].reset();
+                }
+                KasaBook::typed(r, KasaColumn(c), text);
+            });
             m_cells[std::size_t(r)][std::size_t(c)] = box;
         }
     }
@@ -233,11 +239,23 @@ void frmKasa::MakeScreen() {
             QLineEdit* box = m_cells[std::size_t(r)][std::size_t(c)];
             // Showing is no typing: the page keeps what it holds (four decimals, an amount too
             // wide for its cell).
-            box->setText(KasaBook::shownText(r, KasaColumn(c)));
+            box->setText(shownText(r, KasaColumn(c)));
             box->setCursorPosition(0);
             paintBox(*box, kWhite);
         }
     }
+}
+
+QString frmKasa::shownText(int row, KasaColumn column) {
+    auto& refused = m_refused[std::size_t(row)];
+    if (column == KasaColumn::DocDate && refused) {
+        const KasaRow& e = KasaGridRow(row);
+        if (e.Kod == refused->kod && e.DocDate == refused->over) {
+            return refused->text;
+        }
+        refused.reset();
+    }
+    return KasaBook::shownText(row, column);
 }
 
 void frmKasa::paintRow(int row, std::uint32_t colour) {
@@ -251,11 +269,24 @@ void frmKasa::writeCurrent() {
         return;
     }
     const auto& row = m_cells[std::size_t(CurrentRow)];
+    const QString date = row[1]->text();
     core::WithErrorBox([&] {
-        if (m_book.writeRow(CurrentRow, row[0]->text(), row[1]->text(), row[2]->text())) {
+        if (m_book.writeRow(CurrentRow, row[0]->text(), date, row[2]->text())) {
             m_count->setText(m_book.countText());
         }
     });
+    auto& refused = m_refused[std::size_t(CurrentRow)];
+    const QString refusal = documents::DateRefusal(date);
+    if (refusal.isEmpty()) {
+        refused.reset();
+        return;
+    }
+    const bool told = refused && refused->text == date;
+    const KasaRow& e = KasaGridRow(CurrentRow);
+    refused = RefusedDate{.kod = e.Kod, .over = e.DocDate, .text = date};
+    if (!told) {
+        ui::message(refusal, ui::Buttons::Ok, ui::Icon::Warning);
+    }
 }
 
 void frmKasa::focusIn(int row, int column) {

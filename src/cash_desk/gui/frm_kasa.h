@@ -8,6 +8,7 @@
 
 #include <QWidget>
 #include <array>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -59,12 +60,22 @@ private:
     void cmdFind();
     void doubleClick(int row, int column);
     void paintRow(int row, std::uint32_t colour);
+    // What a cell shows: the page's value, or a date cell's refused text.
+    QString shownText(int row, KasaColumn column);
     void refresh();
     int rowOf(QObject* box, int* column) const;
 
     KasaBook m_book;
     std::array<std::array<QLineEdit*, kKasaColumns>, kKasaGridRows> m_cells{};
     QLabel* m_count = nullptr;
+    // A date cell's text that reads as no date, told once and kept for correction while its
+    // row's element is the one it was typed into and holds the date it held.
+    struct RefusedDate {
+        std::int32_t kod = 0;
+        storage::DateTime over;
+        QString text;
+    };
+    std::array<std::optional<RefusedDate>, kKasaGridRows> m_refused{};
     // Set while a command moves the focus itself: the cell it leaves is not written again.
     bool m_busy = false;
     bool m_closing = false;
