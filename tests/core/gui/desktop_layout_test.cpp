@@ -62,6 +62,11 @@ protected:
         }
         return faults(check, w, what);
     }
+    // The faults of a new dialog of type D, shown.
+    template <class D> static QStringList dialogFaults(const Check& check, const char* what) {
+        D w;
+        return shownFaults(check, w, QString::fromLatin1(what));
+    }
     // The faults of the main window, of every window of its menu and of their
     // companion windows.
     QStringList everyWindowsFaults(const Check& check);
@@ -126,30 +131,10 @@ QStringList DesktopLayout::commonDialogsFaults(const Check& check) {
         prepare(w);
         found << shownFaults(check, w, QString::fromLatin1(what));
     }
-    {
-        frmCalendar w;
-        found << shownFaults(check, w, QStringLiteral("date picker"));
-    }
-    {
-        frmSearch w;
-        found << shownFaults(check, w, QStringLiteral("search"));
-    }
-    {
-        frmInput w;
-        found << shownFaults(check, w, QStringLiteral("input"));
-    }
-    {
-        frmGetPrint w;
-        found << shownFaults(check, w, QStringLiteral("print choice"));
-    }
-    {
-        frmAbout w;
-        found << shownFaults(check, w, QStringLiteral("about"));
-    }
-    {
-        frmHelp w;
-        found << shownFaults(check, w, QStringLiteral("help"));
-    }
+    found << dialogFaults<frmCalendar>(check, "date picker")
+          << dialogFaults<frmSearch>(check, "search") << dialogFaults<frmInput>(check, "input")
+          << dialogFaults<frmGetPrint>(check, "print choice")
+          << dialogFaults<frmAbout>(check, "about") << dialogFaults<frmHelp>(check, "help");
     return found;
 }
 
