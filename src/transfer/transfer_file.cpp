@@ -338,6 +338,12 @@ bool ImportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
     } forget{table};
     try {
         const std::vector<ColumnType> types = table.columnTypes(columns);
+        if (mode == ImportMode::Append) {
+            // A repair of repeated numbers is a change of its own, final before the file is
+            // read: the screen that follows its document, and the user told of it, never see
+            // it undone by a file that fails.
+            table.open();
+        }
         storage::Connection& c = table.connection();
         storage::Transaction t(c);
         // A whole file is one transaction: a page cache of a fixed size large enough that the

@@ -680,3 +680,120 @@ TEST_F(TableStoreTest, AFollowerFindsItsRowsUnderTheirNewNumbers) {
 }
 
 } // namespace
+
+namespace {
+
+// A parameter bound again while its statement still runs is refused by SQLite. The refusal is
+// the storage error; the statement reads on with the value it was given, and a change it was
+// part of is rolled back whole.
+TEST_F(TableStoreTest, ABindWhileTheStatementRunsIsRefusedAndNothingIsWritten) {
+    struct Case {
+        const char* what;
+        std::function<void(storage::Statement&)> bindAgain;
+    };
+    const Case cases[] = {
+        // Longer than the text bound first, so that a buffer rewritten in place would move.
+        {"a longer text", [](storage::Statement& st) { st.bind(1, QString(500, QChar(u'д'))); }},
+        {"an empty text", [](storage::Statement& st) { st.bind(1, QString()); }},
+        {"a whole number", [](storage::Statement& st) { st.bind(1, std::int64_t(7)); }},
+        {"a fraction", [](storage::Statement& st) { st.bind(1, 0.5); }},
+        {"nothing", [](storage::Statement& st) { st.bindNull(1); }},
+    };
+    fill({1, 2, 3});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            storage::Transaction t(db());
+            // Every row copies the walk's text into its orderer.
+            storage::Statement walk =
+                db().prepare(QStringLiteral("SELECT kod, ?1 FROM SampleTable ORDER BY kod"));
+            walk.bind(1, QStringLiteral("Кратко"));
+            storage::Statement copy = db().prepare(
+                QStringLiteral("UPDATE SampleTable SET nareditel = ?1 WHERE kod = ?2"));
+            ASSERT_TRUE(walk.step());
+            copy.bind(1, walk.text(1)).bind(2, walk.int64(0)).run();
+            EXPECT_THROW(c.bindAgain(walk), StorageError);
+            ASSERT_TRUE(walk.step());
+            EXPECT_EQ(walk.text(1), QStringLiteral("Кратко"));
+            // The change is left unfinished, as a caller that met the error leaves it.
+        }
+        EXPECT_EQ(keys(), (std::vector<std::int32_t>{1, 2, 3}));
+        for (std::int32_t kod : {1, 2, 3}) {
+            EXPECT_EQ(store.read(kod)->nareditel.trimmed(),
+                      QStringLiteral("Наредител %1").arg(kod));
+        }
+    }
+    // A statement that has ended takes new values as before.
+    storage::Statement st = db().prepare(QStringLiteral("SELECT ?1"));
+    st.bind(1, QStringLiteral("първо"));
+    ASSERT_TRUE(st.step());
+    st.reset();
+    st.bind(1, QString(500, QChar(u'д')));
+    ASSERT_TRUE(st.step());
+    EXPECT_EQ(st.text(0), QString(500, QChar(u'д')));
+}
+
+// The repair of repeated numbers made inside a larger change (an import) is final only with
+// it: the follower hears of it when the change commits, and not at all when it rolls back;
+// then the table is found as it was and repaired again at its next use, once.
+TEST_F(TableStoreTest, ARepairInsideALargerChangeIsHeardOnlyOnceThatCommits) {
+    struct Case {
+        const char* what;
+        bool commits;
+    };
+    for (const Case& c : {Case{"the change commits", true}, Case{"the change rolls back", false}}) {
+        SCOPED_TRACE(c.what);
+        store.dropTable();
+        store.open();
+        db().exec(QStringLiteral("DROP INDEX SampleIndex"));
+        rawInsert(5, QStringLiteral("пет"));
+        rawInsert(2, QStringLiteral("две-а"));
+        rawInsert(2, QStringLiteral("две-б"));
+        core::CloseDatabases();
+        std::vector<storage::NumberMoves> heard;
+        store.setRenumberFollower(
+            {.followed = [] { return std::vector<std::int32_t>{5}; },
+             .moved = [&](const storage::NumberMoves& moves, bool) { heard.push_back(moves); }});
+        {
+            storage::Transaction t(db());
+            EXPECT_EQ(store.greatestKey(), 3); // repaired inside the change
+            {
+                // A step of the change that commits on its own is not yet final either.
+                storage::Transaction step(db());
+                store.write(SampleDocument(4));
+                step.commit();
+            }
+            EXPECT_TRUE(heard.empty());
+            if (c.commits) {
+                t.commit();
+            }
+        }
+        if (c.commits) {
+            ASSERT_EQ(heard.size(), 1u);
+            EXPECT_EQ(heard[0].newNumberOf(5), 3);
+            EXPECT_EQ(keys(), (std::vector<std::int32_t>{1, 2, 3, 4}));
+            store.open();
+            EXPECT_EQ(heard.size(), 1u);
+        } else {
+            EXPECT_TRUE(heard.empty());
+            EXPECT_FALSE(db().indexExists(QStringLiteral("SampleIndex")));
+            std::vector<std::int32_t> stored;
+            storage::Statement st =
+                db().prepare(QStringLiteral("SELECT kod FROM SampleTable ORDER BY rowid"));
+            while (st.step()) {
+                stored.push_back(std::int32_t(st.int64(0)));
+            }
+            EXPECT_EQ(stored, (std::vector<std::int32_t>{5, 2, 2}));
+            // The next use repairs again, and is heard once.
+            EXPECT_EQ(keys(), (std::vector<std::int32_t>{1, 2, 3}));
+            ASSERT_EQ(heard.size(), 1u);
+            EXPECT_EQ(heard[0].newNumberOf(5), 3);
+            EXPECT_EQ(store.read(3)->nareditel.trimmed(), QStringLiteral("пет"));
+            store.open();
+            EXPECT_EQ(heard.size(), 1u);
+        }
+        store.setRenumberFollower({});
+    }
+}
+
+} // namespace

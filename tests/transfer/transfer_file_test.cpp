@@ -379,3 +379,86 @@ TEST_F(TransferFile, ALineWithNoEndInSightStopsTheFileWithFlatMemory) {
 
 } // namespace
 } // namespace tandril::transfer
+
+namespace tandril::transfer {
+namespace {
+
+// An appending import meets a table whose numbers repeat (its key index gone, as only another
+// tool leaves it) while a screen holds one of its documents. The repair is final before the
+// file is read, or not at all: whichever way the change fails, the repair is told once and
+// the screen follows its own document once, never to another document's number.
+TEST_F(TransferFile, AFailedAppendNeverLeavesTheScreenOnARenumberingThatWasUndone) {
+    const QString repaired = QStringLiteral("В таблицата PlnTable имаше повтарящи се номера.\r\n"
+                                            "Документите са преномерирани от 1 нататък: номерата "
+                                            "им са променени.");
+    struct Case {
+        const char* what;
+        std::function<void()> fail;
+        // The screen's number and what the user was told once the change has failed.
+        std::int32_t onScreen;
+        bool repairTold;
+    };
+    const Case cases[] = {
+        {"the appended file cannot be read",
+         [&] {
+             files::setStepHook(
+                 [](const QString& step) { return !step.startsWith(QStringLiteral("read ")); });
+             EXPECT_FALSE(ImportTransferFile(table, kFields, path(), ImportMode::Append));
+             files::setStepHook({});
+         },
+         3, true},
+        // As an append used to repair: inside its own transaction, which then rolled back.
+        {"the change the repair was made in rolls back",
+         [&] {
+             storage::Transaction t(table.connection());
+             EXPECT_EQ(table.greatestKey(), 3);
+         },
+         5, false},
+    };
+    writeFile(codec::toWindows1251(QStringLiteral("нова банка\t\t 1\t 0\t\tX\r\n")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        table.dropTable();
+        PlnDocuments().write(order(2, QStringLiteral("две-а")));
+        PlnDocuments().write(order(5, QStringLiteral("пет")));
+        storage::Connection& db = table.connection();
+        db.exec(QStringLiteral("DROP INDEX PlnIndex"));
+        storage::Statement twice =
+            db.prepare(QStringLiteral("INSERT INTO PlnTable (Kod, DoBanka) VALUES (2, ?1)"));
+        twice.bind(1, QStringLiteral("две-б")).run();
+        core::CloseDatabases();
+        documents::PlnRecord = order(5, QStringLiteral("пет"));
+        int screenTold = 0;
+        const int screen = documents::PlnKind().addScreen({.showNumber = [&] { ++screenTold; }});
+        door.clear();
+
+        c.fail();
+        EXPECT_EQ(documents::PlnRecord.Kod, c.onScreen);
+        EXPECT_EQ(door.texts().contains(repaired), c.repairTold)
+            << door.texts().join(u'|').toStdString();
+        if (c.repairTold) {
+            EXPECT_EQ(keys(), (std::vector<std::int32_t>{1, 2, 3}));
+        } else {
+            std::vector<std::int32_t> stored;
+            storage::Statement st = table.connection().prepare(
+                QStringLiteral("SELECT Kod FROM PlnTable ORDER BY rowid"));
+            while (st.step()) {
+                stored.push_back(std::int32_t(st.int64(0)));
+            }
+            EXPECT_EQ(stored, (std::vector<std::int32_t>{2, 5, 2}));
+        }
+
+        // The next use repairs what is still to repair, and nothing twice.
+        EXPECT_EQ(keys(), (std::vector<std::int32_t>{1, 2, 3}));
+        keys();
+        documents::PlnKind().removeScreen(screen);
+        EXPECT_EQ(documents::PlnRecord.Kod, 3);
+        EXPECT_EQ(PlnDocuments().read(3)->DoBanka.trimmed(), QStringLiteral("пет"));
+        EXPECT_EQ(screenTold, 1);
+        EXPECT_EQ(door.texts().count(repaired), 1);
+    }
+    documents::PlnRecord = {}; // no screen holds a number for the tests after this one
+}
+
+} // namespace
+} // namespace tandril::transfer

@@ -179,15 +179,9 @@ CompanionSpec frmPlnb234Spec(const PaymentsWindowHooks& hooks) {
         .form = formSpec(),
         .placeTwips = {5280, 3105},
         .boxes = std::move(boxes),
-        .keys =
-            [hooks](BoxForm& window) {
-                addKeys(window);
-                // Its end (Esc, Exit, its close box, the screen closing) hands the total back
-                // to the record.
-                if (hooks.screen != nullptr && hooks.closed) {
-                    QObject::connect(&window, &QObject::destroyed, hooks.screen, hooks.closed);
-                }
-            },
+        .keys = addKeys,
+        // Its end hands the total back to the record.
+        .closed = hooks.closed,
     };
 }
 

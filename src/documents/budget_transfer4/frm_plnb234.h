@@ -6,16 +6,13 @@
 
 #include "documents/common/gui/companion_window.h"
 
-#include <QObject>
 #include <functional>
 
 namespace tandril::documents {
 
 // What the entry screen does when an amount of the window changes (its total follows the
-// boxes) and when the window has gone (its total follows the record again); `screen` is the
-// entry screen, whose end also ends these calls.
+// boxes) and when the window has closed (its total follows the record again).
 struct PaymentsWindowHooks {
-    QObject* screen = nullptr;
     std::function<void()> amountTyped;
     std::function<void()> closed;
 };

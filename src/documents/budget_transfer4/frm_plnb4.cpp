@@ -330,7 +330,6 @@ void addKeys(BoxForm& form) {
 
 EntryScreenSpec screenSpec(frmPlnB4& screen) {
     const PaymentsWindowHooks payments{
-        .screen = &screen,
         .amountTyped = [&screen] { screen.renewTotal(); },
         .closed = [&screen] { screen.renewTotal(false); },
     };

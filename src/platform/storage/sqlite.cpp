@@ -4,6 +4,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace tandril::storage {
 
 namespace {
@@ -91,6 +94,10 @@ int Connection::authorize(void* self, int action, const char*, const char*, cons
 }
 
 void Connection::close() {
+    // Closing rolls back whatever transaction is open; what waited for it is dropped unheard
+    // (the owner of the connection forgets what it had checked on it).
+    m_pending.clear();
+    m_depth = 0;
     // Cached statements go first: a statement left unfinalized would keep the file open.
     m_cache.clear();
     m_keyMemos.clear();
@@ -203,6 +210,61 @@ ChangeStamp Connection::changeStamp() {
     return s;
 }
 
+void Connection::whenCommitted(std::function<void()> committed, std::function<void()> rolledBack) {
+    if (m_depth == 0) {
+        if (committed) {
+            committed();
+        }
+        return;
+    }
+    m_pending.push_back({m_depth, std::move(committed), std::move(rolledBack)});
+}
+
+void Connection::transactionEnded(int level, bool committed) {
+    if (level < 1 || level > m_depth) {
+        return;
+    }
+    m_depth = level - 1;
+    if (!committed) {
+        // A rollback gives back rows without moving the change stamp back: what was found
+        // out about the keys inside it no longer stands.
+        m_keyMemos.clear();
+        dropPending(level);
+        return;
+    }
+    if (level > 1) {
+        // Released into the step around it: final only when that one is.
+        for (Pending& p : m_pending) {
+            if (p.level >= level) {
+                p.level = level - 1;
+            }
+        }
+        return;
+    }
+    // Taken out first: an action may start a transaction of its own.
+    std::vector<Pending> done;
+    done.swap(m_pending);
+    for (Pending& p : done) {
+        if (p.committed) {
+            p.committed();
+        }
+    }
+}
+
+void Connection::dropPending(int level) {
+    std::vector<Pending> dropped;
+    auto firstDropped = std::stable_partition(
+        m_pending.begin(), m_pending.end(), [level](const Pending& p) { return p.level < level; });
+    std::move(firstDropped, m_pending.end(), std::back_inserter(dropped));
+    m_pending.erase(firstDropped, m_pending.end());
+    // Innermost first, as the rollback undid them.
+    for (auto p = dropped.rbegin(); p != dropped.rend(); ++p) {
+        if (p->rolledBack) {
+            p->rolledBack();
+        }
+    }
+}
+
 bool Connection::tableExists(const QString& table) {
     Statement st(*this,
                  QStringLiteral(
@@ -272,42 +334,55 @@ Statement::~Statement() {
 }
 
 Statement::Statement(Statement&& other) noexcept
-    : m_connection(other.m_connection), m_stmt(other.m_stmt), m_texts(std::move(other.m_texts)) {
+    : m_connection(other.m_connection), m_stmt(other.m_stmt), m_texts(std::move(other.m_texts)),
+      m_spareText(std::move(other.m_spareText)) {
     other.m_stmt = nullptr;
 }
 
+// SQLite refuses a bind while the statement runs (and a parameter it does not have): the
+// refusal is the storage error, so that nothing goes on with a value the caller did not mean.
+void Statement::check(int rc) const {
+    if (rc != SQLITE_OK) {
+        m_connection->fail(rc, QStringLiteral("bind"));
+    }
+}
+
 Statement& Statement::bindNull(int index) {
-    sqlite3_bind_null(m_stmt, index);
+    check(sqlite3_bind_null(m_stmt, index));
     return *this;
 }
 
 Statement& Statement::bind(int index, std::int64_t value) {
-    sqlite3_bind_int64(m_stmt, index, value);
+    check(sqlite3_bind_int64(m_stmt, index, value));
     return *this;
 }
 
 Statement& Statement::bind(int index, double value) {
-    sqlite3_bind_double(m_stmt, index, value);
+    check(sqlite3_bind_double(m_stmt, index, value));
     return *this;
 }
 
 Statement& Statement::bind(int index, const QString& text) {
     if (text.isEmpty() || index < 1 || index > sqlite3_bind_parameter_count(m_stmt)) {
         const QByteArray utf8 = text.toUtf8();
-        sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        check(
+            sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT));
         return *this;
     }
     // A row of many texts (an import stores a million of them) would cost an allocation and a
     // copy per text: each parameter keeps its own buffer, which SQLite reads in place until the
-    // parameter is bound again or the statement ends.
+    // parameter is bound again or the statement ends. The new text goes into the spare buffer
+    // and takes the parameter's place only once SQLite has taken it: a refused bind leaves
+    // the statement reading the buffer it was given, untouched.
     if (m_texts.size() < std::size_t(index)) {
         m_texts.resize(std::size_t(index));
     }
-    QByteArray& utf8 = m_texts[std::size_t(index) - 1];
-    if (!encodeUtf8(text, utf8)) {
-        utf8 = text.toUtf8();
+    if (!encodeUtf8(text, m_spareText)) {
+        m_spareText = text.toUtf8();
     }
-    sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
+    check(sqlite3_bind_text(m_stmt, index, m_spareText.constData(), int(m_spareText.size()),
+                            SQLITE_STATIC));
+    m_texts[std::size_t(index) - 1].swap(m_spareText);
     return *this;
 }
 
@@ -412,12 +487,17 @@ StatementLease::StatementLease(StatementLease&& other) noexcept
 // or as one step of a larger one (an import, a renumbering) and still be all-or-nothing.
 Transaction::Transaction(Connection& connection) : m_connection(connection) {
     if (sqlite3_get_autocommit(connection.handle()) != 0) {
+        // Transactions still counted here were rolled back by SQLite itself (a full disk, an
+        // I/O error): what waited for them is as rolled back.
+        connection.dropPending(1);
+        connection.m_depth = 0;
         connection.run(QStringLiteral("BEGIN IMMEDIATE"));
         m_nested = false;
     } else {
         connection.run(QStringLiteral("SAVEPOINT tandril_nested"));
         m_nested = true;
     }
+    m_level = ++connection.m_depth;
 }
 
 Transaction::~Transaction() {
@@ -434,12 +514,14 @@ Transaction::~Transaction() {
     } catch (const StorageError&) {
         // A rollback that fails leaves SQLite to roll back itself when the connection closes.
     }
+    m_connection.transactionEnded(m_level, false);
 }
 
 void Transaction::commit() {
     m_connection.run(m_nested ? QStringLiteral("RELEASE tandril_nested")
                               : QStringLiteral("COMMIT"));
     m_done = true;
+    m_connection.transactionEnded(m_level, true);
 }
 
 } // namespace tandril::storage

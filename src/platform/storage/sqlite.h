@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -52,10 +53,14 @@ public:
     QString columnName(int column) const;
 
 private:
+    void check(int rc) const;
+
     Connection* m_connection;
     sqlite3_stmt* m_stmt = nullptr;
-    // The UTF-8 of each text parameter, which SQLite reads in place (see bind).
+    // The UTF-8 of each text parameter, which SQLite reads in place (see bind), and the room
+    // the next text is written into before it replaces one of them.
     std::vector<QByteArray> m_texts;
+    QByteArray m_spareText;
 };
 
 struct CachedStatement {
@@ -146,11 +151,29 @@ public:
     bool tableExists(const QString& table);
     bool indexExists(const QString& index);
 
+    // What must wait until a change is final: outside a transaction `committed` runs at once;
+    // inside one it runs when the outermost transaction commits, and `rolledBack` runs instead
+    // when the step it was asked in (or any step around it) rolls back. Whoever is told of a
+    // change outside the file (a screen following its document, a notice to the user) hears
+    // only of what stays.
+    void whenCommitted(std::function<void()> committed, std::function<void()> rolledBack = {});
+
     sqlite3* handle() const { return m_db; }
     [[noreturn]] void fail(int rc, const QString& context = {}) const;
 
 private:
     friend class AttachPermit;
+    friend class Transaction;
+    struct Pending {
+        int level;
+        std::function<void()> committed;
+        std::function<void()> rolledBack;
+    };
+    // A transaction of `level` (1 the outermost) ended; a level the connection no longer
+    // counts (a transaction SQLite rolled back by itself) changes nothing.
+    void transactionEnded(int level, bool committed);
+    // Every pending action of the steps from `level` inwards, as rolled back.
+    void dropPending(int level);
     static int authorize(void* self, int action, const char*, const char*, const char*,
                          const char*);
 
@@ -159,6 +182,9 @@ private:
     int m_attachPermits = 0;
     QHash<QString, std::shared_ptr<CachedStatement>> m_cache;
     QHash<QString, KeyMemo> m_keyMemos;
+    // The transactions open on the connection, outermost first, and what waits for them.
+    int m_depth = 0;
+    std::vector<Pending> m_pending;
 };
 
 // While one lives, the connection may attach and detach other files, as the program's own pack
@@ -193,6 +219,7 @@ private:
     Connection& m_connection;
     bool m_done = false;
     bool m_nested = false;
+    int m_level = 0;
 };
 
 } // namespace tandril::storage

@@ -62,13 +62,24 @@ void TableStoreBase::requireKey() const {
 }
 
 void TableStoreBase::open() {
-    noticeRenumbered(ensure(connection()), true);
+    Connection& c = connection();
+    noticeRenumbered(c, ensure(c), true);
 }
 
-void TableStoreBase::noticeRenumbered(const std::optional<NumberMoves>& moves, bool repair) const {
+// A renumbering inside a larger change (an import) is final only with it: the follower hears
+// of it once that commits, and not at all when it rolls back.
+void TableStoreBase::noticeRenumbered(Connection& c, const std::optional<NumberMoves>& moves,
+                                      bool repair) const {
     if (moves && m_follower.moved) {
-        m_follower.moved(*moves, repair);
+        c.whenCommitted(
+            [moved = m_follower.moved, moves = *moves, repair] { moved(moves, repair); });
     }
+}
+
+// A repair made inside a larger change that then rolls back is undone with it: the table is
+// checked again at its next use.
+void TableStoreBase::forgetOnRollback(Connection& c) {
+    c.whenCommitted({}, [this] { m_file.forget(m_table); });
 }
 
 std::optional<NumberMoves> TableStoreBase::ensure(Connection& c) {
@@ -127,6 +138,7 @@ std::optional<NumberMoves> TableStoreBase::ensure(Connection& c) {
             // Other stores of the table read its columns again.
             m_file.forget(m_table);
         }
+        forgetOnRollback(c);
     }
     ensureWholeKeyIndex(c);
     loadPresentColumns(c);
@@ -185,6 +197,7 @@ void TableStoreBase::ensureWholeKeyIndex(Connection& c) {
         Transaction t(c);
         createWholeKeyIndex(c);
         t.commit();
+        forgetOnRollback(c);
     } catch (const StorageError& e) {
         if (e.number() != kReadOnly) {
             throw;
@@ -623,7 +636,7 @@ void TableStoreBase::renumber(const std::vector<OrderTerm>& order) {
     Transaction t(c);
     const NumberMoves moves = renumberLocked(c, order);
     t.commit();
-    noticeRenumbered(moves, false);
+    noticeRenumbered(c, moves, false);
 }
 
 NumberMoves TableStoreBase::renumberLocked(Connection& c, const std::vector<OrderTerm>& order) {
@@ -712,7 +725,8 @@ void TableStoreBase::rebuild(bool allIndexes) {
     m_file.forget(m_table);
     const std::optional<NumberMoves> renumbered = ensure(c);
     t.commit();
-    noticeRenumbered(renumbered, true);
+    forgetOnRollback(c);
+    noticeRenumbered(c, renumbered, true);
 }
 
 QStringList TableStoreBase::missingColumns() {

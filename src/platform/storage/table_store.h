@@ -48,7 +48,8 @@ struct NumberMoves {
 
 // Whoever keeps numbers of a table outside it (the record on an entry screen) follows them
 // through every renumbering: `followed` names them just before the numbers move, and `moved`
-// hears where they went once the change is committed; `repair` tells the repair of repeated
+// hears where they went once the change is committed for good (inside a larger change, when
+// that one commits; never when it rolls back); `repair` tells the repair of repeated
 // numbers on open (which the user is told of) from a renumbering a caller asked for.
 struct RenumberFollower {
     std::function<std::vector<std::int32_t>()> followed;
@@ -194,7 +195,9 @@ private:
     // not.
     std::optional<NumberMoves> ensure(Connection& c);
     void rebuild(bool allIndexes);
-    void noticeRenumbered(const std::optional<NumberMoves>& moves, bool repair) const;
+    void noticeRenumbered(Connection& c, const std::optional<NumberMoves>& moves,
+                          bool repair) const;
+    void forgetOnRollback(Connection& c);
     void createTable(Connection& c);
     void createIndex(Connection& c, const IndexSpec& index);
     NumberMoves renumberLocked(Connection& c, const std::vector<OrderTerm>& order);

@@ -191,6 +191,12 @@ TEST_F(FrmPlnB4Test, EscClosesThePaymentsWindowWithoutCopyingAndTheTotalFollowsT
     EXPECT_EQ(text("suma"), QStringLiteral("140.00"));
     QPointer<CompanionWindow> alive(payments);
     QTest::keyClick(box("suma2", payments), Qt::Key_Escape);
+    // Closed, not yet deleted: what its boxes held unkept already counts for nothing, even for
+    // an amount typed on the screen before the window is gone.
+    EXPECT_EQ(text("suma"), QStringLiteral("105.00"));
+    type("suma1", QStringLiteral("200"));
+    EXPECT_EQ(text("suma"), QStringLiteral("205.00"));
+    type("suma1", QStringLiteral("100"));
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_TRUE(alive.isNull());

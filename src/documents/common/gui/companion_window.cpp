@@ -2,6 +2,8 @@
 
 #include "platform/gui/units.h"
 
+#include <QCloseEvent>
+
 namespace tandril::documents {
 
 CompanionWindow::CompanionWindow(const CompanionSpec& def, QWidget* parent)
@@ -15,6 +17,15 @@ CompanionWindow::CompanionWindow(const CompanionSpec& def, QWidget* parent)
         def.keys(*this);
     }
     showRecord();
+}
+
+// Told here, not when the window is destroyed: by then it is only a QWidget, and whoever
+// still held it as a companion window would hold what it no longer is.
+void CompanionWindow::closeEvent(QCloseEvent* event) {
+    BoxForm::closeEvent(event);
+    if (event->isAccepted()) {
+        emit closed();
+    }
 }
 
 } // namespace tandril::documents

@@ -20,12 +20,22 @@ struct CompanionSpec {
     // The small keys of the window (date, counterparty, paragraph keys), added once its boxes
     // are there.
     std::function<void(BoxForm&)> keys = {};
+    // What the screen does once the window is closed (Esc, its Exit key, its close box, the
+    // screen closing); nothing while the screen itself is gone.
+    std::function<void()> closed = {};
 };
 
 class CompanionWindow final : public BoxForm {
     Q_OBJECT
 public:
     explicit CompanionWindow(const CompanionSpec& def, QWidget* parent = nullptr);
+
+signals:
+    // The window has accepted its closing and is about to go; it is still whole.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 };
 
 } // namespace tandril::documents

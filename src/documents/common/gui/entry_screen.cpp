@@ -192,7 +192,15 @@ CompanionWindow* EntryScreen::showCompanion(int index) {
     }
     auto& window = m_companions[std::size_t(index)];
     if (!window) {
-        window = new CompanionWindow(m_spec.companions[std::size_t(index)].create());
+        const CompanionSpec spec = m_spec.companions[std::size_t(index)].create();
+        window = new CompanionWindow(spec);
+        // A closed window is no longer the screen's, though it is deleted only later.
+        connect(window, &CompanionWindow::closed, this, [this, index, closed = spec.closed] {
+            m_companions[std::size_t(index)].clear();
+            if (closed) {
+                closed();
+            }
+        });
     }
     window->show();
     window->raise();
