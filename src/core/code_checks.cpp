@@ -85,7 +85,7 @@ bool CheckBulstat(QString& text, int showMsg) {
     return false;
 }
 
-bool CheckIban(const QString& text) {
+bool CheckIban(const QString& text, int showMsg) {
     const QString iban = trimBlanks(text);
     if (iban.isEmpty() || iban.at(0).unicode() < u' ') {
         return true;
@@ -93,7 +93,9 @@ bool CheckIban(const QString& text) {
     if (ibanValid(iban)) {
         return true;
     }
-    ui::message(QStringLiteral("Невалиден IBAN номер: ") + text);
+    if (showMsg == 1) {
+        ui::message(QStringLiteral("Невалиден IBAN номер: ") + text);
+    }
     return false;
 }
 

@@ -13,7 +13,7 @@ namespace tandril::core {
 bool CheckBulstat(QString& text, int showMsg);
 
 // A Bulgarian IBAN: 22 characters passing the mod-97 test. The empty text passes. An invalid
-// one shows "Невалиден IBAN номер: " and the text.
-bool CheckIban(const QString& text);
+// one shows "Невалиден IBAN номер: " and the text when showMsg is 1.
+bool CheckIban(const QString& text, int showMsg = 1);
 
 } // namespace tandril::core

@@ -78,12 +78,12 @@ bool FirmaChanged(int box, const QString& text) {
     return core::trimBlanksRight(text) != FirmaShown(box);
 }
 
-bool CommitFirmaBox(int box, const QString& text, bool enter) {
+FirmaCommit CommitFirmaBox(int box, const QString& text, bool enter) {
     const core::FirmaData before = FirmaRecord;
     if (box == kFirmaBulstat) {
         QString tested = text;
         if (!core::CheckBulstat(tested, 1)) {
-            return false;
+            return FirmaCommit::Refused;
         }
         FirmaRecord.Bulstat = enter ? core::trimBlanks(text) : text;
     } else {
@@ -92,12 +92,12 @@ bool CommitFirmaBox(int box, const QString& text, bool enter) {
     if (!core::SaveFirma()) {
         // The table keeps the old row; so does the record, so that both tell the same.
         FirmaRecord = before;
-        return false;
+        return FirmaCommit::NotWritten;
     }
     if (box == kFirmaIme || box == kFirmaGrad) {
         core::RefreshMainCaption();
     }
-    return true;
+    return FirmaCommit::Stored;
 }
 
 } // namespace tandril::reference

@@ -34,10 +34,15 @@ const FirmaBoxSpec& FirmaBoxOf(int box);
 QString FirmaShown(int box);
 // Whether the text differs from what the box shows.
 bool FirmaChanged(int box, const QString& text);
-// Puts the text into the box's field and writes the record. A BULSTAT is tested first (the
-// user is told when it is invalid, and the field keeps its value); on Enter it is stored
-// trimmed. A new name or town becomes the main window's caption. False when nothing was
-// written.
-bool CommitFirmaBox(int box, const QString& text, bool enter);
+enum class FirmaCommit {
+    Stored,
+    // The BULSTAT failed its test and the user was told: the field keeps its value.
+    Refused,
+    // Writing the record failed and the user was told: the record keeps its values.
+    NotWritten,
+};
+// Puts the text into the box's field and writes the record. A BULSTAT is tested first; on
+// Enter it is stored trimmed. A new name or town becomes the main window's caption.
+FirmaCommit CommitFirmaBox(int box, const QString& text, bool enter);
 
 } // namespace tandril::reference

@@ -84,18 +84,36 @@ frmFirmaData::frmFirmaData(QWidget* parent) : DirectoryWindow(parent) {
 
 void frmFirmaData::MakeScreen() {
     for (int b = 0; b < kFirmaBoxCount; ++b) {
+        std::optional<Refused>& refused = m_refused[std::size_t(b)];
+        if (refused && refused->over == FirmaShown(b)) {
+            continue;
+        }
+        refused.reset();
         m_boxes[std::size_t(b)]->setText(FirmaShown(b));
         m_boxes[std::size_t(b)]->setCursorPosition(0);
     }
 }
 
 void frmFirmaData::commit(int b, bool enter) {
-    if (m_busy || !FirmaChanged(b, m_boxes[std::size_t(b)]->text())) {
+    if (m_busy) {
         return;
     }
-    whileBusy([&] { CommitFirmaBox(b, m_boxes[std::size_t(b)]->text(), enter); });
-    // After a refusal the box shows the stored value again; after a commit, the text cut to
-    // its field.
+    const QString text = m_boxes[std::size_t(b)]->text();
+    std::optional<Refused>& refused = m_refused[std::size_t(b)];
+    if (!FirmaChanged(b, text)) {
+        refused.reset();
+        return;
+    }
+    if (refused && refused->text == text) {
+        return;
+    }
+    FirmaCommit result = FirmaCommit::NotWritten;
+    whileBusy([&] { result = CommitFirmaBox(b, text, enter); });
+    refused.reset();
+    if (result == FirmaCommit::Refused) {
+        refused = Refused{text, FirmaShown(b)};
+    }
+    // A refused text stays in its box; a stored one shows as cut to its field.
     MakeScreen();
 }
 

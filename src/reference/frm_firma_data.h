@@ -1,5 +1,6 @@
 // frmFirmaData: the firm data window. Every box is committed, and the firm record written,
-// when it is left or Enter is pressed in it.
+// when it is left or Enter is pressed in it; a BULSTAT that fails its test stays in its box for
+// correction while the record keeps the stored one.
 #pragma once
 
 #include "reference/firma_data.h"
@@ -7,6 +8,7 @@
 #include "reference/gui/directory_window.h"
 
 #include <array>
+#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -33,6 +35,13 @@ private:
     void commit(int b, bool enter);
 
     std::array<QLineEdit*, kFirmaBoxCount> m_boxes{};
+    // A text the box's field refused, and what the field held then: the box keeps the text for
+    // correction while the field holds that, and the same text is not tested and told again.
+    struct Refused {
+        QString text;
+        QString over;
+    };
+    std::array<std::optional<Refused>, kFirmaBoxCount> m_refused{};
     QPushButton* m_exit = nullptr;
 };
 

@@ -11,7 +11,9 @@
 #include "platform/ui/message_door.h"
 #include "reference/gui/box_look.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -211,14 +213,14 @@ void frmKlients::Reload() {
 void frmKlients::ShowKlientPage() {
     for (int r = 0; r < kKlientRowsShown; ++r) {
         QLineEdit* box = m_names[std::size_t(r)];
-        box->setText(KlientDirectory::shown(r)[kIme]);
+        box->setText(m_dir.boxesOf(r)[kIme]);
         box->setCursorPosition(0);
         paintBox(*box, kWhite);
     }
     if (CurrentField > 0) {
         paintBox(*m_names[std::size_t(m_dir.CurrentRow)], kGreen);
     }
-    const KlientBoxes shown = KlientDirectory::shown(m_dir.CurrentRow);
+    const KlientBoxes shown = m_dir.boxesOf(m_dir.CurrentRow);
     for (int f = 1; f < kKlientFieldCount; ++f) {
         QLineEdit* box = m_details[std::size_t(f)];
         box->setText(shown[std::size_t(f)]);
@@ -253,7 +255,13 @@ bool frmKlients::holdsUnstoredEdit() const {
     return m_dir.changed(boxes());
 }
 
-bool frmKlients::commitBoxes() {
+bool frmKlients::inCurrentRow(const QWidget* w) const {
+    return w != nullptr &&
+           (w == m_names[std::size_t(m_dir.CurrentRow)] ||
+            std::find(m_details.begin() + 1, m_details.end(), w) != m_details.end());
+}
+
+bool frmKlients::commitBoxes(bool leavingRow) {
     if (m_busy) {
         return true;
     }
@@ -263,12 +271,13 @@ bool frmKlients::commitBoxes() {
     }
     const KlientBoxes b = boxes();
     if (!m_dir.changed(b)) {
+        m_dir.forgetRefused();
         return true;
     }
     bool ok = false;
-    whileBusy([&] { ok = m_dir.commit(b); });
-    // A refused row shows its stored values again; a stored one shows what was stored (cut,
-    // upper case).
+    whileBusy([&] { ok = m_dir.commit(b, leavingRow); });
+    // A refused row keeps what was typed for correction; a stored one shows what was stored
+    // (cut, upper case).
     ShowKlientPage();
     return ok;
 }
@@ -286,7 +295,8 @@ bool frmKlients::handleKey(int key) {
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        commitBoxes();
+        // Enter stays in the row: a refused row's texts go on to the next box with it.
+        commitBoxes(false);
         CurrentField = (CurrentField + 1) % kKlientFieldCount;
         FocusKlientField();
         ShowKlientPage();
@@ -329,11 +339,19 @@ bool frmKlients::eventFilter(QObject* watched, QEvent* event) {
         paintBox(*box, kYellow);
         break;
     }
-    case QEvent::FocusOut:
+    case QEvent::FocusOut: {
         paintBox(*box, kWhite);
-        if (!m_closing && !commitBoxes()) {
-            // The mouse took the focus to another box, maybe of another row: the refused
-            // row gets it back.
+        if (m_closing) {
+            break;
+        }
+        // The focus going to another window, a menu or another box of the row does not leave
+        // the row: a refused row's texts stay in its boxes, and the user has been told.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool leavingRow = reason != Qt::ActiveWindowFocusReason &&
+                                reason != Qt::PopupFocusReason &&
+                                !inCurrentRow(QApplication::focusWidget());
+        if (!commitBoxes(leavingRow) && leavingRow) {
+            // The mouse took the focus to another row: the refused row gets it back.
             returnFocusLater([this, row = m_dir.CurrentRow, field = CurrentField] {
                 m_dir.CurrentRow = row;
                 CurrentField = field;
@@ -342,6 +360,7 @@ bool frmKlients::eventFilter(QObject* watched, QEvent* event) {
             });
         }
         break;
+    }
     default:
         break;
     }

@@ -42,10 +42,13 @@ private:
     void buildDetails();
     void ShowKlientPage();
     void FocusKlientField();
-    // Commits the boxes when they differ from the current row; after a refusal the row's
-    // stored values are shown again. False when the row was refused, or was refused on
-    // leaving a box and the focus is not back yet.
-    bool commitBoxes();
+    // Commits the boxes when they differ from the current row; after a refusal they keep what
+    // was typed for correction. False when the row was refused, or was refused on leaving a
+    // box and the focus is not back yet. Within the row (`leavingRow` false) the user is not
+    // told again of a code they were told of and have not changed.
+    bool commitBoxes(bool leavingRow = true);
+    // Whether `w` is one of the current row's boxes.
+    bool inCurrentRow(const QWidget* w) const;
     KlientBoxes boxes() const;
     void NavigateKlients(KlientMove move);
     void cmdNew_Click();

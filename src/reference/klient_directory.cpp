@@ -37,6 +37,16 @@ KlientBoxes KlientDirectory::shown(int row) {
             e.Phone.trimmed()};
 }
 
+KlientBoxes KlientDirectory::boxesOf(int row) const {
+    return m_refused && m_refused->row == row ? m_refused->boxes : shown(row);
+}
+
+void KlientDirectory::forgetRefused() {
+    if (m_refused && m_refused->row == CurrentRow) {
+        m_refused.reset();
+    }
+}
+
 bool KlientDirectory::changed(const KlientBoxes& boxes) const {
     const KlientBoxes now = shown(CurrentRow);
     for (int f = 0; f < kKlientFieldCount; ++f) {
@@ -47,16 +57,31 @@ bool KlientDirectory::changed(const KlientBoxes& boxes) const {
     return false;
 }
 
-bool KlientDirectory::commit(const KlientBoxes& boxes) {
+bool KlientDirectory::commit(const KlientBoxes& boxes, bool retell) {
     const auto box = [&boxes](KlientField f) { return core::trimBlanks(boxes[std::size_t(f)]); };
-    QString bulstat = box(kBulstat);
-    if (!core::CheckBulstat(bulstat, 1)) {
-        return false;
+    Refused refused{CurrentRow, boxes, {}, {}};
+    if (!retell && m_refused && m_refused->row == CurrentRow) {
+        refused.toldBulstat = m_refused->toldBulstat;
+        refused.toldIban = m_refused->toldIban;
+    }
+    const QString typedBulstat = box(kBulstat);
+    QString bulstat = typedBulstat;
+    const bool bulstatPasses =
+        core::CheckBulstat(bulstat, typedBulstat == refused.toldBulstat ? 0 : 1);
+    if (!bulstatPasses) {
+        refused.toldBulstat = typedBulstat;
     }
     const QString iban = regional::upper(box(kIban));
-    if (!core::CheckIban(iban)) {
+    const bool ibanPasses =
+        bulstatPasses && core::CheckIban(iban, iban == refused.toldIban ? 0 : 1);
+    if (bulstatPasses && !ibanPasses) {
+        refused.toldIban = iban;
+    }
+    if (!ibanPasses) {
+        m_refused = refused;
         return false;
     }
+    m_refused.reset();
     KlientRow& e = current();
     e.KlIme = box(kIme);
     e.Grad = box(kGrad);
@@ -94,6 +119,7 @@ void KlientDirectory::recount() {
 }
 
 void KlientDirectory::readFrom(std::int32_t kod) {
+    m_refused.reset();
     if (!ReadKlientPage(kod)) {
         // Nothing was read: the table is empty, and no row of the old page exists any more.
         clearPage();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace tandril::reference {
 
@@ -41,6 +42,9 @@ public:
     // The boxes of a shown row (0 to 19) as the screen shows them: trimmed, IBAN and BIC in
     // upper case.
     static KlientBoxes shown(int row);
+    // What a shown row's boxes hold: the texts of the row whose commit was refused stay there
+    // for correction while its stored values stay as they were; any other row shows `shown`.
+    KlientBoxes boxesOf(int row) const;
     // The number of counterparties as last counted.
     std::int64_t count() const { return m_count; }
 
@@ -49,8 +53,12 @@ public:
     bool changed(const KlientBoxes& boxes) const;
     // Tests the BULSTAT, then the IBAN (telling the user about the first that fails), then
     // copies the boxes into the current row and stores it. False when a test failed: nothing
-    // was copied or stored.
-    bool commit(const KlientBoxes& boxes);
+    // was copied or stored, and the boxes are kept as the row's refused texts. Without
+    // `retell`, a code the user was told of for this row and has not changed since fails
+    // without a word.
+    bool commit(const KlientBoxes& boxes, bool retell = true);
+    // The current row's boxes show its stored values again: no refused texts are kept for it.
+    void forgetRefused();
     // Stores the current row when it has a name, giving a row without a number the lowest
     // free one. False when a storage error was shown.
     bool store();
@@ -84,6 +92,16 @@ private:
     void recount();
 
     std::int64_t m_count = 0;
+    struct Refused {
+        int row;
+        KlientBoxes boxes;
+        // The codes the user was told of as they were typed.
+        QString toldBulstat;
+        QString toldIban;
+    };
+    // The row whose commit was last refused, with what its boxes held; dropped when the row is
+    // stored or the page is read again.
+    std::optional<Refused> m_refused;
 };
 
 } // namespace tandril::reference

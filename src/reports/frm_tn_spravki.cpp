@@ -6,6 +6,7 @@
 #include "documents/common/gui/screen_dialogs.h"
 #include "platform/clock.h"
 #include "platform/gui/fonts.h"
+#include "platform/gui/start_in_sight.h"
 #include "platform/gui/units.h"
 #include "platform/regional.h"
 #include "reports/gui/report_metrics.h"
@@ -243,6 +244,7 @@ frmTnSpravki::frmTnSpravki(ReportHandOver handOver, QWidget* parent)
     for (auto* list : {m_payeeList, m_ordererList}) {
         list->setEditable(true);
         list->setInsertPolicy(QComboBox::NoInsert);
+        ui::keepStartInSight(*list);
         list->setGeometry(ui::twipsRect(listPlaces[at++]));
     }
     connect(m_payeeList, &QComboBox::activated, this,
@@ -335,6 +337,8 @@ void frmTnSpravki::pick(PartySide side, int index) {
         m_ibanN->setText(party.key);
     }
     list->setEditText(party.name);
+    // A picked name is read from its start, whether or not the box keeps the focus.
+    list->lineEdit()->setCursorPosition(0);
 }
 
 void frmTnSpravki::pickDate(QLineEdit* box, int topTwips) {

@@ -105,7 +105,22 @@ TEST_F(ReferenceScreensTest, FirmBulstatIsTestedOncePerAction) {
     EXPECT_EQ(door.messages()[0].text, QStringLiteral("Невалиден булстат!"));
     EXPECT_EQ(door.messages()[0].icon, ui::Icon::Critical);
     EXPECT_EQ(QApplication::focusWidget(), w.box(reference::kFirmaDanSub));
-    EXPECT_EQ(w.box(reference::kFirmaBulstat)->text(), QStringLiteral("831642181"));
+    // The typed text stays for correction; the stored one is kept.
+    EXPECT_EQ(w.box(reference::kFirmaBulstat)->text(), QStringLiteral("123"));
+    EXPECT_EQ(stored().Bulstat.trimmedRight(), QStringLiteral("831642181"));
+
+    // Other boxes committed, the box left again, another window and back: it stays, told once.
+    type(QStringLiteral("София"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(stored().Dzveno.trimmed(), QStringLiteral("София"));
+    w.box(reference::kFirmaBulstat)->setFocus();
+    w.box(reference::kFirmaIme)->setFocus();
+    QWidget other;
+    ASSERT_TRUE(test::showActive(&other));
+    ASSERT_TRUE(test::showActive(&w));
+    EXPECT_EQ(w.box(reference::kFirmaBulstat)->text(), QStringLiteral("123"));
+    EXPECT_EQ(stored().Bulstat.trimmedRight(), QStringLiteral("831642181"));
+    EXPECT_EQ(door.messages().size(), 1u);
 
     // An emptied box passes and clears the stored one.
     w.box(reference::kFirmaBulstat)->setFocus();

@@ -1,5 +1,6 @@
 // The counterparty directory window: keys, commits before moves, messages and commands.
 #include "gui/window_fixture.h"
+#include "support/gui/drawn_texts.h"
 #include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
@@ -116,7 +117,7 @@ TEST_F(FrmKlientsTest, NavigationKeysCommitTheBoxFirst) {
     EXPECT_EQ(door.messages()[0].icon, ui::Icon::Critical);
     EXPECT_EQ(top(), 21);
     EXPECT_EQ(QApplication::focusWidget(), w.fieldBox(reference::kBulstat));
-    EXPECT_TRUE(w.fieldBox(reference::kBulstat)->text().isEmpty()); // the stored one again
+    EXPECT_EQ(w.fieldBox(reference::kBulstat)->text(), QStringLiteral("123")); // to correct
     EXPECT_TRUE(KlientTable().read(21)->Bulstat.trimmed().isEmpty());
 }
 
@@ -135,7 +136,17 @@ TEST_F(FrmKlientsTest, ARefusedRowTakesTheFocusBackFromAMouseClick) {
     EXPECT_EQ(w.directory().CurrentRow, 3);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Контрагент No: 4"));
 
-    // The row shows its stored values again, so the next click moves freely.
+    // What was typed stays for correction, and every try to leave the row is told.
+    EXPECT_EQ(w.fieldBox(reference::kBulstat)->text(), QStringLiteral("123"));
+    door.clear();
+    QTest::mouseClick(w.Ime(8), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(door.messages().size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), w.fieldBox(reference::kBulstat));
+
+    // Emptied, as the row holds it, the BULSTAT lets the next click through.
+    QTest::keyClick(w.fieldBox(reference::kBulstat), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.fieldBox(reference::kBulstat), Qt::Key_Backspace);
     door.clear();
     QTest::mouseClick(w.Ime(8), Qt::LeftButton);
     QApplication::processEvents();
@@ -168,10 +179,86 @@ TEST_F(FrmKlientsTest, EnterWalksTheBoxesOfOneRowAndValidatesOnce) {
     EXPECT_EQ(QApplication::focusWidget(), w.fieldBox(reference::kBic));
     EXPECT_TRUE(KlientTable().read(2)->IBAN.trimmed().isEmpty());
 
+    // The IBAN stays as typed; going on in the row tells nothing more and stores nothing.
+    EXPECT_EQ(w.fieldBox(reference::kIban)->text(), QStringLiteral("bg80"));
     type(QStringLiteral("bnbgbgsd"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(door.messages().size(), 1u);
+    EXPECT_TRUE(KlientTable().read(2)->BIC.trimmed().isEmpty());
+    EXPECT_EQ(w.fieldBox(reference::kBic)->text(), QStringLiteral("bnbgbgsd"));
+
+    // Once the IBAN is corrected, leaving the row stores it all.
+    w.fieldBox(reference::kIban)->setFocus();
+    type(QStringLiteral("BG80BNBG96611020345678"));
     w.Ime(0)->setFocus(); // leaving by a click commits
     EXPECT_EQ(KlientTable().read(2)->BIC.trimmed(), QStringLiteral("BNBGBGSD"));
+    EXPECT_EQ(KlientTable().read(2)->IBAN.trimmed(), QStringLiteral("BG80BNBG96611020345678"));
     EXPECT_EQ(door.messages().size(), 1u);
+}
+
+TEST_F(FrmKlientsTest, ARowWithABadBulstatKeepsEveryTypedTextAndStoresNothing) {
+    fill(2);
+    frmKlients& w = open();
+    // A new counterparty in the empty row under the last one, its BULSTAT typed first.
+    QTest::mouseClick(w.Ime(2), Qt::LeftButton);
+    QTest::mouseClick(w.fieldBox(reference::kBulstat), Qt::LeftButton);
+    QApplication::processEvents();
+    test::typeText(w.fieldBox(reference::kBulstat), QStringLiteral("12345"));
+    press(Qt::Key_Return);
+    ASSERT_EQ(door.messages().size(), 1u);
+    EXPECT_EQ(door.messages()[0].text, QStringLiteral("Невалиден булстат!"));
+
+    const std::pair<reference::KlientField, QString> typed[] = {
+        {reference::kMol, QStringLiteral("Иван Петров Иванов")},
+        {reference::kBankIme, QStringLiteral("Обединена българска банка")},
+        {reference::kBgrad, QStringLiteral("София")},
+        {reference::kBstreet, QStringLiteral("ул. Света София 5")},
+        {reference::kIban, QStringLiteral("BG80BNBG96611020345678")},
+        {reference::kBic, QStringLiteral("UBBSBGSF")},
+        {reference::kPhone, QStringLiteral("за отоплението")},
+        {reference::kIme, QStringLiteral("Топлофикация София ЕАД")},
+        {reference::kGrad, QStringLiteral("София")},
+        {reference::kStreet, QStringLiteral("ул. Ястребец 23")},
+    };
+    for (const auto& [field, text] : typed) {
+        ASSERT_EQ(QApplication::focusWidget(), w.fieldBox(field)) << text.toStdString();
+        test::typeText(w.fieldBox(field), text);
+        press(Qt::Key_Return);
+    }
+    // Told once while the BULSTAT stayed as it was; every text still in its box.
+    EXPECT_EQ(door.messages().size(), 1u);
+    EXPECT_EQ(QApplication::focusWidget(), w.fieldBox(reference::kBulstat));
+    EXPECT_EQ(w.fieldBox(reference::kBulstat)->text(), QStringLiteral("12345"));
+    for (const auto& [field, text] : typed) {
+        EXPECT_EQ(w.fieldBox(field)->text(), text);
+    }
+    EXPECT_EQ(w.directory().CurrentRow, 2);
+    EXPECT_EQ(KlientTable().count(), 2);
+    EXPECT_TRUE(KlientPage[3].KlIme.trimmed().isEmpty());
+
+    // Another window and back: the texts stay.
+    QWidget other;
+    ASSERT_TRUE(test::showActive(&other));
+    ASSERT_TRUE(test::showActive(&w));
+    EXPECT_EQ(w.fieldBox(reference::kIme)->text(), QStringLiteral("Топлофикация София ЕАД"));
+
+    // Leaving the row is told again and stays in it.
+    press(Qt::Key_Down);
+    EXPECT_EQ(door.messages().size(), 2u);
+    EXPECT_EQ(w.directory().CurrentRow, 2);
+    EXPECT_EQ(KlientTable().count(), 2);
+
+    // A valid BULSTAT stores the row as typed.
+    type(QStringLiteral("831642181"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(door.messages().size(), 2u);
+    ASSERT_EQ(KlientTable().count(), 3);
+    const KlientRow stored = *KlientTable().read(3);
+    EXPECT_EQ(stored.KlIme.trimmed(), QStringLiteral("Топлофикация София ЕАД"));
+    EXPECT_EQ(stored.Bulstat.trimmed(), QStringLiteral("831642181"));
+    EXPECT_EQ(stored.MOL.trimmed(), QStringLiteral("Иван Петров Иванов"));
+    EXPECT_EQ(stored.BIC.trimmed(), QStringLiteral("UBBSBGSF"));
+    EXPECT_EQ(stored.street.trimmed(), QStringLiteral("ул. Ястребец 23"));
 }
 
 TEST_F(FrmKlientsTest, EscDiscardsWhatWasTyped) {
@@ -261,6 +348,23 @@ TEST_F(FrmKlientsTest, FindShowsThePickedCounterpartyOnTop) {
     EXPECT_EQ(w.directory().CurrentRow, 2);
     EXPECT_EQ(w.Ime(0)->text(), QStringLiteral("Фирма 17"));
     EXPECT_TRUE(core::SearchText.isEmpty());
+}
+
+// The directory as a desktop draws it.
+class DesktopFrmKlients : public FrmKlientsTest {};
+
+TEST_F(DesktopFrmKlients, ALeftBoxShowsTheStartOfALongName) {
+    fill(2);
+    frmKlients& w = open();
+    const QString name =
+        QStringLiteral("Столична община, район Младост, за данъци и такси на етажните собственици");
+    QTest::mouseClick(w.Ime(1), Qt::LeftButton);
+    type(name);
+    press(Qt::Key_Return);
+    EXPECT_EQ(KlientTable().read(2)->KlIme.trimmed(), name);
+    ASSERT_GT(QFontMetrics(w.Ime(1)->font()).horizontalAdvance(name), w.Ime(1)->width());
+    EXPECT_TRUE(test::textBegunInside(*w.Ime(1)).startsWith(QStringLiteral("Столична")))
+        << test::textBegunInside(*w.Ime(1)).toStdString();
 }
 
 } // namespace

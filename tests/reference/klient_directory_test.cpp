@@ -146,6 +146,10 @@ TEST_F(KlientDirectoryTest, CommitTestsBulstatThenIbanAndStoresNothingOnFailure)
         }
         const KlientRow row = *KlientTable().read(2);
         EXPECT_EQ(row.Grad.trimmed(), c.stored ? QStringLiteral("Пловдив") : QString());
+        // A refused row keeps its typed texts on screen and its stored values in the page.
+        EXPECT_EQ(dir.boxesOf(1), c.stored ? KlientDirectory::shown(1) : b);
+        EXPECT_EQ(KlientDirectory::shown(1)[reference::kGrad],
+                  c.stored ? QStringLiteral("Пловдив") : QString());
         if (c.stored) {
             EXPECT_EQ(row.Bulstat.trimmed(), c.bulstat.trimmed());
             EXPECT_EQ(row.IBAN.trimmed(), c.iban.toUpper());
@@ -153,6 +157,36 @@ TEST_F(KlientDirectoryTest, CommitTestsBulstatThenIbanAndStoresNothingOnFailure)
             EXPECT_EQ(row.BAE.trimmed(), QStringLiteral("BAE2")); // kept as read
         }
     }
+}
+
+// Within the row a code is told once as typed; every try to leave the row tells it again,
+// and a code the first test kept from being tested is told once it is reached.
+TEST_F(KlientDirectoryTest, ARefusedCodeIsToldOnceWhileTheRowIsBeingTyped) {
+    fill(2);
+    dir.reload();
+    dir.CurrentRow = 1;
+    KlientBoxes b = KlientDirectory::shown(1);
+    b[reference::kBulstat] = QStringLiteral("123");
+    b[reference::kIban] = QStringLiteral("BG00");
+    const bool withinRow = false;
+    EXPECT_FALSE(dir.commit(b, withinRow));
+    b[reference::kMol] = QStringLiteral("Иван Петров");
+    EXPECT_FALSE(dir.commit(b, withinRow));
+    EXPECT_EQ(door.texts(), QStringList{QStringLiteral("Невалиден булстат!")});
+    EXPECT_FALSE(dir.commit(b));
+    EXPECT_EQ(door.texts().size(), 2);
+
+    b[reference::kBulstat] = QStringLiteral("831642181");
+    EXPECT_FALSE(dir.commit(b, withinRow));
+    EXPECT_EQ(door.texts().last(), QStringLiteral("Невалиден IBAN номер: BG00"));
+    EXPECT_FALSE(dir.commit(b, withinRow));
+    EXPECT_EQ(door.texts().size(), 3);
+    EXPECT_EQ(dir.boxesOf(1)[reference::kMol], QStringLiteral("Иван Петров"));
+    EXPECT_TRUE(KlientTable().read(2)->MOL.trimmed().isEmpty());
+
+    // Reading the page again shows what is stored.
+    dir.navigate(KlientMove::First);
+    EXPECT_EQ(dir.boxesOf(1), KlientDirectory::shown(1));
 }
 
 TEST_F(KlientDirectoryTest, NumbersOfNewRows) {

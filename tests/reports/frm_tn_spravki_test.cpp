@@ -27,6 +27,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -260,6 +261,36 @@ TEST_F(DesktopPartyList, AListWiderThanTheScreenStopsAtItsEdges) {
     EXPECT_TRUE(lines.front().text.contains(QChar(u'…'))) << lines.front().text.toStdString();
     EXPECT_LE(lines.front().right, list->view()->viewport()->width());
     close(list);
+}
+
+// A picked party's name is read from its start, as the box shows it right after the pick and
+// once it is left.
+TEST_F(DesktopPartyList, APickedNameShowsFromItsStart) {
+    const QString payee =
+        QStringLiteral("Топлофикация София ЕАД за отопление и топла вода на етажните собственици");
+    const QString orderer =
+        QStringLiteral("Търговско Дружество за Внос и Износ на Хранителни Стоки Витоша ООД");
+    writePln(1, QStringLiteral("05 март 2008 г."), orderer, kAccountA, 10, payee);
+    ASSERT_TRUE(test::showActive(screen));
+    QTest::mouseClick(screen->Option(ReportKind::Pln), Qt::LeftButton);
+    for (QComboBox* list : {screen->Poluchatel(), screen->nareditel()}) {
+        const QString name = list == screen->Poluchatel() ? payee : orderer;
+        test::pickListEntry(list, 0);
+        if (HasFatalFailure()) {
+            return;
+        }
+        QLineEdit* box = list->lineEdit();
+        ASSERT_TRUE(name.startsWith(box->text().trimmed())) << box->text().toStdString();
+        ASSERT_GT(QFontMetrics(box->font()).horizontalAdvance(box->text().trimmed()), box->width());
+        const QString firstWord = name.section(QChar(u' '), 0, 0);
+        EXPECT_TRUE(test::textBegunInside(*box).startsWith(firstWord))
+            << test::textBegunInside(*box).toStdString();
+        QTest::keyClick(list, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_FALSE(list->hasFocus());
+        EXPECT_TRUE(test::textBegunInside(*box).startsWith(firstWord))
+            << test::textBegunInside(*box).toStdString();
+    }
 }
 
 // Esc goes where the user's key goes: to the opened list's window while it is open, else to

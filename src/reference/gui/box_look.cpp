@@ -2,6 +2,7 @@
 
 #include "core/gui/dialog_style.h"
 #include "platform/gui/colors.h"
+#include "platform/gui/start_in_sight.h"
 #include "platform/gui/units.h"
 
 #include <QLabel>
@@ -54,6 +55,7 @@ QLineEdit* makeBox(QWidget& parent, const QString& objectName, int left, int top
         box->setMaxLength(maxLength);
     }
     paintBox(*box, kWhite);
+    ui::keepStartInSight(*box);
     return box;
 }
 

@@ -33,6 +33,9 @@ public:
     }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawPath(const QPainterPath&) override {}
+    // A box's frame is drawn as polygons; the engine's own two overloads only call each other.
+    using QPaintEngine::drawPolygon;
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
     void drawTextItem(const QPointF& at, const QTextItem& item) override {
         const QRectF box(at.x(), at.y() - item.ascent(), item.width(),
                          item.ascent() + item.descent());
@@ -100,6 +103,19 @@ inline std::vector<DrawnText> drawnTexts(QWidget& widget) {
         return lineA != lineB ? lineA < lineB : a.rect.left() < b.rect.left();
     });
     return texts;
+}
+
+// The text a one-line box shows from its left edge on: the runs it draws that begin inside it,
+// joined. A box scrolled to the end of a long text draws that text's run from left of its edge,
+// so its start is not among them.
+inline QString textBegunInside(QWidget& box) {
+    QString shown;
+    for (const DrawnText& run : drawnTexts(box)) {
+        if (run.rect.left() >= 0 && run.rect.left() < box.width()) {
+            shown += run.text;
+        }
+    }
+    return shown;
 }
 
 } // namespace tandril::test

@@ -3,6 +3,7 @@
 #include "core/startup.h"
 #include "documents/common/gui/screen_dialogs.h"
 #include "find/find_kind.h"
+#include "platform/gui/start_in_sight.h"
 #include "platform/gui/units.h"
 #include "platform/ui/message_door.h"
 #include "reference/paragraf_table.h"
@@ -98,6 +99,15 @@ QRect onWholeScreenPixels(const QRect& r, qreal scale) {
     auto size = [&whole](int at) { return !whole(at); };
     return QRect(nearest(r.left(), corner), nearest(r.top(), corner), nearest(r.width(), size),
                  nearest(r.height(), size));
+}
+
+// A box the user is not typing in shows the start of its text, a long name its first words.
+void showStartAtRest(QWidget& widget) {
+    if (auto* combo = qobject_cast<QComboBox*>(&widget)) {
+        ui::keepStartInSight(*combo);
+    } else if (auto* line = qobject_cast<QLineEdit*>(&widget)) {
+        ui::keepStartInSight(*line);
+    }
 }
 
 } // namespace
@@ -203,6 +213,7 @@ void BoxForm::setBoxes(std::vector<BoxSpec> boxes) {
         Box box{std::move(def), nullptr, {}};
         const int index = int(m_boxes.size());
         box.widget = makeWidget(box, index);
+        showStartAtRest(*box.widget);
         if (box.def.type != BoxType::Options) {
             box.widget->setObjectName(box.def.name);
             QRect place = ui::twipsRect(box.def.twips);

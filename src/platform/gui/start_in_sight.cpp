@@ -1,0 +1,65 @@
+#include "platform/gui/start_in_sight.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+
+namespace tandril::ui {
+
+namespace {
+
+// Watches the widget that takes and gives the focus for the box (the box itself, or the combo
+// box around it, which hands its focus events to its box without passing them through filters).
+class StartOnLeave final : public QObject {
+public:
+    StartOnLeave(QLineEdit& box, QObject& focusHolder) : QObject(&box), m_box(box) {
+        focusHolder.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut) {
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+                m_box.setCursorPosition(0);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLineEdit& m_box;
+};
+
+// The box has the focus, or has it back as soon as its window is active again.
+bool beingTypedIn(const QLineEdit& box, const QWidget& focusHolder) {
+    const QWidget* inWindow = box.window()->focusWidget();
+    return box.hasFocus() || inWindow == &box || inWindow == &focusHolder;
+}
+
+void watch(QLineEdit& box, QWidget& focusHolder) {
+    new StartOnLeave(box, focusHolder);
+    // Setting a text puts the caret at its end, which scrolls a long text to its end.
+    QObject::connect(&box, &QLineEdit::cursorPositionChanged, &box,
+                     [&box, &focusHolder](int, int now) {
+                         if (now != 0 && !beingTypedIn(box, focusHolder)) {
+                             box.setCursorPosition(0);
+                         }
+                     });
+    box.setCursorPosition(0);
+}
+
+} // namespace
+
+void keepStartInSight(QLineEdit& box) {
+    watch(box, box);
+}
+
+void keepStartInSight(QComboBox& combo) {
+    if (QLineEdit* box = combo.lineEdit()) {
+        watch(*box, combo);
+    }
+}
+
+} // namespace tandril::ui
