@@ -68,8 +68,7 @@ reports::Report BuildCashJournal(const std::vector<KasaRow>& rows,
                      QStringLiteral(" "),
                      centred(core::trimBlanks(blanked(request.firmName)) + QStringLiteral(" - ") +
                              core::trimBlanks(blanked(request.firmTown))),
-                     centred(QStringLiteral("ДНЕВНИК НА КАСАТА от ") + request.firstText +
-                             QStringLiteral(" до ") + request.lastText),
+                     centred(QStringLiteral("ДНЕВНИК НА КАСАТА ") + CashPeriodText(request.period)),
                      rule(),
                      kMargin + kHeader,
                      rule()};

@@ -14,9 +14,6 @@ namespace tandril::cash_desk {
 
 struct CashJournalRequest {
     CashPeriod period;
-    // The period boxes as typed: the title shows them so.
-    QString firstText = {};
-    QString lastText = {};
     // Only rows whose note holds this text, in any case, are listed and counted ("" for all).
     QString filter = {};
     QString firmName = {};

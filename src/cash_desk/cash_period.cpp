@@ -1,6 +1,7 @@
 #include "cash_desk/cash_period.h"
 
 #include "core/text_services.h"
+#include "documents/common/box_rules.h"
 #include "platform/regional.h"
 #include "platform/storage/dates.h"
 
@@ -9,9 +10,8 @@ namespace tandril::cash_desk {
 using storage::Currency;
 
 std::optional<QDate> CashBoxDay(const QString& text) {
-    QString copy = text;
-    const QDate day = QDate::fromString(core::NormalizeDate(copy), QStringLiteral("dd.MM.yyyy"));
-    if (!day.isValid()) {
+    const std::optional<QDate> day = documents::BoxDateOf(text);
+    if (!day || storage::isZeroDate(*day)) {
         return std::nullopt;
     }
     return day;
@@ -86,12 +86,16 @@ QString CashRule(int width) {
     return QString(width, QChar(0x2014));
 }
 
-QString CashTurnoverText(const CashTurnover& turnover, const QString& firstText,
-                         const QString& lastText) {
+QString CashPeriodText(const CashPeriod& period) {
+    return QStringLiteral("от ") + regional::shortDate(period.first) + QStringLiteral(" до ") +
+           regional::shortDate(period.last);
+}
+
+QString CashTurnoverText(const CashTurnover& turnover, const CashPeriod& period) {
     const auto amount = [](Currency value) { return core::FormatRight(value, 12, 2); };
     const QString lines[] = {
         QStringLiteral("       Касов оборот"),
-        QStringLiteral("от ") + firstText + QStringLiteral(" до ") + lastText,
+        CashPeriodText(period),
         CashRule(27),
         QStringLiteral("    Салдо  ") + amount(turnover.opening),
         QStringLiteral("    Приход ") + amount(turnover.income),

@@ -19,8 +19,8 @@ struct CashPeriod {
     QDate last;
 };
 
-// A period box's day: its text through NormalizeDate, read as "dd.mm.yyyy"; nothing when it
-// gives no date.
+// A period box's day: its text read as an entry screen's date box reads it; nothing when it
+// gives no date (an emptied box too).
 std::optional<QDate> CashBoxDay(const QString& text);
 // The period of the two boxes; nothing when either holds no date.
 std::optional<CashPeriod> CashPeriodOf(const QString& firstText, const QString& lastText);
@@ -49,10 +49,10 @@ struct CashTurnover {
 
 CashTurnover CashTurnoverOf(const std::vector<KasaRow>& rows, const CashPeriod& period);
 
-// The eight lines shown in the period dialog, each ended by CR LF; the period as the boxes
-// hold it.
-QString CashTurnoverText(const CashTurnover& turnover, const QString& firstText,
-                         const QString& lastText);
+// "от 01.03.2008 до 31.03.2008": the period as read, whatever way its boxes were typed.
+QString CashPeriodText(const CashPeriod& period);
+// The eight lines shown in the period dialog, each ended by CR LF.
+QString CashTurnoverText(const CashTurnover& turnover, const CashPeriod& period);
 
 // The whole cash book in number order.
 std::vector<KasaRow> ReadKasaBook();

@@ -175,7 +175,7 @@ void frmOborot::ShowCashTurnover() {
     }
     try {
         const CashTurnover turnover = CashTurnoverOf(ReadKasaBook(), *period);
-        m_text->setPlainText(CashTurnoverText(turnover, m_otDate->text(), m_doDate->text()));
+        m_text->setPlainText(CashTurnoverText(turnover, *period));
     } catch (const storage::StorageError& e) {
         // No totals are shown for a cash book that could not be read.
         ui::showError(e);
@@ -191,8 +191,6 @@ void frmOborot::BuildCashJournal() {
         return;
     }
     const CashJournalRequest request{.period = *period,
-                                     .firstText = m_otDate->text(),
-                                     .lastText = m_doDate->text(),
                                      .filter = m_filter,
                                      .firmName = core::FirmaRecord.ime.stored(),
                                      .firmTown = core::FirmaRecord.Grad.stored()};

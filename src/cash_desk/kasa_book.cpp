@@ -99,17 +99,20 @@ void KasaBook::typed(int row, KasaColumn column, const QString& text) {
 
 bool KasaBook::writeRow(int row, const QString& docNo, const QString& date, const QString& note) {
     KasaRow& e = KasaGridRow(row);
-    // A text that reads as no date leaves the date as it was: the screen keeps the text for
-    // correction and tells the user.
+    // A text that reads as no date leaves the date as it was, and the row is not written: it
+    // would be stored with a date the cell does not show. The screen keeps the text for
+    // correction and tells the user; the row is written once the date reads.
     const std::optional<QDate> typed = documents::BoxDateOf(date);
+    if (!typed) {
+        return false;
+    }
     if (typed == storage::zeroDate()) {
         e.DocDate = storage::zeroDateTime();
-    } else if (typed && *typed != e.DocDate.date()) {
+    } else if (*typed != e.DocDate.date()) {
         // A posted row keeps its time of day while its date stands as it was.
         e.DocDate = storage::DateTime(*typed, QTime(0, 0));
     }
-    // Nothing is stored for a date cell until its text reads as a date.
-    const bool dateTyped = typed && !core::trimBlanks(date).isEmpty();
+    const bool dateTyped = !core::trimBlanks(date).isEmpty();
     if (core::trimBlanks(docNo).isEmpty() && !dateTyped && core::trimBlanks(note).isEmpty()) {
         return false;
     }

@@ -36,8 +36,8 @@ public:
     // What the user typed reaches the row's element at once; the date waits for the row write.
     static void typed(int row, KasaColumn column, const QString& text);
     // The row write: the date cell's text is read as a date (the zero date for an emptied
-    // cell; a text that reads as no date leaves the date as it was and counts as nothing), and
-    // the row is stored under its number when its number, date or note cell holds anything.
+    // cell), and the row is stored under its number when its number, date or note cell holds
+    // anything. A text that reads as no date leaves the date as it was and the row unwritten.
     // True when it was stored.
     bool writeRow(int row, const QString& docNo, const QString& date, const QString& note);
     void move(KasaMove move);

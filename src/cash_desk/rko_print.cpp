@@ -118,7 +118,7 @@ const documents::DocumentPrint& RKOPrint() {
                 {QStringLiteral("FirmaRKO"), fromBox(QStringLiteral("FirmaRKO"))},
                 {QStringLiteral("Bulstat"), fromBox(QStringLiteral("Bulstat"))},
                 {QStringLiteral("RKOno"), fromBox(QStringLiteral("RKOno"))},
-                {QStringLiteral("pDate"), fromBox(QStringLiteral("pDate"))},
+                {QStringLiteral("pDate"), fromBox(QStringLiteral("pDate")), Fill::Date},
                 trimmed("Poluchatel"),
                 trimmed("Adress"),
                 trimmed("Karta"),

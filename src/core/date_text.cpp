@@ -24,11 +24,11 @@ QString BareDateText(const QString& digits) {
 }
 
 QDate ReadTypedDate(const QString& text) {
-    const QDate date = regional::parseDate(text);
-    if (date.isValid()) {
-        return date;
+    QDate date = regional::parseDate(text);
+    if (!date.isValid()) {
+        date = regional::parseDate(BareDateText(text.trimmed()));
     }
-    return regional::parseDate(BareDateText(text.trimmed()));
+    return regional::inYearWindow(date) ? date : QDate();
 }
 
 QString NormalizeDate(QString& text) {

@@ -17,7 +17,8 @@ QString NormalizeDate(QString& text);
 // month ("01.12.2026", "01.12.26"); any other text gives the empty text.
 QString BareDateText(const QString& digits);
 // A typed date read with the regional conversion as it stands (long dates and year-first ones
-// too), or as eight or six bare digits; an invalid QDate when it is neither.
+// too), or as eight or six bare digits; an invalid QDate when it is neither, or when its year
+// lies outside the window two-digit years are read in (a typing slip, not a date).
 QDate ReadTypedDate(const QString& text);
 
 // "07.08.2008"; the zero date (no date) gives one blank.

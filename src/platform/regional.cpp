@@ -146,12 +146,25 @@ WholeNumber readWholeNumber(const QString& text) {
     return {std::int16_t(value), WholeNumber::Error::None};
 }
 
+namespace {
+
+int firstYearOfWindow() {
+    return clock::today().year() - kYearsBack;
+}
+
+} // namespace
+
 int completeYear(int shortYear) {
     // A fixed century would turn a date a few years ahead into one a century back as the
     // years pass; the window moves with the program's clock instead.
-    const int first = clock::today().year() - kYearsBack;
+    const int first = firstYearOfWindow();
     const int year = first / 100 * 100 + shortYear;
     return year < first ? year + 100 : year;
+}
+
+bool inYearWindow(const QDate& date) {
+    const int first = firstYearOfWindow();
+    return date.isValid() && date.year() >= first && date.year() <= first + 99;
 }
 
 QString shortDate(const QDate& date) {

@@ -38,6 +38,9 @@ WholeNumber readWholeNumber(const QString& text);
 // in 2026, 00-45 are 2000-2045 and 46-99 are 1946-1999.
 inline constexpr int kYearsBack = 80;
 int completeYear(int shortYear);
+// The same hundred years hold every date a payment document is typed with: a year outside
+// them ("01.12.0226" for 01.12.2026) is a typing slip.
+bool inYearWindow(const QDate& date);
 
 // "05.03.2008"; an invalid date gives the empty text.
 QString shortDate(const QDate& date);

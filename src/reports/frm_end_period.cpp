@@ -4,6 +4,7 @@
 #include "core/gui/dialog_style.h"
 #include "core/launcher_registry.h"
 #include "core/startup.h"
+#include "documents/common/box_rules.h"
 #include "documents/common/document_kind.h"
 #include "documents/common/gui/screen_dialogs.h"
 #include "platform/gui/colors.h"
@@ -116,6 +117,12 @@ void frmEndPeriod::start() {
         if (tick->isChecked()) {
             ticked.push_back(kind);
         }
+    }
+    // A cutoff that is no date closes nothing; an emptied box asks for the undated alone.
+    if (!documents::PassesGate(documents::TypedDateStop(
+            QStringLiteral("Изчиства документи до дата"), m_date->text()))) {
+        m_date->setFocus(Qt::OtherFocusReason);
+        return;
     }
     ClosePeriod(CutoffOf(m_date->text()), ticked);
 }

@@ -3,6 +3,7 @@
 #include "core/gui/dialog_style.h"
 #include "core/launcher_registry.h"
 #include "core/startup.h"
+#include "documents/common/box_rules.h"
 #include "documents/common/gui/screen_dialogs.h"
 #include "platform/clock.h"
 #include "platform/gui/fonts.h"
@@ -285,8 +286,6 @@ ReportChoice frmTnSpravki::choice() const {
     ReportChoice choice;
     choice.from = m_from;
     choice.to = m_to;
-    choice.fromText = m_date1->text();
-    choice.toText = m_date2->text();
     choice.scope = m_modes[2]->isChecked()   ? Scope::Orderer
                    : m_modes[1]->isChecked() ? Scope::Payee
                                              : Scope::PayeeAndOrderer;
@@ -350,6 +349,15 @@ void frmTnSpravki::pickDate(QLineEdit* box, int topTwips) {
 }
 
 void frmTnSpravki::start() {
+    // A bound that is no date stops the report; an emptied box leaves that end open.
+    for (QLineEdit* box : {m_date1, m_date2}) {
+        const QString caption =
+            box == m_date1 ? QStringLiteral("От дата") : QStringLiteral("До дата");
+        if (!documents::PassesGate(documents::TypedDateStop(caption, box->text()))) {
+            box->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
     m_progress->setValue(0);
     const ReportChoice asked = choice();
     const auto build = [this, &asked](int size) {

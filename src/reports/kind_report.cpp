@@ -5,6 +5,7 @@
 #include "core/params.h"
 #include "core/text_trim.h"
 #include "documents/common/document_kind.h"
+#include "platform/regional.h"
 
 #include <algorithm>
 #include <string>
@@ -141,7 +142,12 @@ QStringList HeadingLines(const KindReport& kind, const ReportChoice& choice) {
     if (storage::isZeroDate(choice.from) && storage::isZeroDate(choice.to)) {
         title += QStringLiteral(" обща");
     } else {
-        title += QStringLiteral(" от ") + choice.fromText + QStringLiteral(" до ") + choice.toText;
+        // The dates as read, whatever way they were typed; an open end shows nothing.
+        const auto shown = [](const QDate& bound) {
+            return storage::isZeroDate(bound) ? QString() : regional::shortDate(bound);
+        };
+        title +=
+            QStringLiteral(" от ") + shown(choice.from) + QStringLiteral(" до ") + shown(choice.to);
     }
     QStringList lines{QString(), QString(), indented(title)};
     if (kind.partyLine) {

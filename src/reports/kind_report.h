@@ -39,9 +39,6 @@ struct ReportChoice {
     // The period's bounds; the zero date leaves that end open.
     QDate from = storage::zeroDate();
     QDate to = storage::zeroDate();
-    // The two period boxes as they stand, for the title line.
-    QString fromText;
-    QString toText;
     Scope scope = Scope::PayeeAndOrderer;
     // Unset until a line of the list was picked: a scope that needs an unpicked party selects
     // no row.

@@ -29,8 +29,6 @@ reports::Report fullJournal() {
                                      income ? Currency() : Currency::fromUnits(20 + k)));
     }
     const CashJournalRequest request{.period = march,
-                                     .firstText = QStringLiteral("01.03.2008"),
-                                     .lastText = QStringLiteral("31.03.2008"),
                                      .firmName = QStringLiteral("Лумбрат ЕООД"),
                                      .firmTown = QStringLiteral("София")};
     return BuildCashJournal(rows, request, CashReportMetrics(kCashJournalPoints));

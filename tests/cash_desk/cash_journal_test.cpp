@@ -18,8 +18,6 @@ const QString journalRule = journalMargin + QString(96, QChar(0x2014));
 
 CashJournalRequest journalRequest(const QString& filter = {}) {
     return {.period = march,
-            .firstText = QStringLiteral("01.03.2008"),
-            .lastText = QStringLiteral("31.03.2008"),
             .filter = filter,
             .firmName = QStringLiteral("Лумбрат ЕООД"),
             .firmTown = QStringLiteral("София")};

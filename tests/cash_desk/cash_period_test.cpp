@@ -25,15 +25,12 @@ TEST(CashTurnover, TheLinesOfASmallCashBook) {
         QStringLiteral("   ") + rule,
         QStringLiteral("       Остатък     1519.50"),
     };
-    EXPECT_EQ(
-        linesOf(CashTurnoverText(t, QStringLiteral("01.03.2008"), QStringLiteral("31.03.2008"))),
-        expected);
+    EXPECT_EQ(linesOf(CashTurnoverText(t, march)), expected);
 }
 
 TEST(CashTurnover, AnEmptyCashBookShowsBlankAmounts) {
-    const QStringList lines = linesOf(CashTurnoverText(
-        CashTurnoverOf({}, march), QStringLiteral("1.3.08"), QStringLiteral("31.3.08")));
-    EXPECT_EQ(lines.at(1), QStringLiteral("   от 1.3.08 до 31.3.08"));
+    const QStringList lines = linesOf(CashTurnoverText(CashTurnoverOf({}, march), march));
+    EXPECT_EQ(lines.at(1), QStringLiteral("   от 01.03.2008 до 31.03.2008"));
     for (int i : {3, 4, 5, 7}) {
         EXPECT_TRUE(lines.at(i).endsWith(QString(12, u' '))) << i;
     }

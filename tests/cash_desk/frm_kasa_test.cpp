@@ -142,7 +142,8 @@ TEST_F(FrmKasaTest, ADateThatReadsAsNoDateIsToldOnceAndLeftInItsCellForCorrectio
                               QStringLiteral("\r\nВъведете датата във вида дд.мм.гггг.")});
         EXPECT_EQ(QApplication::focusWidget(), cell(0, KasaColumn::Note));
         EXPECT_EQ(date->text(), typed);
-        // Leaving the next cell writes the row again: the text is not told twice.
+        // Leaving the next cell tries the row again: the text is not told twice, and the row
+        // is not written while its date cell holds it.
         test::typeText(cell(0, KasaColumn::Note), QStringLiteral("юни"));
         key(Qt::Key_Return);
         EXPECT_EQ(door.texts().size(), 1);
@@ -150,7 +151,7 @@ TEST_F(FrmKasaTest, ADateThatReadsAsNoDateIsToldOnceAndLeftInItsCellForCorrectio
         const auto stored = KasaTable().read(1);
         ASSERT_TRUE(stored);
         EXPECT_EQ(stored->DocDate.date(), QDate(2008, 3, 1));
-        EXPECT_EQ(stored->Note.trimmed(), QStringLiteral("юни"));
+        EXPECT_EQ(stored->Note.trimmed(), QStringLiteral("наем"));
     }
     door.clear();
     typeDateAndTab(date, QStringLiteral("01122026"));
@@ -160,12 +161,18 @@ TEST_F(FrmKasaTest, ADateThatReadsAsNoDateIsToldOnceAndLeftInItsCellForCorrectio
     EXPECT_TRUE(storage::isZeroDate(KasaTable().read(1)->DocDate.date()));
     EXPECT_TRUE(door.messages().empty()) << door.texts().join(u'|').toStdString();
 
-    // A new row holding only a text that is no date is not stored.
+    // A new row whose date cell holds a text that is no date is not stored, its note
+    // neither; it is once the date reads.
     QLineEdit* next = cell(1, KasaColumn::DocDate);
     typeDateAndTab(next, QStringLiteral("5.3"));
     EXPECT_EQ(door.texts().size(), 1);
     EXPECT_EQ(next->text(), QStringLiteral("5.3"));
+    test::typeText(cell(1, KasaColumn::Note), QStringLiteral("заплати"));
+    key(Qt::Key_Return);
     EXPECT_EQ(KasaTable().count(), 1);
+    typeDateAndTab(next, QStringLiteral("05.03.2008"));
+    EXPECT_EQ(KasaTable().count(), 2);
+    EXPECT_EQ(KasaTable().read(2)->Note.trimmed(), QStringLiteral("заплати"));
 }
 
 TEST_F(FrmKasaTest, EscDropsTheTypedRowAndExitWritesIt) {

@@ -100,7 +100,8 @@ TEST_F(FrmOborotTest, StartShowsTheTurnoverOverTheBoxesAndAClickHidesIt) {
     start();
     ASSERT_TRUE(dialog->Text1()->isVisible());
     const QStringList lines = dialog->Text1()->toPlainText().split(u'\n');
-    EXPECT_EQ(lines.at(1), QStringLiteral("   от 1.3.2008 до 31.03.2008"));
+    // The period as read, whatever way its boxes were typed.
+    EXPECT_EQ(lines.at(1), QStringLiteral("   от 01.03.2008 до 31.03.2008"));
     EXPECT_EQ(lines.at(3), QStringLiteral("       Салдо       1700.00"));
     EXPECT_EQ(lines.at(7), QStringLiteral("       Остатък     1519.50"));
     QTest::mouseClick(dialog->Text1()->viewport(), Qt::LeftButton);

@@ -123,9 +123,20 @@ TEST_F(KasaBookTest, RowWriteNeedsANumberDateOrNoteAndReadsTheDate) {
     EXPECT_EQ(stored->Prihod, Currency::fromUnits(12, 5000));
     EXPECT_EQ(book.countText(), QStringLiteral(" 1 "));
 
-    // A text that is no date leaves the date as it was; an emptied cell stores the zero date.
-    EXPECT_TRUE(book.writeRow(0, QStringLiteral("ПКО-7"), QStringLiteral("утре"), {}));
-    EXPECT_EQ(KasaTable().read(1)->DocDate, QDateTime(QDate(2008, 3, 5), QTime(0, 0)));
+    // A text that is no date writes nothing and leaves the date as it was; an emptied cell
+    // stores the zero date.
+    KasaBook::typed(0, KasaColumn::DocNo, QStringLiteral("ПКО-8"));
+    for (const QString& typed : {QStringLiteral("утре"), QStringLiteral("01120226")}) {
+        EXPECT_FALSE(book.writeRow(0, QStringLiteral("ПКО-8"), typed, {}));
+        EXPECT_EQ(KasaTable().read(1)->DocNo.trimmed(), QStringLiteral("ПКО-7"));
+        EXPECT_EQ(KasaTable().read(1)->DocDate, QDateTime(QDate(2008, 3, 5), QTime(0, 0)));
+    }
+    // A new row is not written while its date cell holds such a text, and is once it reads.
+    KasaBook::typed(1, KasaColumn::Note, QStringLiteral("наем"));
+    EXPECT_FALSE(book.writeRow(1, {}, QStringLiteral("31.02.2008"), QStringLiteral("наем")));
+    EXPECT_EQ(KasaTable().count(), 1);
+    EXPECT_TRUE(book.writeRow(1, {}, QStringLiteral("01.03.2008"), QStringLiteral("наем")));
+    EXPECT_EQ(KasaTable().count(), 2);
     EXPECT_TRUE(book.writeRow(0, QStringLiteral("ПКО-7"), QStringLiteral(" "), {}));
     EXPECT_EQ(KasaTable().read(1)->DocDate, storage::zeroDateTime());
 }

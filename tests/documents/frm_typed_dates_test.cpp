@@ -1,7 +1,8 @@
 // Dates typed into the entry screens as a user types them: the bare digits the captions ask
 // for ("ддммгггг", "ддммгг") reach the box, the stored order and the printed cells; a text that
-// reads as no date is told once and left in its box for correction, and its field keeps what
-// it held until the text reads; an emptied box is the zero date without a word.
+// reads as no date is told once and left in its box for correction, its field keeps what it
+// held until the text reads, and Save stores nothing while it stands; an emptied box is the
+// zero date without a word.
 #include "support/fixed_clock.h"
 #include "support/gui/screen_fixture.h"
 #include "support/print_layout_checks.h"
@@ -89,9 +90,11 @@ protected:
 
     // Each case typed over a stored date and left: one message naming the text, the text
     // kept in the box and the field kept; leaving another box tells nothing more, and Save
-    // stores the date the field held.
+    // stops with one message naming the first such box on the screen, the case `first`, by
+    // `firstCaption`, storing nothing.
     void expectUnreadDatesToldAndKept(const std::vector<TypedDateBox<Doc>>& cases, Doc& record,
-                                      documents::DocumentStore<Doc>& store, const char* otherBox) {
+                                      documents::DocumentStore<Doc>& store, const char* otherBox,
+                                      std::size_t first, const QString& firstCaption) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.box) + " " + c.typed.toStdString());
             this->door.clear();
@@ -108,7 +111,14 @@ protected:
         this->door.clear();
         this->choice = 1; // "Презапис"
         this->click("cmdSave");
-        EXPECT_TRUE(this->door.messages().empty()) << this->door.texts().join(u'|').toStdString();
+        EXPECT_EQ(this->door.texts(),
+                  QStringList{QStringLiteral("Полето „") + firstCaption +
+                              QStringLiteral("“ съдържа „") + cases.at(first).typed +
+                              QStringLiteral("“, което не е дата.\r\nВъведете датата във вида "
+                                             "дд.мм.гггг.")});
+        EXPECT_EQ(this->asked, 0);
+        EXPECT_EQ(QApplication::focusWidget(), this->box(cases.at(first).box));
+        this->door.clear();
         const auto stored = store.read(1);
         ASSERT_TRUE(stored);
         for (const auto& c : cases) {
@@ -220,7 +230,8 @@ TEST_F(PlnBTypedDatesTest, ATextThatIsNoDateIsToldOnceAndLeftForCorrection) {
             {"DocDate", QStringLiteral("5.3"), &D::DocDate, {}, {}},
             {"WorkDate", QStringLiteral("abc"), &D::WorkDate, {}, {}},
         },
-        documents::PlnBRecord, documents::PlnBDocuments(), "osnovanie");
+        documents::PlnBRecord, documents::PlnBDocuments(), "osnovanie", 2,
+        QStringLiteral("Дата на документа"));
 }
 
 TEST_F(PlnBTypedDatesTest, ADateKeyWritesItsBoxesAndLeavesAnotherBoxsTextForCorrection) {
@@ -261,7 +272,8 @@ TEST_F(BPlnTypedDatesTest, ATextThatIsNoDateIsToldOnceAndLeftForCorrection) {
             {"period1", QStringLiteral("011326"), &D::period1, {}, {}},
             {"DocDate", QStringLiteral("31.02.2008"), &D::DocDate, {}, {}},
         },
-        documents::BPlnRecord, documents::BPlnDocuments(), "osnovanie");
+        documents::BPlnRecord, documents::BPlnDocuments(), "osnovanie", 0,
+        QStringLiteral("Номер и дата на подаване"));
 }
 
 } // namespace

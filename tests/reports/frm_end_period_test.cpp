@@ -157,6 +157,31 @@ TEST_F(FrmEndPeriodTest, ACutoffTypedAsBareDigitsIsRead) {
     }
 }
 
+TEST_F(FrmEndPeriodTest, ACutoffThatIsNoDateStopsStartAndOnlyAnEmptiedBoxAsksForTheUndated) {
+    window->check(QStringLiteral("BPln"))->setChecked(true);
+    for (const QString& typed : {QStringLiteral("31.02.2008"), QStringLiteral("01120226")}) {
+        door.clear();
+        test::retype(window->Date1(), typed);
+        QTest::mouseClick(window->cmdStart(), Qt::LeftButton);
+        EXPECT_EQ(door.texts(),
+                  QStringList{QStringLiteral("Полето „Изчиства документи до дата“ съдържа „") +
+                              typed +
+                              QStringLiteral("“, което не е дата.\r\nВъведете датата във вида "
+                                             "дд.мм.гггг.")});
+        EXPECT_EQ(QApplication::focusWidget(), window->Date1());
+        EXPECT_EQ(bplnCount(), 2);
+    }
+    door.clear();
+    door.answer({ui::Answer::Cancel});
+    test::retype(window->Date1(), QString());
+    QTest::keyClick(window->Date1(), Qt::Key_Delete);
+    QTest::mouseClick(window->cmdStart(), Qt::LeftButton);
+    ASSERT_EQ(door.texts().size(), 1);
+    EXPECT_TRUE(door.texts()[0].startsWith(QStringLiteral("Не е посочена дата")))
+        << door.texts()[0].toStdString();
+    EXPECT_EQ(bplnCount(), 2);
+}
+
 TEST_F(FrmEndPeriodTest, EnterInTheDateBoxPressesNoKeyAndEscCloses) {
     test::retype(window->Date1(), QStringLiteral("31.12.2008"));
     window->check(QStringLiteral("BPln"))->setChecked(true);

@@ -453,7 +453,7 @@ TEST_F(FrmTnSpravkiTest, EmptyPeriodBoxesMakeAGeneralReportAndNoPickListsNothing
     writePln(1, QStringLiteral("05 март 2008 г."), QStringLiteral("Алфа ООД"), kAccountA, 10);
     screen->Option(ReportKind::Pln)->click();
     screen->Date1()->clear();
-    screen->Date2()->setText(QStringLiteral("не е дата"));
+    screen->Date2()->clear();
     EXPECT_TRUE(storage::isZeroDate(screen->choice().from));
     EXPECT_TRUE(storage::isZeroDate(screen->choice().to));
     screen->cmdStart()->click();
@@ -494,6 +494,47 @@ TEST_F(FrmTnSpravkiTest, PeriodBoxesReadDatesTypedAsBareDigits) {
     const QStringList lines = handed.front().pages[0].split(QStringLiteral("\r\n"));
     EXPECT_EQ(lines.filter(QStringLiteral(" : 01.12.2026 : ")).size(), 1);
     EXPECT_EQ(lines.filter(QStringLiteral(" : 02.12.2026 : ")).size(), 0);
+    // The heading quotes the dates read, not the digits typed.
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" от 01.12.2026 до 01.12.2026")))
+        << lines[2].toStdString();
+}
+
+TEST_F(FrmTnSpravkiTest, ABoundThatIsNoDateStopsStartAndAnEmptiedOneLeavesItsEndOpen) {
+    screen->Option(ReportKind::Pln)->click();
+    const struct {
+        QLineEdit* box;
+        const char* caption;
+        QString typed;
+    } cases[] = {
+        {screen->Date1(), "От дата", QStringLiteral("31.02.2008")},
+        {screen->Date2(), "До дата", QStringLiteral("31.02.2008")},
+        {screen->Date1(), "От дата", QStringLiteral("01120226")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        door.clear();
+        test::retype(screen->Date1(), QStringLiteral("01.11.2026"));
+        test::retype(screen->Date2(), QStringLiteral("31.12.2026"));
+        test::retype(c.box, c.typed);
+        QTest::mouseClick(screen->cmdStart(), Qt::LeftButton);
+        EXPECT_EQ(door.texts(),
+                  QStringList{QStringLiteral("Полето „") + QString::fromUtf8(c.caption) +
+                              QStringLiteral("“ съдържа „") + c.typed +
+                              QStringLiteral("“, което не е дата.\r\nВъведете "
+                                             "датата във вида дд.мм.гггг.")});
+        EXPECT_EQ(QApplication::focusWidget(), c.box);
+        EXPECT_TRUE(handed.empty());
+        ASSERT_TRUE(screen);
+    }
+    door.clear();
+    test::retype(screen->Date1(), QString());
+    QTest::keyClick(screen->Date1(), Qt::Key_Delete);
+    test::retype(screen->Date2(), QStringLiteral("311226"));
+    QTest::mouseClick(screen->cmdStart(), Qt::LeftButton);
+    EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+    ASSERT_EQ(handed.size(), 1u);
+    const QStringList lines = handed.front().pages[0].split(QStringLiteral("\r\n"));
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" от  до 31.12.2026"))) << lines[2].toStdString();
 }
 
 TEST_F(FrmTnSpravkiTest, TheCalendarKeysFillTheirBox) {

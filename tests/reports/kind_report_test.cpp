@@ -52,8 +52,6 @@ ReportChoice march(Scope scope = Scope::Payee) {
     ReportChoice choice;
     choice.from = QDate(2008, 3, 1);
     choice.to = QDate(2008, 3, 31);
-    choice.fromText = QStringLiteral("01.03.2008");
-    choice.toText = QStringLiteral("31.03.2008");
     choice.scope = scope;
     choice.payee = Party{QStringLiteral("Бета ЕООД"), kAccountB};
     choice.orderer = Party{QStringLiteral("Алфа ООД"), kAccountA};
@@ -140,11 +138,10 @@ TEST(KindReportText, AnUnreadableDateIsTheZeroDateAndPassesOnlyAnOpenStart) {
 
     ReportChoice toOnly = open;
     toOnly.to = QDate(2008, 3, 31);
-    toOnly.fromText = QStringLiteral("нещо");
     EXPECT_TRUE(Selected(pln(), toOnly, row(1, storage::zeroDate())));
-    // With one end set the title shows both boxes as they stand.
+    // With one end set the title shows the dates read; the open end shows nothing.
     EXPECT_EQ(HeadingLines(pln(), toOnly)[2],
-              QStringLiteral("       СПРАВКА (Преводно Нареждане за Кредитен Превод) от нещо до "
+              QStringLiteral("       СПРАВКА (Преводно Нареждане за Кредитен Превод) от  до "
                              "31.03.2008"));
     ReportChoice fromSet = open;
     fromSet.from = QDate(2008, 3, 1);
@@ -306,9 +303,9 @@ protected:
         std::int64_t pageSize = 0;
         {
             storage::Connection& c = core::mainDatabase().connection();
-            storage::Statement st = c.prepare(
-                QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'PlnTable' AND "
-                               "pagetype = 'leaf' ORDER BY path"));
+            storage::Statement st =
+                c.prepare(QStringLiteral("SELECT pageno FROM dbstat WHERE name = 'PlnTable' AND "
+                                         "pagetype = 'leaf' ORDER BY path"));
             while (st.step()) {
                 leaves.push_back(st.int64(0));
             }

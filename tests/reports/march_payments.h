@@ -59,8 +59,6 @@ inline reports::ReportChoice MarchPaymentsChoice() {
     reports::ReportChoice choice;
     choice.from = QDate(2008, 3, 1);
     choice.to = QDate(2008, 3, 31);
-    choice.fromText = QStringLiteral("01.03.2008");
-    choice.toText = QStringLiteral("31.03.2008");
     choice.scope = reports::Scope::Orderer;
     choice.orderer = reports::Party{kPayingFirm, kPayingFirmAccount};
     choice.signature = reports::ReportSignature(reports::ReportKind::Pln);

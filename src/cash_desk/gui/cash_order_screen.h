@@ -161,6 +161,12 @@ private:
         screen.commandKeyTwips = 360;
         screen.saveChoiceOffset = {3750, 1450};
         screen.focusAfterRead = QStringLiteral("suma");
+        // The date box has no caption of its own: the key over it names it.
+        for (auto& box : screen.boxes) {
+            if (box.name == QStringLiteral("pDate")) {
+                box.label = QStringLiteral("Дата");
+            }
+        }
         const auto previous = screen.keys;
         screen.keys = [t, previous](documents::BoxForm& form) {
             if (previous) {

@@ -94,6 +94,10 @@ std::vector<BoxSpec> bandBoxes(int payment, const PaymentsWindowHooks& hooks) {
     const PlnB4Payment& p = PlnB4Payments()[std::size_t(payment - 1)];
     const Band& b = bands[std::size_t(payment - 2)];
     auto name = [payment](const char* member) { return PaymentBoxName(member, payment); };
+    // Three bands show the same captions: a message names the payment too.
+    auto label = [payment](const QString& caption) {
+        return caption + QStringLiteral(", плащане ") + QString::number(payment);
+    };
     std::vector<BoxSpec> boxes{
         {.name = name("PayTypep"),
          .rule = textRule(r, p.PayType),
@@ -124,12 +128,15 @@ std::vector<BoxSpec> bandBoxes(int payment, const PaymentsWindowHooks& hooks) {
          .onPick = codeOfEntryInto(r, p.VidDoc)},
         {.name = name("DocDate"),
          .rule = dateRule(r, p.DocDate),
+         .label = label(QStringLiteral("Дата на документа")),
          .twips = tw(3510, b.dateTop, 1005, 240)},
         {.name = name("period1"),
          .rule = dateRule(r, p.periodFrom),
+         .label = label(QStringLiteral("Период, за който се отнася плащането, от")),
          .twips = tw(4920, b.dateTop, 1095, 240)},
         {.name = name("period2"),
          .rule = dateRule(r, p.periodTo),
+         .label = label(QStringLiteral("Период, за който се отнася плащането, до")),
          .twips = tw(6360, b.dateTop, 1095, 240)},
     };
     for (BoxSpec& box : boxes) {

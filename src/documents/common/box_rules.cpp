@@ -2,6 +2,7 @@
 
 #include "core/code_checks.h"
 #include "core/text_trim.h"
+#include "platform/ui/message_door.h"
 
 #include <cmath>
 #include <limits>
@@ -106,7 +107,7 @@ std::optional<QDate> BoxDateOf(const QString& text) {
     }
     QString copy = text;
     const QDate date = regional::parseDate(core::NormalizeDate(copy));
-    if (!date.isValid()) {
+    if (!regional::inYearWindow(date)) {
         return std::nullopt;
     }
     return date;
@@ -120,13 +121,38 @@ QString DateRefusal(const QString& text) {
            QStringLiteral("\r\nВъведете датата във вида дд.мм.гггг.");
 }
 
+QString NoDateMessage(const QString& caption, const QString& text) {
+    return QStringLiteral("Полето „") + caption.simplified() + QStringLiteral("“ съдържа „") +
+           core::trimBlanks(text) +
+           QStringLiteral("“, което не е дата.\r\nВъведете датата във вида дд.мм.гггг.");
+}
+
+QString DateStop(const QString& caption, const QString& text) {
+    return BoxDateOf(text) ? QString() : NoDateMessage(caption, text);
+}
+
+QString TypedDateStop(const QString& caption, const QString& text) {
+    if (core::trimBlanks(text).isEmpty() || core::ReadTypedDate(text).isValid()) {
+        return {};
+    }
+    return NoDateMessage(caption, text);
+}
+
+bool PassesGate(const QString& stop) {
+    if (stop.isEmpty()) {
+        return true;
+    }
+    ui::message(stop, ui::Buttons::Ok, ui::Icon::Warning);
+    return false;
+}
+
 BoxRule typedDateRule(std::function<void(const QDate&)> set, std::function<QString()> show) {
     return {[set = std::move(set)](const QString& text) {
                 if (const auto date = BoxDateOf(text)) {
                     set(*date);
                 }
             },
-            std::move(show), 0, DateRefusal};
+            std::move(show), 0, DateRefusal, DateStop};
 }
 
 void AccountLeft(QString& text) {

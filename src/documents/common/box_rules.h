@@ -28,6 +28,9 @@ struct BoxRule {
     // What the user is told of a text the field cannot take (toRecord then leaves the field);
     // empty for a text it takes. Unset: the field takes every text.
     std::function<QString(const QString& text)> refusal = {};
+    // What stops Save, the copy for reports and Print while the box, named by its caption,
+    // holds `text`; empty when the field takes it. Unset: nothing the box holds stops them.
+    std::function<QString(const QString& caption, const QString& text)> stop = {};
 };
 
 // How a text field shows in its box. No box shows the blanks that only fill a field to its
@@ -56,7 +59,8 @@ std::optional<storage::Currency> PointAmountOf(const QString& text, int width);
 // The typed charges code: the leading number (a point as the separator) to the nearest whole,
 // halves to even; nothing when it lies outside the 16-bit range.
 std::optional<std::int16_t> WholeNumberOf(const QString& text);
-// A typed date: the date NormalizeDate makes of it, or the zero date.
+// A typed date: the date NormalizeDate makes of it, or the zero date. A year outside the
+// window two-digit years are read in makes it no date.
 QDate TypedDate(const QString& text);
 // The date a date box's text gives: the zero date for an emptied box, nothing for a text that
 // reads as no date.
@@ -64,6 +68,16 @@ std::optional<QDate> BoxDateOf(const QString& text);
 // What the user is told of a date box's text that reads as no date; empty for a date or an
 // emptied box.
 QString DateRefusal(const QString& text);
+// What stops a command while a date box holds a text that reads as no date: the message names
+// the box by its caption and quotes the text.
+QString NoDateMessage(const QString& caption, const QString& text);
+// The same of a date box read as BoxDateOf reads it; empty for a date or an emptied box.
+QString DateStop(const QString& caption, const QString& text);
+// The same of a box read as ReadTypedDate reads it (a report's bounds, the closing's cutoff).
+QString TypedDateStop(const QString& caption, const QString& text);
+// The gate of every command that takes what a screen's boxes hold: a stop is told and the
+// command does nothing. True when there is none and the command goes on.
+bool PassesGate(const QString& stop);
 // A date box: its text reaches the field through `set` when it reads as a date (an emptied
 // box as the zero date); a text that reads as no date is refused and leaves the field.
 BoxRule typedDateRule(std::function<void(const QDate&)> set, std::function<QString()> show);

@@ -138,6 +138,9 @@ public:
     void Next() override { step(true); }
 
     void Save() override {
+        if (!m_view.boxesPassGate()) {
+            return;
+        }
         m_view.commitEdits();
         if (m_fromArchive != 0) {
             ui::message(QStringLiteral("Този документ е от база справки."));
@@ -187,6 +190,9 @@ public:
     }
 
     void CopyForReports() override {
+        if (!m_view.boxesPassGate()) {
+            return;
+        }
         m_view.commitEdits();
         if (!m_store.hasReportsSide()) {
             if (!m_spec.noReportsMessage.isEmpty()) {

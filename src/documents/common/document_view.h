@@ -12,6 +12,10 @@ class DocumentView {
 public:
     virtual ~DocumentView() = default;
 
+    // The gate of Save and the copy for reports, run before anything else: false when a box
+    // of the screen or of its companion windows holds a text that stops them (the user has
+    // been told, and the focus is in that box).
+    virtual bool boxesPassGate() { return true; }
     // The box being edited reaches the record (every command starts with it).
     virtual void commitEdits() = 0;
     // The record was replaced or changed: repaint the screen and its companion windows.

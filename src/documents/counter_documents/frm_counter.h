@@ -53,6 +53,7 @@ template <class R> std::vector<BoxSpec> HeadBoxes(R& r, const Places& at, const 
         text("Grad", &R::Grad, at.Grad),
         {.name = QStringLiteral("pDate"),
          .rule = dateRule(r, &R::pDate),
+         .label = QStringLiteral("Място и дата на подаване"),
          .twips = at.pDate,
          .copyOnlyOnLeave = true},
         {.name = QStringLiteral("nareditel"),

@@ -99,6 +99,7 @@ std::vector<BoxSpec> boxTable() {
          .align = centre},
         {.name = QStringLiteral("workDate"),
          .rule = dateRule(r, &R::workDate),
+         .label = QStringLiteral("Дата на изпълнение"),
          .twips = tw(4600, 6150, 1600, 285)},
     };
 }

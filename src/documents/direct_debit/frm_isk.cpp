@@ -68,7 +68,8 @@ std::vector<BoxSpec> boxTable() {
         codeBox(boxAt("BICn", textRule(r, &R::BICn, Stored::Upper), 6180, 4680, 1725, 240), 9.75),
         turnsLilac(boxAt("paySystem", textRule(r, &R::PaySystem), 390, 5130, 3495, 255)),
         boxAt("tax", wholeNumberRule(r, &R::tax), 4110, 5100, 585, 285),
-        boxAt("workDate", dateRule(r, &R::workDate), 6540, 5130, 1155, 240),
+        labelled(QStringLiteral("Дата на изпълнение"),
+                 boxAt("workDate", dateRule(r, &R::workDate), 6540, 5130, 1155, 240)),
     };
     // A date being typed reaches the record only when its box is left.
     boxes[4].copyOnlyOnLeave = true;

@@ -140,6 +140,7 @@ std::vector<BoxSpec> pageBoxes(int page) {
          .twips = tw(120, 3870, 3795, 270)},
         {.name = name("workDate"),
          .rule = pageDate(r.workDate[p]),
+         .label = QStringLiteral("Дата /Date"),
          .twips = tw(2490, 4200, 1155, 240),
          .align = Qt::AlignHCenter | Qt::AlignVCenter},
     };

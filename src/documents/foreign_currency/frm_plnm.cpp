@@ -171,6 +171,7 @@ std::vector<BoxSpec> boxTable() {
          .enterStop = false},
         {.name = QStringLiteral("workDate"),
          .rule = dateRule(r, &R::workDate),
+         .label = QStringLiteral("Дата на изпълнение"),
          .twips = tw(7230, 8400, 1125, 270)},
     };
 }

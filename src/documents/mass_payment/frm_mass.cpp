@@ -72,6 +72,7 @@ std::vector<BoxSpec> boxTable() {
         text("Grad", &R::Grad, tw(4530, 120, 2325, 240)),
         {.name = QStringLiteral("pDate"),
          .rule = shortDateTextRule(r),
+         .label = QStringLiteral("Място и дата на подаване"),
          .twips = tw(6900, 120, 1035, 240),
          .copyOnlyOnLeave = true,
          .align = centre},

@@ -473,6 +473,7 @@ void BoxForm::showAtRest(int index) {
 
 void BoxForm::leave(int index) {
     if (m_copyOnlyOnSave) {
+        tellRefusedCopy(index);
         return;
     }
     const Box& b = m_boxes[std::size_t(index)];
@@ -493,15 +494,48 @@ void BoxForm::leave(int index) {
 
 void BoxForm::tellRefused(int index) {
     Box& b = m_boxes[std::size_t(index)];
-    if (!b.refused) {
-        return;
+    if (b.refused) {
+        tell(b, boxText(index));
     }
+}
+
+void BoxForm::tellRefusedCopy(int index) {
+    Box& b = m_boxes[std::size_t(index)];
     const QString text = boxText(index);
+    if (b.def.rule.refusal && !b.def.rule.refusal(text).isEmpty()) {
+        tell(b, text);
+    }
+}
+
+void BoxForm::tell(Box& b, const QString& text) {
     if (text == b.told) {
         return;
     }
     b.told = text;
     ui::message(b.def.rule.refusal(text), ui::Buttons::Ok, ui::Icon::Warning);
+}
+
+bool BoxForm::boxesPassGate() {
+    for (int i = 0; i < boxCount(); ++i) {
+        Box& b = m_boxes[std::size_t(i)];
+        if (!b.def.rule.stop) {
+            continue;
+        }
+        const QString text = boxText(i);
+        if (PassesGate(b.def.rule.stop(b.def.label, text))) {
+            continue;
+        }
+        // Told here: leaving the box for the next command does not tell it again.
+        b.told = text;
+        if (isHidden()) {
+            show();
+        }
+        raise();
+        activateWindow();
+        b.widget->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    return true;
 }
 
 void BoxForm::leaveCurrentBox() {

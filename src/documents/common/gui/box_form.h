@@ -71,6 +71,10 @@ public:
     void setCopyOnlyOnSave(bool on) { m_copyOnlyOnSave = on; }
     // What Enter does: the focus goes to the box after the one that last had it.
     void moveToNextBox() { enter(); }
+    // The gate of Save, the copy for reports and Print: false when a box holds a text that
+    // stops them (a date box's text that reads as no date), which the user is then told of,
+    // naming the box, and the focus goes to that box.
+    bool boxesPassGate();
 
     const FormSpec& form() const { return m_form; }
 
@@ -137,6 +141,10 @@ private:
     void leave(int index);
     // The box holds a text its field refused: the user is told once for that text.
     void tellRefused(int index);
+    // A working copy takes nothing when a box is left, but a text its field will refuse is
+    // told all the same, once for that text.
+    void tellRefusedCopy(int index);
+    void tell(Box& box, const QString& text);
     // Copies every box but the one numbered `except` (-1: none) into the record.
     void copyBoxes(int except);
     void edited(int index);

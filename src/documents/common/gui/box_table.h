@@ -35,6 +35,8 @@ struct OptionSpec {
 struct BoxSpec {
     QString name; // the control's name ("DoBanka")
     BoxRule rule = {};
+    // The caption a message that stops a command names the box by ("Дата на изпълнение").
+    QString label = {};
     QRect twips = {}; // place on the form
     bool shaded = false;
     bool multiLine = false;
@@ -103,6 +105,12 @@ struct FormSpec {
     std::vector<CaptionSpec> captions = {};
     std::vector<ShapeSpec> shapes = {};
 };
+
+// The box named in messages by this caption.
+inline BoxSpec labelled(const QString& label, BoxSpec box) {
+    box.label = label;
+    return box;
+}
 
 inline QRect tw(int left, int top, int width, int height) {
     return {left, top, width, height};

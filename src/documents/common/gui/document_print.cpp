@@ -7,6 +7,7 @@
 #include "core/print_text.h"
 #include "core/text_services.h"
 #include "core/text_trim.h"
+#include "documents/common/box_rules.h"
 
 namespace tandril::documents {
 
@@ -78,6 +79,13 @@ void FillCopy(print::PrintPage& page, int copy, const std::vector<FillRow>& rows
         case Fill::DateDigit:
             page.setText(row.label, copy, text.mid(row.arg, 1));
             break;
+        case Fill::Date: {
+            const QDate date = TypedDate(text);
+            page.setText(row.label, copy,
+                         storage::isZeroDate(date) ? QString()
+                                                   : core::FormatDate(date) + row.after);
+            break;
+        }
         case Fill::TrimmedDateDigit:
             page.setText(row.label, copy, core::trimBlanks(text).mid(row.arg, 1));
             break;

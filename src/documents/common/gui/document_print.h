@@ -39,6 +39,8 @@ enum class Fill {
                         // date leaves every cell empty)
     PositiveOrBlank,    // the trimmed text; one blank when its number is not above 0 (a code
                         // cell of the form)
+    Date,               // the date a date box's text reads as (bare digits too), "dd.mm.yyyy",
+                        // then `after`; nothing for a box with no date
 };
 
 // Where a printed text comes from: a box of the screen as typed, or a value of the record (or
@@ -65,7 +67,7 @@ struct FillRow {
     Fill how = Fill::AsIs;
     int arg = 0;
     QString currency = {}; // AmountInWords: the box holding the currency code
-    QString after = {};    // AsIs, Trimmed: written after the text (" г." after a date)
+    QString after = {};    // AsIs, Trimmed, Date: written after the text (" г." after a date)
 };
 
 // A label filled from the screen's box of the same name, or of the name given.

@@ -54,14 +54,22 @@ EntryScreen::EntryScreen(EntryScreenSpec def, DocumentKind& kind, QWidget* paren
     }
     addKey(QStringLiteral("cmdDel"), QStringLiteral("Изтрива документ"), QStyle::SP_TrashIcon,
            command(&DocumentCommandSet::Delete));
+    // What the screen shows is what is printed: a box holding a text its field refuses stops
+    // the print before the print starts.
     addKey(QStringLiteral("cmdPrint"), m_spec.printTooltip, QStyle::SP_FileDialogDetailedView,
            [this] {
+               if (!boxesPassGate()) {
+                   return;
+               }
                commitEdits();
                printDocument();
            });
     for (const auto& more : m_spec.morePrints) {
         addKey(more.name, more.tooltip, QStyle::SP_FileDialogContentsView,
                [this, print = more.print] {
+                   if (!boxesPassGate()) {
+                       return;
+                   }
                    commitEdits();
                    if (print != nullptr) {
                        printDocument(*print);
@@ -214,6 +222,18 @@ void EntryScreen::closeEvent(QCloseEvent* event) {
         }
     }
     BoxForm::closeEvent(event);
+}
+
+bool EntryScreen::boxesPassGate() {
+    if (!BoxForm::boxesPassGate()) {
+        return false;
+    }
+    for (const auto& companion : m_companions) {
+        if (companion && !companion->boxesPassGate()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // A command of the screen may be started while the user types in a companion window: that

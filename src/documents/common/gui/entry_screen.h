@@ -126,6 +126,7 @@ public:
     void printDocument(const DocumentPrint& print);
 
     // DocumentView
+    bool boxesPassGate() override;
     void commitEdits() override;
     std::int16_t askSaveChoice(std::int32_t current, std::int32_t freeNumber) override;
     std::int16_t askReportsCopy(std::int32_t current, std::int32_t freeNumber) override;

@@ -1,0 +1,222 @@
+// Every screen with a date box, as a user meets it: a text that is no date typed into the box
+// and left stops Save and Print, clicked with the mouse, with one message naming the box by its
+// caption and quoting the text; the focus is back in the box, nothing is stored and nothing is
+// printed. The date typed again as the caption asks, both are done and the stored date is the
+// one the box shows.
+#include "support/fixed_clock.h"
+#include "support/gui/screen_fixture.h"
+#include "support/print_layout_checks.h"
+#include "support/temp_folder.h"
+
+#include "core/launcher_registry.h"
+#include "documents/common/document_kind.h"
+#include "documents/common/gui/document_print.h"
+#include "platform/print/printer_choice.h"
+#include "platform/storage/dates.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tandril {
+namespace {
+
+struct DateGateCase {
+    const char* menu;
+    const char* tag;       // the kind's tag: its table holds what Save stores
+    const char* companion; // the key opening the window that holds the box; nullptr: the screen
+    const char* box;
+    QString caption;
+    const char* column; // where the stored document keeps the date
+    // A working copy keeps the digits as typed: the printed label that shows the date read.
+    const char* printed = nullptr;
+};
+
+void PrintTo(const DateGateCase& c, std::ostream* os) {
+    *os << c.menu << " " << c.box;
+}
+
+QString stopOf(const QString& caption, const QString& text) {
+    return QStringLiteral("Полето „") + caption + QStringLiteral("“ съдържа „") + text +
+           QStringLiteral("“, което не е дата.\r\nВъведете датата във вида дд.мм.гггг.");
+}
+
+QString leaveOf(const QString& text) {
+    return QStringLiteral("Невалидна дата: ") + text +
+           QStringLiteral("\r\nВъведете датата във вида дд.мм.гггг.");
+}
+
+documents::DocumentKind* kindOf(const char* tag) {
+    for (documents::DocumentKind* kind : documents::DocumentKinds()) {
+        if (kind->info().tag == QString::fromLatin1(tag)) {
+            return kind;
+        }
+    }
+    return nullptr;
+}
+
+class DateGateTest : public test::ScreenFixture<documents::EntryScreen>,
+                     public ::testing::WithParamInterface<DateGateCase> {
+protected:
+    void SetUp() override {
+        ScreenFixture::SetUp();
+        saved = print::printerChoice();
+        print::printerChoice().outputFile = pdf;
+        // Each Save stores a new document; each Print prints one copy.
+        choice = 2;
+    }
+    void TearDown() override {
+        print::printerChoice() = saved;
+        ScreenFixture::TearDown();
+    }
+
+    void openCase() {
+        const core::WindowEntry* entry =
+            core::RegisteredWindow(QString::fromLatin1(GetParam().menu));
+        ASSERT_NE(entry, nullptr);
+        screen = qobject_cast<documents::EntryScreen*>(entry->create());
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(test::showActive(screen));
+        // A new document: nothing another test left in the kind's record plays a part.
+        door.answer({ui::Answer::Ok});
+        press("cmdNew");
+        door.clear();
+        window = screen;
+        if (GetParam().companion != nullptr) {
+            QTest::mouseClick(screen->findChild<QWidget*>(GetParam().companion), Qt::LeftButton);
+            QApplication::processEvents();
+            window = screen->companion();
+            ASSERT_NE(window, nullptr);
+            ASSERT_TRUE(test::showActive(window));
+        }
+    }
+
+    QWidget* dateBox() { return window->box(QString::fromLatin1(GetParam().box)); }
+
+    // The box is clicked, its text selected with Ctrl+A and typed over; Tab leaves it.
+    void typeAndTab(const QString& text) {
+        QWidget* box = dateBox();
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        QApplication::processEvents();
+        ASSERT_TRUE(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        test::typeText(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+
+    void press(const char* key) {
+        QTest::mouseClick(screen->key(QString::fromLatin1(key)), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+
+    std::int64_t stored() { return kindOf(GetParam().tag)->mainTable().count(); }
+
+    QString storedDate() {
+        QString date;
+        kindOf(GetParam().tag)
+            ->mainTable()
+            .walkStoredTexts({QString::fromLatin1(GetParam().column)},
+                             [&date](const QStringList& values) {
+                                 date = values.front();
+                                 return false;
+                             });
+        return date;
+    }
+
+    // A text that is no date stops Save and Print, each with one message and the focus back
+    // in the box; nothing is stored or printed.
+    void expectStopped(const QString& typed) {
+        const QString stop = stopOf(GetParam().caption, typed);
+        for (const char* key : {"cmdSave", "cmdPrint"}) {
+            SCOPED_TRACE(key);
+            door.clear();
+            press(key);
+            EXPECT_EQ(door.texts(), QStringList{stop});
+            EXPECT_EQ(QApplication::focusWidget(), dateBox());
+            EXPECT_EQ(window->boxText(QString::fromLatin1(GetParam().box)), typed);
+        }
+        EXPECT_EQ(asked, 0) << "the save or copies choice was offered";
+        EXPECT_EQ(stored(), 0);
+        EXPECT_FALSE(QFileInfo::exists(pdf));
+    }
+
+    test::FixedClock clock{QDateTime(QDate(2026, 12, 16), QTime(9, 0))};
+    QTemporaryDir out;
+    QString pdf = out.filePath(QStringLiteral("printed.pdf"));
+    print::PrinterTarget saved;
+    documents::BoxForm* window = nullptr;
+};
+
+TEST_P(DateGateTest, ATextThatIsNoDateStopsSaveAndPrintUntilADateIsTyped) {
+    openCase();
+    ASSERT_NE(kindOf(GetParam().tag), nullptr) << GetParam().tag;
+    ASSERT_EQ(stored(), 0);
+
+    typeAndTab(QStringLiteral("31.02.2008"));
+    EXPECT_EQ(door.texts(), QStringList{leaveOf(QStringLiteral("31.02.2008"))});
+    expectStopped(QStringLiteral("31.02.2008"));
+
+    // Bare digits as the captions ask, the year a typing slip: no date either.
+    door.clear();
+    typeAndTab(QStringLiteral("01120226"));
+    EXPECT_EQ(door.texts(), QStringList{leaveOf(QStringLiteral("01120226"))});
+    expectStopped(QStringLiteral("01120226"));
+
+    door.clear();
+    typeAndTab(QStringLiteral("01122026"));
+    press("cmdSave");
+    EXPECT_FALSE(door.texts().join(u'|').contains(QStringLiteral("не е дата")))
+        << door.texts().join(u'|').toStdString();
+    ASSERT_EQ(stored(), 1);
+    const QString date = storedDate();
+    EXPECT_TRUE(date.startsWith(QStringLiteral("2026-12-01")) ||
+                date.trimmed() == QStringLiteral("01.12.2026"))
+        << date.toStdString();
+
+    press("cmdPrint");
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+    if (GetParam().printed == nullptr) {
+        EXPECT_EQ(window->boxText(QString::fromLatin1(GetParam().box)),
+                  QStringLiteral("01.12.2026"));
+    } else {
+        ASSERT_NE(screen->def().print, nullptr);
+        const auto page = documents::FillDocument(*screen->def().print, screen->boxTexts(), {});
+        EXPECT_EQ(test::elementOf(page.front(), QString::fromLatin1(GetParam().printed)).text,
+                  QStringLiteral("01.12.2026"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryDateBoxScreen, DateGateTest,
+    ::testing::Values(
+        DateGateCase{"mnuPln", "Pln", nullptr, "workDate", QStringLiteral("Дата на изпълнение"),
+                     "workDate"},
+        DateGateCase{"mnuPli", "Isk", nullptr, "workDate", QStringLiteral("Дата на изпълнение"),
+                     "workDate"},
+        DateGateCase{"mnuNarBudjet", "PlnB", nullptr, "WorkDate",
+                     QStringLiteral("Дата на изпълнение"), "WorkDate"},
+        DateGateCase{"mnuBudjetNar", "BPln", nullptr, "period1", QStringLiteral("начало (ддммгг)"),
+                     "period1"},
+        DateGateCase{"mnuNarBudjet4", "PlnB4", nullptr, "DocDate",
+                     QStringLiteral("Дата на документа"), "DocDate"},
+        DateGateCase{"mnuNarBudjet4", "PlnB4", "cmd2", "DocDate2",
+                     QStringLiteral("Дата на документа, плащане 2"), "DocDate2"},
+        DateGateCase{"mnuMNKP", "PlnM", nullptr, "workDate", QStringLiteral("Дата на изпълнение"),
+                     "workDate"},
+        DateGateCase{"mnuCurrency", "BuyValuta", nullptr, "workDate(0)",
+                     QStringLiteral("Дата /Date"), "workDate0"},
+        DateGateCase{"mnuMassPay", "Mass", nullptr, "pDate",
+                     QStringLiteral("Място и дата на подаване"), "pDate"},
+        DateGateCase{"mnuRaz", "Raz", nullptr, "pDate", QStringLiteral("Място и дата на подаване"),
+                     "pDate"},
+        DateGateCase{"mnuVnos", "Vnos", nullptr, "pDate",
+                     QStringLiteral("Място и дата на подаване"), "pDate"},
+        DateGateCase{"mnuPKO", "PKO", nullptr, "pDate", QStringLiteral("Дата"), "pDate", "pDate"},
+        DateGateCase{"mnuRKO", "RKO", nullptr, "pDate", QStringLiteral("Дата"), "pDate", "pDate"}));
+
+} // namespace
+} // namespace tandril
