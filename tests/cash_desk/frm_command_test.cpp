@@ -207,6 +207,8 @@ TEST_F(FrmCommandTest, PrintSample) {
         type(name, QString::fromUtf8(value));
     }
     type("txtIn", QStringLiteral("Агро Трейд ООД, ул. Марица 5"));
+    type("txtWork", QStringLiteral("Участие в обучение по прилагане на новите счетоводни "
+                                   "стандарти и среща с одиторите"));
     choice = 2; // "Печата лице"
     test::printSampleByKey(QStringLiteral("frmPrintCom"), screen->key(QStringLiteral("cmdPrint")));
     choice = 1; // "Печата гръб"
