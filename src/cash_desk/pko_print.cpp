@@ -59,7 +59,8 @@ print::PrintLayout PrintPKOLayout() {
         hRule(6990, 9660, 11100),
         hRule(7380, 9690, 11100),
         // fixed texts of the order
-        fixedText(QStringLiteral("организация"), 2580, 1380, small),
+        // Clear of the rule above it, which its letters touched at 1380.
+        fixedText(QStringLiteral("организация"), 2580, 1395, small),
         fixedText(QStringLiteral("БУЛСТАТ"), 6000, 1410, small),
         fixedText(QStringLiteral("No:"), 5190, 1710, regular),
         fixedText(QStringLiteral("Дата"), 6300, 1740, regular),
@@ -101,7 +102,8 @@ print::PrintLayout PrintPKOLayout() {
         // the labels the print fills
         label(QStringLiteral("FirmaPKO"), 510, 1110, 5115, 285, bold, Align::Centre),
         label(QStringLiteral("Bulstat"), 5700, 1140, 1425, 255, bold, Align::Centre),
-        label(QStringLiteral("PKOno"), 4800, 1980, 1035, 255, bold),
+        // Clear of the cell's left side, which a leading "1" touched at 4800.
+        label(QStringLiteral("PKOno"), 4830, 1980, 1005, 255, bold),
         label(QStringLiteral("pDate"), 5910, 1980, 1185, 255, bold, Align::Centre),
         label(QStringLiteral("Vnositel"), 510, 2520, 6585, 585, bold),
         label(QStringLiteral("osnovanie"), 540, 3300, 6555, 555, bold),

@@ -8,6 +8,7 @@
 #include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
+#include "support/typed_texts.h"
 
 #include "app/kinds.h"
 #include "cash_desk/frm_pko.h"
@@ -375,14 +376,19 @@ TEST_F(FrmCashOrderTest, PrintSample) {
     }
     ui::installFontSubstitutions();
     choice = 2; // the one key, "Печат"
-    PKODocuments().write(samplePKO());
-    PKORecord = *PKODocuments().read(samplePKO().Kod);
+    // Every word field at the full width it stores, as users fill it.
+    auto fullPko = samplePKO();
+    test::typeFullWords(fullPko, PKODocuments().schema());
+    PKODocuments().write(fullPko);
+    PKORecord = *PKODocuments().read(fullPko.Kod);
     openPKO();
     test::printSampleByKey(QStringLiteral("cash-receipt-order"),
                            pko->key(QStringLiteral("cmdPrint")));
 
-    RKODocuments().write(sampleRKO());
-    RKORecord = *RKODocuments().read(sampleRKO().Kod);
+    auto fullRko = sampleRKO();
+    test::typeFullWords(fullRko, RKODocuments().schema());
+    RKODocuments().write(fullRko);
+    RKORecord = *RKODocuments().read(fullRko.Kod);
     rko = new frmRKO();
     ASSERT_TRUE(test::showActive(rko));
     test::printSampleByKey(QStringLiteral("cash-expense-order"),

@@ -129,6 +129,38 @@ TEST_F(FrmCommandTest, TheSideChoiceDecidesWhatIsPrintedAndACancelPrintsNothing)
     EXPECT_EQ(screen->order().value(QStringLiteral("txtTo")), QStringLiteral("Пловдив"));
 }
 
+// A task longer than its line holds even in the smallest size is told before anything is
+// printed, by the caption over it; the user prints it anyway or goes back with nothing printed.
+TEST_F(FrmCommandTest, ATaskThatCannotPrintWholeIsToldBeforePrintingAndEachKeyIsHeld) {
+    const struct {
+        const char* key;
+        bool printed;
+    } keys[] = {{"Печатай", true}, {"Отказ", false}};
+    open();
+    QString task;
+    while (task.size() < 600) {
+        task += QStringLiteral("Участие в обучение по прилагане на счетоводните стандарти ");
+    }
+    type("txtWork", task.trimmed());
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.key);
+        const QString pdf = QDir(folder.path()).filePath(QStringLiteral("%1.pdf").arg(k.key));
+        print::printerChoice().outputFile = pdf;
+        dialogs.runChoice = [](core::frmSave&) { return 2; };
+        const std::size_t asked = door.choices().size();
+        door.press({QString::fromUtf8(k.key)});
+        click("cmdPrint");
+        ASSERT_EQ(door.choices().size(), asked + 1);
+        const ui::Choice& question = door.choices().back();
+        EXPECT_EQ(question.keys, QStringList({QStringLiteral("Печатай"), QStringLiteral("Отказ")}));
+        EXPECT_EQ(question.keys.at(question.defaultKey), QStringLiteral("Отказ"));
+        EXPECT_EQ(question.keys.at(question.escapeKey), QStringLiteral("Отказ"));
+        EXPECT_TRUE(question.text.contains(QStringLiteral("„със задача“")))
+            << question.text.toStdString();
+        EXPECT_EQ(QFile::exists(pdf), k.printed);
+    }
+}
+
 TEST_F(FrmCommandTest, HelpShowsTheTravelOrdersTextAndEscCloses) {
     open();
     click("cmdHelp");
@@ -175,6 +207,8 @@ TEST_F(FrmCommandTest, PrintSample) {
         type(name, QString::fromUtf8(value));
     }
     type("txtIn", QStringLiteral("Агро Трейд ООД, ул. Марица 5"));
+    type("txtWork", QStringLiteral("Участие в обучение по прилагане на новите счетоводни "
+                                   "стандарти и среща с одиторите"));
     choice = 2; // "Печата лице"
     test::printSampleByKey(QStringLiteral("frmPrintCom"), screen->key(QStringLiteral("cmdPrint")));
     choice = 1; // "Печата гръб"

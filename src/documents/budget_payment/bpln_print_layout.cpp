@@ -130,7 +130,10 @@ std::vector<Element> upperCopy() {
         autoLabel("PayType", 8340, 3420, 60, 240, f975b),
         shadeable(autoLabel("valuta", 5160, 3930, 75, 225, f9b)),
         shadeable(label("lv", 6270, 3870, 3225, 255, sans(11.25, true), Align::Right)),
-        autoLabel("osnovanie", 2040, 4470, 60, 225, f9b),
+        // A long reason takes two lines of its cell, from under its caption to the rule at
+        // 4710, rather than a font too small to read.
+        withLinesCell(autoLabel("osnovanie", 2040, 4470, 60, 225, f9b),
+                      QRect(2040, 4320, 3697, 375)),
         label("paragraf", 5910, 4440, 3645, 255, f975b, Align::Right),
         autoLabel("otM1", 2040, 5070, 75, 240, f975b),
         autoLabel("otM2", 2250, 5070, 75, 240, f975b),

@@ -80,7 +80,8 @@ std::vector<Element> pageBlock() {
         fixedText(QStringLiteral("Вид валута / Currency"), 7290, 4500, f825),
         hRule(4680, 9030, 10890, QStringLiteral("lineValuta2")),
 
-        fixedText(QStringLiteral("словом / Account in words"), 4800, 5370, f825),
+        // Under its rule with a little room: at 5370 its capitals touched it.
+        fixedText(QStringLiteral("словом / Account in words"), 4800, 5400, f825),
         hRule(5400, 990, 10890),
 
         fixedText(QStringLiteral("по курс на Тарвен банка АД"), 1080, 5670, f825),

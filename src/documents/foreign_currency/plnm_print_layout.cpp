@@ -254,7 +254,8 @@ std::vector<Element> rows() {
         label(QStringLiteral("BankAdr"), 1080, 4530, 9825, 285, f9b),
         label(QStringLiteral("CorespBank"), 1080, 5100, 9765, 285, f9b),
         autoLabel(QStringLiteral("valuta"), 6600, 5910, 0, 0, f9b),
-        label(QStringLiteral("suma"), 7380, 5880, 3585, 255, sans(12.75, true), Align::Right),
+        // A full amount ends clear of the box's right side.
+        label(QStringLiteral("suma"), 7380, 5880, 3555, 255, sans(12.75, true), Align::Right),
         label(QStringLiteral("slovom"), 1080, 6390, 9795, 525, f9b),
         label(QStringLiteral("osnovanie"), 1110, 7260, 9795, 195, f9b),
         label(QStringLiteral("nareditel"), 1080, 7800, 9795, 255, f9b),

@@ -30,6 +30,30 @@ void tellJobFailed(const QString& name) {
                 ui::Buttons::Ok, ui::Icon::Warning);
 }
 
+// The keys of the question before a print that cannot show every value whole.
+const QString printAnyway = QStringLiteral("Печатай");
+const QString goBack = QStringLiteral("Отказ");
+
+// Asks, once for the whole job, whether to print values that cannot fit their boxes whole;
+// true when there are none or the user prints anyway. Going back is the default: the user has
+// to choose a cut text.
+bool printsDespiteValuesNotWhole(const std::vector<PrintPage>& pages) {
+    const QStringList captions = valuesNotWhole(pages);
+    if (captions.isEmpty()) {
+        return true;
+    }
+    QStringList quoted;
+    for (const QString& caption : captions) {
+        quoted << QStringLiteral("„%1“").arg(caption);
+    }
+    const QString text =
+        QStringLiteral("Текстът на тези полета не се побира изцяло на формуляра и ще се "
+                       "отпечата непълен:\n\n%1\n\n%2 – отпечатва документа така.\n%3 – връща "
+                       "към документа, без да печата.")
+            .arg(quoted.join(QChar(u'\n')), printAnyway, goBack);
+    return ui::choose(text, QStringLiteral("Печат"), {printAnyway, goBack}, 1, 1) == 0;
+}
+
 // The chosen printer, else the system's default, else the only one there is.
 QPrinterInfo findPrinter(const QString& name) {
     if (!name.isEmpty()) {
@@ -147,7 +171,7 @@ bool PrintJob::print(const PrintPage& page) {
 }
 
 bool PrintJob::print(const std::vector<PrintPage>& pages) {
-    if (!m_printer || pages.empty()) {
+    if (!m_printer || pages.empty() || !printsDespiteValuesNotWhole(pages)) {
         return false;
     }
     m_printer->setFullPage(false);

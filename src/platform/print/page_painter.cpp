@@ -5,7 +5,9 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <cmath>
+#include <optional>
 
 // The pictures of the forms live in the library's resources; a static library's resources
 // are registered by name before first use.
@@ -21,21 +23,11 @@ namespace tandril::print {
 
 namespace {
 
-// Smallest size a squeezed text goes down to; below it the text is left to run over.
-constexpr double smallestPoints = 4.0;
 constexpr double shrinkStep = 0.25;
 
 // The check box square of the forms: 12 screen pixels, its caption 17 pixels in.
 constexpr int checkSquare = 12 * twipsPerFormPixel;
 constexpr int checkCaptionAt = 17 * twipsPerFormPixel;
-
-QPen pen(const QColor& color, int width) {
-    QPen p(color);
-    p.setWidthF(width);
-    p.setCapStyle(Qt::FlatCap);
-    p.setJoinStyle(Qt::MiterJoin);
-    return p;
-}
 
 int alignment(Align a) {
     switch (a) {
@@ -49,6 +41,14 @@ int alignment(Align a) {
     return Qt::AlignLeft;
 }
 
+QPen pen(const QColor& color, int width) {
+    QPen p(color);
+    p.setWidthF(width);
+    p.setCapStyle(Qt::FlatCap);
+    p.setJoinStyle(Qt::MiterJoin);
+    return p;
+}
+
 QRectF autoSizedRect(const Element& e, const QFont& font) {
     const QFontMetricsF fm(font);
     const double width = fm.horizontalAdvance(e.text);
@@ -60,10 +60,112 @@ QRectF autoSizedRect(const Element& e, const QFont& font) {
     return QRectF(left, e.rect.top(), width, height);
 }
 
+// The text broken into lines no wider than `width`: at blanks and at the line ends typed, and
+// where `anywhere` is set also inside a word too long for a line. Nothing when a line is
+// still wider.
+std::optional<QStringList> wrappedLines(const QString& text, const QFont& font, double width,
+                                        bool anywhere) {
+    QString flowing = text;
+    flowing.remove(QChar(u'\r')).replace(QChar(u'\n'), QChar::LineSeparator);
+    QTextLayout layout(flowing, font);
+    QTextOption option;
+    option.setWrapMode(anywhere ? QTextOption::WrapAtWordBoundaryOrAnywhere
+                                : QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const QFontMetricsF metrics(font);
+    QStringList lines;
+    bool narrowEnough = true;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        QString part = flowing.mid(line.textStart(), line.textLength());
+        part.remove(QChar::LineSeparator);
+        while (!part.isEmpty() && part.back().isSpace()) {
+            part.chop(1);
+        }
+        narrowEnough = narrowEnough && metrics.horizontalAdvance(part) <= width;
+        lines << part;
+    }
+    layout.endLayout();
+    if (!narrowEnough) {
+        return std::nullopt;
+    }
+    return lines;
+}
+
+// The top of each line set from `top` down in the font, the lines as far apart as the font's
+// line spacing, the first one at the top, as Qt's own text drawing set them.
+double lineTop(const QFontMetricsF& metrics, double top, qsizetype index) {
+    return top + double(index) * metrics.lineSpacing();
+}
+
+// The lines placed in the box, aligned across it; `whole` tells whether all of them fit its
+// height, and only those that fit are kept.
+void placeLines(TextPlacement& t, const QStringList& lines, const QRectF& box, Align align) {
+    const QFontMetricsF metrics(t.font);
+    t.lines.clear();
+    t.whole = true;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const double top = lineTop(metrics, box.top(), i);
+        if (top + metrics.height() > box.bottom()) {
+            t.whole = false;
+            break;
+        }
+        const double width = metrics.horizontalAdvance(lines.at(i));
+        double left = box.left();
+        if (align == Align::Right) {
+            left = box.right() - width;
+        } else if (align == Align::Centre) {
+            left = box.left() + (box.width() - width) / 2.0;
+        }
+        t.lines.push_back({lines.at(i), QRectF(left, top, width, metrics.height())});
+    }
+}
+
+// The text in whole lines in the box: at the form's size when they fit, else in the largest
+// smaller size at which every word fits whole on its line, else at which the words too long
+// for a line are broken; at the smallest size what fits, and the placement is not whole.
+TextPlacement linesIn(const QString& text, const QRectF& box, const FontSpec& face, Align align) {
+    TextPlacement t;
+    t.rect = box;
+    t.inLines = true;
+    for (bool anywhere : {false, true}) {
+        for (double points = face.points; points >= smallestPoints - 1e-9; points -= shrinkStep) {
+            FontSpec sized = face;
+            sized.points = points;
+            t.points = points;
+            t.font = printFont(sized);
+            const std::optional<QStringList> lines =
+                wrappedLines(text, t.font, box.width(), anywhere);
+            if (!lines) {
+                continue;
+            }
+            placeLines(t, *lines, box, align);
+            if (t.whole) {
+                return t;
+            }
+        }
+    }
+    // Not whole even at the smallest size: its first lines, broken where they must be.
+    const std::optional<QStringList> lines = wrappedLines(text, t.font, box.width(), true);
+    placeLines(t, lines.value_or(QStringList{}), box, align);
+    t.whole = false;
+    return t;
+}
+
 // A page is painted in passes, so that no element can hide a rule of the form: the fills
 // first, then every line and border, then the texts. The empty-amount strips are laid over
 // their field on purpose, to hide what lies there, and are painted whole after the passes.
 enum class Pass { Fills, Lines, Texts };
+
+// Each whole line at its baseline: nothing of a line that did not fit is handed to the painter.
+void drawLines(QPainter& p, const TextPlacement& t) {
+    const double ascent = QFontMetricsF(t.font).ascent();
+    p.setFont(t.font);
+    for (const PlacedLine& line : t.lines) {
+        p.drawText(QPointF(line.rect.left(), line.rect.top() + ascent), line.text);
+    }
+}
 
 void drawLabel(QPainter& p, const Element& e, Pass pass) {
     const TextPlacement t = placeText(e);
@@ -78,7 +180,19 @@ void drawLabel(QPainter& p, const Element& e, Pass pass) {
     }
     p.setFont(t.font);
     p.setPen(e.foreColor);
-    if (e.autoSize != AutoSize::Off) {
+    if (t.inLines) {
+        drawLines(p, t);
+        return;
+    }
+    if (e.autoSize == AutoSize::Off) {
+        // A text of the form's own, in its box as the form drew it.
+        p.save();
+        p.setClipRect(t.rect, Qt::IntersectClip);
+        p.drawText(t.rect, alignment(e.align) | Qt::AlignTop | Qt::TextWordWrap, e.text);
+        p.restore();
+        return;
+    }
+    {
         // A text too long for its limits even at the smallest size is cut at them rather
         // than printed over the form's rule.
         p.save();
@@ -91,13 +205,7 @@ void drawLabel(QPainter& p, const Element& e, Pass pass) {
         }
         p.drawText(t.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, e.text);
         p.restore();
-        return;
     }
-    // A fixed-size label wraps at words and shows what fits in its box.
-    p.save();
-    p.setClipRect(t.rect, Qt::IntersectClip);
-    p.drawText(t.rect, alignment(e.align) | Qt::AlignTop | Qt::TextWordWrap, e.text);
-    p.restore();
 }
 
 void drawCheckBox(QPainter& p, const Element& e, Pass pass) {
@@ -153,10 +261,15 @@ void drawTextBox(QPainter& p, const Element& e, Pass pass) {
     if (pass != Pass::Texts) {
         return;
     }
+    p.setPen(e.foreColor);
+    const TextPlacement t = placeText(e);
+    if (t.inLines) {
+        drawLines(p, t);
+        return;
+    }
     p.save();
     p.setClipRect(e.rect, Qt::IntersectClip);
-    p.setFont(printFont(e.font));
-    p.setPen(e.foreColor);
+    p.setFont(t.font);
     p.drawText(QRectF(e.rect), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, e.text);
     p.restore();
 }
@@ -273,7 +386,16 @@ TextPlacement placeText(const Element& e) {
     t.font = printFont(e.font);
     if (e.autoSize == AutoSize::Off) {
         t.rect = QRectF(e.rect);
-        return t;
+        if (!e.value || e.text.isEmpty()) {
+            return t;
+        }
+        QRectF box = t.rect;
+        if (e.fitBottom != 0 && e.fitBottom < box.bottom()) {
+            box.setBottom(e.fitBottom);
+        }
+        TextPlacement lines = linesIn(e.text, box, e.font, e.align);
+        lines.rect = t.rect;
+        return lines;
     }
     t.rect = autoSizedRect(e, t.font);
     const auto overruns = [&e](const QRectF& r) {
@@ -289,7 +411,31 @@ TextPlacement placeText(const Element& e) {
         t.font = printFont(smaller);
         t.rect = autoSizedRect(e, t.font);
     }
+    t.whole = !overruns(t.rect);
+    if (!e.linesCell.isEmpty() && (!t.whole || t.points < linesBelowPoints)) {
+        TextPlacement inCell = linesIn(e.text, QRectF(e.linesCell), e.font, Align::Left);
+        if (inCell.whole && inCell.points > t.points) {
+            return inCell;
+        }
+    }
     return t;
+}
+
+QStringList valuesNotWhole(const std::vector<PrintPage>& pages) {
+    QStringList captions;
+    for (const PrintPage& page : pages) {
+        for (const Element& e : page.elements) {
+            const bool textual = e.kind == ElementKind::Label || e.kind == ElementKind::TextBox;
+            if (!textual || !e.value || !e.visible || e.text.trimmed().isEmpty() ||
+                e.top() >= page.height || captions.contains(e.caption)) {
+                continue;
+            }
+            if (!placeText(e).whole) {
+                captions << e.caption;
+            }
+        }
+    }
+    return captions;
 }
 
 void drawPage(QPainter& painter, const PrintPage& page, double dpiX, double dpiY) {

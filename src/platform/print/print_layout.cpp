@@ -27,6 +27,7 @@ void move(Element& e, const CopyPlacement& placement) {
     const int dy = ex && ex->dy ? *ex->dy : placement.dy;
     e.rect.translate(dx, dy);
     e.line.translate(dx, dy);
+    e.linesCell.translate(dx, dy);
     if (e.fitRight != 0) {
         e.fitRight += dx;
     }
@@ -127,6 +128,101 @@ void fitValuesToTheirCells(std::vector<Element>& elements) {
     }
 }
 
+bool isValue(const Element& e) {
+    const bool textual = e.kind == ElementKind::Label || e.kind == ElementKind::TextBox;
+    return textual && e.text.isEmpty() && !e.name.isEmpty();
+}
+
+// A fixed box is often drawn taller than its cell, down across the rule under it: its lines
+// keep above the first horizontal stroke of the form that crosses the box below its top.
+void keepValuesAboveTheirRules(std::vector<Element>& elements) {
+    constexpr int clearance = twipsPerFormPixel;
+    // A stroke that begins this little below the box's top is the cell's own top, not a rule
+    // across the box.
+    constexpr int topMargin = 30;
+    std::vector<std::pair<double, std::pair<int, int>>> strokes; // ink top, x from and to
+    for (const Element& e : elements) {
+        if (e.kind == ElementKind::Rule && e.line.y1() == e.line.y2()) {
+            strokes.push_back(
+                {e.line.y1() - e.lineWidth / 2.0,
+                 {std::min(e.line.x1(), e.line.x2()), std::max(e.line.x1(), e.line.x2())}});
+        } else if (e.kind == ElementKind::Box && e.borderColor.isValid()) {
+            const std::pair<int, int> across{e.rect.left(), e.rect.left() + e.rect.width()};
+            strokes.push_back({double(e.rect.top()), across});
+            strokes.push_back({double(e.rect.top() + e.rect.height() - e.lineWidth), across});
+        }
+    }
+    for (Element& e : elements) {
+        if (!e.value || e.autoSize != AutoSize::Off) {
+            continue;
+        }
+        const int top = e.rect.top();
+        const int bottom = top + e.rect.height();
+        const int left = e.rect.left();
+        const int right = left + e.rect.width();
+        for (const auto& [inkTop, across] : strokes) {
+            const bool crosses = across.first < right && across.second > left;
+            if (crosses && inkTop > top + topMargin && inkTop - clearance < bottom) {
+                const int limit = int(std::floor(inkTop)) - clearance;
+                if (e.fitBottom == 0 || limit < e.fitBottom) {
+                    e.fitBottom = limit;
+                }
+            }
+        }
+    }
+}
+
+// The form's own words for a value: the fixed text just left of it on its line (a caption that
+// leads into its box), else the nearest one above it that begins across its width or a little
+// left of it (a caption over its box); the value's own name when the form prints none.
+void nameValuesByTheirCaptions(std::vector<Element>& elements) {
+    // How far left of a box its caption may begin or end, and how far above it it may stand.
+    constexpr int captionOverhang = 600;
+    constexpr int captionReach = 900;
+    for (Element& value : elements) {
+        if (!isValue(value)) {
+            continue;
+        }
+        const QRect box = value.rect;
+        const Element* above = nullptr;
+        int aboveDistance = 0;
+        const Element* leading = nullptr;
+        double leadingRight = 0;
+        for (const Element& c : elements) {
+            if (c.kind != ElementKind::Label || c.text.trimmed().isEmpty() ||
+                c.copy != value.copy || !c.visible) {
+                continue;
+            }
+            const QRectF text = placeText(c).rect;
+            const bool sameLine = text.top() < box.top() + std::max(box.height(), 1) &&
+                                  text.bottom() > box.top() && text.top() >= box.top() - 60;
+            if (sameLine && text.right() <= box.left() + 30 &&
+                text.right() >= box.left() - captionOverhang &&
+                (!leading || text.right() > leadingRight)) {
+                leading = &c;
+                leadingRight = text.right();
+                continue;
+            }
+            const int left = c.rect.left();
+            if (c.rect.top() < box.top() && box.top() - c.rect.top() <= captionReach &&
+                left >= box.left() - captionOverhang &&
+                left < box.left() + std::max(box.width(), captionOverhang)) {
+                const int distance = (box.top() - c.rect.top()) * 4 + std::abs(left - box.left());
+                if (!above || distance < aboveDistance) {
+                    above = &c;
+                    aboveDistance = distance;
+                }
+            }
+        }
+        const Element* caption = leading ? leading : above;
+        QString words = caption ? caption->text.simplified() : value.name;
+        while (words.endsWith(QChar(u':'))) {
+            words.chop(1);
+        }
+        value.caption = words;
+    }
+}
+
 } // namespace
 
 std::vector<Element> placed(const std::vector<Element>& rows, const CopyPlacement& placement,
@@ -160,7 +256,12 @@ PrintPage makePage(const PrintLayout& layout, int height) {
         e.copy = -1;
         page.elements.push_back(e);
     }
+    for (Element& e : page.elements) {
+        e.value = isValue(e);
+    }
     fitValuesToTheirCells(page.elements);
+    keepValuesAboveTheirRules(page.elements);
+    nameValuesByTheirCaptions(page.elements);
     return page;
 }
 
@@ -314,6 +415,11 @@ Element shadeable(Element e) {
 Element whiteBack(Element e) {
     e.opaque = true;
     e.backColor = Qt::white;
+    return e;
+}
+
+Element withLinesCell(Element e, const QRect& cell) {
+    e.linesCell = cell;
     return e;
 }
 

@@ -98,5 +98,8 @@ Element amountCells(const QString& name, int left, int top, int width, int heigh
 Element shadeable(Element e);
 // A label painted white under its text.
 Element whiteBack(Element e);
+// A value sized to its text that takes whole lines in `cell` rather than a font below the
+// readable size on its one line.
+Element withLinesCell(Element e, const QRect& cell);
 
 } // namespace tandril::print

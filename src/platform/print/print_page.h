@@ -30,8 +30,8 @@ struct FontSpec {
 };
 
 enum class ElementKind {
-    Label,       // one-line text in its box (wraps at words, clipped), or auto-sized
-    TextBox,     // multi-line text, word-wrapped, white, no border
+    Label,       // text set in whole lines in its box, or auto-sized
+    TextBox,     // multi-line text set in whole lines, white, no border
     CheckBox,    // a small square, ticked or not, with its caption
     Box,         // rectangle: border, fill or both
     Rule,        // straight line
@@ -68,6 +68,17 @@ struct Element {
     // from the box the form draws round it when its layout gives none (see makePage).
     int fitRight = 0;
     int fitLeft = 0;
+    // An auto-size value that would need a font below the readable size on one line is set
+    // instead in whole lines in this cell, as a fixed box is (empty: it stays on its line).
+    QRect linesCell;
+    // A value the print fills (makePage marks them): set in whole lines, smaller where it
+    // must, and kept above the first rule of the form that crosses its box (0: its box's
+    // bottom). The form's own texts stay as drawn.
+    bool value = false;
+    int fitBottom = 0;
+    // What the form prints over a value's box, by which the user is told of a value that
+    // cannot print whole (set for the values of a page, see makePage).
+    QString caption;
 
     bool opaque = false; // background painted (else transparent)
     QColor backColor = Qt::white;

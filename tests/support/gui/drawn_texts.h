@@ -1,7 +1,10 @@
 // The texts a widget draws, as it draws them: each run of text its paint code hands the
 // painter (cut with "…" where the widget cut it), with the rectangle it takes, in the widget's
-// coordinates. A test reads what the user would see instead of what the code asked for.
+// coordinates. A test reads what the user would see instead of what the code asked for. The
+// same for a printed page, in twips.
 #pragma once
+
+#include "platform/print/page_painter.h"
 
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -89,6 +92,46 @@ private:
     mutable TextRecorder m_engine;
 };
 
+// A sheet of a printed page at 1440 dots an inch, so that what is drawn on it is in twips.
+class PageRecordingDevice final : public QPaintDevice {
+public:
+    explicit PageRecordingDevice(const print::PrintPage& page) : m_page(page) {}
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    std::vector<DrawnText>& texts() { return m_engine.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+        case PdmWidth:
+            return m_page.width;
+        case PdmHeight:
+            return m_page.height;
+        case PdmWidthMM:
+            return int(m_page.width * 25.4 / 1440);
+        case PdmHeightMM:
+            return int(m_page.height * 25.4 / 1440);
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiY:
+            return 1440;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    const print::PrintPage& m_page;
+    mutable TextRecorder m_engine;
+};
+
 } // namespace detail
 
 // What `widget` (and its children) draws now, in its present size and state, left to right
@@ -116,6 +159,16 @@ inline QString textBegunInside(QWidget& box) {
         }
     }
     return shown;
+}
+
+// What the page draws, each run of text the painter is handed with its rectangle in twips, in
+// drawing order.
+inline std::vector<DrawnText> drawnTexts(const print::PrintPage& page) {
+    detail::PageRecordingDevice device(page);
+    QPainter painter(&device);
+    print::drawPage(painter, page, 1440, 1440);
+    painter.end();
+    return device.texts();
 }
 
 } // namespace tandril::test

@@ -8,6 +8,7 @@
 #include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
+#include "support/typed_texts.h"
 
 #include "app/kinds.h"
 #include "core/database.h"
@@ -146,7 +147,11 @@ protected:
     void printStoredSample(const QString& name, Store& store, const Document& document,
                            Document& record, std::int16_t copies,
                            const std::function<void()>& beforePrint = {}) {
-        store.write(document);
+        // Every word field at the full width it stores, as users fill it: the sample shows
+        // that such values print whole.
+        Document full = document;
+        typeFullWords(full, store.schema());
+        store.write(full);
         record = *store.read(document.Kod);
         screen->showRecord();
         if (beforePrint) {
