@@ -31,10 +31,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         // The show event comes before the window system maps the window: a change made here is
-        // never seen in the old place or size.
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        // never seen in the old place or size. A title that grows while the window is open (a
+        // document's number) gets its room too.
+        const bool shown = event->type() == QEvent::Show;
+        if ((shown || event->type() == QEvent::WindowTitleChange) && watched->isWidgetType()) {
             auto* window = static_cast<QWidget*>(watched);
-            if (window->isWindow()) {
+            // A window being mapped may not know its frame's place yet: it is moved only when
+            // its new title needs more room.
+            if (window->isWindow() &&
+                (shown || (window->isVisible() &&
+                           titleWidthNeeded(window->windowTitle()) > window->width()))) {
                 fitWindow(*window);
             }
         }
@@ -42,9 +48,8 @@ protected:
     }
 };
 
-// Widens a dialog by `extra` pixels on both sides of its middle; controls placed by hand move
-// with the middle. The window is moved by the caller.
-void widen(QWidget& window, int extra) {
+// Widens a window by `extra` pixels on its right.
+void growRight(QWidget& window, int extra) {
     const int width = window.width() + extra;
     if (window.minimumWidth() == window.maximumWidth()) {
         window.setFixedWidth(width);
@@ -52,6 +57,12 @@ void widen(QWidget& window, int extra) {
         window.setMinimumWidth(width);
         window.resize(width, window.height());
     }
+}
+
+// Widens a dialog by `extra` pixels on both sides of its middle; controls placed by hand move
+// with the middle. The window is moved by the caller.
+void widen(QWidget& window, int extra) {
+    growRight(window, extra);
     if (window.layout() == nullptr) {
         for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (!child->isWindow()) {
@@ -187,10 +198,10 @@ void fitWindow(QWidget& window) {
     // frame only once the window system has answered, so the window is moved by the shift.
     const QRect before = outerRect(window);
     QRect outer = before;
+    // The window system's frame may be narrower than the designed one: the room is counted
+    // inside it.
+    const int needed = titleWidthNeeded(window.windowTitle());
     if (type == Qt::Dialog) {
-        // The window system's frame may be narrower than the designed one: the room is
-        // counted inside it.
-        const int needed = titleWidthNeeded(window.windowTitle());
         int extra = 0;
         if (auto* box = qobject_cast<QMessageBox*>(&window)) {
             keepTitleRoom(*box, needed);
@@ -202,6 +213,11 @@ void fitWindow(QWidget& window) {
             // The dialog grows on both sides, so that one centred on its caller stays centred.
             outer.adjust(-extra / 2, 0, extra - extra / 2, 0);
         }
+    } else if (const int extra = needed - window.width(); extra > 0) {
+        // A window keeps its form where it was designed (its lines and shaded areas are drawn
+        // at their places on it) and grows to the right.
+        growRight(window, extra);
+        outer.adjust(0, 0, extra, 0);
     }
     const QPoint shift = shiftedInside(outer, availableArea(&window)) - before.topLeft();
     if (!shift.isNull()) {
