@@ -12,17 +12,18 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 namespace tandril::ui {
 
 namespace {
 
-// Window managers draw captions in a bold face of about this size, whatever the title font
-// the desktop reports to Qt.
-constexpr double kTitlePoints = 10;
+// The window manager draws captions in its own bold face of this size, in the screen's own
+// pixels, whatever the title font the desktop reports to Qt and the scale the program runs at.
+constexpr double kTitlePoints = 8;
 // The window icon, the caption's keys (close, and minimise and maximise where the window
-// manager draws them on every window) and the padding between them.
-constexpr int kTitleKeysPixels = 120;
+// manager draws them on every window) and the padding between them, in the screen's pixels.
+constexpr int kTitleKeysPixels = 100;
 
 class WindowFitting final : public QObject {
 public:
@@ -182,10 +183,12 @@ QRect outerRect(const QWidget& window) {
 int titleWidthNeeded(const QString& caption) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     font.setBold(true);
-    if (font.pointSizeF() < kTitlePoints) {
-        font.setPointSizeF(kTitlePoints);
-    }
-    return QFontMetrics(font).horizontalAdvance(caption) + kTitleKeysPixels;
+    font.setPointSizeF(kTitlePoints);
+    // Measured at the program's scale the text is as many of its pixels wide as the window
+    // manager's is of the screen's; the window manager does not scale with the program.
+    const int screenPixels = QFontMetrics(font).horizontalAdvance(caption) + kTitleKeysPixels;
+    const qreal scale = std::max<qreal>(1, qApp != nullptr ? qApp->devicePixelRatio() : 1);
+    return int(std::ceil(screenPixels / scale));
 }
 
 void fitWindow(QWidget& window) {
@@ -201,6 +204,7 @@ void fitWindow(QWidget& window) {
     // The window system's frame may be narrower than the designed one: the room is counted
     // inside it.
     const int needed = titleWidthNeeded(window.windowTitle());
+    bool grown = false;
     if (type == Qt::Dialog) {
         int extra = 0;
         if (auto* box = qobject_cast<QMessageBox*>(&window)) {
@@ -214,13 +218,16 @@ void fitWindow(QWidget& window) {
             outer.adjust(-extra / 2, 0, extra - extra / 2, 0);
         }
     } else if (const int extra = needed - window.width(); extra > 0) {
-        // A window keeps its form where it was designed (its lines and shaded areas are drawn
-        // at their places on it) and grows to the right.
         growRight(window, extra);
         outer.adjust(0, 0, extra, 0);
+        // A window being mapped and resized is placed by its client area's corner unless it is
+        // moved again: it would open a frame's width and title's height above its place.
+        grown = true;
     }
     const QPoint shift = shiftedInside(outer, availableArea(&window)) - before.topLeft();
-    if (!shift.isNull()) {
+    if (grown && window.windowHandle() != nullptr) {
+        window.windowHandle()->setFramePosition(before.topLeft() + shift);
+    } else if (!shift.isNull()) {
         window.move(window.pos() + shift);
     }
 }

@@ -157,6 +157,12 @@ TEST_F(DesktopLayout, NoKeyReachesItsWindowsEdge) {
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
 
+TEST_F(DesktopLayout, NoBoxOrKeyLiesOverALineOrCaption) {
+    const QStringList found =
+        everyWindowsFaults(test::boxesOverLines) + commonDialogsFaults(test::boxesOverLines);
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
+
 TEST_F(DesktopLayout, EveryTitleIsWholeUnderTheWindowManager) {
     const Check title = [](QWidget& w) {
         // The title's room is the frame the window manager draws: measured once it is there.

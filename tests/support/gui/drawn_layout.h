@@ -354,6 +354,27 @@ inline QImage ground(QWidget& window, qreal scale) {
 
 } // namespace drawn
 
+namespace drawn {
+
+// A key that carries the caption of the header it lies on stands in for the header (the cash
+// book's date key over the date column's header): what shows is the same text.
+inline bool standsForItsHeader(const QWidget& w, const QWidget& window) {
+    const auto* key = qobject_cast<const QAbstractButton*>(&w);
+    if (key == nullptr || key->text().isEmpty()) {
+        return false;
+    }
+    const QRect at = deviceRect(w, window, 1);
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->isVisibleTo(&window) && label->text() == key->text() &&
+            deviceRect(*label, window, 1).intersects(at)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace drawn
+
 // Boxes and keys that lie over a line of the form, the edge of a shaded area, a caption or a
 // frame: in the room they cover, what the window draws under them is not one plain ground. A
 // box drawn without a frame of its own stands on its ruled line: the line under it is its edge.
@@ -364,6 +385,9 @@ inline QStringList boxesOverLines(QWidget& window) {
     QStringList out;
     for (QWidget* w : window.findChildren<QWidget*>()) {
         if (!drawn::shows(*w, window) || !drawn::isBoxOrKey(w)) {
+            continue;
+        }
+        if (drawn::standsForItsHeader(*w, window)) {
             continue;
         }
         const auto* line = qobject_cast<const QLineEdit*>(w);
