@@ -232,12 +232,12 @@ frmTnSpravki::frmTnSpravki(ReportHandOver handOver, QWidget* parent)
 
     m_payeeCaption = caption(*this, QStringLiteral("Получател"), {150, 3570, 930, 195});
     m_payeeCaption->adjustSize();
-    m_ibanP = keyLabel(*this, QStringLiteral("IBANp"), {1920, 3510, 2745, 285});
+    m_ibanP = keyLabel(*this, QStringLiteral("IBANp"), {1920, 3510, 2745, 270});
     m_payeeList = new PartyList(this, [this] { fillList(PartySide::Payee); });
     m_payeeList->setObjectName(QStringLiteral("Poluchatel"));
     m_ordererCaption = caption(*this, QStringLiteral("Наредител/Платец"), {150, 4170, 1695, 195});
     m_ordererCaption->adjustSize();
-    m_ibanN = keyLabel(*this, QStringLiteral("IBANn"), {1890, 4140, 2775, 285});
+    m_ibanN = keyLabel(*this, QStringLiteral("IBANn"), {1890, 4140, 2775, 270});
     m_ordererList = new PartyList(this, [this] { fillList(PartySide::Orderer); });
     m_ordererList->setObjectName(QStringLiteral("nareditel"));
     const QRect listPlaces[] = {{150, 3780, 4515, 315}, {150, 4410, 4515, 315}};

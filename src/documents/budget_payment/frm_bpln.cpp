@@ -235,7 +235,7 @@ EntryScreenSpec screenSpec() {
         using reference::KlientRow;
         R& r = BPlnRecord;
         const auto small = [](int left, int top) { return tw(left, top, 250, 280); };
-        form.addPartyKey(QStringLiteral("cmdFindP"), small(7710, 1410),
+        form.addPartyKey(QStringLiteral("cmdFindP"), tw(7710, 1410, 250, 270),
                          {partyField(r, &R::Poluchatel, &KlientRow::KlIme),
                           partyField(r, &R::IBANp, &KlientRow::IBAN),
                           partyField(r, &R::Bankap, &KlientRow::BankIme)});
@@ -251,8 +251,9 @@ EntryScreenSpec screenSpec() {
                              [&r](const QString& code) { r.paragraf = code; });
         form.addDateKey(QStringLiteral("cmdDateBpln"), small(8040, 30), QStringLiteral("pDate"),
                         {5650, 680}, dateInto(r.pDate));
-        form.addDateKey(QStringLiteral("cmdM1"), small(1560, 4080), QStringLiteral("period1"),
-                        {260, 1900}, monthPeriodInto(r.period1, r.period2));
+        form.addDateKey(QStringLiteral("cmdM1"), tw(1560, 4080, 240, 280),
+                        QStringLiteral("period1"), {260, 1900},
+                        monthPeriodInto(r.period1, r.period2));
         form.addDateKey(QStringLiteral("cmdM2"), small(2910, 4080), QStringLiteral("period2"),
                         {580, 1900}, dateInto(r.period2));
         form.addDateKey(QStringLiteral("cmdDat"), small(7710, 4020), QStringLiteral("DocDate"),

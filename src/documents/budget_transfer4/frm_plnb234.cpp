@@ -34,6 +34,10 @@ struct Band {
     int pickerTop; // the date pickers' top, from the entry screen's
 };
 
+// The document row ends a pixel above the line under its band: its kind and number boxes and
+// its date keys are a pixel shorter than the paper form's.
+constexpr int kDateKeyHeight = 240;
+
 constexpr std::array<Band, 3> bands{{
     {360, 270, 360, 825, 1230, 180, 1680, 1650, 1710, 3920},
     {2160, 300, 2160, 2625, 3030, 160, 3480, 3450, 3480, 2900},
@@ -119,10 +123,10 @@ std::vector<BoxSpec> bandBoxes(int payment, const PaymentsWindowHooks& hooks) {
          .twips = tw(240, b.explain, 7455, 240)},
         {.name = name("VidDoc"),
          .rule = kindCodeRule(r, p.VidDoc),
-         .twips = tw(b.kindLeft, b.kindTop, 270, 285)},
+         .twips = tw(b.kindLeft, b.kindTop, 270, 270)},
         {.name = name("DocNum"),
          .rule = textRule(r, p.DocNum),
-         .twips = tw(460, b.numberTop, 3015, 315),
+         .twips = tw(460, b.numberTop, 3015, 300),
          .type = BoxType::Combo,
          .items = BudgetDocumentKinds(),
          .onPick = codeOfEntryInto(r, p.VidDoc)},
@@ -159,12 +163,13 @@ void addKeys(BoxForm& window) {
         };
         window.addParagraphKey(QStringLiteral("cmdPayp") + digit, tw(4590, b.typeKeyTop, 255, 280),
                                10, [&r, p](const QString& code) { r.*(p.PayType) = code; });
-        window.addDateKey(QStringLiteral("cmdDat") + digit, tw(4590, b.dateTop, 245, 255),
-                          box("DocDate"), picker(4930), dateInto(r.*(p.DocDate)));
-        window.addDateKey(QStringLiteral("cmdM1") + digit, tw(6060, b.dateTop, 245, 255),
+        window.addDateKey(QStringLiteral("cmdDat") + digit,
+                          tw(4590, b.dateTop, 245, kDateKeyHeight), box("DocDate"), picker(4930),
+                          dateInto(r.*(p.DocDate)));
+        window.addDateKey(QStringLiteral("cmdM1") + digit, tw(6060, b.dateTop, 245, kDateKeyHeight),
                           box("period1"), picker(6420),
                           monthPeriodInto(r.*(p.periodFrom), r.*(p.periodTo)));
-        window.addDateKey(QStringLiteral("cmdM2") + digit, tw(7500, b.dateTop, 245, 255),
+        window.addDateKey(QStringLiteral("cmdM2") + digit, tw(7500, b.dateTop, 245, kDateKeyHeight),
                           box("period2"), picker(7850), dateInto(r.*(p.periodTo)));
     }
 }

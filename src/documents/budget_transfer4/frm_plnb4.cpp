@@ -343,7 +343,8 @@ EntryScreenSpec screenSpec(frmPlnB4& screen) {
         // A little lower and smaller than the form's keys, so that the caption of the filing
         // date above them can be read.
         .commandRow = {4410, 870},
-        .commandKeyTwips = 330,
+        // Their row ends on the form's top line.
+        .commandKeyTwips = 300,
         .focusAfterRead = QStringLiteral("suma"),
         .saveChoiceOffset = {3500, 1600},
         .reportsCopyOffset = {3750, 1600},

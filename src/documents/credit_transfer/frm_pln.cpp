@@ -90,17 +90,19 @@ std::vector<BoxSpec> boxTable() {
          .rule = textRule(r, &R::BICn, Stored::Upper),
          .twips = tw(4500, 5550, 2000, 330),
          .shaded = true},
+        // The last row's boxes and key are two pixels shorter than the others: they end above
+        // the frame's bottom line.
         {.name = QStringLiteral("paySystem"),
          .rule = textRule(r, &R::PaySystem),
-         .twips = tw(60, 6150, 3400, 285)},
+         .twips = tw(60, 6150, 3400, 255)},
         {.name = QStringLiteral("tax"),
          .rule = wholeNumberRule(r, &R::tax),
-         .twips = tw(3600, 6150, 800, 285),
+         .twips = tw(3600, 6150, 800, 255),
          .align = centre},
         {.name = QStringLiteral("workDate"),
          .rule = dateRule(r, &R::workDate),
          .label = QStringLiteral("Дата на изпълнение"),
-         .twips = tw(4600, 6150, 1600, 285)},
+         .twips = tw(4600, 6150, 1600, 255)},
     };
 }
 
@@ -129,7 +131,7 @@ EntryScreenSpec screenSpec() {
                           partyField(r, &R::BICn, &KlientRow::BIC)});
         form.addDateKey(QStringLiteral("cmdDat"), tw(7740, 560, 360, 285), QStringLiteral("pDate"),
                         {5250, 1050}, longDateInto(r.pDate));
-        form.addDateKey(QStringLiteral("cmdM"), tw(6240, 6150, 360, 285),
+        form.addDateKey(QStringLiteral("cmdM"), tw(6240, 6150, 360, 255),
                         QStringLiteral("workDate"), {5180, 2850}, dateInto(r.workDate));
     };
     return {

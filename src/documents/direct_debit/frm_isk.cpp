@@ -191,7 +191,8 @@ EntryScreenSpec screenSpec() {
         .form = formSpec(),
         .boxes = boxTable(),
         .commandRow = {4530, 1020},
-        .commandKeyTwips = 360,
+        // Their row ends on the form's top line.
+        .commandKeyTwips = 330,
         .focusAfterRead = QStringLiteral("suma"),
         .openingDefaults = {{QStringLiteral("valuta"), QStringLiteral("BGL")}},
         .replaceBoxes = {{QStringLiteral("IBANp"), QStringLiteral("1")},

@@ -297,7 +297,8 @@ EntryScreenSpec screenSpec() {
         // The keys stand in the title band's second line, beside its English words, so that
         // they leave the heading whole.
         .commandRow = {4920, 1665},
-        .commandKeyTwips = 360,
+        // The last key ends inside the form's right line.
+        .commandKeyTwips = 345,
         .openingDefaults = {{PageControl(QStringLiteral("workDate"), kBuyPage), today},
                             {PageControl(QStringLiteral("workDate"), kSellPage), today}},
         .keys =

@@ -110,7 +110,7 @@ std::vector<BoxSpec> boxTable() {
          .enterStop = false},
         {.name = QStringLiteral("pDate"),
          .rule = textRule(r, &R::pDate),
-         .twips = tw(4860, 450, 3525, 240),
+         .twips = tw(4860, 435, 3525, 225),
          .align = centre},
         asTyped("Poluchatel", &R::Poluchatel, tw(360, 1470, 7905, 255)),
         addressp,
@@ -312,7 +312,7 @@ EntryScreenSpec screenSpec() {
                           partyField(r, &R::Adress, &KlientRow::bstreet),
                           partyField(r, &R::IBANn, &KlientRow::IBAN),
                           partyField(r, &R::BICn, &KlientRow::BIC)});
-        form.addDateKey(QStringLiteral("cmdDat"), tw(8430, 435, 245, 275), QStringLiteral("pDate"),
+        form.addDateKey(QStringLiteral("cmdDat"), tw(8430, 390, 245, 255), QStringLiteral("pDate"),
                         {5250, 1050}, longDateInto(r.pDate));
         form.addDateKey(QStringLiteral("cmdM"), tw(8400, 8400, 245, 255),
                         QStringLiteral("workDate"), {5180, 2850}, dateInto(r.workDate));

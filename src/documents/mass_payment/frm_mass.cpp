@@ -172,7 +172,8 @@ EntryScreenSpec screenSpec() {
     const auto keys = [](BoxForm& form) {
         using reference::KlientRow;
         R& r = MassRecord;
-        form.addDateKey(QStringLiteral("cmdDat"), tw(7980, 90, 245, 275), QStringLiteral("pDate"),
+        // Two pixels in from the window's right edge, which it would touch at its designed place.
+        form.addDateKey(QStringLiteral("cmdDat"), tw(7950, 90, 245, 275), QStringLiteral("pDate"),
                         {5250, 1050},
                         [&r](const QDate& date) { r.pDate = regional::shortDate(date); });
         form.addPartyKey(QStringLiteral("cmdFindN"), tw(7710, 2460, 245, 275),

@@ -12,17 +12,18 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 namespace tandril::ui {
 
 namespace {
 
-// Window managers draw captions in a bold face of about this size, whatever the title font
-// the desktop reports to Qt.
-constexpr double kTitlePoints = 10;
+// The window manager draws captions in its own bold face of this size, in the screen's own
+// pixels, whatever the title font the desktop reports to Qt and the scale the program runs at.
+constexpr double kTitlePoints = 8;
 // The window icon, the caption's keys (close, and minimise and maximise where the window
-// manager draws them on every window) and the padding between them.
-constexpr int kTitleKeysPixels = 120;
+// manager draws them on every window) and the padding between them, in the screen's pixels.
+constexpr int kTitleKeysPixels = 100;
 
 class WindowFitting final : public QObject {
 public:
@@ -31,10 +32,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         // The show event comes before the window system maps the window: a change made here is
-        // never seen in the old place or size.
-        if (event->type() == QEvent::Show && watched->isWidgetType()) {
+        // never seen in the old place or size. A title that grows while the window is open (a
+        // document's number) gets its room too.
+        const bool shown = event->type() == QEvent::Show;
+        if ((shown || event->type() == QEvent::WindowTitleChange) && watched->isWidgetType()) {
             auto* window = static_cast<QWidget*>(watched);
-            if (window->isWindow()) {
+            // A window being mapped may not know its frame's place yet: it is moved only when
+            // its new title needs more room.
+            if (window->isWindow() &&
+                (shown || (window->isVisible() &&
+                           titleWidthNeeded(window->windowTitle()) > window->width()))) {
                 fitWindow(*window);
             }
         }
@@ -42,9 +49,8 @@ protected:
     }
 };
 
-// Widens a dialog by `extra` pixels on both sides of its middle; controls placed by hand move
-// with the middle. The window is moved by the caller.
-void widen(QWidget& window, int extra) {
+// Widens a window by `extra` pixels on its right.
+void growRight(QWidget& window, int extra) {
     const int width = window.width() + extra;
     if (window.minimumWidth() == window.maximumWidth()) {
         window.setFixedWidth(width);
@@ -52,6 +58,12 @@ void widen(QWidget& window, int extra) {
         window.setMinimumWidth(width);
         window.resize(width, window.height());
     }
+}
+
+// Widens a dialog by `extra` pixels on both sides of its middle; controls placed by hand move
+// with the middle. The window is moved by the caller.
+void widen(QWidget& window, int extra) {
+    growRight(window, extra);
     if (window.layout() == nullptr) {
         for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (!child->isWindow()) {
@@ -171,10 +183,12 @@ QRect outerRect(const QWidget& window) {
 int titleWidthNeeded(const QString& caption) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
     font.setBold(true);
-    if (font.pointSizeF() < kTitlePoints) {
-        font.setPointSizeF(kTitlePoints);
-    }
-    return QFontMetrics(font).horizontalAdvance(caption) + kTitleKeysPixels;
+    font.setPointSizeF(kTitlePoints);
+    // Measured at the program's scale the text is as many of its pixels wide as the window
+    // manager's is of the screen's; the window manager does not scale with the program.
+    const int screenPixels = QFontMetrics(font).horizontalAdvance(caption) + kTitleKeysPixels;
+    const qreal scale = std::max<qreal>(1, qApp != nullptr ? qApp->devicePixelRatio() : 1);
+    return int(std::ceil(screenPixels / scale));
 }
 
 void fitWindow(QWidget& window) {
@@ -187,10 +201,11 @@ void fitWindow(QWidget& window) {
     // frame only once the window system has answered, so the window is moved by the shift.
     const QRect before = outerRect(window);
     QRect outer = before;
+    // The window system's frame may be narrower than the designed one: the room is counted
+    // inside it.
+    const int needed = titleWidthNeeded(window.windowTitle());
+    bool grown = false;
     if (type == Qt::Dialog) {
-        // The window system's frame may be narrower than the designed one: the room is
-        // counted inside it.
-        const int needed = titleWidthNeeded(window.windowTitle());
         int extra = 0;
         if (auto* box = qobject_cast<QMessageBox*>(&window)) {
             keepTitleRoom(*box, needed);
@@ -202,9 +217,17 @@ void fitWindow(QWidget& window) {
             // The dialog grows on both sides, so that one centred on its caller stays centred.
             outer.adjust(-extra / 2, 0, extra - extra / 2, 0);
         }
+    } else if (const int extra = needed - window.width(); extra > 0) {
+        growRight(window, extra);
+        outer.adjust(0, 0, extra, 0);
+        // A window being mapped and resized is placed by its client area's corner unless it is
+        // moved again: it would open a frame's width and title's height above its place.
+        grown = true;
     }
     const QPoint shift = shiftedInside(outer, availableArea(&window)) - before.topLeft();
-    if (!shift.isNull()) {
+    if (grown && window.windowHandle() != nullptr) {
+        window.windowHandle()->setFramePosition(before.topLeft() + shift);
+    } else if (!shift.isNull()) {
         window.move(window.pos() + shift);
     }
 }

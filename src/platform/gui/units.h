@@ -72,11 +72,12 @@ QRect outerRect(const QWidget& window);
 // How wide a window must be, border included, for the window system to show its whole
 // caption: the text in the title font and the icon and keys beside it.
 int titleWidthNeeded(const QString& caption);
-// Widens a dialog to its caption's width (a message box, Qt's own questions included, keeps that
-// room in its layout, which it sizes itself to) and shifts any window inside the available area
+// Widens a window to its caption's width (a dialog on both sides; a message box, Qt's own
+// questions included, keeps that room in its layout, which it sizes itself to; any other window
+// to the right, its form staying where it was designed) and shifts it inside the available area
 // of its screen; a window that needs neither is left where it is.
 void fitWindow(QWidget& window);
-// Runs fitWindow on every window of the program as it is shown.
+// Runs fitWindow on every window of the program as it is shown and when its title changes.
 void installWindowFitting();
 
 } // namespace tandril::ui

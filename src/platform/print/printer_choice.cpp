@@ -1,8 +1,10 @@
 #include "platform/print/printer_choice.h"
 
+#include <QDialogButtonBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 
 namespace tandril::print {
 
@@ -37,6 +39,13 @@ bool RunPrinterSetup(QWidget* parent) {
         dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        // Its accept key stores the choice for the prints to come and prints nothing: Qt's
+        // "Печат" would promise a print.
+        if (auto* keys = dialog.findChild<QDialogButtonBox*>()) {
+            if (QPushButton* accept = keys->button(QDialogButtonBox::Ok)) {
+                accept->setText(QStringLiteral("Избор"));
+            }
+        }
         if (dialog.exec() != QDialog::Accepted) {
             return false;
         }

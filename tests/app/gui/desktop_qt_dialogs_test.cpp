@@ -2,8 +2,9 @@
 // from the menu item "Принтер", each of its tabs and of its printer's properties looked at for
 // every printer it offers; the file dialog from the paragraph list's print key, with its file
 // list, its menus and its question before a file is replaced. No English word on any of them,
-// and an accept key of Qt's own reads "OK" as the program's keys do. Cancelling the file
-// dialog prints nothing and asks nothing more.
+// an accept key of Qt's own reads "OK" as the program's keys do, and the printer set-up's
+// "Избор", since it only takes the choice. Cancelling the file dialog prints nothing and asks
+// nothing more.
 #include "core/gui/main_window.h"
 #include "core/startup.h"
 #include "platform/gui/qt_door.h"
@@ -105,10 +106,13 @@ protected:
                                      << words.join(u'\n').toStdString();
         for (auto* box : dialog.findChildren<QDialogButtonBox*>()) {
             if (QAbstractButton* ok = box->button(QDialogButtonBox::Ok);
-                ok != nullptr && box->window() == &dialog && ok->text() != QStringLiteral("OK")) {
-                // The print dialog's accept key prints: Qt names it so.
-                EXPECT_TRUE(qobject_cast<const QPrintDialog*>(&dialog) != nullptr)
-                    << where.toStdString() << ": " << ok->text().toStdString();
+                ok != nullptr && box->window() == &dialog) {
+                // The printer set-up only takes the choice for the prints to come: its accept
+                // key says so.
+                const QString accept = qobject_cast<const QPrintDialog*>(&dialog) != nullptr
+                                           ? QStringLiteral("Избор")
+                                           : QStringLiteral("OK");
+                EXPECT_EQ(ok->text(), accept) << where.toStdString();
             }
         }
     }

@@ -1,7 +1,8 @@
 // Every window of the menu, every companion window and every common dialog, as drawn at the
 // scale the application runs at: no caption on a line or on another caption or widget, no key
-// narrower than its text, no two keys or boxes over each other, every entry box seen where it
-// is.
+// narrower than its text, no two keys or boxes over each other, no key reaching its window's
+// edge, every entry box seen where it is, every title whole
+// under the window manager.
 #include "app/kinds.h"
 #include "core/dialogs/frm_about.h"
 #include "core/dialogs/frm_calendar.h"
@@ -19,6 +20,7 @@
 #include "support/gui/captions.h"
 #include "support/gui/drawn_layout.h"
 #include "support/gui/every_window.h"
+#include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
@@ -146,6 +148,30 @@ TEST_F(DesktopLayout, EveryEntryBoxShowsWhereItIs) {
 TEST_F(DesktopLayout, NoKeyIsNarrowerThanItsTextOrLiesOverAnother) {
     const QStringList found = everyWindowsFaults(test::keysTooNarrowOrOverlapping) +
                               commonDialogsFaults(test::keysTooNarrowOrOverlapping);
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
+
+TEST_F(DesktopLayout, NoKeyReachesItsWindowsEdge) {
+    const QStringList found =
+        everyWindowsFaults(test::keysPastTheEdge) + commonDialogsFaults(test::keysPastTheEdge);
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
+
+TEST_F(DesktopLayout, NoBoxOrKeyLiesOverALineOrCaption) {
+    const QStringList found =
+        everyWindowsFaults(test::boxesOverLines) + commonDialogsFaults(test::boxesOverLines);
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
+
+TEST_F(DesktopLayout, EveryTitleIsWholeUnderTheWindowManager) {
+    const Check title = [](QWidget& w) {
+        // The title's room is the frame the window manager draws: measured once it is there.
+        if (!test::waitFramed(&w)) {
+            return QStringList{w.objectName() + QStringLiteral(": not framed")};
+        }
+        return test::cutTitle(w);
+    };
+    const QStringList found = everyWindowsFaults(title) + commonDialogsFaults(title);
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
 

@@ -1,6 +1,6 @@
 // Finds the captions of a window that are clipped in the fonts the program uses: a label, an
 // option, a check box, a key or a frame title whose text needs more room than it has, or that
-// a box or key lies over; a dialog's title that the window system's title bar would cut; a
+// a box or key lies over; a window's title that the window system's title bar would cut; a
 // drawn frame of the paper form that reaches past the window's edge.
 #pragma once
 
@@ -68,6 +68,22 @@ inline QStringList coveredBy(const QWidget& window, const QWidget& self, const Q
 }
 
 } // namespace detail
+
+// The window's title when the window system's title bar would cut it: a window or a dialog
+// narrower, framed, than its title needs.
+inline QStringList cutTitle(const QWidget& window) {
+    const Qt::WindowType type = window.windowType();
+    if (!window.isWindow() || (type != Qt::Dialog && type != Qt::Window)) {
+        return {};
+    }
+    const int needed = ui::titleWidthNeeded(window.windowTitle());
+    const int has = ui::outerRect(window).width();
+    if (needed <= has) {
+        return {};
+    }
+    return {detail::describe(window, window.windowTitle(),
+                             QStringLiteral("title needs %1, has %2").arg(needed).arg(has))};
+}
 
 inline QStringList clippedCaptions(const QWidget& window) {
     QStringList out;
@@ -150,14 +166,7 @@ inline QStringList clippedCaptions(const QWidget& window) {
                 *frame, title, QStringLiteral("needs %1, has %2").arg(needed).arg(frame->width()));
         }
     }
-    if (window.isWindow() && window.windowType() == Qt::Dialog) {
-        const int needed = ui::titleWidthNeeded(window.windowTitle());
-        const int has = ui::outerRect(window).width();
-        if (needed > has) {
-            out << detail::describe(window, window.windowTitle(),
-                                    QStringLiteral("title needs %1, has %2").arg(needed).arg(has));
-        }
-    }
+    out << cutTitle(window);
     if (const auto* form = qobject_cast<const documents::BoxForm*>(&window)) {
         for (const documents::ShapeSpec& shape : form->form().shapes) {
             const QRect drawn = ui::twipsRect(shape.twips);

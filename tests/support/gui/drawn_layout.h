@@ -1,8 +1,9 @@
 // Reads a window's faults from the picture it draws, at the scale the application runs at:
 // a caption whose letters cross a line, a shaded edge, another caption or a widget (or touch
 // one); a key whose text needs more room than its frame leaves; two keys or boxes lying over
-// each other; and an entry box that shows nowhere where it is (no frame of its own, no colour
-// set off from what is around it, no ruled line under it). What a picture shows holds under a
+// each other; a box or key over a line or caption of the window, or past its edge; and an entry
+// box that shows nowhere where it is (no frame of its own, no colour set off from what is
+// around it, no ruled line under it). What a picture shows holds under a
 // real window system as well as offscreen, where computed sizes alone may not.
 #pragma once
 
@@ -19,6 +20,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolBar>
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
@@ -311,6 +313,149 @@ inline void clickInto(QWidget* box) {
 }
 
 } // namespace drawn
+
+namespace drawn {
+
+// A box or a key the user works with: an entry box, a push key or a tool key standing by
+// itself (option buttons and check boxes draw only part of their rectangle).
+inline bool isBoxOrKey(const QWidget* w) {
+    return standsAlone(w) && (isEntry(w) || qobject_cast<const QPushButton*>(w) ||
+                              qobject_cast<const QToolButton*>(w));
+}
+
+// Paints `w` and what lies on it but its boxes and keys, at `at`.
+inline void paintGround(QWidget& w, QPainter& painter, const QPoint& at, bool window) {
+    w.render(&painter, at, QRegion(),
+             window ? QWidget::DrawWindowBackground : QWidget::RenderFlags());
+    for (QObject* object : w.children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (child == nullptr || child->isWindow() || !child->isVisible() || isEntry(child) ||
+            qobject_cast<QAbstractButton*>(child) != nullptr) {
+            continue;
+        }
+        paintGround(*child, painter, at + child->pos(), false);
+    }
+}
+
+// The window as drawn without its boxes and keys, in device pixels: its ground, the form's
+// lines and shaded areas, its captions and frames; what a box or key would hide of it.
+inline QImage ground(QWidget& window, qreal scale) {
+    QApplication::processEvents();
+    QImage out(window.size() * scale, QImage::Format_RGB32);
+    out.setDevicePixelRatio(scale);
+    out.fill(window.palette().color(QPalette::Window));
+    {
+        QPainter painter(&out);
+        paintGround(window, painter, QPoint(), true);
+    }
+    out.setDevicePixelRatio(1);
+    return out;
+}
+
+} // namespace drawn
+
+namespace drawn {
+
+// A key that carries the caption of the header it lies on stands in for the header (the cash
+// book's date key over the date column's header): what shows is the same text.
+inline bool standsForItsHeader(const QWidget& w, const QWidget& window) {
+    const auto* key = qobject_cast<const QAbstractButton*>(&w);
+    if (key == nullptr || key->text().isEmpty()) {
+        return false;
+    }
+    const QRect at = deviceRect(w, window, 1);
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->isVisibleTo(&window) && label->text() == key->text() &&
+            deviceRect(*label, window, 1).intersects(at)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace drawn
+
+// Boxes and keys that lie over a line of the form, the edge of a shaded area, a caption or a
+// frame: in the room they cover, what the window draws under them is not one plain ground. A
+// box drawn without a frame of its own stands on its ruled line: the line under it is its edge.
+inline QStringList boxesOverLines(QWidget& window) {
+    const qreal scale = window.devicePixelRatioF();
+    const QImage under = drawn::ground(window, scale);
+    const int edge = int(std::ceil(scale));
+    QStringList out;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (!drawn::shows(*w, window) || !drawn::isBoxOrKey(w)) {
+            continue;
+        }
+        if (drawn::standsForItsHeader(*w, window)) {
+            continue;
+        }
+        const auto* line = qobject_cast<const QLineEdit*>(w);
+        // A line may run along a box's edge; one that runs inside it crosses the box.
+        const int below = line != nullptr && !line->hasFrame() ? -edge : -1;
+        const QRect inside =
+            drawn::deviceRect(*w, window, scale).adjusted(1, 1, -1, below) & under.rect();
+        if (inside.isEmpty()) {
+            continue;
+        }
+        std::map<QRgb, int> colours;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                ++colours[under.pixel(x, y)];
+            }
+        }
+        const QRgb plain =
+            std::max_element(colours.begin(), colours.end(), [](const auto& a, const auto& b) {
+                return a.second < b.second;
+            })->first;
+        int foreign = 0;
+        QRect where;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                if (drawn::distance(under.pixel(x, y), plain) > drawn::kDistinct) {
+                    ++foreign;
+                    where |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        // A stray pixel of antialiasing is not a line.
+        if (foreign > 2) {
+            const auto logical = [scale](int at) { return QString::number(at / scale, 'f', 1); };
+            out << QStringLiteral("%1 lies over a line or caption of the window: %2 pixels "
+                                  "from (%3, %4) to (%5, %6)")
+                       .arg(drawn::nameOf(*w))
+                       .arg(foreign)
+                       .arg(logical(where.left()), logical(where.top()), logical(where.right() + 1),
+                            logical(where.bottom() + 1));
+        }
+    }
+    return out;
+}
+
+// Keys of the form (option buttons and check boxes too) that reach past the window's edges or
+// touch them, where the window's border cuts them off. A tool bar lays out its own keys.
+inline QStringList keysPastTheEdge(QWidget& window) {
+    QStringList out;
+    const QRect inside = window.rect().adjusted(1, 1, -1, -1);
+    for (QAbstractButton* w : window.findChildren<QAbstractButton*>()) {
+        if (!drawn::shows(*w, window) || !drawn::standsAlone(w) ||
+            qobject_cast<QToolBar*>(w->parentWidget()) != nullptr) {
+            continue;
+        }
+        const QRect at(w->mapTo(&window, QPoint(0, 0)), w->size());
+        if (!inside.contains(at)) {
+            out << QStringLiteral("%1 at %2,%3 %4x%5 reaches the window's edge (%6x%7)")
+                       .arg(drawn::nameOf(*w))
+                       .arg(at.x())
+                       .arg(at.y())
+                       .arg(at.width())
+                       .arg(at.height())
+                       .arg(window.width())
+                       .arg(window.height());
+        }
+    }
+    return out;
+}
 
 // The entry boxes of the window that cannot be seen at rest: each box is looked at while
 // another one has the focus, since the focused box shows in its own colour.
