@@ -376,9 +376,9 @@ TEST_F(FrmCashOrderTest, PrintSample) {
     }
     ui::installFontSubstitutions();
     choice = 2; // the one key, "Печат"
-    // Every word field at the full width it stores, as users fill it.
+    // Every word field filled up to the last whole word it stores, as users fill it.
     auto fullPko = samplePKO();
-    test::typeFullWords(fullPko, PKODocuments().schema());
+    test::typeFullWords(fullPko, PKODocuments().schema(), test::WordCut::AfterWholeWord);
     PKODocuments().write(fullPko);
     PKORecord = *PKODocuments().read(fullPko.Kod);
     openPKO();
@@ -386,7 +386,7 @@ TEST_F(FrmCashOrderTest, PrintSample) {
                            pko->key(QStringLiteral("cmdPrint")));
 
     auto fullRko = sampleRKO();
-    test::typeFullWords(fullRko, RKODocuments().schema());
+    test::typeFullWords(fullRko, RKODocuments().schema(), test::WordCut::AfterWholeWord);
     RKODocuments().write(fullRko);
     RKORecord = *RKODocuments().read(fullRko.Kod);
     rko = new frmRKO();

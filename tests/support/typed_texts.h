@@ -80,26 +80,42 @@ inline const std::vector<TextKind>& textKinds() {
     return kinds;
 }
 
+// Where a text longer than its field ends: at the field's last character, in the middle of a
+// word if it falls there (the hardest value the field can hold), or after the last whole word
+// (what a user who sees the box fill up types, and what a sample for the reader shows).
+enum class WordCut { AtWidth, AfterWholeWord };
+
 // The words a field of this name holds at the full width given (blanks it cannot end in
 // dropped); nothing for a field that holds no words (a code, an account).
-inline std::optional<QString> typedWords(const QString& field, int width) {
+inline std::optional<QString> typedWords(const QString& field, int width,
+                                         WordCut cut = WordCut::AtWidth) {
     QString base = field;
     base.remove(QRegularExpression(QStringLiteral("\\d+$")));
     for (const TextKind& kind : textKinds()) {
         if (kind.fields.contains(base, Qt::CaseInsensitive)) {
-            return kind.typed.left(width).trimmed();
+            QString words = kind.typed.left(width);
+            const bool splitsAWord = kind.typed.size() > width && !kind.typed.at(width).isSpace();
+            if (cut == WordCut::AfterWholeWord && splitsAWord) {
+                const qsizetype lastBlank = words.lastIndexOf(QLatin1Char(' '));
+                if (lastBlank > 0) {
+                    words.truncate(lastBlank);
+                }
+            }
+            return words.trimmed();
         }
     }
     return std::nullopt;
 }
 
 // Every word field of the record at its full width; the other fields keep their values.
-template <class R> void typeFullWords(R& record, const storage::TableSchema<R>& schema) {
+template <class R>
+void typeFullWords(R& record, const storage::TableSchema<R>& schema,
+                   WordCut cut = WordCut::AtWidth) {
     for (const auto& c : schema.columns) {
         if (c.type != storage::ColumnType::Text || !c.assign) {
             continue;
         }
-        if (const std::optional<QString> words = typedWords(c.name, c.width)) {
+        if (const std::optional<QString> words = typedWords(c.name, c.width, cut)) {
             c.assign(record, *words);
         }
     }

@@ -52,9 +52,17 @@ private:
     QTransform m_transform;
 };
 
+// A surface of the given size and resolution that keeps the texts drawn on it: a widget's own
+// size and dpi, or a printed sheet at 1440 dots an inch, so that what is drawn on it is in twips.
 class RecordingDevice final : public QPaintDevice {
 public:
-    explicit RecordingDevice(const QWidget& widget) : m_widget(widget) {}
+    RecordingDevice(int width, int height, int dpiX, int dpiY)
+        : m_width(width), m_height(height), m_dpiX(dpiX), m_dpiY(dpiY) {}
+    explicit RecordingDevice(const QWidget& widget)
+        : RecordingDevice(widget.width(), widget.height(), widget.logicalDpiX(),
+                          widget.logicalDpiY()) {}
+    explicit RecordingDevice(const print::PrintPage& page)
+        : RecordingDevice(page.width, page.height, 1440, 1440) {}
     QPaintEngine* paintEngine() const override { return &m_engine; }
     std::vector<DrawnText>& texts() { return m_engine.texts; }
 
@@ -62,19 +70,19 @@ protected:
     int metric(PaintDeviceMetric metric) const override {
         switch (metric) {
         case PdmWidth:
-            return m_widget.width();
+            return m_width;
         case PdmHeight:
-            return m_widget.height();
+            return m_height;
         case PdmWidthMM:
-            return m_widget.widthMM();
+            return int(m_width * 25.4 / m_dpiX);
         case PdmHeightMM:
-            return m_widget.heightMM();
+            return int(m_height * 25.4 / m_dpiY);
         case PdmDpiX:
         case PdmPhysicalDpiX:
-            return m_widget.logicalDpiX();
+            return m_dpiX;
         case PdmDpiY:
         case PdmPhysicalDpiY:
-            return m_widget.logicalDpiY();
+            return m_dpiY;
         case PdmDepth:
             return 32;
         case PdmNumColors:
@@ -88,47 +96,10 @@ protected:
     }
 
 private:
-    const QWidget& m_widget;
-    mutable TextRecorder m_engine;
-};
-
-// A sheet of a printed page at 1440 dots an inch, so that what is drawn on it is in twips.
-class PageRecordingDevice final : public QPaintDevice {
-public:
-    explicit PageRecordingDevice(const print::PrintPage& page) : m_page(page) {}
-    QPaintEngine* paintEngine() const override { return &m_engine; }
-    std::vector<DrawnText>& texts() { return m_engine.texts; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override {
-        switch (metric) {
-        case PdmWidth:
-            return m_page.width;
-        case PdmHeight:
-            return m_page.height;
-        case PdmWidthMM:
-            return int(m_page.width * 25.4 / 1440);
-        case PdmHeightMM:
-            return int(m_page.height * 25.4 / 1440);
-        case PdmDpiX:
-        case PdmPhysicalDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiY:
-            return 1440;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return INT_MAX;
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return int(QPaintDevice::devicePixelRatioFScale());
-        }
-        return 0;
-    }
-
-private:
-    const print::PrintPage& m_page;
+    int m_width;
+    int m_height;
+    int m_dpiX;
+    int m_dpiY;
     mutable TextRecorder m_engine;
 };
 
@@ -164,7 +135,7 @@ inline QString textBegunInside(QWidget& box) {
 // What the page draws, each run of text the painter is handed with its rectangle in twips, in
 // drawing order.
 inline std::vector<DrawnText> drawnTexts(const print::PrintPage& page) {
-    detail::PageRecordingDevice device(page);
+    detail::RecordingDevice device(page);
     QPainter painter(&device);
     print::drawPage(painter, page, 1440, 1440);
     painter.end();

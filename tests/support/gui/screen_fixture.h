@@ -147,10 +147,10 @@ protected:
     void printStoredSample(const QString& name, Store& store, const Document& document,
                            Document& record, std::int16_t copies,
                            const std::function<void()>& beforePrint = {}) {
-        // Every word field at the full width it stores, as users fill it: the sample shows
-        // that such values print whole.
+        // Every word field filled up to the last whole word it stores, as users fill it: the
+        // sample shows that such values print whole.
         Document full = document;
-        typeFullWords(full, store.schema());
+        typeFullWords(full, store.schema(), WordCut::AfterWholeWord);
         store.write(full);
         record = *store.read(document.Kod);
         screen->showRecord();
