@@ -11,6 +11,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,10 +92,44 @@ inline bool standsAlone(const QWidget* w) {
     return true;
 }
 
+// The row, in device pixels of the window's picture, of the top line of the group frame that
+// holds `w`, as drawn: the first row, beside the frame's title, that the frame alone draws off
+// its ground, however faintly. -1 when no group frame holds it.
+inline int groupFrameLine(const QWidget& w, const QWidget& window, qreal scale) {
+    for (const QWidget* p = w.parentWidget(); p != nullptr && p != &window; p = p->parentWidget()) {
+        const auto* group = qobject_cast<const QGroupBox*>(p);
+        if (group == nullptr) {
+            continue;
+        }
+        QImage frame(group->size() * scale, QImage::Format_RGB32);
+        frame.setDevicePixelRatio(scale);
+        const QRgb plain = group->palette().color(group->backgroundRole()).rgb();
+        frame.fill(plain);
+        const_cast<QGroupBox*>(group)->render(&frame, QPoint(), QRegion(), QWidget::RenderFlags());
+        frame.setDevicePixelRatio(1);
+        // Beside the title: the middle of the wider room to its left or right.
+        const QFontMetrics metrics(group->font());
+        const int title = int(
+            std::ceil((metrics.horizontalAdvance(group->title()) + 2 * metrics.height()) * scale));
+        const int x = (group->alignment() & Qt::AlignRight) != 0
+                          ? (frame.width() - title) / 2
+                          : std::min(frame.width() - 1, (frame.width() + title) / 2);
+        const int top = int(std::lround(group->mapTo(&window, QPoint(0, 0)).y() * scale));
+        for (int y = 0; y < frame.height() / 2; ++y) {
+            if (distance(frame.pixel(x, y), plain) > 6) {
+                return top + y;
+            }
+        }
+        return -1;
+    }
+    return -1;
+}
+
 } // namespace drawn
 
 // Captions whose letters cross or touch anything but the plain ground they stand on: a line,
-// a shaded edge, another caption's letters, a box or a key. Each letter needs one pixel of
+// a shaded edge, another caption's letters, a box or a key, or the top line of their group
+// frame. Each letter needs one pixel of
 // clear ground around its caption's letters.
 inline QStringList captionsOnLines(QWidget& window) {
     const qreal scale = window.devicePixelRatioF();
@@ -159,10 +194,19 @@ inline QStringList captionsOnLines(QWidget& window) {
                 where |= QRect(p, QSize(1, 1));
             }
         }
+        // Where, in the window's own units, to find them in its layout.
+        const auto logical = [scale](int at) { return QString::number(at / scale, 'f', 1); };
+        // A group frame's top line may be drawn too faintly to tell from the ground: the style
+        // says where it runs.
+        if (const int line = drawn::groupFrameLine(*label, window, scale);
+            line >= 0 && inked.top() + origin.y() < line + 1 + clearance) {
+            out << QStringLiteral("%1 «%2»: its letters from %3 down reach the top line of its "
+                                  "frame at %4")
+                       .arg(drawn::nameOf(*label), label->text(), logical(inked.top() + origin.y()),
+                            logical(line));
+        }
         // A stray pixel of antialiasing is not a line.
         if (foreign > 2) {
-            // Where, in the window's own units, to find them in its layout.
-            const auto logical = [scale](int at) { return QString::number(at / scale, 'f', 1); };
             out << QStringLiteral("%1 «%2»: %3 pixels of something else under its letters, "
                                   "from (%4, %5) to (%6, %7); its letters from %8 to %9 down")
                        .arg(drawn::nameOf(*label), label->text())
