@@ -92,6 +92,13 @@ inline bool standsAlone(const QWidget* w) {
     return true;
 }
 
+// A box or a key the user works with: an entry box, a push key or a tool key standing by
+// itself (option buttons and check boxes draw only part of their rectangle).
+inline bool isBoxOrKey(const QWidget* w) {
+    return standsAlone(w) && (isEntry(w) || qobject_cast<const QPushButton*>(w) ||
+                              qobject_cast<const QToolButton*>(w));
+}
+
 // The row, in device pixels of the window's picture, of the top line of the group frame that
 // holds `w`, as drawn: the first row, beside the frame's title, that the frame alone draws off
 // its ground, however faintly. -1 when no group frame holds it.
@@ -129,8 +136,8 @@ inline int groupFrameLine(const QWidget& w, const QWidget& window, qreal scale) 
 
 // Captions whose letters cross or touch anything but the plain ground they stand on: a line,
 // a shaded edge, another caption's letters, a box or a key, or the top line of their group
-// frame. Each letter needs one pixel of
-// clear ground around its caption's letters.
+// frame; and captions whose letters end right at the box or key after them. Each letter needs one
+// pixel of clear ground around its caption's letters.
 inline QStringList captionsOnLines(QWidget& window) {
     const qreal scale = window.devicePixelRatioF();
     const QImage shown = drawn::picture(window);
@@ -204,6 +211,23 @@ inline QStringList captionsOnLines(QWidget& window) {
                                   "frame at %4")
                        .arg(drawn::nameOf(*label), label->text(), logical(inked.top() + origin.y()),
                             logical(line));
+        }
+        // A caption that ends right at the box or key after it on its line reads as running
+        // into it: two pixels of the window lie between them.
+        const QRect letters = inked.translated(origin);
+        const int apart = int(std::ceil(2 * scale));
+        for (QWidget* w : window.findChildren<QWidget*>()) {
+            if (!drawn::shows(*w, window) || !drawn::isBoxOrKey(w)) {
+                continue;
+            }
+            const QRect box = drawn::deviceRect(*w, window, scale);
+            const int gap = box.left() - (letters.right() + 1);
+            if (box.top() <= letters.bottom() && box.bottom() >= letters.top() && gap >= 0 &&
+                gap < apart) {
+                out << QStringLiteral("%1 «%2»: its letters end %3 before %4")
+                           .arg(drawn::nameOf(*label), label->text(), logical(gap),
+                                drawn::nameOf(*w));
+            }
         }
         // A stray pixel of antialiasing is not a line.
         if (foreign > 2) {
@@ -359,13 +383,6 @@ inline void clickInto(QWidget* box) {
 } // namespace drawn
 
 namespace drawn {
-
-// A box or a key the user works with: an entry box, a push key or a tool key standing by
-// itself (option buttons and check boxes draw only part of their rectangle).
-inline bool isBoxOrKey(const QWidget* w) {
-    return standsAlone(w) && (isEntry(w) || qobject_cast<const QPushButton*>(w) ||
-                              qobject_cast<const QToolButton*>(w));
-}
 
 // Paints `w` and what lies on it but its boxes and keys, at `at`.
 inline void paintGround(QWidget& w, QPainter& painter, const QPoint& at, bool window) {
