@@ -493,6 +493,38 @@ inline QStringList boxesOverLines(QWidget& window) {
     return out;
 }
 
+// Framed boxes whose lower edge rests on a line of the form: the line swallows that edge and
+// the box's letters sit on it. The row right under the box is the line along most of its width.
+// (A box may stand on a line by design, as one that is ruled rather than framed: callers pick
+// the boxes they ask about.)
+inline QStringList boxesRestingOnLines(QWidget& window) {
+    const qreal scale = window.devicePixelRatioF();
+    const QImage under = drawn::ground(window, scale);
+    QStringList out;
+    for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
+        if (!drawn::shows(*box, window) || !drawn::isBoxOrKey(box) || !box->hasFrame()) {
+            continue;
+        }
+        const QRect r = drawn::deviceRect(*box, window, scale) & under.rect();
+        const int y = r.bottom() + 1;
+        if (r.isEmpty() || y >= under.height()) {
+            continue;
+        }
+        const QRgb plain = under.pixel(r.center());
+        int lined = 0;
+        for (int x = r.left() + 1; x < r.right(); ++x) {
+            if (drawn::distance(under.pixel(x, y), plain) > drawn::kDistinct) {
+                ++lined;
+            }
+        }
+        if (lined * 2 > r.width()) {
+            out << QStringLiteral("%1 rests on a line of the window at %2")
+                       .arg(drawn::nameOf(*box), QString::number(y / scale, 'f', 1));
+        }
+    }
+    return out;
+}
+
 // Keys of the form (option buttons and check boxes too) that reach past the window's edges or
 // touch them, where the window's border cuts them off. A tool bar lays out its own keys.
 inline QStringList keysPastTheEdge(QWidget& window) {
