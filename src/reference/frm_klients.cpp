@@ -36,6 +36,10 @@ constexpr int kFrameLeft = 4350;
 constexpr int kFrameWidth = 6435;
 constexpr int kLineHeight = 555; // a label and its box
 constexpr int kBoxHeight = 345;
+// The first caption of a frame stands below the frame's top line, which runs under the frame's
+// larger title.
+constexpr int kFirstLine = 315;
+constexpr int kFrameGap = 30;
 
 struct DetailSpec {
     KlientField field;
@@ -159,18 +163,21 @@ void frmKlients::buildTopStrip() {
 void frmKlients::buildDetails() {
     const QFont frameFont = ui::formFont(QStringLiteral("Microsoft Sans Serif"), 12, true);
     const QFont labelFont = font();
+    auto frameHeight = [](int lines) { return kFirstLine + lines * kLineHeight + 45; };
     auto makeFrame = [&](const char* name, const QString& caption, int top, int lines) {
         auto* g = new QGroupBox(caption, this);
         g->setObjectName(QString::fromLatin1(name));
-        g->setGeometry(ui::twipsRect(kFrameLeft, top, kFrameWidth, 270 + lines * kLineHeight + 45));
+        g->setGeometry(ui::twipsRect(kFrameLeft, top, kFrameWidth, frameHeight(lines)));
         g->setFont(frameFont);
         QPalette p = g->palette();
         p.setColor(QPalette::WindowText, ui::bgrColor(kFrameCaption));
         g->setPalette(p);
         return g;
     };
-    QGroupBox* frame1 = makeFrame("Frame1", QStringLiteral("Фирма "), 540, 4);
-    QGroupBox* frame2 = makeFrame("Frame2", QStringLiteral("Банка"), 3105, 5);
+    constexpr int frame1Top = 540;
+    QGroupBox* frame1 = makeFrame("Frame1", QStringLiteral("Фирма "), frame1Top, 4);
+    QGroupBox* frame2 =
+        makeFrame("Frame2", QStringLiteral("Банка"), frame1Top + frameHeight(4) + kFrameGap, 5);
     int line = 0;
     for (const DetailSpec& d : kDetails) {
         QGroupBox* frame = d.field <= kMol ? frame1 : frame2;
@@ -178,7 +185,7 @@ void frmKlients::buildDetails() {
             line = 0;
         }
         const int left = d.field == kBic ? 4140 : 120;
-        const int top = 270 + line * kLineHeight;
+        const int top = kFirstLine + line * kLineHeight;
         QLabel* label = makeLabel(*frame, QStringLiteral("lbl") + QString::fromLatin1(d.name),
                                   QString::fromUtf8(d.label), left, top, d.width, 210);
         label->setFont(labelFont);

@@ -141,7 +141,8 @@ std::vector<BoxSpec> boxTable() {
          .type = BoxType::Computed},
         asTyped("Osnovanie", &R::osnovanie, tw(360, 5670, 8235, 255)),
         asTyped("Nareditel", &R::nareditel, tw(360, 6150, 7995, 255)),
-        asTyped("NarAddress", &R::NarAddress, tw(360, 6630, 8235, 210)),
+        // A pixel short of the rule under it, whose line would swallow its lower edge.
+        asTyped("NarAddress", &R::NarAddress, tw(360, 6630, 8235, 200)),
         bulstat,
         shadedBox({.name = QStringLiteral("IBANn"),
                    .rule = textRule(r, &R::IBANn),

@@ -147,7 +147,8 @@ CompanionSpec frmPlnm2Spec() {
         .placeTwips = {2900, 4200},
         .boxes =
             {
-                trimmed("countryN", &R::countryN, tw(2370, 1380, 855, 330)),
+                // Clear of the end of "Ordering Customer Country" before it.
+                trimmed("countryN", &R::countryN, tw(2490, 1380, 855, 330)),
                 trimmed("countryP", &R::countryP, tw(6420, 1380, 855, 330)),
                 trimmed("adressN", &R::adressN, tw(300, 2190, 4125, 240)),
                 trimmed("adressP", &R::adressP, tw(4590, 2190, 4125, 240)),

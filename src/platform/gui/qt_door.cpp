@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <algorithm>
 #include <iterator>
@@ -80,9 +81,26 @@ public:
     }
 };
 
+// Gives every file dialog of the program the Bulgarian file list before it is first shown: the
+// program's own choices and those Qt opens by itself, such as the printer dialog's choice of its
+// output file.
+class BulgarianFileLists final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Polish) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(watched);
+                dialog != nullptr && dialog->proxyModel() == nullptr) {
+                dialog->setProxyModel(new BulgarianFileList(dialog));
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // Runs a file or folder choice; the chosen path, or nothing when the user cancelled.
 std::optional<QString> chooseFile(QFileDialog& dialog) {
-    dialog.setProxyModel(new BulgarianFileList(&dialog));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
@@ -199,6 +217,11 @@ public:
 void installQtDoor() {
     static QtDoor qtDoor;
     setProgramDoor(&qtDoor);
+    static QPointer<BulgarianFileLists> fileLists;
+    if (fileLists == nullptr && QCoreApplication::instance() != nullptr) {
+        fileLists = new BulgarianFileLists(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(fileLists);
+    }
 }
 
 } // namespace tandril::ui

@@ -4,7 +4,8 @@
 
 namespace tandril::ui {
 
-// Makes the Qt boxes the door of the program (a test's scripted door still goes first).
+// Makes the Qt boxes the door of the program (a test's scripted door still goes first), and
+// makes every file dialog list its files' sizes, kinds and dates in Bulgarian.
 void installQtDoor();
 
 } // namespace tandril::ui

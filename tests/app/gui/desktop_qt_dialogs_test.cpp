@@ -32,6 +32,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 #include <QTranslator>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -322,6 +323,31 @@ protected:
         return after;
     }
 
+    // The date the file list of `dialog` shows for the file `name`, once the list has it.
+    static QString dateShown(QFileDialog& dialog, const QString& name) {
+        auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (files == nullptr || !files->isVisible()) {
+            ADD_FAILURE() << "no file list";
+            return {};
+        }
+        QModelIndexList found;
+        (void)QTest::qWaitFor(
+            [&] {
+                found = files->model()->match(files->model()->index(0, 0, files->rootIndex()),
+                                              Qt::DisplayRole, name);
+                return !found.isEmpty();
+            },
+            2000);
+        if (found.size() != 1) {
+            ADD_FAILURE() << "the list does not show " << name.toStdString();
+            return {};
+        }
+        const QModelIndex date = found.front().siblingAtColumn(3);
+        EXPECT_FALSE(files->isColumnHidden(3));
+        EXPECT_GT(files->visualRect(date).width(), 0);
+        return date.data(Qt::DisplayRole).toString();
+    }
+
     test::TempProgramFolder m_folder;
     print::PrinterTarget m_saved;
     QByteArray m_home;
@@ -362,6 +388,57 @@ TEST_F(DesktopQtDialogs, CancellingThePdfFileOfAPrintSaysNothingMore) {
             << c.what;
         EXPECT_TRUE(after.isEmpty()) << c.what << ": " << after.join(u'\n').toStdString();
     }
+}
+
+// Every file list the user meets dates its files as the program writes dates, whatever language
+// the machine speaks: the PDF file dialog of a print, and the file choice the printer dialog's
+// own key beside its output file opens.
+TEST_F(DesktopQtDialogs, FileListsDateTheirFilesInBulgarian) {
+    const QString file = QDir(m_folder.path()).filePath(QStringLiteral("Платежно.pdf"));
+    const QString expected =
+        QFileInfo(file).lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+
+    QString printerBrowse;
+    bool seen = false;
+    test::whenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        ASSERT_NE(printers, nullptr);
+        const int pdf = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
+        ASSERT_GE(pdf, 0);
+        test::pickListEntry(printers, pdf);
+        auto* output = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        ASSERT_NE(output, nullptr);
+        output->setFocus();
+        output->selectAll();
+        test::typeText(output, QDir(m_folder.path()).filePath(QStringLiteral("печат.pdf")));
+        auto* browse = dialog->findChild<QToolButton*>(QStringLiteral("fileBrowser"));
+        ASSERT_NE(browse, nullptr);
+        test::whenModal([&](QWidget* chooser) {
+            auto* files = qobject_cast<QFileDialog*>(chooser);
+            ASSERT_NE(files, nullptr);
+            seen = true;
+            printerBrowse = dateShown(*files, QStringLiteral("Платежно.pdf"));
+            QTest::keyClick(files, Qt::Key_Escape);
+        });
+        QTest::mouseClick(browse, Qt::LeftButton);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    test::chooseMenuItem(m_window->menuBar(), m_window->menuItem(QStringLiteral("mnuPrinter")));
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(printerBrowse.toStdString(), expected.toStdString())
+        << "the printer dialog's file choice";
+
+    print::printerChoice().toPdfFile = true;
+    QString printFile;
+    const QStringList after = printTheList([&](QWidget* modal, QStringList& shown) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        printFile = dateShown(*dialog, QStringLiteral("Платежно.pdf"));
+        cancelWatchingForMore(dialog, shown);
+    });
+    EXPECT_EQ(printFile.toStdString(), expected.toStdString()) << "the file dialog of a print";
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // charges, the urgent mark and the amount in words, its Enter order, its own New and copy for
 // reports, F2 under its own kind, part two and the print it fills.
 #include "support/gui/captions.h"
+#include "support/gui/drawn_layout.h"
 #include "support/gui/print_samples.h"
 #include "support/gui/screen_fixture.h"
 #include "support/gui/widget_helpers.h"
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
@@ -430,6 +432,17 @@ TEST_F(FrmPLNmTest, NoCaptionIsClipped) {
     QApplication::processEvents();
     const QStringList clipped = test::clippedCaptions(*screen) + test::clippedCaptions(*two);
     EXPECT_TRUE(clipped.isEmpty()) << clipped.join(u'\n').toStdString();
+}
+
+// The orderer's boxes stand inside their bands: the rule under each band runs below a box's
+// lower edge, not along it.
+TEST_F(FrmPLNmTest, TheOrderersBoxesStandAboveTheRulesUnderThem) {
+    reopenInProgramFonts();
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.data()));
+    const QStringList resting = test::boxesRestingOnLines(*screen).filter(QRegularExpression(
+        QStringLiteral("^(Osnovanie|Nareditel|NarAddress|Bulstat|IBANn|BICn) ")));
+    EXPECT_TRUE(resting.isEmpty()) << resting.join(u'\n').toStdString();
 }
 
 TEST_F(FrmPLNmTest, Screenshot) {

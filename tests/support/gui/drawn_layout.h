@@ -11,6 +11,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,11 +92,52 @@ inline bool standsAlone(const QWidget* w) {
     return true;
 }
 
+// A box or a key the user works with: an entry box, a push key or a tool key standing by
+// itself (option buttons and check boxes draw only part of their rectangle).
+inline bool isBoxOrKey(const QWidget* w) {
+    return standsAlone(w) && (isEntry(w) || qobject_cast<const QPushButton*>(w) ||
+                              qobject_cast<const QToolButton*>(w));
+}
+
+// The row, in device pixels of the window's picture, of the top line of the group frame that
+// holds `w`, as drawn: the first row, beside the frame's title, that the frame alone draws off
+// its ground, however faintly. -1 when no group frame holds it.
+inline int groupFrameLine(const QWidget& w, const QWidget& window, qreal scale) {
+    for (const QWidget* p = w.parentWidget(); p != nullptr && p != &window; p = p->parentWidget()) {
+        const auto* group = qobject_cast<const QGroupBox*>(p);
+        if (group == nullptr) {
+            continue;
+        }
+        QImage frame(group->size() * scale, QImage::Format_RGB32);
+        frame.setDevicePixelRatio(scale);
+        const QRgb plain = group->palette().color(group->backgroundRole()).rgb();
+        frame.fill(plain);
+        const_cast<QGroupBox*>(group)->render(&frame, QPoint(), QRegion(), QWidget::RenderFlags());
+        frame.setDevicePixelRatio(1);
+        // Beside the title: the middle of the wider room to its left or right.
+        const QFontMetrics metrics(group->font());
+        const int title = int(
+            std::ceil((metrics.horizontalAdvance(group->title()) + 2 * metrics.height()) * scale));
+        const int x = (group->alignment() & Qt::AlignRight) != 0
+                          ? (frame.width() - title) / 2
+                          : std::min(frame.width() - 1, (frame.width() + title) / 2);
+        const int top = int(std::lround(group->mapTo(&window, QPoint(0, 0)).y() * scale));
+        for (int y = 0; y < frame.height() / 2; ++y) {
+            if (distance(frame.pixel(x, y), plain) > 6) {
+                return top + y;
+            }
+        }
+        return -1;
+    }
+    return -1;
+}
+
 } // namespace drawn
 
 // Captions whose letters cross or touch anything but the plain ground they stand on: a line,
-// a shaded edge, another caption's letters, a box or a key. Each letter needs one pixel of
-// clear ground around its caption's letters.
+// a shaded edge, another caption's letters, a box or a key, or the top line of their group
+// frame; and captions whose letters end right at the box or key after them. Each letter needs one
+// pixel of clear ground around its caption's letters.
 inline QStringList captionsOnLines(QWidget& window) {
     const qreal scale = window.devicePixelRatioF();
     const QImage shown = drawn::picture(window);
@@ -159,10 +201,36 @@ inline QStringList captionsOnLines(QWidget& window) {
                 where |= QRect(p, QSize(1, 1));
             }
         }
+        // Where, in the window's own units, to find them in its layout.
+        const auto logical = [scale](int at) { return QString::number(at / scale, 'f', 1); };
+        // A group frame's top line may be drawn too faintly to tell from the ground: the style
+        // says where it runs.
+        if (const int line = drawn::groupFrameLine(*label, window, scale);
+            line >= 0 && inked.top() + origin.y() < line + 1 + clearance) {
+            out << QStringLiteral("%1 «%2»: its letters from %3 down reach the top line of its "
+                                  "frame at %4")
+                       .arg(drawn::nameOf(*label), label->text(), logical(inked.top() + origin.y()),
+                            logical(line));
+        }
+        // A caption that ends right at the box or key after it on its line reads as running
+        // into it: two pixels of the window lie between them.
+        const QRect letters = inked.translated(origin);
+        const int apart = int(std::ceil(2 * scale));
+        for (QWidget* w : window.findChildren<QWidget*>()) {
+            if (!drawn::shows(*w, window) || !drawn::isBoxOrKey(w)) {
+                continue;
+            }
+            const QRect box = drawn::deviceRect(*w, window, scale);
+            const int gap = box.left() - (letters.right() + 1);
+            if (box.top() <= letters.bottom() && box.bottom() >= letters.top() && gap >= 0 &&
+                gap < apart) {
+                out << QStringLiteral("%1 «%2»: its letters end %3 before %4")
+                           .arg(drawn::nameOf(*label), label->text(), logical(gap),
+                                drawn::nameOf(*w));
+            }
+        }
         // A stray pixel of antialiasing is not a line.
         if (foreign > 2) {
-            // Where, in the window's own units, to find them in its layout.
-            const auto logical = [scale](int at) { return QString::number(at / scale, 'f', 1); };
             out << QStringLiteral("%1 «%2»: %3 pixels of something else under its letters, "
                                   "from (%4, %5) to (%6, %7); its letters from %8 to %9 down")
                        .arg(drawn::nameOf(*label), label->text())
@@ -316,13 +384,6 @@ inline void clickInto(QWidget* box) {
 
 namespace drawn {
 
-// A box or a key the user works with: an entry box, a push key or a tool key standing by
-// itself (option buttons and check boxes draw only part of their rectangle).
-inline bool isBoxOrKey(const QWidget* w) {
-    return standsAlone(w) && (isEntry(w) || qobject_cast<const QPushButton*>(w) ||
-                              qobject_cast<const QToolButton*>(w));
-}
-
 // Paints `w` and what lies on it but its boxes and keys, at `at`.
 inline void paintGround(QWidget& w, QPainter& painter, const QPoint& at, bool window) {
     w.render(&painter, at, QRegion(),
@@ -427,6 +488,38 @@ inline QStringList boxesOverLines(QWidget& window) {
                        .arg(foreign)
                        .arg(logical(where.left()), logical(where.top()), logical(where.right() + 1),
                             logical(where.bottom() + 1));
+        }
+    }
+    return out;
+}
+
+// Framed boxes whose lower edge rests on a line of the form: the line swallows that edge and
+// the box's letters sit on it. The row right under the box is the line along most of its width.
+// (A box may stand on a line by design, as one that is ruled rather than framed: callers pick
+// the boxes they ask about.)
+inline QStringList boxesRestingOnLines(QWidget& window) {
+    const qreal scale = window.devicePixelRatioF();
+    const QImage under = drawn::ground(window, scale);
+    QStringList out;
+    for (QLineEdit* box : window.findChildren<QLineEdit*>()) {
+        if (!drawn::shows(*box, window) || !drawn::isBoxOrKey(box) || !box->hasFrame()) {
+            continue;
+        }
+        const QRect r = drawn::deviceRect(*box, window, scale) & under.rect();
+        const int y = r.bottom() + 1;
+        if (r.isEmpty() || y >= under.height()) {
+            continue;
+        }
+        const QRgb plain = under.pixel(r.center());
+        int lined = 0;
+        for (int x = r.left() + 1; x < r.right(); ++x) {
+            if (drawn::distance(under.pixel(x, y), plain) > drawn::kDistinct) {
+                ++lined;
+            }
+        }
+        if (lined * 2 > r.width()) {
+            out << QStringLiteral("%1 rests on a line of the window at %2")
+                       .arg(drawn::nameOf(*box), QString::number(y / scale, 'f', 1));
         }
     }
     return out;
