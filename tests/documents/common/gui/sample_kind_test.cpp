@@ -225,6 +225,14 @@ class SampleKindTest : public ::testing::Test {
 protected:
     void SetUp() override {
         core::CreateMainDatabase();
+        // The sample kinds borrow the codes of two real kinds: a real kind a test before this
+        // one left registered is set aside, or it would answer for the code instead.
+        for (const core::TableKind code : {core::kBuyValuta, core::kMass}) {
+            if (DocumentKind* kind = DocumentKindOf(code)) {
+                setAside.push_back(kind);
+                UnregisterDocumentKind(*kind);
+            }
+        }
         RegisterDocumentKind(sampleKind());
         RegisterDocumentKind(plainKind());
         SampleRecord = {};
@@ -245,6 +253,9 @@ protected:
         QApplication::processEvents();
         UnregisterDocumentKind(sampleKind());
         UnregisterDocumentKind(plainKind());
+        for (DocumentKind* kind : setAside) {
+            RegisterDocumentKind(*kind);
+        }
     }
 
     DocumentCommandSpec<SampleDoc> sampleCommands() {
@@ -306,6 +317,7 @@ protected:
     std::int16_t choice = 2;
     QString picked;
     std::vector<std::int32_t> posted;
+    std::vector<DocumentKind*> setAside;
 };
 
 TEST_F(SampleKindTest, ReportsSideLivesInTheReportsFileWithItsExtraIndexAndNumbersOfItsOwn) {
