@@ -192,20 +192,18 @@ void drawLabel(QPainter& p, const Element& e, Pass pass) {
         p.restore();
         return;
     }
-    {
-        // A text too long for its limits even at the smallest size is cut at them rather
-        // than printed over the form's rule.
-        p.save();
-        if (e.fitLeft != 0 || e.fitRight != 0) {
-            const double left = e.fitLeft != 0 ? e.fitLeft : std::min(t.rect.left(), 0.0);
-            const double right = e.fitRight != 0 ? e.fitRight : t.rect.right();
-            p.setClipRect(
-                QRectF(left, t.rect.top() - t.rect.height(), right - left, 3 * t.rect.height()),
-                Qt::IntersectClip);
-        }
-        p.drawText(t.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, e.text);
-        p.restore();
+    // A text too long for its limits even at the smallest size is cut at them rather than
+    // printed over the form's rule (the user was asked before the print).
+    p.save();
+    if (e.fitLeft != 0 || e.fitRight != 0) {
+        const double left = e.fitLeft != 0 ? e.fitLeft : std::min(t.rect.left(), 0.0);
+        const double right = e.fitRight != 0 ? e.fitRight : t.rect.right();
+        p.setClipRect(
+            QRectF(left, t.rect.top() - t.rect.height(), right - left, 3 * t.rect.height()),
+            Qt::IntersectClip);
     }
+    p.drawText(t.rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, e.text);
+    p.restore();
 }
 
 void drawCheckBox(QPainter& p, const Element& e, Pass pass) {

@@ -200,10 +200,10 @@ CompanionWindow* EntryScreen::showCompanion(int index) {
     }
     auto& window = m_companions[std::size_t(index)];
     if (!window) {
-        const CompanionSpec spec = m_spec.companions[std::size_t(index)].create();
-        window = new CompanionWindow(spec);
+        const CompanionSpec made = m_spec.companions[std::size_t(index)].create();
+        window = new CompanionWindow(made);
         // A closed window is no longer the screen's, though it is deleted only later.
-        connect(window, &CompanionWindow::closed, this, [this, index, closed = spec.closed] {
+        connect(window, &CompanionWindow::closed, this, [this, index, closed = made.closed] {
             m_companions[std::size_t(index)].clear();
             if (closed) {
                 closed();
