@@ -10,6 +10,7 @@
 #include "support/print_layout_checks.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
+#include "support/typed_texts.h"
 
 #include "app/kinds.h"
 #include "core/amount_in_words.h"
@@ -389,16 +390,21 @@ TEST_F(FrmCounterTest, PrintSample) {
         GTEST_SKIP() << "TANDRIL_PRINT_DIR not set";
     }
     ui::installFontSubstitutions();
-    RazDocuments().write(sampleRaz());
-    RazRecord = *RazDocuments().read(sampleRaz().Kod);
+    // Every word field filled up to the last whole word it stores, as users fill it.
+    auto fullRaz = sampleRaz();
+    test::typeFullWords(fullRaz, RazDocuments().schema(), test::WordCut::AfterWholeWord);
+    RazDocuments().write(fullRaz);
+    RazRecord = *RazDocuments().read(fullRaz.Kod);
     frmRaz& r = *show(raz);
     click(r, "cmdSuma");
     type(r, "txtSuma", QStringLiteral("Сумата не е за заплати."));
     choice = 1; // two copies
     test::printSampleByKey(QStringLiteral("order-receipt-two-copies"), r.key("cmdPrint"));
 
-    VnosDocuments().write(sampleVnos());
-    VnosRecord = *VnosDocuments().read(sampleVnos().Kod);
+    auto fullVnos = sampleVnos();
+    test::typeFullWords(fullVnos, VnosDocuments().schema(), test::WordCut::AfterWholeWord);
+    VnosDocuments().write(fullVnos);
+    VnosRecord = *VnosDocuments().read(fullVnos.Kod);
     frmVnos& v = *show(vnos);
     test::printSampleByKey(QStringLiteral("deposit-slip-two-copies"), v.key("cmdPrint"));
 }
