@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/ui/message_door.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace tandril::cash_desk {
@@ -97,12 +98,43 @@ void KasaBook::typed(int row, KasaColumn column, const QString& text) {
     }
 }
 
+std::optional<QDate> KasaBook::dateOf(int row, const QString& text) {
+    const QDate own = KasaGridRow(row).DocDate.date();
+    if (core::trimBlanks(text) == core::trimBlanks(core::FormatDate(own))) {
+        return own;
+    }
+    return documents::BoxDateOf(text);
+}
+
+QString KasaBook::heldMessage(int row, const QString& text) {
+    return QStringLiteral("Ред %1 от екрана на касовата книга не е записан.\r\n").arg(row + 1) +
+           documents::NoDateMessage(QStringLiteral("Дата"), text);
+}
+
+void KasaBook::keepRows(const std::vector<KasaRow>& rows) {
+    for (const KasaRow& kept : rows) {
+        std::size_t at = 1;
+        while (at < KasaPage.size() && KasaPage[at].Kod != 0 && KasaPage[at].Kod < kept.Kod) {
+            ++at;
+        }
+        if (at == KasaPage.size()) {
+            continue;
+        }
+        if (KasaPage[at].Kod != kept.Kod) {
+            // The rows after it move one down; the last element, read beyond the grid, goes.
+            std::move_backward(KasaPage.begin() + std::ptrdiff_t(at), KasaPage.end() - 1,
+                               KasaPage.end());
+        }
+        KasaPage[at] = kept;
+    }
+}
+
 bool KasaBook::writeRow(int row, const QString& docNo, const QString& date, const QString& note) {
     KasaRow& e = KasaGridRow(row);
     // A text that reads as no date leaves the date as it was, and the row is not written: it
     // would be stored with a date the cell does not show. The screen keeps the text for
     // correction and tells the user; the row is written once the date reads.
-    const std::optional<QDate> typed = documents::BoxDateOf(date);
+    const std::optional<QDate> typed = dateOf(row, date);
     if (!typed) {
         return false;
     }
@@ -281,10 +313,18 @@ void RefreshKasaScreen() {
     }
 }
 
-void WriteKasaPending() {
+std::int32_t WriteKasaPending() {
     if (g_kasaOpen && screenLink().writePending) {
-        screenLink().writePending();
+        return screenLink().writePending();
     }
+    return 0;
+}
+
+QString KasaHeldStop() {
+    if (g_kasaOpen && screenLink().held) {
+        return screenLink().held();
+    }
+    return {};
 }
 
 } // namespace tandril::cash_desk

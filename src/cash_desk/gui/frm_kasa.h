@@ -2,6 +2,9 @@
 // row (on leaving a cell, on Enter, before every move and key), with paging, New, Delete, the
 // date key, the copy from the row above on a double click, help, the date sort and the period
 // closing. While it is open a posting reaches it through the cash book's screen link.
+// A row held back by its date cell's text is never left behind: every path that would leave
+// it, reread the page over it or report without it stops, tells which row and which text, and
+// puts the focus in that cell; a posting keeps it on the screen under a number of its own.
 #pragma once
 
 #include "cash_desk/kasa_book.h"
@@ -42,8 +45,24 @@ private:
     void buildHeader();
     void buildKeys();
     bool handleKey(int key);
-    // The row write of the current row.
-    void writeCurrent();
+    // The row write of the current row. False when its date cell's text reads as no date: the
+    // row is held back, and the user is told so, once for a text while the focus stays in the
+    // row, again on a path that would leave the row, reread it or report without it, and not
+    // at all where the caller tells it itself.
+    enum class Tell { Once, Again, Not };
+    bool writeCurrent(Tell tell = Tell::Once);
+    // The row write before a path that leaves the row; a held row stops it and gets the focus
+    // in its date cell. True when the path goes on.
+    bool leaveRow();
+    void hold(int row, const QString& date, Tell tell);
+    // True while a grid row is held back: its element is the one the refused text was typed
+    // into and still holds the date it held.
+    bool isHeld(int row) const;
+    // The held row's number kept from a posting, and its message for the reports.
+    std::int32_t heldNumber();
+    QString heldMessage();
+    // After a click into another row was stopped: the focus goes back once the click is done.
+    void returnFocusLater();
     void FocusKasaCell();
     void focusIn(int row, int column);
     void MoveKasaPage(KasaMove move);
@@ -51,6 +70,7 @@ private:
     void down();
     void cmdNew();
     void cmdDel();
+    void cmdExit();
     void cmdDate();
     void cmdSort();
     void cmdEndPeriod();
@@ -79,6 +99,8 @@ private:
     // Set while a command moves the focus itself: the cell it leaves is not written again.
     bool m_busy = false;
     bool m_closing = false;
+    // Set from a click into another row, stopped by a held row, until the focus is back.
+    bool m_returning = false;
 };
 
 // The menu item mnuKasaTable (and the toolbar key "Kasa") opens frmKasa.
