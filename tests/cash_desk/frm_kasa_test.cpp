@@ -307,6 +307,36 @@ TEST_F(HeldRowTest, EveryWayOffTheRowStopsTellsOnceAndKeepsWhatWasTyped) {
     EXPECT_EQ(screen->lblCount()->text(), QStringLiteral(" 4 "));
 }
 
+// The focus moves of a user's mouse, as a window manager delivers them.
+using DesktopKasaHeldRow = HeldRowTest;
+
+TEST_F(DesktopKasaHeldRow, AClickOrADoubleClickIntoAnotherRowBringsTheFocusBack) {
+    const QString told = heldMessage(4, QStringLiteral("31.02.2008"));
+    QTest::mouseClick(cell(1, KasaColumn::Note), Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_EQ(door.texts(), QStringList{told});
+    EXPECT_EQ(QApplication::focusWidget(), cell(3, KasaColumn::DocDate));
+    EXPECT_EQ(screen->CurrentRow, 3);
+    // A double click copies nothing into the row clicked: the focus is back first.
+    door.clear();
+    QTest::mouseDClick(cell(2, KasaColumn::Note), Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_FALSE(door.texts().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), cell(3, KasaColumn::DocDate));
+    EXPECT_EQ(cell(2, KasaColumn::Note)->text(), QStringLiteral("ред 3"));
+    expectHeld();
+    // Within the row the focus goes where it is sent, and nothing more is said.
+    door.clear();
+    QTest::mouseClick(cell(3, KasaColumn::Razhod), Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_TRUE(door.texts().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), cell(3, KasaColumn::Razhod));
+    mend();
+    QTest::mouseClick(cell(0, KasaColumn::Note), Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::focusWidget(), cell(0, KasaColumn::Note));
+}
+
 TEST_F(HeldRowTest, LeavingTheProgramAndTheCashReportsOfTheMainMenuStopToo) {
     core::Tandril main;
     int ended = 0;
