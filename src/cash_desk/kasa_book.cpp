@@ -79,7 +79,6 @@ QString KasaBook::shownText(int row, KasaColumn column) {
 
 void KasaBook::typed(int row, KasaColumn column, const QString& text) {
     KasaRow& e = KasaGridRow(row);
-    QString copy = text;
     switch (column) {
     case KasaColumn::DocNo:
         e.DocNo = core::trimBlanks(text);
@@ -88,10 +87,12 @@ void KasaBook::typed(int row, KasaColumn column, const QString& text) {
         e.Note = core::trimBlanks(text);
         break;
     case KasaColumn::Prihod:
-        e.Prihod = core::ParseAmount(copy);
-        break;
     case KasaColumn::Razhod:
-        e.Razhod = core::ParseAmount(copy);
+        // A text that is no amount leaves the amount as it was: the row write holds the row
+        // back while the cell shows it.
+        if (const auto amount = core::ReadTypedAmount(text, core::AmountSign::Allowed)) {
+            (column == KasaColumn::Prihod ? e.Prihod : e.Razhod) = *amount;
+        }
         break;
     case KasaColumn::DocDate:
         break;
@@ -106,9 +107,42 @@ std::optional<QDate> KasaBook::dateOf(int row, const QString& text) {
     return documents::BoxDateOf(text);
 }
 
-QString KasaBook::heldMessage(int row, const QString& text) {
-    return QStringLiteral("Ред %1 от екрана на касовата книга не е записан.\r\n").arg(row + 1) +
-           documents::NoDateMessage(QStringLiteral("Дата"), text);
+std::optional<storage::Currency> KasaBook::amountOf(int row, KasaColumn column,
+                                                    const QString& text) {
+    if (core::trimBlanks(text) == shownText(row, column)) {
+        const KasaRow& e = KasaGridRow(row);
+        return column == KasaColumn::Prihod ? e.Prihod : e.Razhod;
+    }
+    return core::ReadTypedAmount(text, core::AmountSign::Allowed);
+}
+
+bool KasaBook::reads(int row, KasaColumn column, const QString& text) {
+    switch (column) {
+    case KasaColumn::DocDate:
+        return dateOf(row, text).has_value();
+    case KasaColumn::Prihod:
+    case KasaColumn::Razhod:
+        return amountOf(row, column, text).has_value();
+    case KasaColumn::DocNo:
+    case KasaColumn::Note:
+        break;
+    }
+    return true;
+}
+
+QString KasaBook::heldMessage(int row, KasaColumn column, const QString& text) {
+    const QString head =
+        QStringLiteral("Ред %1 от екрана на касовата книга не е записан.\r\n").arg(row + 1);
+    switch (column) {
+    case KasaColumn::Prihod:
+        return head +
+               core::TypedAmountRefusal(QStringLiteral("Приход"), text, core::AmountSign::Allowed);
+    case KasaColumn::Razhod:
+        return head +
+               core::TypedAmountRefusal(QStringLiteral("Разход"), text, core::AmountSign::Allowed);
+    default:
+        return head + documents::NoDateMessage(QStringLiteral("Дата"), text);
+    }
 }
 
 void KasaBook::keepRows(const std::vector<KasaRow>& rows) {

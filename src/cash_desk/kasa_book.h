@@ -35,15 +35,23 @@ public:
     // What a cell shows: numbers and notes trimmed, "dd.mm.yyyy" (one blank for no date),
     // amounts with two decimals and a point (nothing for 0, "Препълва" when too wide).
     static QString shownText(int row, KasaColumn column);
-    // What the user typed reaches the row's element at once; the date waits for the row write.
+    // What the user typed reaches the row's element at once; the date waits for the row write,
+    // and an amount reaches it only while the text reads as one.
     static void typed(int row, KasaColumn column, const QString& text);
     // The date a row's date cell gives: the zero date for an emptied cell, the row's own date
     // while the cell still shows it (whatever its year: the typing rules judge what is typed,
     // not what was read from the file), nothing for a text that reads as no date.
     static std::optional<QDate> dateOf(int row, const QString& text);
-    // What the user is told of a row held back by its date cell's text: which row of the
-    // screen, and the text in "Дата".
-    static QString heldMessage(int row, const QString& text);
+    // The amount an income or expense cell gives, read as users type amounts (grouping, a
+    // sign): 0 for an emptied cell, the row's own amount while the cell still shows it,
+    // nothing for a text that is no amount.
+    static std::optional<storage::Currency> amountOf(int row, KasaColumn column,
+                                                     const QString& text);
+    // Whether a cell's text reads: the date and amount cells by their rules, the others always.
+    static bool reads(int row, KasaColumn column, const QString& text);
+    // What the user is told of a row held back by a cell's text: which row of the screen, and
+    // the cell by its caption ("Дата", "Приход", "Разход") with the text in it.
+    static QString heldMessage(int row, KasaColumn column, const QString& text);
     // Puts rows held back on the screen into the page just read, each under its own number:
     // over the stored row of that number, or between the rows around it.
     static void keepRows(const std::vector<KasaRow>& rows);

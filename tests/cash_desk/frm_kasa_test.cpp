@@ -12,6 +12,7 @@
 #include "cash_desk/gui/frm_kasa.h"
 #include "core/database.h"
 #include "core/gui/main_window.h"
+#include "core/number_text.h"
 #include "core/startup.h"
 #include "documents/common/box_rules.h"
 #include "platform/gui/fonts.h"
@@ -63,6 +64,11 @@ protected:
     QLineEdit* cell(int r, KasaColumn c) { return screen->cell(r, c); }
     // The row of the screen, counted from 1, and the text in its date cell, in the common
     // wording of a date box's text that is no date.
+    static QString heldAmountMessage(int shownRow, const QString& caption, const QString& text) {
+        return QStringLiteral("Ред %1 от екрана на касовата книга не е записан.\r\n")
+                   .arg(shownRow) +
+               core::TypedAmountRefusal(caption, text, core::AmountSign::Allowed);
+    }
     static QString heldMessage(int shownRow, const QString& text) {
         return QStringLiteral("Ред %1 от екрана на касовата книга не е записан.\r\n")
                    .arg(shownRow) +
@@ -182,6 +188,60 @@ TEST_F(FrmKasaTest, ADateThatReadsAsNoDateIsToldOnceAndLeftInItsCellForCorrectio
     typeDateAndTab(next, QStringLiteral("05.03.2008"));
     EXPECT_EQ(KasaTable().count(), 2);
     EXPECT_EQ(KasaTable().read(2)->Note.trimmed(), QStringLiteral("заплати"));
+}
+
+TEST_F(FrmKasaTest, AnAmountCellReadsGroupingAndHoldsATextThatIsNoAmount) {
+    KasaTable().write(row(1, QStringLiteral("наем"), Currency::fromUnits(7)));
+    open();
+    struct Case {
+        const char* typed;
+        KasaColumn column;
+        std::optional<Currency> stored; // none: told, and the row keeps what it held
+    };
+    const Case cases[] = {
+        {"1 000,50", KasaColumn::Prihod, Currency::fromUnits(1000, 5000)},
+        {"abc", KasaColumn::Prihod, std::nullopt},
+        {"1.000,50", KasaColumn::Prihod, Currency::fromUnits(1000, 5000)},
+        {"12а", KasaColumn::Prihod, std::nullopt},
+        {"1,000.50", KasaColumn::Prihod, Currency::fromUnits(1000, 5000)},
+        {"1000.50", KasaColumn::Prihod, Currency::fromUnits(1000, 5000)},
+        {"1000,5", KasaColumn::Prihod, Currency::fromUnits(1000, 5000)},
+        {"-5", KasaColumn::Razhod, Currency::fromUnits(-5)},
+        {"1.2.3", KasaColumn::Razhod, std::nullopt},
+        {"0", KasaColumn::Razhod, Currency()},
+        {"", KasaColumn::Prihod, Currency()},
+    };
+    Currency in = Currency::fromUnits(7);
+    Currency out;
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        SCOPED_TRACE(c.typed);
+        door.clear();
+        type(0, c.column, typed);
+        if (typed.isEmpty()) {
+            QTest::keyClick(cell(0, c.column), Qt::Key_Delete);
+        }
+        key(Qt::Key_Tab);
+        Currency& kept = c.column == KasaColumn::Prihod ? in : out;
+        if (c.stored) {
+            EXPECT_TRUE(door.messages().empty()) << door.texts().join(u'|').toStdString();
+            kept = *c.stored;
+        } else {
+            const QString caption = c.column == KasaColumn::Prihod ? QStringLiteral("Приход")
+                                                                   : QStringLiteral("Разход");
+            EXPECT_EQ(door.texts(), QStringList{heldAmountMessage(1, caption, typed)});
+            EXPECT_EQ(cell(0, c.column)->text(), typed);
+            // Leaving the row is stopped, told again, and the focus goes back to the cell.
+            door.clear();
+            key(Qt::Key_Down);
+            EXPECT_EQ(door.texts(), QStringList{heldAmountMessage(1, caption, typed)});
+            EXPECT_EQ(QApplication::focusWidget(), cell(0, c.column));
+            EXPECT_EQ(cell(0, c.column)->text(), typed);
+        }
+        EXPECT_EQ(KasaTable().read(1)->Prihod, in);
+        EXPECT_EQ(KasaTable().read(1)->Razhod, out);
+        EXPECT_EQ(KasaTable().read(1)->Note.trimmed(), QStringLiteral("наем"));
+    }
 }
 
 TEST_F(FrmKasaTest, EscDropsTheTypedRowAndExitWritesIt) {

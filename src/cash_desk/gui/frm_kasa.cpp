@@ -8,7 +8,6 @@
 #include "core/launcher_registry.h"
 #include "core/startup.h"
 #include "core/storage_calls.h"
-#include "documents/common/box_rules.h"
 #include "documents/common/gui/screen_dialogs.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/units.h"
@@ -99,10 +98,8 @@ frmKasa::frmKasa(QWidget* parent) : QWidget(parent) {
             }
             box->installEventFilter(this);
             connect(box, &QLineEdit::textEdited, this, [this, r, c](const QString& text) {
-                if (KasaColumn(c) == KasaColumn::DocDate) {
-                    // A new text: the row write reads it and tells of it afresh.
-                    m_refused[std::size_t(r)].reset();
-                }
+                // A new text: the row write reads it and tells of it afresh.
+                held(r, KasaColumn(c)).release();
                 KasaBook::typed(r, KasaColumn(c), text);
             });
             m_cells[std::size_t(r)][std::size_t(c)] = box;
@@ -247,7 +244,7 @@ void frmKasa::buildKeys() {
             case Row::Asked:
                 // A held row is not told here: the question names it, painted red.
                 if (!isHeld(CurrentRow)) {
-                    writeCurrent();
+                    writeCurrent(Tell::Not);
                 }
                 break;
             }
@@ -279,23 +276,34 @@ void frmKasa::MakeScreen() {
 }
 
 QString frmKasa::shownText(int row, KasaColumn column) {
-    auto& refused = m_refused[std::size_t(row)];
-    if (column == KasaColumn::DocDate && refused) {
-        if (isHeld(row)) {
-            return refused->text;
-        }
-        refused.reset();
+    if (const QString* kept = held(row, column).keptOver(heldOver(row, column))) {
+        return *kept;
     }
     return KasaBook::shownText(row, column);
 }
 
-bool frmKasa::isHeld(int row) const {
-    const auto& refused = m_refused[std::size_t(row)];
-    if (!refused) {
-        return false;
+ui::HeldText<>& frmKasa::held(int row, KasaColumn column) {
+    return m_held.at(std::size_t(row)).at(std::size_t(column));
+}
+
+// The row's number and what the element shows in the cell: typing over the cell, or a new
+// page under it, lets the held text go.
+QString frmKasa::heldOver(int row, KasaColumn column) const {
+    return QString::number(KasaGridRow(row).Kod) + u'|' + KasaBook::shownText(row, column);
+}
+
+bool frmKasa::isHeld(int row, KasaColumn column) {
+    ui::HeldText<>& h = held(row, column);
+    return h.isHeld() && h.over() == heldOver(row, column);
+}
+
+bool frmKasa::isHeld(int row) {
+    for (int c = 0; c < kKasaColumns; ++c) {
+        if (isHeld(row, KasaColumn(c))) {
+            return true;
+        }
     }
-    const KasaRow& e = KasaGridRow(row);
-    return e.Kod == refused->kod && e.DocDate == refused->over;
+    return false;
 }
 
 void frmKasa::paintRow(int row, std::uint32_t colour) {
@@ -308,36 +316,56 @@ bool frmKasa::writeCurrent(Tell tell) {
     if (m_busy || m_closing) {
         return true;
     }
-    const auto& row = m_cells[std::size_t(CurrentRow)];
-    const QString date = row[1]->text();
-    if (!KasaBook::dateOf(CurrentRow, date)) {
-        hold(CurrentRow, date, tell);
+    if (holdCurrent(tell)) {
         return false;
     }
-    m_refused[std::size_t(CurrentRow)].reset();
+    const auto& row = m_cells[std::size_t(CurrentRow)];
     core::WithErrorBox([&] {
-        if (m_book.writeRow(CurrentRow, row[0]->text(), date, row[2]->text())) {
+        if (m_book.writeRow(CurrentRow, row[0]->text(), row[1]->text(), row[2]->text())) {
             m_count->setText(m_book.countText());
         }
     });
     return true;
 }
 
-void frmKasa::hold(int row, const QString& date, Tell tell) {
-    auto& refused = m_refused[std::size_t(row)];
-    const bool told = refused && refused->text == date;
-    const KasaRow& e = KasaGridRow(row);
-    refused = RefusedDate{.kod = e.Kod, .over = e.DocDate, .text = date};
-    if (tell == Tell::Again || (tell == Tell::Once && !told)) {
-        ui::message(KasaBook::heldMessage(row, date), ui::Buttons::Ok, ui::Icon::Warning);
+std::optional<KasaColumn> frmKasa::holdCurrent(Tell tell) {
+    std::optional<KasaColumn> first;
+    for (int c = 0; c < kKasaColumns; ++c) {
+        const auto column = KasaColumn(c);
+        const QString text = cell(CurrentRow, column)->text();
+        ui::HeldText<>& h = held(CurrentRow, column);
+        if (KasaBook::reads(CurrentRow, column, text)) {
+            h.release();
+            continue;
+        }
+        h.hold(text, heldOver(CurrentRow, column));
+        if (!first) {
+            first = column;
+        }
     }
+    if (!first) {
+        return std::nullopt;
+    }
+    ui::HeldText<>& h = held(CurrentRow, *first);
+    const QString message = KasaBook::heldMessage(CurrentRow, *first, h.text());
+    if (tell == Tell::Again) {
+        h.told(h.text());
+        ui::message(message, ui::Buttons::Ok, ui::Icon::Warning);
+    } else if (tell == Tell::Once) {
+        h.tellOnce(h.text(), message);
+    }
+    return first;
 }
 
 bool frmKasa::leaveRow() {
-    if (writeCurrent(Tell::Again)) {
+    if (m_busy || m_closing) {
         return true;
     }
-    CurrentColumn = int(KasaColumn::DocDate);
+    const auto told = holdCurrent(Tell::Again);
+    if (!told) {
+        return writeCurrent(Tell::Not);
+    }
+    CurrentColumn = int(*told);
     FocusKasaCell();
     return false;
 }
@@ -354,19 +382,21 @@ std::int32_t frmKasa::heldNumber() {
 
 QString frmKasa::heldMessage() {
     for (int r = 0; r < kKasaGridRows; ++r) {
-        if (isHeld(r)) {
-            return KasaBook::heldMessage(r, m_refused[std::size_t(r)]->text);
+        for (int c = 0; c < kKasaColumns; ++c) {
+            if (isHeld(r, KasaColumn(c))) {
+                return KasaBook::heldMessage(r, KasaColumn(c), held(r, KasaColumn(c)).text());
+            }
         }
     }
     return {};
 }
 
-void frmKasa::returnFocusLater() {
+void frmKasa::returnFocusLater(KasaColumn column) {
     m_returning = true;
-    QTimer::singleShot(0, this, [this] {
+    QTimer::singleShot(0, this, [this, column] {
         m_returning = false;
         if (!m_closing) {
-            CurrentColumn = int(KasaColumn::DocDate);
+            CurrentColumn = int(column);
             FocusKasaCell();
         }
     });
@@ -397,29 +427,30 @@ void frmKasa::MoveKasaPage(KasaMove move) {
 }
 
 void frmKasa::refresh() {
-    // A row held back by its date stays on the screen with everything typed into it, under
-    // its own number: the posting that reads the page again took the next one.
+    // A row held back stays on the screen with everything typed into it, under its own
+    // number: the posting that reads the page again took the next one.
+    using HeldCells = std::array<ui::HeldText<>, kKasaColumns>;
     std::vector<KasaRow> kept;
-    std::vector<RefusedDate> refusals;
+    std::vector<HeldCells> cells;
     const bool currentHeld = isHeld(CurrentRow);
     const std::int32_t current = KasaGridRow(CurrentRow).Kod;
     for (int r = 0; r < kKasaGridRows; ++r) {
         if (isHeld(r)) {
             kept.push_back(KasaGridRow(r));
-            refusals.push_back(*m_refused[std::size_t(r)]);
+            cells.push_back(m_held[std::size_t(r)]);
         }
-        m_refused[std::size_t(r)].reset();
+        m_held[std::size_t(r)] = HeldCells{};
     }
     core::WithErrorBox([&] {
         ReadKasaPage(KasaPage[1].Kod != 0 ? KasaPage[1].Kod : 1);
         m_book.recount();
     });
     KasaBook::keepRows(kept);
-    for (const RefusedDate& refusal : refusals) {
+    for (std::size_t k = 0; k < kept.size(); ++k) {
         for (int r = 0; r < kKasaGridRows; ++r) {
-            if (KasaGridRow(r).Kod == refusal.kod) {
-                m_refused[std::size_t(r)] = refusal;
-                if (currentHeld && refusal.kod == current) {
+            if (KasaGridRow(r).Kod == kept[k].Kod) {
+                m_held[std::size_t(r)] = cells[k];
+                if (currentHeld && kept[k].Kod == current) {
                     CurrentRow = r;
                 }
             }
@@ -491,20 +522,17 @@ bool frmKasa::handleKey(int key) {
             MoveKasaPage(KasaMove::PageNext);
         }
         return true;
-    case Qt::Key_Escape: {
-        // What was typed into a row not yet written is dropped; a row held back by its date
-        // is not: the window stays open with it, and the user is told.
-        const QString date = cell(CurrentRow, KasaColumn::DocDate)->text();
-        if (!KasaBook::dateOf(CurrentRow, date)) {
-            hold(CurrentRow, date, Tell::Again);
-            CurrentColumn = int(KasaColumn::DocDate);
+    case Qt::Key_Escape:
+        // What was typed into a row not yet written is dropped; a row held back by a cell's
+        // text is not: the window stays open with it, and the user is told.
+        if (const auto told = holdCurrent(Tell::Again)) {
+            CurrentColumn = int(*told);
             FocusKasaCell();
             return true;
         }
         m_closing = true;
         close();
         return true;
-    }
     default:
         return false;
     }
@@ -552,14 +580,15 @@ bool frmKasa::eventFilter(QObject* watched, QEvent* event) {
         }
         int to = 0;
         const int toRow = rowOf(QApplication::focusWidget(), &to);
-        const QString date = cell(CurrentRow, KasaColumn::DocDate)->text();
-        if (toRow >= 0 && toRow != CurrentRow && !KasaBook::dateOf(CurrentRow, date)) {
-            // A click into another row: the held row keeps the focus. Set before the message,
+        if (toRow >= 0 && toRow != CurrentRow) {
+            // A click into another row: a held row keeps the focus. Set before the message,
             // so that the focus arriving in the other row meanwhile is not taken as a move.
             m_returning = true;
-            hold(CurrentRow, date, Tell::Again);
-            returnFocusLater();
-            break;
+            if (const auto told = holdCurrent(Tell::Again)) {
+                returnFocusLater(*told);
+                break;
+            }
+            m_returning = false;
         }
         writeCurrent();
         break;
@@ -612,7 +641,7 @@ void frmKasa::cmdDel() {
     if (ui::message(QStringLiteral("Изтрива маркирания ред."), ui::Buttons::OkCancel) ==
         ui::Answer::Ok) {
         // A held row goes as asked, with what was typed into it.
-        m_refused[std::size_t(CurrentRow)].reset();
+        m_held[std::size_t(CurrentRow)] = {};
         core::WithErrorBox([&] { m_book.deleteRow(CurrentRow); });
         m_count->setText(m_book.countText());
     }
