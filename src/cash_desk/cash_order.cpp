@@ -47,7 +47,8 @@ void PostCashOrder(const QString& question, std::int32_t kod, const QString& par
         return;
     }
     // A row typed on the open cash book holds the number the posting would take: it is
-    // written first, or, held back by its date, keeps its number and the posting takes the next.
+    // written first, or, held back by a cell's text, keeps its number and the posting takes the
+    // next.
     const std::int32_t held = WriteKasaPending();
     KasaRow row;
     row.DocNo = QString::number(kod);

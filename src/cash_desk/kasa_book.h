@@ -93,7 +93,7 @@ KasaRow KasaBalanceRow(const QDate& today);
 
 // The open cash book screen, as a posting and the cash reports reach it: the typed row it
 // still holds is written first, and the screen is read again after the posting; a row held
-// back by its date stays on the screen through both, and the reports stop while it stands.
+// back by a cell's text stays on the screen through both, and the reports stop while it stands.
 struct KasaScreenLink {
     // Writes the typed row; returns the greatest number a row held back on the screen keeps
     // (0: none), which a posting must not take.

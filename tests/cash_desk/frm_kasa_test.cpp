@@ -1,6 +1,7 @@
 // The cash book screen under the offscreen platform: what a repaint shows and never writes,
 // the row write on leaving a row, the keys, delete, the copy from the row above, the date key
-// and the posting that reaches the open screen.
+// and the posting that reaches the open screen; a row held back by a date or an amount that
+// does not read, on every way off it.
 #include "support/fixed_clock.h"
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"

@@ -613,7 +613,7 @@ void frmKasa::keyPressEvent(QKeyEvent* event) {
 
 void frmKasa::closeEvent(QCloseEvent* event) {
     // The close box and leaving the program close as Exit does: the typed row is written, and
-    // a row held back by its date keeps the window open.
+    // a row held back by a cell's text keeps the window open.
     if (!m_closing && !leaveRow()) {
         event->ignore();
         return;

@@ -2,9 +2,10 @@
 // row (on leaving a cell, on Enter, before every move and key), with paging, New, Delete, the
 // date key, the copy from the row above on a double click, help, the date sort and the period
 // closing. While it is open a posting reaches it through the cash book's screen link.
-// A row held back by its date cell's text is never left behind: every path that would leave
-// it, reread the page over it or report without it stops, tells which row and which text, and
-// puts the focus in that cell; a posting keeps it on the screen under a number of its own.
+// A row held back by a cell's text (a date or an amount that does not read) is never left
+// behind: every path that would leave it, reread the page over it or report without it stops,
+// tells which row and which text, and puts the focus in that cell; a posting keeps it on the
+// screen under a number of its own.
 #pragma once
 
 #include "cash_desk/kasa_book.h"
