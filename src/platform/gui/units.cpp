@@ -367,8 +367,13 @@ void fitWindow(QWidget& window) {
     const QRect before = outerRect(window);
     QRect outer = before;
     // The window system's frame may be narrower than the designed one: the room is counted
-    // inside it.
-    const int needed = titleWidthNeeded(window.windowTitle());
+    // inside it. A window never grows past its screen's width for its title: a title that
+    // cannot fit the screen is cut by the window manager, and the window stays inside.
+    const QRect area = availableArea(&window);
+    int needed = titleWidthNeeded(window.windowTitle());
+    if (!area.isEmpty()) {
+        needed = std::min(needed, area.width() - std::max(0, before.width() - window.width()));
+    }
     if (type == Qt::Dialog) {
         int extra = 0;
         if (auto* box = qobject_cast<QMessageBox*>(&window)) {
@@ -386,7 +391,7 @@ void fitWindow(QWidget& window) {
         outer.adjust(0, 0, extra, 0);
         resized = true;
     }
-    const QPoint shift = shiftedInside(outer, availableArea(&window)) - before.topLeft();
+    const QPoint shift = shiftedInside(outer, area) - before.topLeft();
     if (resized && window.windowHandle() != nullptr) {
         window.windowHandle()->setFramePosition(before.topLeft() + shift);
     } else if (!shift.isNull()) {

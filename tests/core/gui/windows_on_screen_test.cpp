@@ -201,6 +201,21 @@ TEST_F(DesktopWindowsOnScreen, TheReplaceDialogOpensOnItsScreenAndTheDialogsOfAS
     QApplication::processEvents();
 }
 
+// A title longer than the screen is wide cannot be shown whole: the window grows to the
+// screen's width and no further, and stays inside it (the window manager cuts the title).
+TEST_F(DesktopWindowsOnScreen, AWindowWhoseTitleCannotFitTheScreenGrowsNoWiderThanIt) {
+    for (const Qt::WindowType type : {Qt::Window, Qt::Dialog}) {
+        QWidget w(nullptr, type);
+        w.setFixedSize(300, 200);
+        w.setWindowTitle(QStringLiteral("Преводно нареждане за кредитен превод ").repeated(12));
+        w.show();
+        ASSERT_TRUE(test::waitFramed(&w));
+        EXPECT_GT(w.width(), 300) << "widened for its title";
+        expectInside(w, type == Qt::Window ? QStringLiteral("window") : QStringLiteral("dialog"));
+        w.close();
+    }
+}
+
 // The foreign-currency order, the tallest entry screen, on every screen the tests run on (on
 // 1366x768 with the desktop's text at 120 dots per inch it is taller than the screen): it opens
 // inside the screen; Enter takes the focus through every box, each one in sight as it gets it;

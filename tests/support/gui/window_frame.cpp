@@ -56,7 +56,11 @@ std::optional<int> titleRoomInFrame(const QWidget& window) {
     if (x11 == nullptr || !window.isWindow() || window.windowHandle() == nullptr) {
         return std::nullopt;
     }
+    // The offscreen platform answers too, with no connection.
     xcb_connection_t* c = x11->connection();
+    if (c == nullptr || xcb_connection_has_error(c) != 0) {
+        return std::nullopt;
+    }
     const auto client = xcb_window_t(window.winId());
     const std::optional<Tree> own = treeOf(c, client);
     if (!own || own->parent == own->root) {
