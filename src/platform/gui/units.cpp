@@ -100,7 +100,7 @@ public:
 
     int offset() const { return m_offset; }
 
-    // Cuts the window to `height` pixels, keeping what was in sight where it can.
+    // Cuts the window to `height` pixels; the bar reaches the rest of it.
     void fitTo(int height) {
         height = std::min(height, m_fullHeight);
         if (m_window.minimumHeight() == m_window.maximumHeight()) {
