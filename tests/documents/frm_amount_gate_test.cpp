@@ -4,23 +4,16 @@
 // text, stays in the box, and stops Save and Print with the same words until it is mended. An
 // emptied box and "0" are no amount, as always; the cash orders and the consent take a
 // negative amount.
-#include "support/fixed_clock.h"
-#include "support/gui/screen_fixture.h"
+#include "support/gui/menu_screen_fixture.h"
 #include "support/print_layout_checks.h"
-#include "support/temp_folder.h"
 
-#include "core/launcher_registry.h"
 #include "core/number_text.h"
-#include "documents/common/document_kind.h"
 #include "documents/common/gui/document_print.h"
 #include "documents/foreign_currency/frm_buy_valuta.h"
-#include "platform/print/printer_choice.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
-#include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -82,93 +75,23 @@ QString signedOf(const QString& caption, const QString& text) {
                           "цифри, например 1 000,50.");
 }
 
-documents::DocumentKind* amountKindOf(const char* tag) {
-    for (documents::DocumentKind* kind : documents::DocumentKinds()) {
-        if (kind->info().tag == QString::fromLatin1(tag)) {
-            return kind;
-        }
-    }
-    return nullptr;
-}
-
-class AmountGateTest : public test::ScreenFixture<documents::EntryScreen>,
+class AmountGateTest : public test::MenuScreenFixture,
                        public ::testing::WithParamInterface<AmountBoxCase> {
 protected:
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        saved = print::printerChoice();
-        print::printerChoice().outputFile = pdf;
-        // Each Save stores a new document; each Print prints one copy.
-        choice = 2;
-    }
     void TearDown() override {
-        print::printerChoice() = saved;
-        ScreenFixture::TearDown();
+        MenuScreenFixture::TearDown();
         documents::BuyPageFlag = documents::kBuyPage;
-    }
-
-    void openCase() {
-        const core::WindowEntry* entry =
-            core::RegisteredWindow(QString::fromLatin1(GetParam().menu));
-        ASSERT_NE(entry, nullptr);
-        screen = qobject_cast<documents::EntryScreen*>(entry->create());
-        ASSERT_NE(screen, nullptr);
-        ASSERT_TRUE(test::showActive(screen));
-        window = screen;
-        if (GetParam().pageKey != nullptr) {
-            QTest::mouseClick(screen->findChild<QWidget*>(GetParam().pageKey), Qt::LeftButton);
-            QApplication::processEvents();
-        }
-        if (GetParam().companion != nullptr) {
-            QTest::mouseClick(screen->findChild<QWidget*>(GetParam().companion), Qt::LeftButton);
-            QApplication::processEvents();
-            window = screen->companion();
-            ASSERT_NE(window, nullptr);
-            ASSERT_TRUE(test::showActive(window));
-        }
-    }
-
-    // New, as the user starts every document; the screens that ask first are answered OK.
-    void startNew() {
-        door.answer({ui::Answer::Ok});
-        press("cmdNew");
-        if (door.messages().empty()) {
-            door.dropAnswers();
-        }
-        door.clear();
     }
 
     QWidget* amountBox() { return window->box(QString::fromLatin1(GetParam().box)); }
     QString boxText() { return window->boxText(QString::fromLatin1(GetParam().box)); }
-
-    // The box is clicked, its text selected with Ctrl+A and typed over; Tab leaves it.
-    void typeAndTab(const QString& text) {
-        QWidget* box = amountBox();
-        ASSERT_NE(box, nullptr);
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
-        QApplication::processEvents();
-        ASSERT_TRUE(box->hasFocus());
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty()) {
-            QTest::keyClick(box, Qt::Key_Delete);
-        }
-        test::typeText(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
-
-    void press(const char* key) {
-        QTest::mouseClick(screen->key(QString::fromLatin1(key)), Qt::LeftButton);
-        QApplication::processEvents();
-    }
-
-    std::int64_t stored() { return amountKindOf(GetParam().tag)->mainTable().count(); }
+    std::int64_t stored() { return storedCount(GetParam().tag); }
 
     // The amount of the document stored last (the greatest number).
     std::optional<Currency> lastStoredAmount() {
         QString text;
         bool any = false;
-        amountKindOf(GetParam().tag)
+        kindOf(GetParam().tag)
             ->mainTable()
             .walkStoredTexts({QString::fromLatin1(GetParam().column)},
                              [&](const QStringList& values) {
@@ -190,25 +113,19 @@ protected:
         return test::elementOf(page.front(), QString::fromLatin1(GetParam().printed))
             .text.trimmed();
     }
-
-    test::FixedClock clock{QDateTime(QDate(2026, 12, 16), QTime(9, 0))};
-    QTemporaryDir out;
-    QString pdf = out.filePath(QStringLiteral("printed.pdf"));
-    print::PrinterTarget saved;
-    documents::BoxForm* window = nullptr;
 };
 
 TEST_P(AmountGateTest, ATypedAmountIsReadAsWrittenOrToldAndStopsSaveAndPrint) {
     const AmountBoxCase& c = GetParam();
-    openCase();
-    ASSERT_NE(amountKindOf(c.tag), nullptr) << c.tag;
+    openFromMenu(c.menu, c.pageKey, c.companion);
+    ASSERT_NE(kindOf(c.tag), nullptr) << c.tag;
     for (const auto& typed : kTypedAmounts) {
         SCOPED_TRACE(("typed \"" + typed.text + "\"").toStdString());
         startNew();
         const std::int64_t before = stored();
         QFile::remove(pdf);
 
-        typeAndTab(typed.text);
+        test::typeOverAndTab(amountBox(), typed.text);
         const bool refused =
             typed.is == TypedIs::NoAmount || (typed.is == TypedIs::MinusFive && !c.takesSign);
         const QString told = typed.is == TypedIs::MinusFive ? signedOf(c.caption, typed.text)
