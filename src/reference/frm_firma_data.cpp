@@ -84,11 +84,9 @@ frmFirmaData::frmFirmaData(QWidget* parent) : DirectoryWindow(parent) {
 
 void frmFirmaData::MakeScreen() {
     for (int b = 0; b < kFirmaBoxCount; ++b) {
-        std::optional<Refused>& refused = m_refused[std::size_t(b)];
-        if (refused && refused->over == FirmaShown(b)) {
+        if (m_refused[std::size_t(b)].keptOver(FirmaShown(b)) != nullptr) {
             continue;
         }
-        refused.reset();
         m_boxes[std::size_t(b)]->setText(FirmaShown(b));
         m_boxes[std::size_t(b)]->setCursorPosition(0);
     }
@@ -99,19 +97,21 @@ void frmFirmaData::commit(int b, bool enter) {
         return;
     }
     const QString text = m_boxes[std::size_t(b)]->text();
-    std::optional<Refused>& refused = m_refused[std::size_t(b)];
+    ui::HeldText<>& refused = m_refused[std::size_t(b)];
     if (!FirmaChanged(b, text)) {
-        refused.reset();
+        refused.release();
         return;
     }
-    if (refused && refused->text == text) {
+    if (refused.isHeld() && refused.wasTold(text)) {
         return;
     }
     FirmaCommit result = FirmaCommit::NotWritten;
     whileBusy([&] { result = CommitFirmaBox(b, text, enter); });
-    refused.reset();
+    refused.release();
     if (result == FirmaCommit::Refused) {
-        refused = Refused{text, FirmaShown(b)};
+        // The test told the user as it failed.
+        refused.hold(text, FirmaShown(b));
+        refused.told(text);
     }
     // A refused text stays in its box; a stored one shows as cut to its field.
     MakeScreen();

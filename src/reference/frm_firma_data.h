@@ -3,12 +3,12 @@
 // correction while the record keeps the stored one.
 #pragma once
 
+#include "platform/ui/held_text.h"
 #include "reference/firma_data.h"
 
 #include "reference/gui/directory_window.h"
 
 #include <array>
-#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -35,13 +35,10 @@ private:
     void commit(int b, bool enter);
 
     std::array<QLineEdit*, kFirmaBoxCount> m_boxes{};
-    // A text the box's field refused, and what the field held then: the box keeps the text for
-    // correction while the field holds that, and the same text is not tested and told again.
-    struct Refused {
-        QString text;
-        QString over;
-    };
-    std::array<std::optional<Refused>, kFirmaBoxCount> m_refused{};
+    // A text the box's field refused, over what the field held then: the box keeps the text
+    // for correction while the field holds that, and the same text is not tested and told
+    // again.
+    std::array<ui::HeldText<>, kFirmaBoxCount> m_refused{};
     QPushButton* m_exit = nullptr;
 };
 

@@ -38,12 +38,12 @@ KlientBoxes KlientDirectory::shown(int row) {
 }
 
 KlientBoxes KlientDirectory::boxesOf(int row) const {
-    return m_refused && m_refused->row == row ? m_refused->boxes : shown(row);
+    return m_refused.isHeld() && m_refused.over() == row ? m_refused.text() : shown(row);
 }
 
 void KlientDirectory::forgetRefused() {
-    if (m_refused && m_refused->row == CurrentRow) {
-        m_refused.reset();
+    if (m_refused.isHeld() && m_refused.over() == CurrentRow) {
+        m_refused.release();
     }
 }
 
@@ -59,29 +59,31 @@ bool KlientDirectory::changed(const KlientBoxes& boxes) const {
 
 bool KlientDirectory::commit(const KlientBoxes& boxes, bool retell) {
     const auto box = [&boxes](KlientField f) { return core::trimBlanks(boxes[std::size_t(f)]); };
-    Refused refused{CurrentRow, boxes, {}, {}};
-    if (!retell && m_refused && m_refused->row == CurrentRow) {
-        refused.toldBulstat = m_refused->toldBulstat;
-        refused.toldIban = m_refused->toldIban;
+    if (retell || !m_refused.isHeld() || m_refused.over() != CurrentRow) {
+        m_refused.typed();
     }
+    // A code told of is known by its box too: the same text in the other box is news.
+    const auto told = [](KlientField f, const QString& code) {
+        return QString::number(int(f)) + QLatin1Char(':') + code;
+    };
     const QString typedBulstat = box(kBulstat);
     QString bulstat = typedBulstat;
     const bool bulstatPasses =
-        core::CheckBulstat(bulstat, typedBulstat == refused.toldBulstat ? 0 : 1);
+        core::CheckBulstat(bulstat, m_refused.wasTold(told(kBulstat, typedBulstat)) ? 0 : 1);
     if (!bulstatPasses) {
-        refused.toldBulstat = typedBulstat;
+        m_refused.told(told(kBulstat, typedBulstat));
     }
     const QString iban = regional::upper(box(kIban));
     const bool ibanPasses =
-        bulstatPasses && core::CheckIban(iban, iban == refused.toldIban ? 0 : 1);
+        bulstatPasses && core::CheckIban(iban, m_refused.wasTold(told(kIban, iban)) ? 0 : 1);
     if (bulstatPasses && !ibanPasses) {
-        refused.toldIban = iban;
+        m_refused.told(told(kIban, iban));
     }
     if (!ibanPasses) {
-        m_refused = refused;
+        m_refused.hold(boxes, CurrentRow);
         return false;
     }
-    m_refused.reset();
+    m_refused.release();
     KlientRow& e = current();
     e.KlIme = box(kIme);
     e.Grad = box(kGrad);
@@ -119,7 +121,7 @@ void KlientDirectory::recount() {
 }
 
 void KlientDirectory::readFrom(std::int32_t kod) {
-    m_refused.reset();
+    m_refused.release();
     if (!ReadKlientPage(kod)) {
         // Nothing was read: the table is empty, and no row of the old page exists any more.
         clearPage();

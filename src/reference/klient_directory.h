@@ -3,12 +3,12 @@
 // Find, Delete and the renumbering by name.
 #pragma once
 
+#include "platform/ui/held_text.h"
 #include "reference/klient_table.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <optional>
 
 namespace tandril::reference {
 
@@ -92,16 +92,10 @@ private:
     void recount();
 
     std::int64_t m_count = 0;
-    struct Refused {
-        int row;
-        KlientBoxes boxes;
-        // The codes the user was told of as they were typed.
-        QString toldBulstat;
-        QString toldIban;
-    };
-    // The row whose commit was last refused, with what its boxes held; dropped when the row is
-    // stored or the page is read again.
-    std::optional<Refused> m_refused;
+    // What the boxes of the row whose commit was last refused held, over that row; dropped
+    // when the row is stored or the page is read again. The code the user was told of is
+    // the one it names with its box.
+    ui::HeldText<KlientBoxes, int> m_refused;
 };
 
 } // namespace tandril::reference

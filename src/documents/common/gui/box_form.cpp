@@ -383,9 +383,10 @@ void BoxForm::copyBoxes(int except) {
             continue;
         }
         const QString text = boxText(i);
-        b.refused = b.def.rule.refusal && !b.def.rule.refusal(text).isEmpty();
-        if (b.refused) {
-            b.refusedOver = b.def.rule.toScreen();
+        if (b.def.rule.refusal && !b.def.rule.refusal(text).isEmpty()) {
+            b.held.hold(text, b.def.rule.toScreen());
+        } else if (b.held.isHeld()) {
+            b.held.release();
         }
         b.def.rule.toRecord(text);
     }
@@ -394,12 +395,11 @@ void BoxForm::copyBoxes(int except) {
 void BoxForm::showRecord() {
     for (int i = 0; i < boxCount(); ++i) {
         Box& b = m_boxes[std::size_t(i)];
-        if (b.refused) {
-            if (m_keepRefused && b.def.rule.toScreen() == b.refusedOver) {
+        if (b.held.isHeld()) {
+            if (m_keepRefused && b.held.keptOver(b.def.rule.toScreen()) != nullptr) {
                 continue;
             }
-            b.refused = false;
-            b.told.clear();
+            b.held.release();
         }
         setBoxText(b.def.name, b.def.rule.toScreen());
         // The buttons shown are what the field holds from now on.
@@ -428,7 +428,7 @@ void BoxForm::edited(int index) {
     if (m_painting) {
         return;
     }
-    m_boxes[std::size_t(index)].told.clear();
+    m_boxes[std::size_t(index)].held.typed();
     if (m_copyOnlyOnSave) {
         if (const auto& change = m_boxes[std::size_t(index)].def.onChange) {
             change();
@@ -494,7 +494,7 @@ void BoxForm::leave(int index) {
 
 void BoxForm::tellRefused(int index) {
     Box& b = m_boxes[std::size_t(index)];
-    if (b.refused) {
+    if (b.held.isHeld()) {
         tell(b, boxText(index));
     }
 }
@@ -508,11 +508,7 @@ void BoxForm::tellRefusedCopy(int index) {
 }
 
 void BoxForm::tell(Box& b, const QString& text) {
-    if (text == b.told) {
-        return;
-    }
-    b.told = text;
-    ui::message(b.def.rule.refusal(text), ui::Buttons::Ok, ui::Icon::Warning);
+    b.held.tellOnce(text, b.def.rule.refusal(text));
 }
 
 bool BoxForm::boxesPassGate() {
@@ -526,7 +522,7 @@ bool BoxForm::boxesPassGate() {
             continue;
         }
         // Told here: leaving the box for the next command does not tell it again.
-        b.told = text;
+        b.held.told(text);
         if (isHidden()) {
             show();
         }
@@ -614,7 +610,7 @@ QToolButton* BoxForm::addDateKey(const QString& name, const QRect& twips, const 
             if (pickDate(pickerOffset, date)) {
                 // The picked date stands in the box, whatever it held.
                 if (const int i = indexOf(box); i >= 0) {
-                    m_boxes[std::size_t(i)].refused = false;
+                    m_boxes[std::size_t(i)].held.release();
                 }
                 set(date);
                 showChanges();

@@ -12,6 +12,7 @@
 #include "documents/common/box_rules.h"
 #include "documents/common/gui/box_table.h"
 #include "documents/common/klient_pick.h"
+#include "platform/ui/held_text.h"
 
 #include <QDate>
 #include <QHash>
@@ -123,12 +124,9 @@ private:
         BoxSpec def;
         QWidget* widget = nullptr;
         std::vector<QRadioButton*> buttons; // Options
-        // The box holds a text its field refused, typed over what the field shows as
-        // `refusedOver`: a repaint leaves the text for correction while the field holds that.
-        bool refused = false;
-        QString refusedOver = {};
-        // The refused text the user was last told of.
-        QString told = {};
+        // A text its field refused, typed over what the field shows: a repaint leaves it for
+        // correction while the field shows that, and the user is told of it once.
+        ui::HeldText<> held = {};
     };
 
     QWidget* makeWidget(Box& box, int index);
