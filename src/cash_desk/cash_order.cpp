@@ -65,8 +65,8 @@ QString OrderAmountText(storage::Currency amount) {
 }
 
 QString OrderAmountWords(const QString& amountText) {
-    QString copy = amountText;
-    return core::AmountInWords(core::ParseAmount(copy), QStringLiteral("BGL"));
+    const auto amount = core::ReadTypedAmount(amountText, core::AmountSign::Allowed);
+    return core::AmountInWords(amount.value_or(storage::Currency()), QStringLiteral("BGL"));
 }
 
 } // namespace tandril::cash_desk

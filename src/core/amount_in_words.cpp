@@ -72,7 +72,15 @@ QString wordsOfPositive(std::int64_t cents, const QString& currency) {
     }
     if (centPart > 0) {
         result += QChar(u' ') + QString::number(centPart);
-        result += lev ? QStringLiteral(" ст.") : QStringLiteral(" cent");
+        // With no currency named, no cents word can be right: the cents read as hundredths
+        // of whatever the amount is in.
+        if (lev) {
+            result += QStringLiteral(" ст.");
+        } else if (!currency.isEmpty()) {
+            result += QStringLiteral(" cent");
+        } else {
+            result += QStringLiteral("/100");
+        }
     }
     return result;
 }

@@ -8,7 +8,9 @@
 
 namespace tandril::core {
 
-// The words of the amount in the given currency ("BGN", "BGL" and "ЛЕВ" in any case are the lev).
+// The words of the amount in the given currency ("BGN", "BGL" and "ЛЕВ" in any case are the lev;
+// another currency's code is its word and its cents are "cent"; with no currency the words name
+// none and the cents are hundredths: "Три 20/100").
 // Whole cents are worded after rounding half away from zero; a negative amount starts with
 // "Минус"; amounts of a trillion and more give "ПРЕПЪЛВА".
 QString AmountInWords(storage::Currency amount, const QString& currency);

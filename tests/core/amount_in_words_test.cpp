@@ -102,7 +102,8 @@ TEST(AmountInWords, CurrencyWords) {
         {lev(3, 2000), QStringLiteral("лев"), QStringLiteral("Три лв. 20 ст.")},
         {lev(3, 2000), QStringLiteral("Лев"), QStringLiteral("Три лв. 20 ст.")},
         {lev(3, 2000), QStringLiteral("eur"), QStringLiteral("Три EUR 20 cent")},
-        {lev(3, 2000), QString(), QStringLiteral("Три 20 cent")},
+        {lev(3, 2000), QString(), QStringLiteral("Три 20/100")},
+        {lev(0, 500), QString(), QStringLiteral(" 5/100")},
         {lev(3), QString(), QStringLiteral("Три")},
         {lev(0, 2000), QStringLiteral("EUR"), QStringLiteral(" 20 cent")},
     });

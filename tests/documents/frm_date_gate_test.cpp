@@ -3,21 +3,14 @@
 // caption and quoting the text; the focus is back in the box, nothing is stored and nothing is
 // printed. The date typed again as the caption asks, both are done and the stored date is the
 // one the box shows.
-#include "support/fixed_clock.h"
-#include "support/gui/screen_fixture.h"
+#include "support/gui/menu_screen_fixture.h"
 #include "support/print_layout_checks.h"
-#include "support/temp_folder.h"
 
-#include "core/launcher_registry.h"
-#include "documents/common/document_kind.h"
 #include "documents/common/gui/document_print.h"
-#include "platform/print/printer_choice.h"
 #include "platform/storage/dates.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QTemporaryDir>
-#include <QTest>
 #include <gtest/gtest.h>
 
 namespace tandril {
@@ -48,72 +41,20 @@ QString leaveOf(const QString& text) {
            QStringLiteral("\r\nВъведете датата във вида дд.мм.гггг.");
 }
 
-documents::DocumentKind* kindOf(const char* tag) {
-    for (documents::DocumentKind* kind : documents::DocumentKinds()) {
-        if (kind->info().tag == QString::fromLatin1(tag)) {
-            return kind;
-        }
-    }
-    return nullptr;
-}
-
-class DateGateTest : public test::ScreenFixture<documents::EntryScreen>,
+class DateGateTest : public test::MenuScreenFixture,
                      public ::testing::WithParamInterface<DateGateCase> {
 protected:
-    void SetUp() override {
-        ScreenFixture::SetUp();
-        saved = print::printerChoice();
-        print::printerChoice().outputFile = pdf;
-        // Each Save stores a new document; each Print prints one copy.
-        choice = 2;
-    }
-    void TearDown() override {
-        print::printerChoice() = saved;
-        ScreenFixture::TearDown();
-    }
-
     void openCase() {
-        const core::WindowEntry* entry =
-            core::RegisteredWindow(QString::fromLatin1(GetParam().menu));
-        ASSERT_NE(entry, nullptr);
-        screen = qobject_cast<documents::EntryScreen*>(entry->create());
-        ASSERT_NE(screen, nullptr);
-        ASSERT_TRUE(test::showActive(screen));
+        openFromMenu(GetParam().menu, nullptr, GetParam().companion);
         // A new document: nothing another test left in the kind's record plays a part.
-        door.answer({ui::Answer::Ok});
-        press("cmdNew");
-        door.clear();
-        window = screen;
-        if (GetParam().companion != nullptr) {
-            QTest::mouseClick(screen->findChild<QWidget*>(GetParam().companion), Qt::LeftButton);
-            QApplication::processEvents();
-            window = screen->companion();
-            ASSERT_NE(window, nullptr);
-            ASSERT_TRUE(test::showActive(window));
-        }
+        startNew();
     }
 
     QWidget* dateBox() { return window->box(QString::fromLatin1(GetParam().box)); }
 
-    // The box is clicked, its text selected with Ctrl+A and typed over; Tab leaves it.
-    void typeAndTab(const QString& text) {
-        QWidget* box = dateBox();
-        ASSERT_NE(box, nullptr);
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
-        QApplication::processEvents();
-        ASSERT_TRUE(box->hasFocus());
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        test::typeText(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
+    void typeAndTab(const QString& text) { test::typeOverAndTab(dateBox(), text); }
 
-    void press(const char* key) {
-        QTest::mouseClick(screen->key(QString::fromLatin1(key)), Qt::LeftButton);
-        QApplication::processEvents();
-    }
-
-    std::int64_t stored() { return kindOf(GetParam().tag)->mainTable().count(); }
+    std::int64_t stored() { return storedCount(GetParam().tag); }
 
     QString storedDate() {
         QString date;
@@ -143,12 +84,6 @@ protected:
         EXPECT_EQ(stored(), 0);
         EXPECT_FALSE(QFileInfo::exists(pdf));
     }
-
-    test::FixedClock clock{QDateTime(QDate(2026, 12, 16), QTime(9, 0))};
-    QTemporaryDir out;
-    QString pdf = out.filePath(QStringLiteral("printed.pdf"));
-    print::PrinterTarget saved;
-    documents::BoxForm* window = nullptr;
 };
 
 TEST_P(DateGateTest, ATextThatIsNoDateStopsSaveAndPrintUntilADateIsTyped) {

@@ -47,19 +47,8 @@ template <class Screen, class Doc> class TypedDatesFixture : public test::Screen
 protected:
     using Base = test::ScreenFixture<Screen>;
 
-    // The box is clicked, its text selected with Ctrl+A and typed over; Tab leaves it.
     void typeAndTab(const char* name, const QString& text) {
-        QWidget* box = this->box(name);
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
-        QApplication::processEvents();
-        ASSERT_TRUE(box->hasFocus()) << name;
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        if (text.isEmpty()) {
-            QTest::keyClick(box, Qt::Key_Delete);
-        }
-        test::typeText(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
-        QApplication::processEvents();
+        test::typeOverAndTab(this->box(name), text);
     }
 
     // Each case typed and left: the box shows the date; Save stores it; the print of the

@@ -57,12 +57,17 @@ template <class R> documents::BoxRule orderDateRule(R& record, QDate R::*member)
                                                    : core::FormatDate(record.*member);
                                     });
 }
+// The amount, a negative one too; a text that is no amount is told when the box is left and
+// stops Save and Print.
 template <class R> documents::BoxRule orderAmountRule(R& record, storage::Currency R::*member) {
-    return {[&record, member](const QString& text) {
-                QString copy = text;
-                record.*member = core::ParseAmount(copy);
-            },
-            [&record, member] { return OrderAmountText(record.*member); }};
+    return documents::refusingNoAmount(
+        {[&record, member](const QString& text) {
+             if (const auto amount = core::ReadTypedAmount(text, core::AmountSign::Allowed)) {
+                 record.*member = *amount;
+             }
+         },
+         [&record, member] { return OrderAmountText(record.*member); }},
+        QStringLiteral("Сумата"), core::AmountSign::Allowed);
 }
 // The words box has no field: a repaint words the record's amount as the amount box shows it.
 template <class R> documents::BoxRule orderWordsRule(R& record, storage::Currency R::*member) {

@@ -81,7 +81,7 @@ std::vector<BoxSpec> boxTable() {
     BoxSpec payType = text("PayType", &R::PayType, tw(6540, 2370, 1095, 270), Shown::TrimmedRight);
     payType.maxLength = 15;
     BoxSpec amount{.name = QStringLiteral("suma"),
-                   .rule = amountRule(r, &R::suma),
+                   .rule = amountRule(r, &R::suma, QStringLiteral("Сума")),
                    .twips = tw(5070, 2820, 2745, 285),
                    .align = right};
     BoxSpec kind{.name = QStringLiteral("VidDoc"),

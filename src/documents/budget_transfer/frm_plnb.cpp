@@ -92,8 +92,9 @@ std::vector<BoxSpec> boxTable() {
     BoxSpec ibanp =
         sized(shaded(text("IBANp", textRule(r, &R::IBANp), tw(630, 1830, 3735, 285))), 11);
     ibanp.onLeave = AccountLeft;
-    BoxSpec suma =
-        sized(shaded(text("suma", pointAmountRule(r, &R::suma), tw(5130, 2820, 2505, 255))), 12);
+    BoxSpec suma = sized(shaded(text("suma", pointAmountRule(r, &R::suma, QStringLiteral("Сума")),
+                                     tw(5130, 2820, 2505, 255))),
+                         12);
     suma.align = right;
     BoxSpec docNum = text("DocNum", textRule(r, &R::DocNum, Stored::AsTyped, Shown::TrimmedRight),
                           tw(600, 4470, 5355, 315));

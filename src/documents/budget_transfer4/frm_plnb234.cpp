@@ -109,7 +109,7 @@ std::vector<BoxSpec> bandBoxes(int payment, const PaymentsWindowHooks& hooks) {
          .maxLength = 15,
          .pointSize = 10},
         {.name = name("suma"),
-         .rule = amountRule(r, p.suma),
+         .rule = amountRule(r, p.suma, label(QStringLiteral("Сума"))),
          .twips = tw(5100, b.first, 2505, 285),
          .shaded = true,
          .align = Qt::AlignRight | Qt::AlignVCenter,

@@ -109,7 +109,7 @@ std::vector<BoxSpec> boxTable(frmPlnB4& screen) {
          .maxLength = 15,
          .pointSize = 10},
         {.name = QStringLiteral("suma1"),
-         .rule = amountRule(r, &R::suma1),
+         .rule = amountRule(r, &R::suma1, QStringLiteral("Сума")),
          .twips = tw(5130, 3720, 2505, 285),
          .shaded = true,
          .align = right,
@@ -398,9 +398,12 @@ void frmPlnB4::showRecord() {
 void frmPlnB4::renewTotal(bool fromPaymentBoxes) {
     std::array<storage::Currency, 4> amounts = PlnB4Amounts(PlnB4Record);
     if (CompanionWindow* payments = companion(0); payments != nullptr && fromPaymentBoxes) {
+        // A box holding a text that is no amount counts with what its field holds.
         for (int payment = 2; payment <= 4; ++payment) {
-            amounts[std::size_t(payment - 1)] =
-                BoxAmountOf(payments->boxText(PaymentBoxName("suma", payment)));
+            if (const auto typed =
+                    BoxAmountOf(payments->boxText(PaymentBoxName("suma", payment)))) {
+                amounts[std::size_t(payment - 1)] = *typed;
+            }
         }
     }
     if (const auto total = PlnB4Total(amounts)) {

@@ -45,10 +45,19 @@ QString storedText(const QString& text, Stored stored) {
     return text;
 }
 
-storage::Currency BoxAmountOf(const QString& text) {
-    QString copy = text;
-    const storage::Currency amount = core::ParseAmount(copy);
-    return amount > storage::Currency() ? amount : storage::Currency();
+std::optional<storage::Currency> BoxAmountOf(const QString& text) {
+    return core::ReadTypedAmount(text, core::AmountSign::None);
+}
+
+BoxRule refusingNoAmount(BoxRule rule, const QString& caption, core::AmountSign sign) {
+    const auto refused = [shown = rule.toScreen, sign](const QString& named, const QString& text) {
+        return text == shown() ? QString() : core::TypedAmountRefusal(named, text, sign);
+    };
+    rule.refusal = [refused, caption](const QString& text) { return refused(caption, text); };
+    rule.stop = [refused, caption](const QString& named, const QString& text) {
+        return refused(named.isEmpty() ? caption : named, text);
+    };
+    return rule;
 }
 
 QString AmountBoxText(storage::Currency amount) {
@@ -63,9 +72,14 @@ QString BoxAmountWords(storage::Currency amount, const QString& currency) {
                                         : QString();
 }
 
-BoxRule amountRule(storage::Currency& amount) {
-    return {[&amount](const QString& text) { amount = BoxAmountOf(text); },
-            [&amount] { return AmountBoxText(amount); }};
+BoxRule amountRule(storage::Currency& amount, const QString& caption) {
+    return refusingNoAmount({[&amount](const QString& text) {
+                                 if (const auto typed = BoxAmountOf(text)) {
+                                     amount = *typed;
+                                 }
+                             },
+                             [&amount] { return AmountBoxText(amount); }},
+                            caption, core::AmountSign::None);
 }
 
 QString PointAmountText(storage::Currency amount, int width) {
@@ -81,8 +95,11 @@ std::optional<storage::Currency> PointAmountOf(const QString& text, int width) {
     if (core::trimBlanks(text) == overflow) {
         return std::nullopt;
     }
-    const storage::Currency typed = BoxAmountOf(text);
-    QString shown = PointAmountText(typed, width);
+    const std::optional<storage::Currency> typed = BoxAmountOf(text);
+    if (!typed) {
+        return std::nullopt;
+    }
+    QString shown = PointAmountText(*typed, width);
     if (shown == overflow) {
         return typed;
     }

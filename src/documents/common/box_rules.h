@@ -42,10 +42,17 @@ enum class Stored { AsTyped, Upper, Trimmed, OneLine };
 
 QString shownText(const QString& full, bool assigned, Shown shown);
 QString storedText(const QString& text, Stored stored);
-// An amount box holds a positive amount or none: a typed amount of 0 or less reaches the
-// record as 0, and the box and the amount's words then stay empty, so that the box, the
-// record and the printed form (which prints no figure for such an amount) say the same.
-storage::Currency BoxAmountOf(const QString& text);
+// An amount box holds a positive amount or none: an emptied box or 0 reaches the record as 0,
+// and the box and the amount's words then stay empty, so that the box, the record and the
+// printed form (which prints no figure for such an amount) say the same. The box reads what is
+// typed as ReadTypedAmount does, taking no sign: a text that is no amount (a negative one
+// included) gives nothing, and is told and left in the box for correction.
+std::optional<storage::Currency> BoxAmountOf(const QString& text);
+// Gives an amount box's rule what the user is told of a text that is no amount, on leaving
+// the box and at the gate of Save, the copy for reports and Print: the box named by `caption`
+// (or by the caption the gate names it by) and the text quoted. What the box shows of the
+// record (an overflow text) is never refused.
+BoxRule refusingNoAmount(BoxRule rule, const QString& caption, core::AmountSign sign);
 // "1234,50" with the regional separator; empty for 0 or less.
 QString AmountBoxText(storage::Currency amount);
 // The amount in words in the currency; empty where the box shows no amount.
@@ -98,20 +105,24 @@ BoxRule textRule(R& record, storage::FixedText<N> R::*member, Stored stored = St
             N};
 }
 
-// The amount box over one amount field.
-BoxRule amountRule(storage::Currency& amount);
-template <class R> BoxRule amountRule(R& record, storage::Currency R::*member) {
-    return amountRule(record.*member);
+// The amount box over one amount field, named in messages by its caption.
+BoxRule amountRule(storage::Currency& amount, const QString& caption);
+template <class R>
+BoxRule amountRule(R& record, storage::Currency R::*member, const QString& caption) {
+    return amountRule(record.*member, caption);
 }
 
 template <class R>
-BoxRule pointAmountRule(R& record, storage::Currency R::*member, int width = 12) {
-    return {[&record, member, width](const QString& text) {
-                if (const auto amount = PointAmountOf(text, width)) {
-                    record.*member = *amount;
-                }
-            },
-            [&record, member, width] { return PointAmountText(record.*member, width); }};
+BoxRule pointAmountRule(R& record, storage::Currency R::*member, const QString& caption,
+                        int width = 12) {
+    return refusingNoAmount(
+        {[&record, member, width](const QString& text) {
+             if (const auto amount = PointAmountOf(text, width)) {
+                 record.*member = *amount;
+             }
+         },
+         [&record, member, width] { return PointAmountText(record.*member, width); }},
+        caption, core::AmountSign::None);
 }
 
 template <class R> BoxRule wholeNumberRule(R& record, std::int16_t R::*member) {

@@ -25,7 +25,7 @@ DocumentPrint CounterPrint(std::function<print::PrintLayout(int variant)> layout
         .copies = CopyLayout::TwoOnAPage,
         .fill = std::move(fill),
         .ibanBoxes = {names.accountBox},
-        .blankDefaults = {{QStringLiteral("Valuta"), QStringLiteral("BGL")}},
+        .blankDefaults = {{QStringLiteral("Valuta"), BlankCurrency()}},
     };
 }
 

@@ -8,6 +8,19 @@
 
 namespace tandril::documents::counter {
 
+// The currency the print puts into a currency box that is quite empty (and writes back into
+// the screen's box).
+inline QString BlankCurrency() {
+    return QStringLiteral("BGL");
+}
+// The currency the amount is worded in, on the screen and so on paper: the box's, or the one
+// the print will put into it when it is blank, so that the words never name another currency
+// than the printed box.
+inline QString WordedCurrency(const QString& valuta) {
+    const QString typed = valuta.trimmed();
+    return typed.isEmpty() ? BlankCurrency() : typed;
+}
+
 struct PrintNames {
     QString accountBox; // the account's box and label
     QString bankBox;    // the bank's box and label

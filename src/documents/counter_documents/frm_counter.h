@@ -9,6 +9,7 @@
 #include "core/text_services.h"
 #include "documents/common/box_rules.h"
 #include "documents/common/gui/entry_screen.h"
+#include "documents/counter_documents/counter_print.h"
 
 namespace tandril::documents::counter {
 
@@ -77,7 +78,7 @@ template <class R> std::vector<BoxSpec> HeadBoxes(R& r, const Places& at, const 
          .align = Qt::AlignHCenter | Qt::AlignVCenter,
          .pointSize = 10},
         {.name = QStringLiteral("suma"),
-         .rule = amountRule(r, &R::suma),
+         .rule = amountRule(r, &R::suma, QStringLiteral("Сума")),
          .twips = at.suma,
          .shaded = true,
          .align = Qt::AlignRight | Qt::AlignVCenter,
@@ -85,10 +86,12 @@ template <class R> std::vector<BoxSpec> HeadBoxes(R& r, const Places& at, const 
     };
 }
 
-// The words box: read-only, worked out from the amount and the currency at every repaint.
+// The words box: read-only, worked out from the amount and the currency at every repaint; a
+// blank currency is worded as the currency the print puts into its box.
 template <class R> BoxSpec WordsBox(R& r, const Places& at) {
     return {.name = QStringLiteral("dumi"),
-            .rule = computedRule([&r] { return BoxAmountWords(r.suma, r.Valuta.trimmed()); }),
+            .rule = computedRule(
+                [&r] { return BoxAmountWords(r.suma, WordedCurrency(r.Valuta.stored())); }),
             .twips = at.dumi,
             .multiLine = true,
             .type = BoxType::Computed};
@@ -130,7 +133,7 @@ EntryScreenSpec Screen(R& r, FormSpec form, const Places& at, const Fields<R>& f
         .focusAfterRead = QStringLiteral("suma"),
         .saveChoiceOffset = saveOffset,
         .reportsCopyOffset = {3750, 1400},
-        .openingDefaults = {{QStringLiteral("Valuta"), QStringLiteral("BGL")}},
+        .openingDefaults = {{QStringLiteral("Valuta"), BlankCurrency()}},
         .replaceBoxes = {{f.accountBox, QStringLiteral("1")}},
         .keys = Keys(r, at, f),
     };

@@ -66,7 +66,7 @@ std::vector<BoxSpec> boxTable() {
          .twips = tw(3300, 3480, 900, 300),
          .shaded = true},
         {.name = QStringLiteral("suma"),
-         .rule = amountRule(r, &R::suma),
+         .rule = amountRule(r, &R::suma, QStringLiteral("Сума")),
          .twips = tw(4400, 3480, 3600, 300),
          .shaded = true,
          .align = right,

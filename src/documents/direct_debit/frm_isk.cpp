@@ -57,7 +57,9 @@ std::vector<BoxSpec> boxTable() {
         codeBox(boxAt("valuta", textRule(r, &R::Valuta, Stored::Upper, Shown::Whole), 4830, 2910,
                       495, 255),
                 9.75),
-        codeBox(boxAt("suma", amountRule(r, &R::suma), 5610, 2880, 2235, 285), 12),
+        codeBox(
+            boxAt("suma", amountRule(r, &R::suma, QStringLiteral("Сума")), 5610, 2880, 2235, 285),
+            12),
         boxAt("osnovanie", textRule(r, &R::osnovanie, Stored::AsTyped, right), 390, 3330, 7515,
               240),
         boxAt("poiasnenia", textRule(r, &R::poiasnenia, Stored::AsTyped, right), 390, 3735, 7515,

@@ -32,15 +32,19 @@ QString RazmerShown(const QString& stored) {
 }
 
 BoxRule razmerRule(SDDDocument& record) {
-    return {[&record](const QString& text) {
-                const QString stored = record.Razmer.stored();
-                const storage::Currency amount = amountOf(text);
-                if (text == RazmerShown(stored) && amount != amountOf(stored)) {
-                    return;
-                }
-                record.Razmer = RazmerText(amount);
-            },
-            [&record] { return RazmerShown(record.Razmer.stored()); }};
+    return refusingNoAmount(
+        {[&record](const QString& text) {
+             const QString stored = record.Razmer.stored();
+             const auto typed = core::ReadTypedAmount(text, core::AmountSign::Allowed);
+             if (text == RazmerShown(stored) && (!typed || *typed != amountOf(stored))) {
+                 return;
+             }
+             if (typed) {
+                 record.Razmer = RazmerText(*typed);
+             }
+         },
+         [&record] { return RazmerShown(record.Razmer.stored()); }},
+        QStringLiteral("при условие на директен дебит в размер на"), core::AmountSign::Allowed);
 }
 
 } // namespace tandril::documents

@@ -12,8 +12,9 @@ namespace tandril::documents {
 QString RazmerText(storage::Currency amount);
 // The box text of a stored amount text ("12,5" and "12.5" both show 12.50); empty for 0.
 QString RazmerShown(const QString& stored);
-// The rule of the amount box over SDDRecord.Razmer. The overflow text that a too wide amount
-// shows is not an amount: copied back unchanged it leaves the stored amount alone.
+// The rule of the amount box over SDDRecord.Razmer, which takes a negative amount too. The
+// overflow text that a too wide amount shows is not an amount: copied back unchanged it leaves
+// the stored amount alone. Any other text that is no amount is told and leaves it too.
 BoxRule razmerRule(SDDDocument& record);
 
 } // namespace tandril::documents

@@ -130,7 +130,7 @@ std::vector<BoxSpec> boxTable() {
                    .rule = textRule(r, &R::Valuta, Stored::Upper, Shown::Whole),
                    .twips = tw(5400, 4560, 495, 255)}),
         shadedBox({.name = QStringLiteral("suma"),
-                   .rule = amountRule(r, &R::suma),
+                   .rule = amountRule(r, &R::suma, QStringLiteral("Сума / Amount")),
                    .twips = tw(6150, 4530, 2445, 270),
                    .align = right,
                    .pointSize = 12}),

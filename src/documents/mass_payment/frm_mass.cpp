@@ -95,7 +95,7 @@ std::vector<BoxSpec> boxTable() {
          .twips = tw(4020, 2940, 495, 255),
          .shaded = true},
         {.name = QStringLiteral("suma"),
-         .rule = amountRule(r, &R::suma),
+         .rule = amountRule(r, &R::suma, QStringLiteral("Сума")),
          .twips = tw(4890, 2940, 2775, 270),
          .shaded = true,
          .align = right,

@@ -87,7 +87,7 @@ TEST_F(FrmBPlnTest, TypedTextIsNormalisedWhenTheBoxIsLeft) {
         {"period1", QString(), QStringLiteral(" ")}, // emptied: no date, and no word
         {"period2", QStringLiteral("010208"), QStringLiteral("01.02.2008")},
         {"suma", QStringLiteral("12,5"), QStringLiteral("12,50")},
-        {"suma", QStringLiteral("-5"), QString()}, // no amount, and none kept
+        {"suma", QStringLiteral("0"), QString()}, // no amount
         {"VidDoc", QStringLiteral("3"), QStringLiteral(" 3")},
         {"VidDoc", QString(), QStringLiteral(" 3")}, // empty keeps the code
         {"VidDoc", QStringLiteral("0"), QStringLiteral(" 3")},

@@ -117,8 +117,8 @@ TEST_F(FrmPlnBTest, TheAmountBoxShowsWhatTheRecordHoldsAndNeverReadsTheOverflowB
     const std::vector<Case> cases{
         {QStringLiteral("1234.5"), QStringLiteral("1234.50"), Currency::fromUnits(1234, 5000)},
         {QStringLiteral("12,345"), QStringLiteral("12.35"), Currency::fromUnits(12, 3500)},
-        {QStringLiteral("-5"), QString(), Currency()}, // no amount, as the paper prints it
-        {QStringLiteral("abc"), QString(), Currency()},
+        {QStringLiteral("1 234,50"), QStringLiteral("1234.50"), Currency::fromUnits(1234, 5000)},
+        {QStringLiteral("0"), QString(), Currency()}, // no amount, as the paper prints it
         {QStringLiteral("999999999,99"), QStringLiteral("999999999.99"),
          Currency::fromUnits(999999999, 9900)},
         {QStringLiteral("12345678901"), QStringLiteral("Препълва"),

@@ -142,13 +142,13 @@ TEST_F(FrmPlnB4Test, TheTotalIsTheSumOfTheAmountsAsTheirBoxesHoldThemWithItsWord
     enter();
     EXPECT_EQ(QApplication::focusWidget(), box("PayTypep1"));
 
-    // An amount of 0 or less is no amount: it counts as none, and leaving it stores none.
-    type("suma2", QStringLiteral("-70"), payments);
+    // An amount of 0 is no amount: it counts as none, and leaving it stores none.
+    type("suma2", QStringLiteral("0"), payments);
     EXPECT_EQ(text("suma"), QStringLiteral("42.50"));
     test::pressEnter();
     EXPECT_TRUE(text("suma2", payments).isEmpty());
     EXPECT_EQ(PlnB4Record.suma2, Currency());
-    type("suma1", QStringLiteral("-12,5"));
+    type("suma1", QStringLiteral("0,00"));
     test::pressEnter();
     EXPECT_TRUE(text("suma1").isEmpty());
     EXPECT_EQ(PlnB4Record.suma1, Currency());

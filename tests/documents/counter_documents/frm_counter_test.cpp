@@ -1,12 +1,13 @@
 // The order-receipt and deposit-slip entry screens under the offscreen platform: the words box
 // that follows the document shown, the commands' texts, the copy for reports that leaves the
 // record's date as it was, F2 in the account box, the salary line kept across starts, the
-// focus after a Save, the currency the print writes into its box, and an amount of 0 or less
-// that is no amount on the screen, in the record and on paper alike.
+// focus after a Save, the currency the print writes into its box and the words that follow it,
+// and an amount of 0 that is no amount on the screen, in the record and on paper alike.
 #include "support/gui/captions.h"
 #include "support/gui/print_samples.h"
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
+#include "support/pdf_text.h"
 #include "support/print_layout_checks.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
@@ -27,6 +28,7 @@
 #include "find/find_kind.h"
 #include "find/list_line.h"
 #include "platform/gui/fonts.h"
+#include "platform/print/printer_choice.h"
 #include "platform/storage/dates.h"
 
 #include <QApplication>
@@ -34,6 +36,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -332,11 +335,13 @@ TEST_F(FrmCounterTest, PrintWritesBglIntoACurrencyBoxLeftEmpty) {
     EXPECT_EQ(VnosRecord.Valuta.full(), QStringLiteral("BGL")); // the next copy takes it
 }
 
-TEST_F(FrmCounterTest, AnAmountOfZeroOrLessIsNoAmountOnScreenInTheRecordAndOnPaper) {
+// A negative amount is no amount of these boxes either: it is told and kept for correction
+// (the table of every amount box shows it).
+TEST_F(FrmCounterTest, AnAmountOfZeroIsNoAmountOnScreenInTheRecordAndOnPaper) {
     const auto check = [this](EntryScreen& s, const DocumentPrint& print, auto stored) {
         type(s, "suma", QStringLiteral("1234,5"));
         EXPECT_FALSE(text(s, "dumi").isEmpty());
-        for (const char* typed : {"-5", "0", "-0,01"}) {
+        for (const char* typed : {"0", "0,00", ""}) {
             SCOPED_TRACE(typed);
             type(s, "suma", QString::fromLatin1(typed));
             test::pressEnter();
@@ -354,6 +359,37 @@ TEST_F(FrmCounterTest, AnAmountOfZeroOrLessIsNoAmountOnScreenInTheRecordAndOnPap
     check(*show(vnos), VnosPrint(), [] { return VnosDocuments().read(1)->suma; });
     EXPECT_EQ(RazRecord.suma, Currency());
     EXPECT_EQ(VnosRecord.suma, Currency());
+}
+
+// After New the currency box is blank and the print puts BGL into it: the words are in leva
+// on the screen and on paper, never in a currency the form does not name.
+TEST_F(FrmCounterTest, ABlankCurrencyIsWordedInLevAsThePrintNamesIt) {
+    QTemporaryDir out;
+    const print::PrinterTarget saved = print::printerChoice();
+    const auto check = [&](EntryScreen& s, const char* file) {
+        SCOPED_TRACE(file);
+        print::printerChoice().outputFile = out.filePath(QString::fromLatin1(file));
+        door.answer({ui::Answer::Ok});
+        click(s, "cmdNew");
+        ASSERT_TRUE(text(s, "Valuta").isEmpty());
+        type(s, "suma", QStringLiteral("12345678901,99"));
+        test::pressEnter();
+        const QString words = QStringLiteral(
+            "Дванадесет Милиарда Триста Четиридесет и Пет Милиона Шестстотин Седемдесет и Осем "
+            "Хиляди Деветстотин и Един лв. 99 ст.");
+        EXPECT_EQ(text(s, "dumi"), words);
+        choice = 2; // one copy
+        click(s, "cmdPrint");
+        EXPECT_EQ(text(s, "Valuta"), QStringLiteral("BGL"));
+        EXPECT_EQ(text(s, "dumi"), words);
+        const QString paper = test::pdfText(print::printerChoice().outputFile).simplified();
+        EXPECT_TRUE(paper.contains(QStringLiteral("Деветстотин и Един лв. 99 ст.")))
+            << paper.toStdString();
+        EXPECT_FALSE(paper.contains(QStringLiteral("cent"))) << paper.toStdString();
+    };
+    check(*show(raz), "raz.pdf");
+    check(*show(vnos), "vnos.pdf");
+    print::printerChoice() = saved;
 }
 
 TEST_F(FrmCounterTest, NoCaptionIsClipped) {

@@ -99,8 +99,8 @@ TEST_F(FrmPlnTest, TypedTextIsNormalisedWhenTheBoxIsLeft) {
         {"valuta", QStringLiteral("eur"), QStringLiteral("EUR")},
         {"suma", QStringLiteral("1234,5"), QStringLiteral("1234,50")},
         {"suma", QStringLiteral("1234.5"), QStringLiteral("1234,50")},
-        {"suma", QStringLiteral("abc"), QString()},
-        {"suma", QStringLiteral("-5"), QString()}, // no amount, and none kept
+        {"suma", QStringLiteral("1 234,50"), QStringLiteral("1234,50")},
+        {"suma", QStringLiteral("0"), QString()}, // no amount
         {"tax", QStringLiteral("2.5"), QStringLiteral("2")},
         {"tax", QStringLiteral("3.5"), QStringLiteral("4")},
         {"tax", QStringLiteral("2,7"), QStringLiteral("2")},

@@ -119,17 +119,22 @@ TEST(SDDAmount, TheBoxWritesTheNumberAndShowsTwoDecimals) {
         const char* stored;
         const char* shown;
     } cases[] = {
-        {"12,5", "12,5", "12.50"},    {"12.5", "12,5", "12.50"}, {"100", "100", "100.00"},
-        {"0,1234", "0,1234", "0.12"}, {"abc", "0", ""},          {"", "0", ""},
+        {"12,5", "12,5", "12.50"},    {"12.5", "12,5", "12.50"},         {"100", "100", "100.00"},
+        {"0,1234", "0,1234", "0.12"}, {"1.000,50", "1000,5", "1000.50"}, {"", "0", ""},
         {"-3", "-3", "-3.00"},
     };
     SDDDocument record;
     const BoxRule rule = razmerRule(record);
     for (const auto& c : cases) {
+        EXPECT_EQ(rule.refusal(QString::fromUtf8(c.typed)), QString()) << c.typed;
         rule.toRecord(QString::fromUtf8(c.typed));
         EXPECT_EQ(record.Razmer.trimmed(), QString::fromUtf8(c.stored)) << c.typed;
         EXPECT_EQ(rule.toScreen(), QString::fromUtf8(c.shown)) << c.typed;
     }
+    // A text that is no amount is told and leaves the amount as it was.
+    EXPECT_FALSE(rule.refusal(QStringLiteral("abc")).isEmpty());
+    rule.toRecord(QStringLiteral("abc"));
+    EXPECT_EQ(record.Razmer.trimmed(), QStringLiteral("-3"));
     // A consent stored by another installation with a point reads the same.
     record.Razmer = QStringLiteral("12.5");
     EXPECT_EQ(rule.toScreen(), QStringLiteral("12.50"));

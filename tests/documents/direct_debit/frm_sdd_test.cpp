@@ -55,7 +55,8 @@ TEST_F(FrmSDDTest, TheAmountIsStoredAsTextAndShownWithTwoDecimals) {
     } cases[] = {
         {QStringLiteral("12,5"), QStringLiteral("12,5"), QStringLiteral("12.50")},
         {QStringLiteral("12.5"), QStringLiteral("12,5"), QStringLiteral("12.50")},
-        {QStringLiteral("abc"), QStringLiteral("0"), QString()},
+        {QStringLiteral("1.000,50"), QStringLiteral("1000,5"), QStringLiteral("1000.50")},
+        {QStringLiteral("-250,75"), QStringLiteral("-250,75"), QStringLiteral("-250.75")},
         {QStringLiteral("9999999999"), QStringLiteral("9999999999"), QStringLiteral("Препълва")},
     };
     for (const auto& c : cases) {

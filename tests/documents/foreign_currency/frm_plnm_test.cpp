@@ -116,7 +116,7 @@ TEST_F(FrmPLNmTest, TheAmountIsReadWithEitherSeparatorAndItsWordsNameTheCurrency
     type("suma", QStringLiteral("1234.5"));
     EXPECT_TRUE(text("Slovom").endsWith(QStringLiteral("лв. 50 ст.")))
         << text("Slovom").toStdString();
-    type("suma", QStringLiteral("-3"));
+    type("suma", QStringLiteral("0"));
     EXPECT_TRUE(text("Slovom").isEmpty());
     enter();
     EXPECT_TRUE(text("suma").isEmpty());

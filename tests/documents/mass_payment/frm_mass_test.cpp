@@ -104,7 +104,8 @@ TEST_F(FrmMassTest, TypedTextIsCutToItsFieldAndNormalisedWhenTheBoxIsLeft) {
         {"kontrol", QStringLiteral("A1B2C3D4E5F6"), QStringLiteral("A1B2C3D4E5")},
         {"suma", QStringLiteral("1234.5"), QStringLiteral("1234,50")},
         {"suma", QStringLiteral("0"), QString()},
-        {"suma", QStringLiteral("-5"), QString()}, // no amount, and none kept
+        {"suma", QStringLiteral("1.234,50"), QStringLiteral("1234,50")}, // grouped as written
+        {"suma", QStringLiteral("0"), QString()},
         {"rows", QStringLiteral("2,5"), QStringLiteral("2")},
         {"rows", QStringLiteral("1250"), QStringLiteral("1250")},
         {"rows", QStringLiteral("0"), QString()},

@@ -32,6 +32,22 @@ inline void typeText(QWidget* widget, const QString& text) {
     }
 }
 
+// As a user replaces a box's text: the box is clicked, its text selected with Ctrl+A and typed
+// over (deleted for an empty text); Tab leaves it.
+inline void typeOverAndTab(QWidget* box, const QString& text) {
+    ASSERT_NE(box, nullptr);
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    QApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus()) << box->objectName().toStdString();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+        QTest::keyClick(box, Qt::Key_Delete);
+    }
+    typeText(box, text);
+    QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+}
+
 // Shows a window and waits until it is the active one, so that its boxes take the focus.
 inline bool showActive(QWidget* window) {
     window->show();

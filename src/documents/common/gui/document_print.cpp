@@ -13,11 +13,11 @@ namespace tandril::documents {
 
 namespace {
 
-// The typed amount; none for an empty, unreadable or not positive one.
+// The amount a box holds, read as the box reads it; none for an empty, unreadable or not
+// positive one.
 std::optional<storage::Currency> amountOf(const QString& typed) {
-    QString text = typed;
-    const storage::Currency amount = core::ParseAmount(text);
-    if (amount <= storage::Currency()) {
+    const auto amount = core::ReadTypedAmount(typed, core::AmountSign::Allowed);
+    if (!amount || *amount <= storage::Currency()) {
         return std::nullopt;
     }
     return amount;

@@ -188,7 +188,7 @@ EntryScreenSpec sampleScreen() {
                  .items = {QStringLiteral("1 декларация"), QStringLiteral("9 други")},
                  .onPick = codeOfEntryInto(r, &R::VidDoc)},
                 {.name = QStringLiteral("suma"),
-                 .rule = amountRule(r, &R::suma),
+                 .rule = amountRule(r, &R::suma, QStringLiteral("Сума")),
                  .twips = tw(60, 800, 2000, 285)},
                 {.name = QStringLiteral("words"),
                  .rule = computedRule([&r] {
