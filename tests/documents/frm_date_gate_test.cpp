@@ -1,8 +1,8 @@
 // Every screen with a date box, as a user meets it: a text that is no date typed into the box
-// and left stops Save and Print, clicked with the mouse, with one message naming the box by its
-// caption and quoting the text; the focus is back in the box, nothing is stored and nothing is
-// printed. The date typed again as the caption asks, both are done and the stored date is the
-// one the box shows.
+// and left is told in the words that then stop Save, the copy for reports, Print and every
+// further print key, clicked with the mouse: one message naming the box by its caption and
+// quoting the text; the focus is back in the box, nothing is stored and nothing is printed. The
+// date typed again as the caption asks, both are done and the stored date is the one the box shows.
 #include "support/fixed_clock.h"
 #include "support/gui/screen_fixture.h"
 #include "support/print_layout_checks.h"
@@ -41,11 +41,6 @@ void PrintTo(const DateGateCase& c, std::ostream* os) {
 QString stopOf(const QString& caption, const QString& text) {
     return QStringLiteral("Полето „") + caption + QStringLiteral("“ съдържа „") + text +
            QStringLiteral("“, което не е дата.\r\nВъведете датата във вида дд.мм.гггг.");
-}
-
-QString leaveOf(const QString& text) {
-    return QStringLiteral("Невалидна дата: ") + text +
-           QStringLiteral("\r\nВъведете датата във вида дд.мм.гггг.");
 }
 
 documents::DocumentKind* kindOf(const char* tag) {
@@ -127,14 +122,22 @@ protected:
         return date;
     }
 
-    // A text that is no date stops Save and Print, each with one message and the focus back
-    // in the box; nothing is stored or printed.
+    // A text that is no date stops every key that stores or prints, each with one message and
+    // the focus back in the box; nothing is stored or printed.
     void expectStopped(const QString& typed) {
         const QString stop = stopOf(GetParam().caption, typed);
-        for (const char* key : {"cmdSave", "cmdPrint"}) {
-            SCOPED_TRACE(key);
+        QStringList keys{QStringLiteral("cmdSave"), QStringLiteral("cmdPrint")};
+        if (screen->key(QStringLiteral("cmdBase")) != nullptr) {
+            keys << QStringLiteral("cmdBase");
+        }
+        for (const auto& more : screen->def().morePrints) {
+            keys << more.name;
+        }
+        for (const QString& key : keys) {
+            SCOPED_TRACE(key.toStdString());
             door.clear();
-            press(key);
+            QTest::mouseClick(screen->key(key), Qt::LeftButton);
+            QApplication::processEvents();
             EXPECT_EQ(door.texts(), QStringList{stop});
             EXPECT_EQ(QApplication::focusWidget(), dateBox());
             EXPECT_EQ(window->boxText(QString::fromLatin1(GetParam().box)), typed);
@@ -157,13 +160,13 @@ TEST_P(DateGateTest, ATextThatIsNoDateStopsSaveAndPrintUntilADateIsTyped) {
     ASSERT_EQ(stored(), 0);
 
     typeAndTab(QStringLiteral("31.02.2008"));
-    EXPECT_EQ(door.texts(), QStringList{leaveOf(QStringLiteral("31.02.2008"))});
+    EXPECT_EQ(door.texts(), QStringList{stopOf(GetParam().caption, QStringLiteral("31.02.2008"))});
     expectStopped(QStringLiteral("31.02.2008"));
 
     // Bare digits as the captions ask, the year a typing slip: no date either.
     door.clear();
     typeAndTab(QStringLiteral("01120226"));
-    EXPECT_EQ(door.texts(), QStringList{leaveOf(QStringLiteral("01120226"))});
+    EXPECT_EQ(door.texts(), QStringList{stopOf(GetParam().caption, QStringLiteral("01120226"))});
     expectStopped(QStringLiteral("01120226"));
 
     door.clear();
@@ -208,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(
         DateGateCase{"mnuMNKP", "PlnM", nullptr, "workDate", QStringLiteral("Дата на изпълнение"),
                      "workDate"},
         DateGateCase{"mnuCurrency", "BuyValuta", nullptr, "workDate(0)",
-                     QStringLiteral("Дата /Date"), "workDate0"},
+                     QStringLiteral("Дата /Date (ПОКУПКА / BUY)"), "workDate0"},
         DateGateCase{"mnuMassPay", "Mass", nullptr, "pDate",
                      QStringLiteral("Място и дата на подаване"), "pDate"},
         DateGateCase{"mnuRaz", "Raz", nullptr, "pDate", QStringLiteral("Място и дата на подаване"),

@@ -28,6 +28,9 @@ public:
     void showNumber() override;
     void focusAfterRead() override;
 
+    // A box named to the user is on the page shown.
+    void bringIntoView(int index) override;
+
     // The key cmdBUY: the other page.
     void switchPage();
     // The frame of a page (hidden while the other page is shown).
