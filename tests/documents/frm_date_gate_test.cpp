@@ -3,8 +3,7 @@
 // further print key, clicked with the mouse: one message naming the box by its caption and
 // quoting the text; the focus is back in the box, nothing is stored and nothing is printed. The
 // date typed again as the caption asks, both are done and the stored date is the one the box shows.
-#include "support/fixed_clock.h"
-#include "support/gui/screen_fixture.h"
+#include "documents/date_box_fixture.h"
 #include "support/print_layout_checks.h"
 #include "support/temp_folder.h"
 
@@ -38,25 +37,11 @@ void PrintTo(const DateGateCase& c, std::ostream* os) {
     *os << c.menu << " " << c.box;
 }
 
-QString stopOf(const QString& caption, const QString& text) {
-    return QStringLiteral("Полето „") + caption + QStringLiteral("“ съдържа „") + text +
-           QStringLiteral("“, което не е дата.\r\nВъведете датата във вида дд.мм.гггг.");
-}
-
-documents::DocumentKind* kindOf(const char* tag) {
-    for (documents::DocumentKind* kind : documents::DocumentKinds()) {
-        if (kind->info().tag == QString::fromLatin1(tag)) {
-            return kind;
-        }
-    }
-    return nullptr;
-}
-
-class DateGateTest : public test::ScreenFixture<documents::EntryScreen>,
+class DateGateTest : public test::DateBoxFixture,
                      public ::testing::WithParamInterface<DateGateCase> {
 protected:
     void SetUp() override {
-        ScreenFixture::SetUp();
+        DateBoxFixture::SetUp();
         saved = print::printerChoice();
         print::printerChoice().outputFile = pdf;
         // Each Save stores a new document; each Print prints one copy.
@@ -64,20 +49,11 @@ protected:
     }
     void TearDown() override {
         print::printerChoice() = saved;
-        ScreenFixture::TearDown();
+        DateBoxFixture::TearDown();
     }
 
     void openCase() {
-        const core::WindowEntry* entry =
-            core::RegisteredWindow(QString::fromLatin1(GetParam().menu));
-        ASSERT_NE(entry, nullptr);
-        screen = qobject_cast<documents::EntryScreen*>(entry->create());
-        ASSERT_NE(screen, nullptr);
-        ASSERT_TRUE(test::showActive(screen));
-        // A new document: nothing another test left in the kind's record plays a part.
-        door.answer({ui::Answer::Ok});
-        press("cmdNew");
-        door.clear();
+        openMenu(GetParam().menu);
         window = screen;
         if (GetParam().companion != nullptr) {
             QTest::mouseClick(screen->findChild<QWidget*>(GetParam().companion), Qt::LeftButton);
@@ -90,42 +66,16 @@ protected:
 
     QWidget* dateBox() { return window->box(QString::fromLatin1(GetParam().box)); }
 
-    // The box is clicked, its text selected with Ctrl+A and typed over; Tab leaves it.
-    void typeAndTab(const QString& text) {
-        QWidget* box = dateBox();
-        ASSERT_NE(box, nullptr);
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
-        QApplication::processEvents();
-        ASSERT_TRUE(box->hasFocus());
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        test::typeText(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
+    void typeAndTab(const QString& text) { test::typeOverAndTab(dateBox(), text); }
 
-    void press(const char* key) {
-        QTest::mouseClick(screen->key(QString::fromLatin1(key)), Qt::LeftButton);
-        QApplication::processEvents();
-    }
+    std::int64_t stored() { return test::kindByTag(GetParam().tag)->mainTable().count(); }
 
-    std::int64_t stored() { return kindOf(GetParam().tag)->mainTable().count(); }
-
-    QString storedDate() {
-        QString date;
-        kindOf(GetParam().tag)
-            ->mainTable()
-            .walkStoredTexts({QString::fromLatin1(GetParam().column)},
-                             [&date](const QStringList& values) {
-                                 date = values.front();
-                                 return false;
-                             });
-        return date;
-    }
+    QString storedDate() { return test::lastStoredText(GetParam().tag, GetParam().column); }
 
     // A text that is no date stops every key that stores or prints, each with one message and
     // the focus back in the box; nothing is stored or printed.
     void expectStopped(const QString& typed) {
-        const QString stop = stopOf(GetParam().caption, typed);
+        const QString stop = test::noDateMessage(GetParam().caption, typed);
         QStringList keys{QStringLiteral("cmdSave"), QStringLiteral("cmdPrint")};
         if (screen->key(QStringLiteral("cmdBase")) != nullptr) {
             keys << QStringLiteral("cmdBase");
@@ -147,7 +97,6 @@ protected:
         EXPECT_FALSE(QFileInfo::exists(pdf));
     }
 
-    test::FixedClock clock{QDateTime(QDate(2026, 12, 16), QTime(9, 0))};
     QTemporaryDir out;
     QString pdf = out.filePath(QStringLiteral("printed.pdf"));
     print::PrinterTarget saved;
@@ -156,17 +105,19 @@ protected:
 
 TEST_P(DateGateTest, ATextThatIsNoDateStopsSaveAndPrintUntilADateIsTyped) {
     openCase();
-    ASSERT_NE(kindOf(GetParam().tag), nullptr) << GetParam().tag;
+    ASSERT_NE(test::kindByTag(GetParam().tag), nullptr) << GetParam().tag;
     ASSERT_EQ(stored(), 0);
 
     typeAndTab(QStringLiteral("31.02.2008"));
-    EXPECT_EQ(door.texts(), QStringList{stopOf(GetParam().caption, QStringLiteral("31.02.2008"))});
+    EXPECT_EQ(door.texts(),
+              QStringList{test::noDateMessage(GetParam().caption, QStringLiteral("31.02.2008"))});
     expectStopped(QStringLiteral("31.02.2008"));
 
     // Bare digits as the captions ask, the year a typing slip: no date either.
     door.clear();
     typeAndTab(QStringLiteral("01120226"));
-    EXPECT_EQ(door.texts(), QStringList{stopOf(GetParam().caption, QStringLiteral("01120226"))});
+    EXPECT_EQ(door.texts(),
+              QStringList{test::noDateMessage(GetParam().caption, QStringLiteral("01120226"))});
     expectStopped(QStringLiteral("01120226"));
 
     door.clear();

@@ -4,8 +4,7 @@
 // a typing slip, is told on leaving and stops Save with the message every date box gives; an
 // emptied box stays undated. A stored text that does not read, and a stored date outside the
 // typing window, pass Save while their boxes are untouched.
-#include "support/fixed_clock.h"
-#include "support/gui/screen_fixture.h"
+#include "documents/date_box_fixture.h"
 
 #include "core/date_text.h"
 #include "core/launcher_registry.h"
@@ -57,87 +56,27 @@ std::vector<FilingTyped> typedCases() {
     };
 }
 
-documents::DocumentKind* filingKindOf(const char* tag) {
-    for (documents::DocumentKind* kind : documents::DocumentKinds()) {
-        if (kind->info().tag == QString::fromLatin1(tag)) {
-            return kind;
-        }
-    }
-    return nullptr;
-}
-
-QString noDateOf(const QString& caption, const QString& text) {
-    return QStringLiteral("Полето „") + caption + QStringLiteral("“ съдържа „") + text +
-           QStringLiteral("“, което не е дата.\r\nВъведете датата във вида дд.мм.гггг.");
-}
-
-class FilingDateTest : public test::ScreenFixture<documents::EntryScreen>,
+class FilingDateTest : public test::DateBoxFixture,
                        public ::testing::WithParamInterface<FilingScreen> {
 protected:
-    void openCase() {
-        const core::WindowEntry* entry =
-            core::RegisteredWindow(QString::fromLatin1(GetParam().menu));
-        ASSERT_NE(entry, nullptr);
-        screen = qobject_cast<documents::EntryScreen*>(entry->create());
-        ASSERT_NE(screen, nullptr);
-        ASSERT_TRUE(test::showActive(screen));
-        door.answer({ui::Answer::Ok});
-        click("cmdNew");
-        QApplication::processEvents();
-        door.clear();
-        // Each Save stores a new order.
-        choice = 2;
-    }
-
-    void typeAndTab(const QString& text) {
-        QWidget* box = this->box("pDate");
-        ASSERT_NE(box, nullptr);
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
-        QApplication::processEvents();
-        ASSERT_TRUE(box->hasFocus());
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_Delete);
-        test::typeText(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
-
-    void save() {
-        QTest::mouseClick(screen->key(QStringLiteral("cmdSave")), Qt::LeftButton);
-        QApplication::processEvents();
-    }
-
-    std::int64_t stored() { return filingKindOf(GetParam().tag)->mainTable().count(); }
-
-    // The filing date of the last order stored.
-    QString lastStored() {
-        QString date;
-        filingKindOf(GetParam().tag)
-            ->mainTable()
-            .walkStoredTexts({QStringLiteral("pDate")}, [&date](const QStringList& values) {
-                date = values.front();
-                return true;
-            });
-        return date;
-    }
-
-    test::FixedClock clock{QDateTime(QDate(2026, 12, 16), QTime(9, 0))};
+    void typeAndTab(const QString& text) { test::typeOverAndTab(box("pDate"), text); }
+    std::int64_t stored() { return test::kindByTag(GetParam().tag)->mainTable().count(); }
 };
 
 TEST_P(FilingDateTest, TypedAsADateBoxItIsStoredAsTheReportsReadItOrToldAndStopsSave) {
-    openCase();
-    ASSERT_NE(filingKindOf(GetParam().tag), nullptr);
+    openMenu(GetParam().menu);
+    ASSERT_NE(test::kindByTag(GetParam().tag), nullptr);
     std::int64_t count = stored();
     for (const FilingTyped& c : typedCases()) {
         SCOPED_TRACE(c.typed.toStdString());
         door.clear();
         typeAndTab(c.typed);
         if (!c.stored) {
-            const QString told = noDateOf(GetParam().caption, c.typed);
+            const QString told = test::noDateMessage(GetParam().caption, c.typed);
             EXPECT_EQ(door.texts(), QStringList{told});
             EXPECT_EQ(text("pDate"), c.typed);
             door.clear();
-            save();
+            press("cmdSave");
             EXPECT_EQ(door.texts(), QStringList{told});
             EXPECT_EQ(QApplication::focusWidget(), box("pDate"));
             EXPECT_EQ(text("pDate"), c.typed);
@@ -146,11 +85,11 @@ TEST_P(FilingDateTest, TypedAsADateBoxItIsStoredAsTheReportsReadItOrToldAndStops
         }
         EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
         EXPECT_EQ(text("pDate"), *c.stored);
-        save();
+        press("cmdSave");
         EXPECT_FALSE(door.texts().join(u'|').contains(QStringLiteral("не е дата")))
             << door.texts().join(u'|').toStdString();
         ASSERT_EQ(stored(), ++count);
-        const QString kept = lastStored();
+        const QString kept = test::lastStoredText(GetParam().tag, "pDate");
         EXPECT_EQ(kept.trimmed(), *c.stored);
         // The reports and the period closing read it as this date; the transfer import too.
         EXPECT_EQ(core::ParseStoredDate(kept), c.read);
@@ -171,10 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FilingScreen{"mnuMNKP", "PlnM",
                                    QStringLiteral("Дата на подаване / Date of Presentation")}));
 
-class StoredUntouchedTest : public test::ScreenFixture<documents::EntryScreen> {
-protected:
-    test::FixedClock clock{QDateTime(QDate(2026, 12, 16), QTime(9, 0))};
-};
+using StoredUntouchedTest = test::DateBoxFixture;
 
 // What was read from the file is no typing: a date outside the typing window and a filing
 // date that does not read pass the gate as they stand, visited or not, and are stored so.
@@ -211,8 +147,8 @@ TEST_F(StoredUntouchedTest, AStoredDateOutsideTheWindowAndAnUnreadFilingDatePass
     type("workDate", QStringLiteral("02.01.1940"));
     QTest::keyClick(box("workDate"), Qt::Key_Tab);
     QApplication::processEvents();
-    EXPECT_EQ(door.texts(), QStringList{noDateOf(QStringLiteral("Дата на изпълнение"),
-                                                 QStringLiteral("02.01.1940"))});
+    EXPECT_EQ(door.texts(), QStringList{test::noDateMessage(QStringLiteral("Дата на изпълнение"),
+                                                            QStringLiteral("02.01.1940"))});
 }
 
 } // namespace

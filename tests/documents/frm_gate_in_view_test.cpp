@@ -2,9 +2,8 @@
 // window has a caption of its own (a page or a companion window named in it); a box on the
 // page not shown, or in a companion window the user closed, is brought into view before it
 // takes the focus; F2's copy into every stored order takes only a date.
-#include "support/fixed_clock.h"
+#include "documents/date_box_fixture.h"
 #include "support/gui/every_window.h"
-#include "support/gui/screen_fixture.h"
 
 #include "core/launcher_registry.h"
 #include "documents/budget_transfer/plnb_record.h"
@@ -21,11 +20,6 @@
 
 namespace tandril {
 namespace {
-
-QString gateStopOf(const QString& caption, const QString& text) {
-    return QStringLiteral("Полето „") + caption + QStringLiteral("“ съдържа „") + text +
-           QStringLiteral("“, което не е дата.\r\nВъведете датата във вида дд.мм.гггг.");
-}
 
 // The captions of a window's gated boxes that are empty or repeated, one line each.
 QStringList captionFaults(const documents::BoxForm& form, const QString& window) {
@@ -47,39 +41,17 @@ QStringList captionFaults(const documents::BoxForm& form, const QString& window)
     return faults;
 }
 
-class GateInViewTest : public test::ScreenFixture<documents::EntryScreen> {
+class GateInViewTest : public test::DateBoxFixture {
 protected:
-    void openMenu(const char* menu) {
-        const core::WindowEntry* entry = core::RegisteredWindow(QString::fromLatin1(menu));
-        ASSERT_NE(entry, nullptr);
-        screen = qobject_cast<documents::EntryScreen*>(entry->create());
-        ASSERT_NE(screen, nullptr);
-        ASSERT_TRUE(test::showActive(screen));
-        door.answer({ui::Answer::Ok});
-        click("cmdNew");
+    // The payments 2 to 4 of the four-payment order, opened by their key.
+    documents::BoxForm* openPayments() {
+        QTest::mouseClick(screen->companionKey(0), Qt::LeftButton);
         QApplication::processEvents();
-        door.clear();
-        choice = 2;
+        documents::BoxForm* payments = screen->companion(0);
+        EXPECT_NE(payments, nullptr);
+        EXPECT_TRUE(payments != nullptr && test::showActive(payments));
+        return payments;
     }
-
-    // The box is clicked, its text selected and typed over; Tab leaves it.
-    void typeAndTab(QWidget* box, const QString& text) {
-        ASSERT_NE(box, nullptr);
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
-        QApplication::processEvents();
-        ASSERT_TRUE(box->hasFocus());
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        test::typeText(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
-        QApplication::processEvents();
-    }
-
-    void press(const char* key) {
-        QTest::mouseClick(screen->key(QString::fromLatin1(key)), Qt::LeftButton);
-        QApplication::processEvents();
-    }
-
-    test::FixedClock clock{QDateTime(QDate(2026, 12, 16), QTime(9, 0))};
 };
 
 TEST_F(GateInViewTest, EveryGatedBoxHasACaptionOfItsOwnInItsWindow) {
@@ -135,9 +107,9 @@ TEST_F(GateInViewTest, ABoxOnThePageNotShownIsShownWithItsPageBeforeItTakesTheFo
         QApplication::processEvents();
     }
     QWidget* buyDate = screen->box(documents::PageControl(QStringLiteral("workDate"), 0));
-    typeAndTab(buyDate, QStringLiteral("31.02.2008"));
-    const QString stop =
-        gateStopOf(QStringLiteral("Дата /Date (ПОКУПКА / BUY)"), QStringLiteral("31.02.2008"));
+    test::typeOverAndTab(buyDate, QStringLiteral("31.02.2008"));
+    const QString stop = test::noDateMessage(QStringLiteral("Дата /Date (ПОКУПКА / BUY)"),
+                                             QStringLiteral("31.02.2008"));
     EXPECT_EQ(door.texts(), QStringList{stop});
 
     // The sell page is shown, its date good: the buy page's date still stops Save and Print.
@@ -163,14 +135,11 @@ TEST_F(GateInViewTest, ABoxOnThePageNotShownIsShownWithItsPageBeforeItTakesTheFo
 
 TEST_F(GateInViewTest, ABoxInAClosedCompanionOpensItWithTheTextBeforeItTakesTheFocus) {
     openMenu("mnuNarBudjet4");
-    QTest::mouseClick(screen->companionKey(0), Qt::LeftButton);
-    QApplication::processEvents();
-    documents::BoxForm* payments = screen->companion(0);
+    documents::BoxForm* payments = openPayments();
     ASSERT_NE(payments, nullptr);
-    ASSERT_TRUE(test::showActive(payments));
-    typeAndTab(payments->box(QStringLiteral("DocDate2")), QStringLiteral("31.02.2008"));
-    const QString stop =
-        gateStopOf(QStringLiteral("Дата на документа, плащане 2"), QStringLiteral("31.02.2008"));
+    test::typeOverAndTab(payments->box(QStringLiteral("DocDate2")), QStringLiteral("31.02.2008"));
+    const QString stop = test::noDateMessage(QStringLiteral("Дата на документа, плащане 2"),
+                                             QStringLiteral("31.02.2008"));
     EXPECT_EQ(door.texts(), QStringList{stop});
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QApplication::processEvents();
@@ -196,13 +165,10 @@ TEST_F(GateInViewTest, ABoxInAClosedCompanionOpensItWithTheTextBeforeItTakesTheF
     EXPECT_FALSE(documents::PlnB4Documents().read(1));
 
     // Typed again as a date in the reopened window, Save stores it.
-    QTest::mouseClick(screen->companionKey(0), Qt::LeftButton);
-    QApplication::processEvents();
-    payments = screen->companion(0);
+    payments = openPayments();
     ASSERT_NE(payments, nullptr);
-    ASSERT_TRUE(test::showActive(payments));
     EXPECT_EQ(payments->boxText(QStringLiteral("DocDate2")), QStringLiteral("31.02.2008"));
-    typeAndTab(payments->box(QStringLiteral("DocDate2")), QStringLiteral("01122026"));
+    test::typeOverAndTab(payments->box(QStringLiteral("DocDate2")), QStringLiteral("01122026"));
     door.clear();
     press("cmdSave");
     EXPECT_FALSE(door.texts().join(u'|').contains(QStringLiteral("не е дата")));
@@ -212,12 +178,9 @@ TEST_F(GateInViewTest, ABoxInAClosedCompanionOpensItWithTheTextBeforeItTakesTheF
 
 TEST_F(GateInViewTest, ANewOrderDropsWhatAClosedCompanionHeld) {
     openMenu("mnuNarBudjet4");
-    QTest::mouseClick(screen->companionKey(0), Qt::LeftButton);
-    QApplication::processEvents();
-    documents::BoxForm* payments = screen->companion(0);
+    documents::BoxForm* payments = openPayments();
     ASSERT_NE(payments, nullptr);
-    ASSERT_TRUE(test::showActive(payments));
-    typeAndTab(payments->box(QStringLiteral("DocDate2")), QStringLiteral("abc"));
+    test::typeOverAndTab(payments->box(QStringLiteral("DocDate2")), QStringLiteral("abc"));
     payments->close();
     QApplication::processEvents();
     ASSERT_TRUE(test::showActive(screen));
@@ -241,8 +204,8 @@ TEST_F(GateInViewTest, FTwosCopyOfTheFilingDateTakesOnlyADateAsSaveWouldStoreIt)
     test::typeText(date, QStringLiteral("31.02.2008"));
     QTest::keyClick(date, Qt::Key_F2);
     QApplication::processEvents();
-    EXPECT_EQ(door.texts(), QStringList{gateStopOf(QStringLiteral("Дата на подаване"),
-                                                   QStringLiteral("31.02.2008"))});
+    EXPECT_EQ(door.texts(), QStringList{test::noDateMessage(QStringLiteral("Дата на подаване"),
+                                                            QStringLiteral("31.02.2008"))});
     EXPECT_TRUE(copied.empty());
     EXPECT_EQ(QApplication::focusWidget(), date);
 
