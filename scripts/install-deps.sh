@@ -14,6 +14,9 @@ packages=(
     # The window tests' desktop: an X server and a window manager. Qt's xcb platform plugin
     # is part of libqt6gui6, whose dependencies bring every X library the plugin loads.
     xvfb openbox
+    # The X connection's own screen and resources are read through libxcb; the window tests'
+    # desktop is given its text resolution (Xft.dpi) with xprop.
+    libxcb1-dev x11-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -3,21 +3,55 @@
 # window manager on it, so that what a window manager does to windows (frames, titles, popups
 # placed by the system) is seen as on a user's machine. Both are stopped when the command ends,
 # also when it fails or is interrupted; the command's exit code is passed on.
-#   scripts/x-desktop.sh [--screen WIDTHxHEIGHTxDEPTH] command [arguments...]
-# The screen is 1280x800x24 unless given. The command runs with QT_QPA_PLATFORM=xcb and DISPLAY
+#   scripts/x-desktop.sh [--screen WIDTHxHEIGHTxDEPTH] [--dpi N] [--xft-dpi N] command [arguments...]
+# The screen is 1280x800x24 unless given; its resolution 96 dots per inch unless given (as the
+# server reports it: openbox sets its titles at it). --xft-dpi puts Xft.dpi into the desktop's
+# resources, as a desktop that enlarges its text does: openbox then sets its titles at it and
+# Qt scales the program by it over 96. The command runs with QT_QPA_PLATFORM=xcb and DISPLAY
 # set to the new display; QT_SCALE_FACTOR and the rest of the environment pass through.
 set -euo pipefail
 
+usage="usage: $0 [--screen WxHxD] [--dpi N] [--xft-dpi N] command [arguments...]"
 screen=1280x800x24
-if [ "${1:-}" = "--screen" ]; then
-    screen=${2:?"--screen needs a size, e.g. 1920x1080x24"}
-    shift 2
-fi
+dpi=96
+xft_dpi=""
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --screen)
+        screen=${2:?"--screen needs a size, e.g. 1920x1080x24"}
+        shift 2
+        ;;
+    --dpi)
+        dpi=${2:?"--dpi needs dots per inch, e.g. 100"}
+        shift 2
+        ;;
+    --xft-dpi)
+        xft_dpi=${2:?"--xft-dpi needs dots per inch, e.g. 120"}
+        shift 2
+        ;;
+    *)
+        break
+        ;;
+    esac
+done
+for value in "$dpi" "$xft_dpi"; do
+    case "$value" in
+    *[!0-9]*)
+        echo "x-desktop: a resolution is a whole number of dots per inch, not '$value'" >&2
+        echo "$usage" >&2
+        exit 2
+        ;;
+    esac
+done
 if [ $# -eq 0 ]; then
-    echo "usage: $0 [--screen WxHxD] command [arguments...]" >&2
+    echo "$usage" >&2
     exit 2
 fi
-for tool in Xvfb openbox; do
+tools=(Xvfb openbox)
+if [ -n "$xft_dpi" ]; then
+    tools+=(xprop)
+fi
+for tool in "${tools[@]}"; do
     if ! command -v "$tool" >/dev/null; then
         echo "x-desktop: $tool is not installed (scripts/install-deps.sh installs it)" >&2
         exit 2
@@ -69,13 +103,19 @@ wait_for() {
     done
 }
 
-# Xvfb picks a free display itself and writes its number once it accepts clients; 96 dots per
-# inch, as the screens the program is laid out for.
-Xvfb -displayfd 3 -screen 0 "$screen" -dpi 96 -nolisten tcp -noreset \
+# Xvfb picks a free display itself and writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 "$screen" -dpi "$dpi" -nolisten tcp -noreset \
     3>"$work/display" >"$work/Xvfb.log" 2>&1 &
 xvfb_pid=$!
 wait_for Xvfb "$xvfb_pid" '[ "$(wc -l <"$work/display")" -ge 1 ]'
 display=":$(tr -d '[:space:]' <"$work/display")"
+
+# The desktop's resources, as xrdb leaves them on the root window: read by openbox and by Qt
+# as they connect, so set before either starts.
+if [ -n "$xft_dpi" ]; then
+    DISPLAY=$display xprop -root -format RESOURCE_MANAGER 8s \
+        -set RESOURCE_MANAGER "$(printf 'Xft.dpi:\t%s\n' "$xft_dpi")"
+fi
 
 # openbox runs its startup command once it manages the screen.
 DISPLAY=$display openbox --sm-disable --startup "touch $work/openbox.ready" \

@@ -46,15 +46,17 @@ void PostCashOrder(const QString& question, std::int32_t kod, const QString& par
         ui::Answer::Ok) {
         return;
     }
-    // A row typed on the open cash book holds the number the posting would take.
-    WriteKasaPending();
+    // A row typed on the open cash book holds the number the posting would take: it is
+    // written first, or, held back by a cell's text, keeps its number and the posting takes the
+    // next.
+    const std::int32_t held = WriteKasaPending();
     KasaRow row;
     row.DocNo = QString::number(kod);
     row.DocDate = clock::now();
     row.Note = party.left(30);
     row.Prihod = prihod;
     row.Razhod = razhod;
-    AppendKasaRow(row);
+    AppendKasaRow(row, held);
     RefreshKasaScreen();
 }
 

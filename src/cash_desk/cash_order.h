@@ -44,8 +44,9 @@ std::optional<std::int16_t> OrderNumberOf(const QString& text, OrderNumberRule r
 bool CheckOrderBoxes(const QString& dateText, const QString& numberText, OrderNumberRule rule);
 
 // The posting question and, on OK, the new cash book row: the cash book screen's typed row is
-// written first, then the row takes the number after the greatest; the open screen is read
-// again after it. A storage failure is thrown.
+// written first, then the row takes the number after the greatest (and after a number the
+// screen keeps for a row held back by a cell's text); the open screen is read again after it. A
+// storage failure is thrown.
 void PostCashOrder(const QString& question, std::int32_t kod, const QString& party,
                    storage::Currency prihod, storage::Currency razhod);
 

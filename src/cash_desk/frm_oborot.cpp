@@ -3,6 +3,7 @@
 #include "cash_desk/cash_journal.h"
 #include "cash_desk/cash_list.h"
 #include "cash_desk/cash_period.h"
+#include "cash_desk/kasa_book.h"
 #include "core/date_text.h"
 #include "core/firma.h"
 #include "core/gui/dialog_style.h"
@@ -11,6 +12,7 @@
 #include "core/startup.h"
 #include "core/storage_calls.h"
 #include "core/text_trim.h"
+#include "documents/common/box_rules.h"
 #include "documents/common/gui/screen_dialogs.h"
 #include "platform/clock.h"
 #include "platform/gui/colors.h"
@@ -142,6 +144,12 @@ void frmOborot::pickDate(QLineEdit* box, int offsetX) {
 }
 
 void frmOborot::start() {
+    // The turnover and the journal read the cash book: while its screen holds a row back by
+    // its date, they would leave that row out.
+    if ((m_mode == QStringLiteral("K") || m_mode == QStringLiteral("DK")) &&
+        !documents::PassesGate(KasaHeldStop())) {
+        return;
+    }
     if (m_mode == QStringLiteral("K")) {
         ShowCashTurnover();
     } else if (m_mode == QStringLiteral("DK")) {

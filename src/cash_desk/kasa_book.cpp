@@ -8,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/ui/message_door.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace tandril::cash_desk {
@@ -78,7 +79,6 @@ QString KasaBook::shownText(int row, KasaColumn column) {
 
 void KasaBook::typed(int row, KasaColumn column, const QString& text) {
     KasaRow& e = KasaGridRow(row);
-    QString copy = text;
     switch (column) {
     case KasaColumn::DocNo:
         e.DocNo = core::trimBlanks(text);
@@ -87,13 +87,79 @@ void KasaBook::typed(int row, KasaColumn column, const QString& text) {
         e.Note = core::trimBlanks(text);
         break;
     case KasaColumn::Prihod:
-        e.Prihod = core::ParseAmount(copy);
-        break;
     case KasaColumn::Razhod:
-        e.Razhod = core::ParseAmount(copy);
+        // A text that is no amount leaves the amount as it was: the row write holds the row
+        // back while the cell shows it.
+        if (const auto amount = core::ReadTypedAmount(text, core::AmountSign::Allowed)) {
+            (column == KasaColumn::Prihod ? e.Prihod : e.Razhod) = *amount;
+        }
         break;
     case KasaColumn::DocDate:
         break;
+    }
+}
+
+std::optional<QDate> KasaBook::dateOf(int row, const QString& text) {
+    const QDate own = KasaGridRow(row).DocDate.date();
+    if (core::trimBlanks(text) == core::trimBlanks(core::FormatDate(own))) {
+        return own;
+    }
+    return documents::BoxDateOf(text);
+}
+
+std::optional<storage::Currency> KasaBook::amountOf(int row, KasaColumn column,
+                                                    const QString& text) {
+    if (core::trimBlanks(text) == shownText(row, column)) {
+        const KasaRow& e = KasaGridRow(row);
+        return column == KasaColumn::Prihod ? e.Prihod : e.Razhod;
+    }
+    return core::ReadTypedAmount(text, core::AmountSign::Allowed);
+}
+
+bool KasaBook::reads(int row, KasaColumn column, const QString& text) {
+    switch (column) {
+    case KasaColumn::DocDate:
+        return dateOf(row, text).has_value();
+    case KasaColumn::Prihod:
+    case KasaColumn::Razhod:
+        return amountOf(row, column, text).has_value();
+    case KasaColumn::DocNo:
+    case KasaColumn::Note:
+        break;
+    }
+    return true;
+}
+
+QString KasaBook::heldMessage(int row, KasaColumn column, const QString& text) {
+    const QString head =
+        QStringLiteral("Ред %1 от екрана на касовата книга не е записан.\r\n").arg(row + 1);
+    switch (column) {
+    case KasaColumn::Prihod:
+        return head +
+               core::TypedAmountRefusal(QStringLiteral("Приход"), text, core::AmountSign::Allowed);
+    case KasaColumn::Razhod:
+        return head +
+               core::TypedAmountRefusal(QStringLiteral("Разход"), text, core::AmountSign::Allowed);
+    default:
+        return head + documents::NoDateMessage(QStringLiteral("Дата"), text);
+    }
+}
+
+void KasaBook::keepRows(const std::vector<KasaRow>& rows) {
+    for (const KasaRow& kept : rows) {
+        std::size_t at = 1;
+        while (at < KasaPage.size() && KasaPage[at].Kod != 0 && KasaPage[at].Kod < kept.Kod) {
+            ++at;
+        }
+        if (at == KasaPage.size()) {
+            continue;
+        }
+        if (KasaPage[at].Kod != kept.Kod) {
+            // The rows after it move one down; the last element, read beyond the grid, goes.
+            std::move_backward(KasaPage.begin() + std::ptrdiff_t(at), KasaPage.end() - 1,
+                               KasaPage.end());
+        }
+        KasaPage[at] = kept;
     }
 }
 
@@ -102,7 +168,7 @@ bool KasaBook::writeRow(int row, const QString& docNo, const QString& date, cons
     // A text that reads as no date leaves the date as it was, and the row is not written: it
     // would be stored with a date the cell does not show. The screen keeps the text for
     // correction and tells the user; the row is written once the date reads.
-    const std::optional<QDate> typed = documents::BoxDateOf(date);
+    const std::optional<QDate> typed = dateOf(row, date);
     if (!typed) {
         return false;
     }
@@ -281,10 +347,18 @@ void RefreshKasaScreen() {
     }
 }
 
-void WriteKasaPending() {
+std::int32_t WriteKasaPending() {
     if (g_kasaOpen && screenLink().writePending) {
-        screenLink().writePending();
+        return screenLink().writePending();
     }
+    return 0;
+}
+
+QString KasaHeldStop() {
+    if (g_kasaOpen && screenLink().held) {
+        return screenLink().held();
+    }
+    return {};
 }
 
 } // namespace tandril::cash_desk

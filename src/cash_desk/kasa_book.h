@@ -10,6 +10,8 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace tandril::cash_desk {
 
@@ -33,12 +35,29 @@ public:
     // What a cell shows: numbers and notes trimmed, "dd.mm.yyyy" (one blank for no date),
     // amounts with two decimals and a point (nothing for 0, "Препълва" when too wide).
     static QString shownText(int row, KasaColumn column);
-    // What the user typed reaches the row's element at once; the date waits for the row write.
+    // What the user typed reaches the row's element at once; the date waits for the row write,
+    // and an amount reaches it only while the text reads as one.
     static void typed(int row, KasaColumn column, const QString& text);
-    // The row write: the date cell's text is read as a date (the zero date for an emptied
-    // cell), and the row is stored under its number when its number, date or note cell holds
-    // anything. A text that reads as no date leaves the date as it was and the row unwritten.
-    // True when it was stored.
+    // The date a row's date cell gives: the zero date for an emptied cell, the row's own date
+    // while the cell still shows it (whatever its year: the typing rules judge what is typed,
+    // not what was read from the file), nothing for a text that reads as no date.
+    static std::optional<QDate> dateOf(int row, const QString& text);
+    // The amount an income or expense cell gives, read as users type amounts (grouping, a
+    // sign): 0 for an emptied cell, the row's own amount while the cell still shows it,
+    // nothing for a text that is no amount.
+    static std::optional<storage::Currency> amountOf(int row, KasaColumn column,
+                                                     const QString& text);
+    // Whether a cell's text reads: the date and amount cells by their rules, the others always.
+    static bool reads(int row, KasaColumn column, const QString& text);
+    // What the user is told of a row held back by a cell's text: which row of the screen, and
+    // the cell by its caption ("Дата", "Приход", "Разход") with the text in it.
+    static QString heldMessage(int row, KasaColumn column, const QString& text);
+    // Puts rows held back on the screen into the page just read, each under its own number:
+    // over the stored row of that number, or between the rows around it.
+    static void keepRows(const std::vector<KasaRow>& rows);
+    // The row write: the date cell's text is read as dateOf reads it, and the row is stored
+    // under its number when its number, date or note cell holds anything. A text that reads
+    // as no date leaves the date as it was and the row unwritten. True when it was stored.
     bool writeRow(int row, const QString& docNo, const QString& date, const QString& note);
     void move(KasaMove move);
     // The page holds the last stored row alone (nothing on an empty table).
@@ -72,17 +91,24 @@ private:
 // latest date among them (`today` for an empty book).
 KasaRow KasaBalanceRow(const QDate& today);
 
-// The open cash book screen, as a posting reaches it: the typed row it still holds is written
-// first, and the screen is read again after the posting.
+// The open cash book screen, as a posting and the cash reports reach it: the typed row it
+// still holds is written first, and the screen is read again after the posting; a row held
+// back by a cell's text stays on the screen through both, and the reports stop while it stands.
 struct KasaScreenLink {
-    std::function<void()> writePending;
+    // Writes the typed row; returns the greatest number a row held back on the screen keeps
+    // (0: none), which a posting must not take.
+    std::function<std::int32_t()> writePending;
     std::function<void()> refresh;
+    // What the user is told of a row held back on the screen; empty when there is none.
+    std::function<QString()> held = {};
 };
 void SetKasaScreen(KasaScreenLink link);
 void ClearKasaScreen();
 // True while the cash book screen is open.
 bool KasaOpen();
 void RefreshKasaScreen();
-void WriteKasaPending();
+std::int32_t WriteKasaPending();
+// What stops a cash report while the open screen holds a row back; empty when nothing does.
+QString KasaHeldStop();
 
 } // namespace tandril::cash_desk

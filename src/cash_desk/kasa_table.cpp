@@ -3,6 +3,8 @@
 #include "core/database.h"
 #include "platform/ui/message_door.h"
 
+#include <algorithm>
+
 namespace tandril::cash_desk {
 
 using storage::column;
@@ -54,12 +56,12 @@ bool WriteKasaRow(int entry, bool tell) {
     return true;
 }
 
-void AppendKasaRow(KasaRow row) {
+void AppendKasaRow(KasaRow row, std::int32_t after) {
     auto& table = KasaTable();
     table.open();
     storage::Transaction t(table.connection());
     const auto last = table.last();
-    row.Kod = last ? last->Kod + 1 : 1;
+    row.Kod = std::max(last ? last->Kod : 0, after) + 1;
     table.write(row);
     t.commit();
 }

@@ -41,7 +41,8 @@ void ReadKasaPage(std::int32_t fromKod);
 // An element without a number is not stored: false, and with `tell` the user is told so.
 bool WriteKasaRow(int entry, bool tell);
 
-// What a posting writes: a new row after the greatest number, in one transaction.
-void AppendKasaRow(KasaRow row);
+// What a posting writes: a new row after the greatest number stored and after `after` (a
+// number the open screen keeps for a row not yet stored), in one transaction.
+void AppendKasaRow(KasaRow row, std::int32_t after = 0);
 
 } // namespace tandril::cash_desk

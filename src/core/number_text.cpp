@@ -41,12 +41,122 @@ QString rightAligned(storage::Currency value, int width, int decimals, QChar sep
     return text.rightJustified(width, fill);
 }
 
+bool isAsciiDigit(QChar c) {
+    return c >= QChar(u'0') && c <= QChar(u'9');
+}
+
+// The whole part of a typed amount: plain digits, or digits grouped by `mark` in threes after
+// a first group of one to three. Nothing when it is neither.
+std::optional<QString> wholeDigits(QStringView whole, QChar mark) {
+    if (mark.isNull()) {
+        for (QChar c : whole) {
+            if (!isAsciiDigit(c)) {
+                return std::nullopt;
+            }
+        }
+        return whole.toString();
+    }
+    QString digits;
+    const auto groups = whole.split(mark);
+    for (qsizetype i = 0; i < groups.size(); ++i) {
+        const QStringView group = groups.at(i);
+        const bool fits = i == 0 ? (group.size() >= 1 && group.size() <= 3) : group.size() == 3;
+        if (!fits) {
+            return std::nullopt;
+        }
+        for (QChar c : group) {
+            if (!isAsciiDigit(c)) {
+                return std::nullopt;
+            }
+        }
+        digits += group;
+    }
+    return digits;
+}
+
 } // namespace
 
 storage::Currency ParseAmount(QString& text) {
     text = trimBlanks(text);
     text.replace(QChar(u','), QChar(u'.'));
     return readLeadingNumber(text).toCurrency().value_or(storage::Currency());
+}
+
+std::optional<storage::Currency> ReadTypedAmount(QStringView text, AmountSign sign) {
+    text = text.trimmed();
+    if (text.isEmpty()) {
+        return storage::Currency();
+    }
+    bool negative = false;
+    if (text.front() == QChar(u'-') || text.front() == QChar(u'+')) {
+        if (sign == AmountSign::None) {
+            return std::nullopt;
+        }
+        negative = text.front() == QChar(u'-');
+        text = text.mid(1);
+    }
+    // Every blank kind a paste may bring (a tab, a no-break space) groups as a blank does.
+    QString body;
+    for (QChar c : text) {
+        body += c.isSpace() ? QChar(u' ') : c;
+    }
+    const qsizetype commas = body.count(QChar(u','));
+    const qsizetype points = body.count(QChar(u'.'));
+    QChar decimal;
+    QChar group;
+    if (commas > 0 && points > 0) {
+        const bool commaLast = body.lastIndexOf(QChar(u',')) > body.lastIndexOf(QChar(u'.'));
+        decimal = commaLast ? QChar(u',') : QChar(u'.');
+        group = commaLast ? QChar(u'.') : QChar(u',');
+        if (body.count(decimal) != 1) {
+            return std::nullopt;
+        }
+    } else if (commas == 1 || points == 1) {
+        decimal = commas == 1 ? QChar(u',') : QChar(u'.');
+    } else if (commas > 1 || points > 1) {
+        group = commas > 1 ? QChar(u',') : QChar(u'.');
+    }
+    if (body.contains(QChar(u' '))) {
+        if (!group.isNull()) {
+            return std::nullopt;
+        }
+        group = QChar(u' ');
+    }
+    const qsizetype at = decimal.isNull() ? body.size() : body.indexOf(decimal);
+    const QStringView whole = QStringView(body).left(at);
+    const QStringView fraction = QStringView(body).mid(std::min(at + 1, body.size()));
+    if (whole.isEmpty() && fraction.isEmpty()) {
+        return std::nullopt;
+    }
+    for (QChar c : fraction) {
+        if (!isAsciiDigit(c)) {
+            return std::nullopt;
+        }
+    }
+    // ",5" is half a unit: a whole part may be left out, but not grouped away.
+    const std::optional<QString> digits =
+        whole.isEmpty() ? std::optional<QString>(QString()) : wholeDigits(whole, group);
+    if (!digits) {
+        return std::nullopt;
+    }
+    QString plain = negative ? QStringLiteral("-") : QString();
+    plain +=
+        (digits->isEmpty() ? QStringLiteral("0") : *digits) + QChar(u'.') + fraction.toString();
+    return readLeadingNumber(plain).toCurrency();
+}
+
+QString TypedAmountRefusal(const QString& caption, const QString& text, AmountSign sign) {
+    if (ReadTypedAmount(text, sign)) {
+        return {};
+    }
+    const QString head = QStringLiteral("Полето „") + caption.simplified() +
+                         QStringLiteral("“ съдържа „") + text.trimmed() + QStringLiteral("“");
+    if (sign == AmountSign::None && ReadTypedAmount(text, AmountSign::Allowed)) {
+        return head + QStringLiteral(", а сумата в него се въвежда без знак.\r\nВъведете сумата "
+                                     "с цифри, например 1 000,50.");
+    }
+    return head + QStringLiteral(", което не е сума.\r\nВъведете сумата с цифри, например "
+                                 "1 000,50.");
 }
 
 QString FormatRight(storage::Currency value, int width, int decimals) {

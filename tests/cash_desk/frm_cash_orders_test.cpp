@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -145,7 +146,7 @@ TEST_F(FrmCashOrderTest, AFirstOpeningFillsTheFirmTheNumberAndTheDate) {
     EXPECT_EQ(text(*pko, "FirmaPKO"), QString());
 }
 
-TEST_F(FrmCashOrderTest, TypingReachesTheRecordOnlyAtSaveAndNewKeepsNumberAndFirm) {
+TEST_F(FrmCashOrderTest, TypingReachesTheRecordOnlyAtSaveAndNewKeepsTheFirm) {
     storePKO(2, 9, QStringLiteral("Иван"));
     PKORecord = *PKODocuments().read(2);
     openPKO();
@@ -164,7 +165,7 @@ TEST_F(FrmCashOrderTest, TypingReachesTheRecordOnlyAtSaveAndNewKeepsNumberAndFir
     type(*pko, "Vnositel", QStringLiteral("Петър"));
     click(*pko, "cmdNew");
     EXPECT_TRUE(door.messages().empty());
-    EXPECT_EQ(PKORecord.Kod, 2);
+    EXPECT_EQ(PKORecord.Kod, 0);
     EXPECT_EQ(PKORecord.Firma.trimmed(), QString());
     EXPECT_EQ(PKORecord.PKOno, 10);
     EXPECT_EQ(PKORecord.pDate, QDate(2008, 3, 15));
@@ -219,6 +220,89 @@ TEST_F(FrmCashOrderTest, SaveRefusesAMissingDateAndOtherwiseStoresAndPosts) {
     click(*pko, "cmdSave");
     EXPECT_TRUE(PKODocuments().read(2));
     EXPECT_EQ(KasaTable().read(2)->DocNo.trimmed(), QStringLiteral("2"));
+}
+
+TEST_F(FrmCashOrderTest, NewThenSaveStoresANewOrderAndLeavesTheOneBeforeAndItsPosting) {
+    // The save choice as it comes up: `tabs` presses of Tab, then Enter on the focused key.
+    int tabs = 0;
+    bool overwriteOffered = true;
+    dialogs.runChoice = [&](core::frmSave& dialog) {
+        overwriteOffered = !dialog.Save()->isHidden();
+        QTimer::singleShot(0, &dialog, [&dialog, &tabs] {
+            for (int t = 0; t < tabs; ++t) {
+                QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+            }
+            QTest::keyClick(dialog.focusWidget(), Qt::Key_Return);
+        });
+        return dialog.run();
+    };
+    struct Order {
+        const char* name;
+        std::function<documents::EntryScreen*()> open;
+        const char* party;
+        std::function<std::int32_t()> kod;
+        std::function<QString(std::int32_t)> storedParty;
+    };
+    const Order orders[] = {
+        {"ПКО", [] { return new frmPKO(); }, "Vnositel", [] { return PKORecord.Kod; },
+         [](std::int32_t kod) { return PKODocuments().read(kod)->vnositel.trimmed(); }},
+        {"РКО", [] { return new frmRKO(); }, "Poluchatel", [] { return RKORecord.Kod; },
+         [](std::int32_t kod) { return RKODocuments().read(kod)->Poluchatel.trimmed(); }},
+    };
+    for (const Order& order : orders) {
+        SCOPED_TRACE(order.name);
+        // Both orders post to the one cash book.
+        const auto base = std::int32_t(KasaTable().count());
+        QPointer<documents::EntryScreen> screen = order.open();
+        screen->show();
+        QApplication::setActiveWindow(screen);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen));
+        type(*screen, order.party, QStringLiteral("Иван Петров"));
+        type(*screen, "suma", QStringLiteral("100"));
+        door.answer({ui::Answer::Ok});
+        click(*screen, "cmdSave");
+        ASSERT_EQ(order.kod(), 1);
+
+        door.clear();
+        click(*screen, "cmdNew");
+        EXPECT_TRUE(door.messages().empty());
+        EXPECT_EQ(order.kod(), 0);
+        EXPECT_EQ(text(*screen, order.name == QStringLiteral("ПКО") ? "FirmaPKO" : "FirmaRKO"),
+                  QStringLiteral("Лумбрат ЕООД"));
+        EXPECT_EQ(text(*screen, "Bulstat"), QStringLiteral("121212121"));
+        type(*screen, order.party, QStringLiteral("Мария Иванова"));
+        type(*screen, "suma", QStringLiteral("250"));
+        // No overwrite is offered; Enter presses the key that has the focus, "ОТКАЗ".
+        tabs = 0;
+        click(*screen, "cmdSave");
+        EXPECT_FALSE(overwriteOffered);
+        EXPECT_EQ(order.kod(), 0);
+        EXPECT_EQ(order.storedParty(1), QStringLiteral("Иван Петров"));
+        EXPECT_EQ(KasaTable().count(), base + 1);
+        // Tab to "Нов запис No:   2", Enter: the new order and its posting.
+        tabs = 1;
+        door.answer({ui::Answer::Ok});
+        click(*screen, "cmdSave");
+        EXPECT_EQ(order.kod(), 2);
+        EXPECT_EQ(order.storedParty(2), QStringLiteral("Мария Иванова"));
+        EXPECT_EQ(order.storedParty(1), QStringLiteral("Иван Петров"));
+        EXPECT_EQ(KasaTable().count(), base + 2);
+        EXPECT_EQ(KasaTable().read(base + 1)->DocNo.trimmed(), QStringLiteral("1"));
+        EXPECT_EQ(KasaTable().read(base + 1)->Note.trimmed(), QStringLiteral("Иван Петров"));
+        EXPECT_EQ(KasaTable().read(base + 2)->DocNo.trimmed(), QStringLiteral("2"));
+        EXPECT_EQ(KasaTable().read(base + 2)->Note.trimmed(), QStringLiteral("Мария Иванова"));
+
+        // After New, Next and Previous start from the first order.
+        click(*screen, "cmdNew");
+        click(*screen, "cmdNext");
+        EXPECT_EQ(order.kod(), 1);
+        click(*screen, "cmdNew");
+        click(*screen, "cmdPrevious");
+        EXPECT_EQ(order.kod(), 1);
+        EXPECT_EQ(text(*screen, order.party), QStringLiteral("Иван Петров"));
+        screen->close();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(FrmCashOrderTest, TheExpenseOrderRefusesANumberOutOfRangeAndPostsAnExpense) {

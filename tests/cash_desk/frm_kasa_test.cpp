@@ -1,6 +1,7 @@
 // The cash book screen under the offscreen platform: what a repaint shows and never writes,
 // the row write on leaving a row, the keys, delete, the copy from the row above, the date key
-// and the posting that reaches the open screen.
+// and the posting that reaches the open screen; a row held back by a date or an amount that
+// does not read, on every way off it.
 #include "support/fixed_clock.h"
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
@@ -11,7 +12,10 @@
 #include "cash_desk/frm_oborot.h"
 #include "cash_desk/gui/frm_kasa.h"
 #include "core/database.h"
+#include "core/gui/main_window.h"
+#include "core/number_text.h"
 #include "core/startup.h"
+#include "documents/common/box_rules.h"
 #include "platform/gui/fonts.h"
 
 #include <QApplication>
@@ -39,6 +43,8 @@ protected:
         if (screen) {
             screen->close();
         }
+        // A screen a test left holding a row back stays open on close: it goes all the same.
+        delete screen.data();
         QApplication::processEvents();
     }
     void open() {
@@ -57,6 +63,18 @@ protected:
         return r;
     }
     QLineEdit* cell(int r, KasaColumn c) { return screen->cell(r, c); }
+    // The row of the screen, counted from 1, and the text in its date cell, in the common
+    // wording of a date box's text that is no date.
+    static QString heldAmountMessage(int shownRow, const QString& caption, const QString& text) {
+        return QStringLiteral("Ред %1 от екрана на касовата книга не е записан.\r\n")
+                   .arg(shownRow) +
+               core::TypedAmountRefusal(caption, text, core::AmountSign::Allowed);
+    }
+    static QString heldMessage(int shownRow, const QString& text) {
+        return QStringLiteral("Ред %1 от екрана на касовата книга не е записан.\r\n")
+                   .arg(shownRow) +
+               documents::NoDateMessage(QStringLiteral("Дата"), text);
+    }
     void focus(int r, KasaColumn c) {
         cell(r, c)->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
@@ -137,9 +155,7 @@ TEST_F(FrmKasaTest, ADateThatReadsAsNoDateIsToldOnceAndLeftInItsCellForCorrectio
         SCOPED_TRACE(typed.toStdString());
         door.clear();
         typeDateAndTab(date, typed);
-        EXPECT_EQ(door.texts(),
-                  QStringList{QStringLiteral("Невалидна дата: ") + typed +
-                              QStringLiteral("\r\nВъведете датата във вида дд.мм.гггг.")});
+        EXPECT_EQ(door.texts(), QStringList{heldMessage(1, typed)});
         EXPECT_EQ(QApplication::focusWidget(), cell(0, KasaColumn::Note));
         EXPECT_EQ(date->text(), typed);
         // Leaving the next cell tries the row again: the text is not told twice, and the row
@@ -175,6 +191,60 @@ TEST_F(FrmKasaTest, ADateThatReadsAsNoDateIsToldOnceAndLeftInItsCellForCorrectio
     EXPECT_EQ(KasaTable().read(2)->Note.trimmed(), QStringLiteral("заплати"));
 }
 
+TEST_F(FrmKasaTest, AnAmountCellReadsGroupingAndHoldsATextThatIsNoAmount) {
+    KasaTable().write(row(1, QStringLiteral("наем"), Currency::fromUnits(7)));
+    open();
+    struct Case {
+        const char* typed;
+        KasaColumn column;
+        std::optional<Currency> stored; // none: told, and the row keeps what it held
+    };
+    const Case cases[] = {
+        {"1 000,50", KasaColumn::Prihod, Currency::fromUnits(1000, 5000)},
+        {"abc", KasaColumn::Prihod, std::nullopt},
+        {"1.000,50", KasaColumn::Prihod, Currency::fromUnits(1000, 5000)},
+        {"12а", KasaColumn::Prihod, std::nullopt},
+        {"1,000.50", KasaColumn::Prihod, Currency::fromUnits(1000, 5000)},
+        {"1000.50", KasaColumn::Prihod, Currency::fromUnits(1000, 5000)},
+        {"1000,5", KasaColumn::Prihod, Currency::fromUnits(1000, 5000)},
+        {"-5", KasaColumn::Razhod, Currency::fromUnits(-5)},
+        {"1.2.3", KasaColumn::Razhod, std::nullopt},
+        {"0", KasaColumn::Razhod, Currency()},
+        {"", KasaColumn::Prihod, Currency()},
+    };
+    Currency in = Currency::fromUnits(7);
+    Currency out;
+    for (const Case& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        SCOPED_TRACE(c.typed);
+        door.clear();
+        type(0, c.column, typed);
+        if (typed.isEmpty()) {
+            QTest::keyClick(cell(0, c.column), Qt::Key_Delete);
+        }
+        key(Qt::Key_Tab);
+        Currency& kept = c.column == KasaColumn::Prihod ? in : out;
+        if (c.stored) {
+            EXPECT_TRUE(door.messages().empty()) << door.texts().join(u'|').toStdString();
+            kept = *c.stored;
+        } else {
+            const QString caption = c.column == KasaColumn::Prihod ? QStringLiteral("Приход")
+                                                                   : QStringLiteral("Разход");
+            EXPECT_EQ(door.texts(), QStringList{heldAmountMessage(1, caption, typed)});
+            EXPECT_EQ(cell(0, c.column)->text(), typed);
+            // Leaving the row is stopped, told again, and the focus goes back to the cell.
+            door.clear();
+            key(Qt::Key_Down);
+            EXPECT_EQ(door.texts(), QStringList{heldAmountMessage(1, caption, typed)});
+            EXPECT_EQ(QApplication::focusWidget(), cell(0, c.column));
+            EXPECT_EQ(cell(0, c.column)->text(), typed);
+        }
+        EXPECT_EQ(KasaTable().read(1)->Prihod, in);
+        EXPECT_EQ(KasaTable().read(1)->Razhod, out);
+        EXPECT_EQ(KasaTable().read(1)->Note.trimmed(), QStringLiteral("наем"));
+    }
+}
+
 TEST_F(FrmKasaTest, EscDropsTheTypedRowAndExitWritesIt) {
     open();
     type(0, KasaColumn::Note, QStringLiteral("не се пише"));
@@ -188,6 +258,267 @@ TEST_F(FrmKasaTest, EscDropsTheTypedRowAndExitWritesIt) {
     QApplication::processEvents();
     ASSERT_TRUE(KasaTable().read(1));
     EXPECT_EQ(KasaTable().read(1)->Note.trimmed(), QStringLiteral("пише се"));
+}
+
+// Three stored rows, and on the fourth line of the screen a new row typed as a user types
+// it: a date that is no date (told on Tab), a note and an income.
+class HeldRowTest : public FrmKasaTest {
+protected:
+    void SetUp() override {
+        FrmKasaTest::SetUp();
+        for (int k = 1; k <= 3; ++k) {
+            KasaTable().write(row(k, QStringLiteral("ред %1").arg(k), Currency::fromUnits(k)));
+        }
+        open();
+        type(3, KasaColumn::DocDate, QStringLiteral("31.02.2008"));
+        key(Qt::Key_Tab);
+        ASSERT_EQ(door.texts(), QStringList{heldMessage(4, QStringLiteral("31.02.2008"))});
+        test::typeText(cell(3, KasaColumn::Note), QStringLiteral("наем"));
+        key(Qt::Key_Tab);
+        test::typeText(cell(3, KasaColumn::Prihod), QStringLiteral("100"));
+        door.clear();
+    }
+    // The row is on the screen as typed, and nothing of it is stored.
+    void expectHeld(int at = 3) {
+        EXPECT_EQ(cell(at, KasaColumn::DocDate)->text(), QStringLiteral("31.02.2008"));
+        EXPECT_EQ(cell(at, KasaColumn::Note)->text(), QStringLiteral("наем"));
+        // As typed, or as a repaint shows the amount.
+        const QString income = cell(at, KasaColumn::Prihod)->text();
+        EXPECT_TRUE(income == QStringLiteral("100") || income == QStringLiteral("100.00"))
+            << income.toStdString();
+        EXPECT_FALSE(KasaTable().read(4));
+    }
+    // The date mended: the row is stored with everything typed into it.
+    void mend(int at = 3) {
+        type(at, KasaColumn::DocDate, QStringLiteral("28.02.2008"));
+        key(Qt::Key_Tab);
+        const auto stored = KasaTable().read(4);
+        ASSERT_TRUE(stored);
+        EXPECT_EQ(stored->DocDate.date(), QDate(2008, 2, 28));
+        EXPECT_EQ(stored->Note.trimmed(), QStringLiteral("наем"));
+        EXPECT_EQ(stored->Prihod, Currency::fromUnits(100));
+    }
+    void clickKey(const char* name) {
+        QTest::mouseClick(screen->key(QString::fromLatin1(name)), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(HeldRowTest, EveryWayOffTheRowStopsTellsOnceAndKeepsWhatWasTyped) {
+    struct Way {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Way ways[] = {
+        {"Изход", [&] { clickKey("cmdExit"); }},
+        {"Esc", [&] { key(Qt::Key_Escape); }},
+        {"close box", [&] { screen->close(); }},
+        {"first", [&] { clickKey("cmdFirst"); }},
+        {"previous page", [&] { clickKey("cmdFPrevious"); }},
+        {"previous", [&] { clickKey("cmdPrevious"); }},
+        {"next", [&] { clickKey("cmdNext"); }},
+        {"next page", [&] { clickKey("cmdFNext"); }},
+        {"last", [&] { clickKey("cmdLast"); }},
+        {"PgUp", [&] { key(Qt::Key_PageUp); }},
+        {"PgDn", [&] { key(Qt::Key_PageDown); }},
+        {"Up", [&] { key(Qt::Key_Up); }},
+        {"Down", [&] { key(Qt::Key_Down); }},
+        {"Enter past the row",
+         [&] {
+             focus(3, KasaColumn::Razhod);
+             door.clear();
+             key(Qt::Key_Return);
+         }},
+        {"Tab into the next row",
+         [&] {
+             focus(3, KasaColumn::Razhod);
+             door.clear();
+             key(Qt::Key_Tab);
+             QApplication::processEvents();
+         }},
+        {"click into another row",
+         [&] {
+             QTest::mouseClick(cell(0, KasaColumn::Note), Qt::LeftButton);
+             QApplication::processEvents();
+         }},
+        {"New", [&] { clickKey("cmdNew"); }},
+        {"Sort", [&] { clickKey("cmdSort"); }},
+        {"period closing", [&] { clickKey("cmdEndPeriod"); }},
+        {"Find", [&] { clickKey("cmdFind"); }},
+        {"turnover", [&] { clickKey("cmdOborot"); }},
+        {"journal", [&] { clickKey("cmdPrint"); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        way.act();
+        // No question before the stop: a sort, a closing or a search answered would be
+        // answered for nothing.
+        EXPECT_EQ(door.texts(), QStringList{heldMessage(4, QStringLiteral("31.02.2008"))});
+        EXPECT_TRUE(door.requests().empty());
+        EXPECT_TRUE(screen && screen->isVisible());
+        EXPECT_TRUE(KasaOpen());
+        EXPECT_EQ(QApplication::focusWidget(), cell(3, KasaColumn::DocDate));
+        EXPECT_EQ(cell(0, KasaColumn::Note)->text(), QStringLiteral("ред 1"));
+        expectHeld();
+        EXPECT_EQ(KasaTable().count(), 3);
+        door.clear();
+    }
+    mend();
+    EXPECT_TRUE(door.messages().empty());
+    EXPECT_EQ(screen->lblCount()->text(), QStringLiteral(" 4 "));
+}
+
+// The focus moves of a user's mouse, as a window manager delivers them.
+using DesktopKasaHeldRow = HeldRowTest;
+
+TEST_F(DesktopKasaHeldRow, AClickOrADoubleClickIntoAnotherRowBringsTheFocusBack) {
+    const QString told = heldMessage(4, QStringLiteral("31.02.2008"));
+    QTest::mouseClick(cell(1, KasaColumn::Note), Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_EQ(door.texts(), QStringList{told});
+    EXPECT_EQ(QApplication::focusWidget(), cell(3, KasaColumn::DocDate));
+    EXPECT_EQ(screen->CurrentRow, 3);
+    // A double click copies nothing into the row clicked: the focus is back first.
+    door.clear();
+    QTest::mouseDClick(cell(2, KasaColumn::Note), Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_FALSE(door.texts().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), cell(3, KasaColumn::DocDate));
+    EXPECT_EQ(cell(2, KasaColumn::Note)->text(), QStringLiteral("ред 3"));
+    expectHeld();
+    // Within the row the focus goes where it is sent, and nothing more is said.
+    door.clear();
+    QTest::mouseClick(cell(3, KasaColumn::Razhod), Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_TRUE(door.texts().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), cell(3, KasaColumn::Razhod));
+    mend();
+    QTest::mouseClick(cell(0, KasaColumn::Note), Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_EQ(QApplication::focusWidget(), cell(0, KasaColumn::Note));
+}
+
+TEST_F(HeldRowTest, LeavingTheProgramAndTheCashReportsOfTheMainMenuStopToo) {
+    core::Tandril main;
+    int ended = 0;
+    main.endProgram = [&] { ++ended; };
+    door.answer({ui::Answer::Ok});
+    main.mnuExit_Click();
+    EXPECT_EQ(ended, 0);
+    ASSERT_EQ(door.texts().size(), 2);
+    EXPECT_EQ(door.texts()[1], heldMessage(4, QStringLiteral("31.02.2008")));
+    expectHeld();
+
+    for (const char* mode : {"DK", "K"}) {
+        door.clear();
+        auto* dialog = new frmOborot(QString::fromLatin1(mode));
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+        dialog->cmdStart()->click();
+        EXPECT_EQ(door.texts(), QStringList{heldMessage(4, QStringLiteral("31.02.2008"))}) << mode;
+        dialog->close();
+        QApplication::processEvents();
+    }
+    expectHeld();
+
+    QApplication::setActiveWindow(screen);
+    mend();
+    door.clear();
+    door.answer({ui::Answer::Ok});
+    main.mnuExit_Click();
+    EXPECT_EQ(ended, 1);
+    QApplication::processEvents();
+    EXPECT_FALSE(screen);
+    EXPECT_FALSE(KasaOpen());
+}
+
+TEST_F(HeldRowTest, DeleteAsksAboutTheHeldRowAndOkDeletesItAsAsked) {
+    door.answer({ui::Answer::Cancel});
+    clickKey("cmdDel");
+    EXPECT_EQ(door.texts(), QStringList{QStringLiteral("Изтрива маркирания ред.")});
+    expectHeld();
+    clickKey("cmdDel");
+    EXPECT_EQ(door.texts().size(), 2);
+    EXPECT_EQ(cell(3, KasaColumn::DocDate)->text(), QStringLiteral(" "));
+    EXPECT_EQ(cell(3, KasaColumn::Note)->text(), QString());
+    EXPECT_EQ(KasaTable().count(), 3);
+}
+
+TEST_F(HeldRowTest, APostingTakesANumberOfItsOwnAndTheHeldRowStaysOnTheScreen) {
+    door.answer({ui::Answer::Ok});
+    PostCashOrder(QStringLiteral("Отразява прихода в касовата книга"), 7,
+                  QStringLiteral("Петър Петров"), Currency::fromUnits(10), Currency());
+    // Told on Tab already: the question is the only word.
+    EXPECT_EQ(door.texts(), QStringList{QStringLiteral("Отразява прихода в касовата книга")});
+    const auto posted = KasaTable().read(5);
+    ASSERT_TRUE(posted);
+    EXPECT_EQ(posted->Note.trimmed(), QStringLiteral("Петър Петров"));
+    expectHeld();
+    EXPECT_EQ(cell(4, KasaColumn::Note)->text(), QStringLiteral("Петър Петров"));
+    EXPECT_EQ(screen->lblCount()->text(), QStringLiteral(" 4 "));
+    EXPECT_EQ(QApplication::focusWidget(), cell(3, KasaColumn::Prihod));
+
+    // A second posting goes on after the first; mended, the row takes its own number.
+    PostCashOrder(QStringLiteral("Отразява прихода в касовата книга"), 8,
+                  QStringLiteral("Иван Иванов"), Currency::fromUnits(20), Currency());
+    EXPECT_TRUE(KasaTable().read(6));
+    expectHeld();
+    mend();
+    EXPECT_EQ(KasaTable().read(5)->Note.trimmed(), QStringLiteral("Петър Петров"));
+    EXPECT_EQ(KasaTable().read(6)->Note.trimmed(), QStringLiteral("Иван Иванов"));
+    EXPECT_EQ(KasaTable().count(), 6);
+}
+
+TEST_F(FrmKasaTest, APostingKeepsAStoredRowHeldBackWithWhatWasTypedIntoIt) {
+    KasaTable().write(row(1, QStringLiteral("първи")));
+    KasaTable().write(row(2, QStringLiteral("втори")));
+    open();
+    const QString question = QStringLiteral("Отразява разхода в касовата книга");
+    type(0, KasaColumn::DocDate, QStringLiteral("abc"));
+    PostCashOrder(question, 3, QStringLiteral("Георги"), Currency(), Currency::fromUnits(5));
+    // Not told before: the posting tells it once, after its question.
+    EXPECT_EQ(door.texts(), (QStringList{question, heldMessage(1, QStringLiteral("abc"))}));
+    EXPECT_EQ(KasaTable().read(3)->Note.trimmed(), QStringLiteral("Георги"));
+    EXPECT_EQ(cell(2, KasaColumn::Note)->text(), QStringLiteral("Георги"));
+
+    door.clear();
+    key(Qt::Key_Tab);
+    test::typeText(cell(0, KasaColumn::Note), QStringLiteral("поправен"));
+    PostCashOrder(question, 4, QStringLiteral("Мария"), Currency(), Currency::fromUnits(6));
+    EXPECT_EQ(door.texts(), QStringList{question});
+    EXPECT_EQ(KasaTable().read(4)->Note.trimmed(), QStringLiteral("Мария"));
+    const auto stored = KasaTable().read(1);
+    EXPECT_EQ(stored->Note.trimmed(), QStringLiteral("първи"));
+    EXPECT_EQ(stored->DocDate.date(), QDate(2008, 3, 1));
+    EXPECT_EQ(cell(0, KasaColumn::DocDate)->text(), QStringLiteral("abc"));
+    EXPECT_EQ(cell(0, KasaColumn::Note)->text(), QStringLiteral("поправен"));
+    EXPECT_EQ(cell(3, KasaColumn::Note)->text(), QStringLiteral("Мария"));
+    // Emptied, the date cell gives the zero date, and the row is written as typed.
+    type(0, KasaColumn::DocDate, QString());
+    QTest::keyClick(cell(0, KasaColumn::DocDate), Qt::Key_Delete);
+    key(Qt::Key_Tab);
+    EXPECT_EQ(KasaTable().read(1)->Note.trimmed(), QStringLiteral("поправен"));
+    EXPECT_TRUE(storage::isZeroDate(KasaTable().read(1)->DocDate.date()));
+    EXPECT_EQ(KasaTable().count(), 4);
+}
+
+TEST_F(FrmKasaTest, ARowShowingTheDateReadFromTheFileIsWrittenAsItStands) {
+    KasaRow old = row(1, QStringLiteral("стар"));
+    // 1905 lies outside the years typed dates are read in.
+    old.DocDate = QDateTime(QDate(1905, 5, 1), QTime(10, 30));
+    KasaTable().write(old);
+    open();
+    EXPECT_EQ(cell(0, KasaColumn::DocDate)->text(), QStringLiteral("01.05.1905"));
+    type(0, KasaColumn::Note, QStringLiteral("стар запис"));
+    key(Qt::Key_Down);
+    EXPECT_TRUE(door.messages().empty()) << door.texts().join(u'|').toStdString();
+    EXPECT_EQ(KasaTable().read(1)->Note.trimmed(), QStringLiteral("стар запис"));
+    EXPECT_EQ(KasaTable().read(1)->DocDate, old.DocDate);
+    // Typed, the same year is judged by the typing rules.
+    type(0, KasaColumn::DocDate, QStringLiteral("02.05.1905"));
+    key(Qt::Key_Tab);
+    EXPECT_EQ(door.texts(), QStringList{heldMessage(1, QStringLiteral("02.05.1905"))});
+    EXPECT_EQ(KasaTable().read(1)->DocDate, old.DocDate);
 }
 
 TEST_F(FrmKasaTest, DeleteAsksThenRemovesTheRowAndCancelKeepsIt) {

@@ -204,7 +204,11 @@ TEST_F(KasaBookTest, APostingWritesThePendingRowFirstThenTakesTheNextNumber) {
     // posting would otherwise take.
     KasaBook::typed(3, KasaColumn::Note, QStringLiteral("ръчно"));
     bool refreshed = false;
-    SetKasaScreen({.writePending = [&] { book.writeRow(3, {}, {}, QStringLiteral("ръчно")); },
+    SetKasaScreen({.writePending =
+                       [&] {
+                           book.writeRow(3, {}, {}, QStringLiteral("ръчно"));
+                           return std::int32_t(0);
+                       },
                    .refresh = [&] { refreshed = true; }});
     ASSERT_TRUE(KasaOpen());
     PostCashOrder(QStringLiteral("Отразява прихода в касовата книга"), 12,
@@ -227,6 +231,65 @@ TEST_F(KasaBookTest, APostingWritesThePendingRowFirstThenTakesTheNextNumber) {
     door.answer({ui::Answer::Cancel});
     PostCashOrder(QStringLiteral("?"), 13, QStringLiteral("x"), Currency(), Currency::fromUnits(1));
     EXPECT_EQ(KasaTable().count(), 5);
+}
+
+TEST_F(KasaBookTest, APostingPassesTheNumberARowHeldOnTheScreenKeeps) {
+    store(1, 3);
+    // Rows 4 and 6 held back on the screen, never stored.
+    SetKasaScreen({.writePending = [] { return std::int32_t(6); }, .refresh = [] {}});
+    PostCashOrder(QStringLiteral("?"), 9, QStringLiteral("Петров"), Currency::fromUnits(1),
+                  Currency());
+    EXPECT_EQ(KasaTable().count(), 4);
+    ASSERT_TRUE(KasaTable().read(7));
+    EXPECT_EQ(KasaTable().read(7)->Note.trimmed(), QStringLiteral("Петров"));
+    // Held numbers below the greatest stored one change nothing.
+    SetKasaScreen({.writePending = [] { return std::int32_t(2); }, .refresh = [] {}});
+    PostCashOrder(QStringLiteral("?"), 10, QStringLiteral("Иванов"), Currency::fromUnits(1),
+                  Currency());
+    EXPECT_TRUE(KasaTable().read(8));
+}
+
+TEST_F(KasaBookTest, HeldRowsGoBackIntoThePageReadAgainUnderTheirOwnNumbers) {
+    store(1, 3);
+    KasaTable().write(row(6, QDate(2008, 3, 1)));
+    ReadKasaPage(1);
+    KasaRow typedOver = row(2, QDate(2008, 3, 1));
+    typedOver.Note = QStringLiteral("поправен");
+    KasaRow fresh = row(4);
+    fresh.Note = QStringLiteral("нов");
+    KasaRow last = row(9);
+    KasaBook::keepRows({typedOver, fresh, last});
+    EXPECT_EQ(page(), (std::vector<std::int32_t>{1, 2, 3, 4, 6, 9, 0, 0, 0, 0, 0,
+                                                 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(KasaPage[2].Note.trimmed(), QStringLiteral("поправен"));
+    EXPECT_EQ(KasaPage[4].Note.trimmed(), QStringLiteral("нов"));
+    // A full page lets its last element, read beyond the grid, go.
+    store(10, 40);
+    ReadKasaPage(10);
+    KasaRow between = row(0);
+    between.Kod = 9;
+    KasaBook::keepRows({between});
+    std::vector<std::int32_t> expected{9};
+    for (std::int32_t k = 10; k < 30; ++k) {
+        expected.push_back(k);
+    }
+    EXPECT_EQ(page(), expected);
+}
+
+TEST_F(KasaBookTest, ADateCellReadsAsTypedOrAsTheDateItShowsFromTheFile) {
+    // 1905 lies outside the years typed dates are read in.
+    KasaRow old = row(1, QDate(1905, 5, 1));
+    KasaPage[1] = old;
+    EXPECT_EQ(KasaBook::dateOf(0, QStringLiteral("01.05.1905")), QDate(1905, 5, 1));
+    EXPECT_EQ(KasaBook::dateOf(0, QStringLiteral(" 01.05.1905 ")), QDate(1905, 5, 1));
+    EXPECT_FALSE(KasaBook::dateOf(0, QStringLiteral("02.05.1905")));
+    EXPECT_FALSE(KasaBook::dateOf(0, QStringLiteral("31.02.2008")));
+    EXPECT_EQ(KasaBook::dateOf(0, QStringLiteral("01122026")), QDate(2026, 12, 1));
+    EXPECT_EQ(KasaBook::dateOf(0, QString()), storage::zeroDate());
+    // Written as it stands: the stored date keeps its time of day.
+    KasaPage[1].DocDate = QDateTime(QDate(1905, 5, 1), QTime(9, 5));
+    EXPECT_TRUE(book.writeRow(0, QStringLiteral("1"), QStringLiteral("01.05.1905"), {}));
+    EXPECT_EQ(KasaTable().read(1)->DocDate, QDateTime(QDate(1905, 5, 1), QTime(9, 5)));
 }
 
 TEST_F(KasaBookTest, APostingOnAnEmptyBookIsRowOne) {

@@ -42,6 +42,81 @@ TEST(ParseAmount, ReadsPointOrCommaAndCleansTheArgument) {
     });
 }
 
+// What a user types into an amount box: grouped as people write thousands, or not an amount at
+// all; the same text read by a box that takes a sign and by one that takes none.
+TEST(ReadTypedAmount, ReadsGroupingAndTellsWhatIsNoAmount) {
+    const std::optional<Currency> no;
+    const struct {
+        const char16_t* text;
+        std::optional<Currency> unsigned_;
+        std::optional<Currency> signed_;
+    } cases[] = {
+        {u"1 000,50", amount(1000, 5000), amount(1000, 5000)},
+        {u"1.000,50", amount(1000, 5000), amount(1000, 5000)},
+        {u"1,000.50", amount(1000, 5000), amount(1000, 5000)},
+        {u"1000.50", amount(1000, 5000), amount(1000, 5000)},
+        {u"1000,5", amount(1000, 5000), amount(1000, 5000)},
+        {u"  12345678901,99 ", amount(12345678901, 9900), amount(12345678901, 9900)},
+        {u"1\u00a0000,50", amount(1000, 5000), amount(1000, 5000)}, // pasted no-break space
+        {u"1 000 000", amount(1000000), amount(1000000)},
+        {u"1.000.000", amount(1000000), amount(1000000)},
+        {u"1,000,000.25", amount(1000000, 2500), amount(1000000, 2500)},
+        {u"1.000", amount(1), amount(1)}, // one mark is the decimal mark, as it always read
+        {u",5", amount(0, 5000), amount(0, 5000)},
+        {u"12,", amount(12), amount(12)},
+        {u"0,00005", Currency::fromRaw(1), Currency::fromRaw(1)},
+        {u"0", Currency(), Currency()},
+        {u"", Currency(), Currency()},
+        {u"   ", Currency(), Currency()},
+        {u"-5", no, -amount(5)},
+        {u"-250,75", no, -amount(250, 7500)},
+        {u"+5", no, amount(5)},
+        {u"abc", no, no},
+        {u"12а", no, no}, // a Cyrillic letter after the digits
+        {u"12,50лв", no, no},
+        {u"1E3", no, no},
+        {u"1.2.3", no, no},
+        {u"1,000,50", no, no},
+        {u"1.00,50", no, no},
+        {u"1,000.000,50", no, no},
+        {u"10 00", no, no},
+        {u"1 000.000,50", no, no},
+        {u"1000,5 0", no, no},
+        {u",", no, no},
+        {u"-", no, no},
+        {u"- 5", no, no},
+        {u"5-", no, no},
+        {u"922337203685478", no, no}, // beyond the currency range
+    };
+    test::underEveryLocale([&] {
+        for (const auto& c : cases) {
+            const QString text = QString::fromUtf16(c.text);
+            const auto raw = [](const std::optional<Currency>& a) {
+                return a ? std::optional<std::int64_t>(a->raw()) : std::nullopt;
+            };
+            EXPECT_EQ(raw(ReadTypedAmount(text, AmountSign::None)), raw(c.unsigned_))
+                << text.toStdString();
+            EXPECT_EQ(raw(ReadTypedAmount(text, AmountSign::Allowed)), raw(c.signed_))
+                << text.toStdString();
+            EXPECT_EQ(TypedAmountRefusal(QStringLiteral("Сума"), text, AmountSign::None).isEmpty(),
+                      c.unsigned_.has_value())
+                << text.toStdString();
+        }
+    });
+}
+
+TEST(TypedAmountRefusal, NamesTheBoxAndTheTextAndSaysWhy) {
+    EXPECT_EQ(TypedAmountRefusal(QStringLiteral("Сума /Amount"), QStringLiteral(" 12а "),
+                                 AmountSign::Allowed),
+              QStringLiteral("Полето „Сума /Amount“ съдържа „12а“, което не е сума.\r\n"
+                             "Въведете сумата с цифри, например 1 000,50."));
+    EXPECT_EQ(TypedAmountRefusal(QStringLiteral("Сума"), QStringLiteral("-5"), AmountSign::None),
+              QStringLiteral("Полето „Сума“ съдържа „-5“, а сумата в него се въвежда без знак."
+                             "\r\nВъведете сумата с цифри, например 1 000,50."));
+    EXPECT_EQ(TypedAmountRefusal(QStringLiteral("Сума"), QStringLiteral("-5"), AmountSign::Allowed),
+              QString());
+}
+
 struct FormatCase {
     Currency value;
     int width;

@@ -1,6 +1,6 @@
 // What the two cash order screens share on the document screen: the boxes are a working copy
-// that reaches the record only at Save; New asks nothing and keeps the number, the firm and
-// the BULSTAT; the "No:" key sets the next order number and the "Дата" key puts a date into
+// that reaches the record only at Save; New asks nothing, keeps the firm and the BULSTAT and
+// starts a new order; the "No:" key sets the next order number and the "Дата" key puts a date into
 // the date box alone; Save refuses a box that holds no date or a number out of range, and
 // then offers to post the order to the cash book; Read asks for a name and shows every order.
 #pragma once
@@ -204,9 +204,10 @@ private:
             .deletedWord = QStringLiteral(" е изтрит."),
             .newDocument =
                 [t](const R& current) {
-                    // The order keeps its storage number, the firm and the BULSTAT.
+                    // A new order: no storage number, so that Save takes the lowest free
+                    // one and never offers to overwrite the order shown before. The firm and
+                    // its BULSTAT stay.
                     R d;
-                    d.Kod = current.Kod;
                     d.Firma = current.Firma;
                     d.Bulstat = current.Bulstat;
                     d.*t.number = nextNumber(t).value_or(current.*t.number);

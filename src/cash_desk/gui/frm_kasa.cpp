@@ -8,7 +8,6 @@
 #include "core/launcher_registry.h"
 #include "core/startup.h"
 #include "core/storage_calls.h"
-#include "documents/common/box_rules.h"
 #include "documents/common/gui/screen_dialogs.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/units.h"
@@ -16,12 +15,17 @@
 #include "platform/ui/message_door.h"
 #include "reference/gui/box_look.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <vector>
 
 namespace tandril::cash_desk {
 
@@ -94,10 +98,8 @@ frmKasa::frmKasa(QWidget* parent) : QWidget(parent) {
             }
             box->installEventFilter(this);
             connect(box, &QLineEdit::textEdited, this, [this, r, c](const QString& text) {
-                if (KasaColumn(c) == KasaColumn::DocDate) {
-                    // A new text: the row write reads it and tells of it afresh.
-                    m_refused[std::size_t(r)].reset();
-                }
+                // A new text: the row write reads it and tells of it afresh.
+                held(r, KasaColumn(c)).release();
                 KasaBook::typed(r, KasaColumn(c), text);
             });
             m_cells[std::size_t(r)][std::size_t(c)] = box;
@@ -117,7 +119,19 @@ frmKasa::frmKasa(QWidget* parent) : QWidget(parent) {
 
     core::WithErrorBox([&] { m_book.load(); });
     m_count->setText(m_book.countText());
-    SetKasaScreen({.writePending = [this] { writeCurrent(); }, .refresh = [this] { refresh(); }});
+    SetKasaScreen({.writePending =
+                       [this] {
+                           writeCurrent();
+                           return heldNumber();
+                       },
+                   .refresh = [this] { refresh(); },
+                   .held =
+                       [this] {
+                           // What was typed reaches the book first, as before a posting; a
+                           // row held back is told by the report's stop.
+                           writeCurrent(Tell::Not);
+                           return heldMessage();
+                       }});
     MakeScreen();
     m_cells[0][0]->setFocus();
 }
@@ -179,48 +193,63 @@ void frmKasa::buildKeys() {
         QPushButton* b = pictureKey(*frame, QString::fromLatin1(m.name), m.picture, m.left, 150,
                                     375, 270, QString::fromUtf8(m.tip));
         connect(b, &QPushButton::clicked, this, [this, move = m.move] {
-            writeCurrent();
-            MoveKasaPage(move);
+            if (leaveRow()) {
+                MoveKasaPage(move);
+            }
         });
     }
     QLabel* title =
         makeLabel(*frame, QStringLiteral("lblTitle"), QStringLiteral("Каса"), 1140, 150, 810, 270);
     title->setAlignment(Qt::AlignCenter);
 
+    // How a key treats the row being typed: it leaves the row (a held row stops it), only
+    // writes it, or is Delete, which asks about the row as it stands.
+    enum class Row { Leaves, Written, Asked };
     struct Command {
         const char* name;
         QStyle::StandardPixmap picture;
         int left;
         const char* tip;
         void (frmKasa::*run)();
+        Row row;
     };
     const Command commands[] = {
-        {"cmdNew", QStyle::SP_FileIcon, 5040, "Добавя нов запис", &frmKasa::cmdNew},
-        {"cmdDel", QStyle::SP_TrashIcon, 5550, "Изтрива запис", &frmKasa::cmdDel},
+        {"cmdNew", QStyle::SP_FileIcon, 5040, "Добавя нов запис", &frmKasa::cmdNew, Row::Leaves},
+        {"cmdDel", QStyle::SP_TrashIcon, 5550, "Изтрива запис", &frmKasa::cmdDel, Row::Asked},
         {"cmdFind", QStyle::SP_FileDialogContentsView, 6060, "Търси по зададен текст",
-         &frmKasa::cmdFind},
-        {"cmdSort", QStyle::SP_ArrowDown, 6570, "Подрежда по дати", &frmKasa::cmdSort},
-        {"cmdOborot", QStyle::SP_FileDialogInfoView, 7080, "Касов оборот", &frmKasa::cmdOborot},
-        {"cmdHelp", QStyle::SP_DialogHelpButton, 7590, "Помощ", &frmKasa::cmdHelp},
+         &frmKasa::cmdFind, Row::Leaves},
+        {"cmdSort", QStyle::SP_ArrowDown, 6570, "Подрежда по дати", &frmKasa::cmdSort, Row::Leaves},
+        {"cmdOborot", QStyle::SP_FileDialogInfoView, 7080, "Касов оборот", &frmKasa::cmdOborot,
+         Row::Leaves},
+        {"cmdHelp", QStyle::SP_DialogHelpButton, 7590, "Помощ", &frmKasa::cmdHelp, Row::Written},
         {"cmdEndPeriod", QStyle::SP_DialogApplyButton, 8100, "Приключва период",
-         &frmKasa::cmdEndPeriod},
-        {"cmdPrint", QStyle::SP_FileDialogDetailedView, 8610, "Печата дневник", &frmKasa::cmdPrint},
-        {"cmdExit", QStyle::SP_DialogCloseButton, 9240, "Изход", nullptr},
+         &frmKasa::cmdEndPeriod, Row::Leaves},
+        {"cmdPrint", QStyle::SP_FileDialogDetailedView, 8610, "Печата дневник", &frmKasa::cmdPrint,
+         Row::Leaves},
+        {"cmdExit", QStyle::SP_DialogCloseButton, 9240, "Изход", &frmKasa::cmdExit, Row::Leaves},
     };
     for (const Command& c : commands) {
         QPushButton* b = pictureKey(*this, QString::fromLatin1(c.name), c.picture, c.left, 90, 500,
                                     360, QString::fromUtf8(c.tip));
-        if (c.run == nullptr) {
-            connect(b, &QPushButton::clicked, this, [this] {
+        connect(b, &QPushButton::clicked, this, [this, run = c.run, row = c.row] {
+            switch (row) {
+            case Row::Leaves:
+                if (!leaveRow()) {
+                    return;
+                }
+                break;
+            case Row::Written:
                 writeCurrent();
-                close();
-            });
-        } else {
-            connect(b, &QPushButton::clicked, this, [this, run = c.run] {
-                writeCurrent();
-                (this->*run)();
-            });
-        }
+                break;
+            case Row::Asked:
+                // A held row is not told here: the question names it, painted red.
+                if (!isHeld(CurrentRow)) {
+                    writeCurrent(Tell::Not);
+                }
+                break;
+            }
+            (this->*run)();
+        });
     }
 }
 
@@ -247,15 +276,34 @@ void frmKasa::MakeScreen() {
 }
 
 QString frmKasa::shownText(int row, KasaColumn column) {
-    auto& refused = m_refused[std::size_t(row)];
-    if (column == KasaColumn::DocDate && refused) {
-        const KasaRow& e = KasaGridRow(row);
-        if (e.Kod == refused->kod && e.DocDate == refused->over) {
-            return refused->text;
-        }
-        refused.reset();
+    if (const QString* kept = held(row, column).keptOver(heldOver(row, column))) {
+        return *kept;
     }
     return KasaBook::shownText(row, column);
+}
+
+ui::HeldText<>& frmKasa::held(int row, KasaColumn column) {
+    return m_held.at(std::size_t(row)).at(std::size_t(column));
+}
+
+// The row's number and what the element shows in the cell: typing over the cell, or a new
+// page under it, lets the held text go.
+QString frmKasa::heldOver(int row, KasaColumn column) const {
+    return QString::number(KasaGridRow(row).Kod) + u'|' + KasaBook::shownText(row, column);
+}
+
+bool frmKasa::isHeld(int row, KasaColumn column) {
+    ui::HeldText<>& h = held(row, column);
+    return h.isHeld() && h.over() == heldOver(row, column);
+}
+
+bool frmKasa::isHeld(int row) {
+    for (int c = 0; c < kKasaColumns; ++c) {
+        if (isHeld(row, KasaColumn(c))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void frmKasa::paintRow(int row, std::uint32_t colour) {
@@ -264,29 +312,94 @@ void frmKasa::paintRow(int row, std::uint32_t colour) {
     }
 }
 
-void frmKasa::writeCurrent() {
+bool frmKasa::writeCurrent(Tell tell) {
     if (m_busy || m_closing) {
-        return;
+        return true;
+    }
+    if (holdCurrent(tell)) {
+        return false;
     }
     const auto& row = m_cells[std::size_t(CurrentRow)];
-    const QString date = row[1]->text();
     core::WithErrorBox([&] {
-        if (m_book.writeRow(CurrentRow, row[0]->text(), date, row[2]->text())) {
+        if (m_book.writeRow(CurrentRow, row[0]->text(), row[1]->text(), row[2]->text())) {
             m_count->setText(m_book.countText());
         }
     });
-    auto& refused = m_refused[std::size_t(CurrentRow)];
-    const QString refusal = documents::DateRefusal(date);
-    if (refusal.isEmpty()) {
-        refused.reset();
-        return;
+    return true;
+}
+
+std::optional<KasaColumn> frmKasa::holdCurrent(Tell tell) {
+    std::optional<KasaColumn> first;
+    for (int c = 0; c < kKasaColumns; ++c) {
+        const auto column = KasaColumn(c);
+        const QString text = cell(CurrentRow, column)->text();
+        ui::HeldText<>& h = held(CurrentRow, column);
+        if (KasaBook::reads(CurrentRow, column, text)) {
+            h.release();
+            continue;
+        }
+        h.hold(text, heldOver(CurrentRow, column));
+        if (!first) {
+            first = column;
+        }
     }
-    const bool told = refused && refused->text == date;
-    const KasaRow& e = KasaGridRow(CurrentRow);
-    refused = RefusedDate{.kod = e.Kod, .over = e.DocDate, .text = date};
+    if (!first) {
+        return std::nullopt;
+    }
+    ui::HeldText<>& h = held(CurrentRow, *first);
+    const QString message = KasaBook::heldMessage(CurrentRow, *first, h.text());
+    if (tell == Tell::Again) {
+        h.told(h.text());
+        ui::message(message, ui::Buttons::Ok, ui::Icon::Warning);
+    } else if (tell == Tell::Once) {
+        h.tellOnce(h.text(), message);
+    }
+    return first;
+}
+
+bool frmKasa::leaveRow() {
+    if (m_busy || m_closing) {
+        return true;
+    }
+    const auto told = holdCurrent(Tell::Again);
     if (!told) {
-        ui::message(refusal, ui::Buttons::Ok, ui::Icon::Warning);
+        return writeCurrent(Tell::Not);
     }
+    CurrentColumn = int(*told);
+    FocusKasaCell();
+    return false;
+}
+
+std::int32_t frmKasa::heldNumber() {
+    std::int32_t greatest = 0;
+    for (int r = 0; r < kKasaGridRows; ++r) {
+        if (isHeld(r)) {
+            greatest = std::max(greatest, KasaGridRow(r).Kod);
+        }
+    }
+    return greatest;
+}
+
+QString frmKasa::heldMessage() {
+    for (int r = 0; r < kKasaGridRows; ++r) {
+        for (int c = 0; c < kKasaColumns; ++c) {
+            if (isHeld(r, KasaColumn(c))) {
+                return KasaBook::heldMessage(r, KasaColumn(c), held(r, KasaColumn(c)).text());
+            }
+        }
+    }
+    return {};
+}
+
+void frmKasa::returnFocusLater(KasaColumn column) {
+    m_returning = true;
+    QTimer::singleShot(0, this, [this, column] {
+        m_returning = false;
+        if (!m_closing) {
+            CurrentColumn = int(column);
+            FocusKasaCell();
+        }
+    });
 }
 
 void frmKasa::focusIn(int row, int column) {
@@ -314,12 +427,40 @@ void frmKasa::MoveKasaPage(KasaMove move) {
 }
 
 void frmKasa::refresh() {
+    // A row held back stays on the screen with everything typed into it, under its own
+    // number: the posting that reads the page again took the next one.
+    using HeldCells = std::array<ui::HeldText<>, kKasaColumns>;
+    std::vector<KasaRow> kept;
+    std::vector<HeldCells> cells;
+    const bool currentHeld = isHeld(CurrentRow);
+    const std::int32_t current = KasaGridRow(CurrentRow).Kod;
+    for (int r = 0; r < kKasaGridRows; ++r) {
+        if (isHeld(r)) {
+            kept.push_back(KasaGridRow(r));
+            cells.push_back(m_held[std::size_t(r)]);
+        }
+        m_held[std::size_t(r)] = HeldCells{};
+    }
     core::WithErrorBox([&] {
         ReadKasaPage(KasaPage[1].Kod != 0 ? KasaPage[1].Kod : 1);
         m_book.recount();
     });
+    KasaBook::keepRows(kept);
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        for (int r = 0; r < kKasaGridRows; ++r) {
+            if (KasaGridRow(r).Kod == kept[k].Kod) {
+                m_held[std::size_t(r)] = cells[k];
+                if (currentHeld && kept[k].Kod == current) {
+                    CurrentRow = r;
+                }
+            }
+        }
+    }
     m_count->setText(m_book.countText());
     MakeScreen();
+    if (currentHeld) {
+        FocusKasaCell();
+    }
 }
 
 void frmKasa::down() {
@@ -333,11 +474,15 @@ void frmKasa::down() {
 }
 
 void frmKasa::enter() {
-    writeCurrent();
     if (CurrentColumn < kKasaColumns - 1) {
+        // The next cell of the row: a held row's texts go on with it.
+        writeCurrent();
         ++CurrentColumn;
         MakeScreen();
         FocusKasaCell();
+        return;
+    }
+    if (!leaveRow()) {
         return;
     }
     CurrentColumn = 0;
@@ -351,11 +496,14 @@ bool frmKasa::handleKey(int key) {
         enter();
         return true;
     case Qt::Key_Down:
-        writeCurrent();
-        down();
+        if (leaveRow()) {
+            down();
+        }
         return true;
     case Qt::Key_Up:
-        writeCurrent();
+        if (!leaveRow()) {
+            return true;
+        }
         if (CurrentRow > 0) {
             --CurrentRow;
             MakeScreen();
@@ -365,15 +513,23 @@ bool frmKasa::handleKey(int key) {
         }
         return true;
     case Qt::Key_PageUp:
-        writeCurrent();
-        MoveKasaPage(KasaMove::PagePrevious);
+        if (leaveRow()) {
+            MoveKasaPage(KasaMove::PagePrevious);
+        }
         return true;
     case Qt::Key_PageDown:
-        writeCurrent();
-        MoveKasaPage(KasaMove::PageNext);
+        if (leaveRow()) {
+            MoveKasaPage(KasaMove::PageNext);
+        }
         return true;
     case Qt::Key_Escape:
-        // What was typed into a row not yet written is dropped.
+        // What was typed into a row not yet written is dropped; a row held back by a cell's
+        // text is not: the window stays open with it, and the user is told.
+        if (const auto told = holdCurrent(Tell::Again)) {
+            CurrentColumn = int(*told);
+            FocusKasaCell();
+            return true;
+        }
         m_closing = true;
         close();
         return true;
@@ -409,7 +565,8 @@ bool frmKasa::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::FocusIn:
-        if (!m_busy) {
+        // While the focus is on its way back to a held row, arriving elsewhere is no move.
+        if (!m_busy && !m_returning) {
             focusIn(row, column);
         }
         break;
@@ -417,13 +574,30 @@ bool frmKasa::eventFilter(QObject* watched, QEvent* event) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         paintBox(*static_cast<QLineEdit*>(watched), kWhite);
         // A dialog taking the focus for a while is not the user leaving the cell.
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            writeCurrent();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+            m_returning || m_busy || m_closing) {
+            break;
         }
+        int to = 0;
+        const int toRow = rowOf(QApplication::focusWidget(), &to);
+        if (toRow >= 0 && toRow != CurrentRow) {
+            // A click into another row: a held row keeps the focus. Set before the message,
+            // so that the focus arriving in the other row meanwhile is not taken as a move.
+            m_returning = true;
+            if (const auto told = holdCurrent(Tell::Again)) {
+                returnFocusLater(*told);
+                break;
+            }
+            m_returning = false;
+        }
+        writeCurrent();
         break;
     }
     case QEvent::MouseButtonDblClick:
-        doubleClick(row, column);
+        // A double click into another row than a held one copies nothing: the focus went back.
+        if (!m_returning && (row == CurrentRow || !isHeld(CurrentRow))) {
+            doubleClick(row, column);
+        }
         return true;
     default:
         break;
@@ -438,9 +612,20 @@ void frmKasa::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmKasa::closeEvent(QCloseEvent* event) {
+    // The close box and leaving the program close as Exit does: the typed row is written, and
+    // a row held back by a cell's text keeps the window open.
+    if (!m_closing && !leaveRow()) {
+        event->ignore();
+        return;
+    }
     m_closing = true;
     ClearKasaScreen();
     QWidget::closeEvent(event);
+}
+
+void frmKasa::cmdExit() {
+    m_closing = true;
+    close();
 }
 
 void frmKasa::cmdNew() {
@@ -455,6 +640,8 @@ void frmKasa::cmdDel() {
     paintRow(CurrentRow, kRed);
     if (ui::message(QStringLiteral("Изтрива маркирания ред."), ui::Buttons::OkCancel) ==
         ui::Answer::Ok) {
+        // A held row goes as asked, with what was typed into it.
+        m_held[std::size_t(CurrentRow)] = {};
         core::WithErrorBox([&] { m_book.deleteRow(CurrentRow); });
         m_count->setText(m_book.countText());
     }
@@ -467,6 +654,8 @@ void frmKasa::cmdDate() {
     paintBox(*cell(row, KasaColumn::DocDate), kDateKeyMark);
     QDate date = core::CalendarDate;
     if (!documents::screenDialogs().date(this, {3100, 2300}, date)) {
+        // The repaint of the focus would show the row's date over a text typed in its cell.
+        writeCurrent();
         FocusKasaCell();
         return;
     }

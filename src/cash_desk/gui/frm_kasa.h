@@ -2,9 +2,14 @@
 // row (on leaving a cell, on Enter, before every move and key), with paging, New, Delete, the
 // date key, the copy from the row above on a double click, help, the date sort and the period
 // closing. While it is open a posting reaches it through the cash book's screen link.
+// A row held back by a cell's text (a date or an amount that does not read) is never left
+// behind: every path that would leave it, reread the page over it or report without it stops,
+// tells which row and which text, and puts the focus in that cell; a posting keeps it on the
+// screen under a number of its own.
 #pragma once
 
 #include "cash_desk/kasa_book.h"
+#include "platform/ui/held_text.h"
 
 #include <QWidget>
 #include <array>
@@ -42,8 +47,31 @@ private:
     void buildHeader();
     void buildKeys();
     bool handleKey(int key);
-    // The row write of the current row.
-    void writeCurrent();
+    // The row write of the current row. False when a date or amount cell's text does not read:
+    // the row is held back, and the user is told so, once for a text while the focus stays in
+    // the row, again on a path that would leave the row, reread it or report without it, and
+    // not at all where the caller tells it itself.
+    enum class Tell { Once, Again, Not };
+    bool writeCurrent(Tell tell = Tell::Once);
+    // Holds the current row back when a cell's text does not read, and tells of the first such
+    // cell; that cell, or nothing when the row reads.
+    std::optional<KasaColumn> holdCurrent(Tell tell);
+    // The row write before a path that leaves the row; a held row stops it and gets the focus
+    // in the cell told of. True when the path goes on.
+    bool leaveRow();
+    // A cell's held text, kept while its row's element shows what it showed when the text was
+    // refused.
+    ui::HeldText<>& held(int row, KasaColumn column);
+    QString heldOver(int row, KasaColumn column) const;
+    bool isHeld(int row, KasaColumn column);
+    // True while a grid row holds a cell's text back.
+    bool isHeld(int row);
+    // The held row's number kept from a posting, and its message for the reports.
+    std::int32_t heldNumber();
+    QString heldMessage();
+    // After a click into another row was stopped: the focus goes back to `column` once the
+    // click is done.
+    void returnFocusLater(KasaColumn column);
     void FocusKasaCell();
     void focusIn(int row, int column);
     void MoveKasaPage(KasaMove move);
@@ -51,6 +79,7 @@ private:
     void down();
     void cmdNew();
     void cmdDel();
+    void cmdExit();
     void cmdDate();
     void cmdSort();
     void cmdEndPeriod();
@@ -68,17 +97,13 @@ private:
     KasaBook m_book;
     std::array<std::array<QLineEdit*, kKasaColumns>, kKasaGridRows> m_cells{};
     QLabel* m_count = nullptr;
-    // A date cell's text that reads as no date, told once and kept for correction while its
-    // row's element is the one it was typed into and holds the date it held.
-    struct RefusedDate {
-        std::int32_t kod = 0;
-        storage::DateTime over;
-        QString text;
-    };
-    std::array<std::optional<RefusedDate>, kKasaGridRows> m_refused{};
+    // The texts of date and amount cells that do not read, told once and kept for correction.
+    std::array<std::array<ui::HeldText<>, kKasaColumns>, kKasaGridRows> m_held{};
     // Set while a command moves the focus itself: the cell it leaves is not written again.
     bool m_busy = false;
     bool m_closing = false;
+    // Set from a click into another row, stopped by a held row, until the focus is back.
+    bool m_returning = false;
 };
 
 // The menu item mnuKasaTable (and the toolbar key "Kasa") opens frmKasa.

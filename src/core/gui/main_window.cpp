@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPointer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -256,9 +257,27 @@ void Tandril::showWindow(const QString& item) {
 }
 
 void Tandril::mnuExit_Click() {
-    if (AskExit()) {
+    if (AskExit() && closeOtherWindows()) {
         endProgram();
     }
+}
+
+bool Tandril::closeOtherWindows() {
+    // Each open window closes as its close box closes it, so that it writes what it writes
+    // then; one that keeps a text it cannot store yet stays open, says so, and the program
+    // goes on.
+    QList<QPointer<QWidget>> open;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != this && w->isVisible()) {
+            open.append(w);
+        }
+    }
+    for (const QPointer<QWidget>& w : open) {
+        if (w && w->isVisible() && !w->close()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void Tandril::mnuDnevnik_Click() {

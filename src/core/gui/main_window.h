@@ -25,7 +25,8 @@ public:
 
     // The toolbar's press of a key by its Key text; a text no key has does nothing.
     void ButtonClick(const QString& key);
-    // The exit question; OK ends the program, Cancel changes nothing.
+    // The exit question; OK closes every other open window and ends the program, unless a
+    // window stays open; Cancel changes nothing.
     void mnuExit_Click();
     // The cash journal.
     void mnuDnevnik_Click();
@@ -45,6 +46,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // True when every other open window closed.
+    bool closeOtherWindows();
     void buildMenu();
     void buildToolbar();
     void buildBanner();

@@ -6,12 +6,15 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
+#include <QTreeView>
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -81,9 +84,55 @@ public:
     }
 };
 
-// Gives every file dialog of the program the Bulgarian file list before it is first shown: the
-// program's own choices and those Qt opens by itself, such as the printer dialog's choice of its
-// output file.
+// Widens each column of a file list to its caption and to the texts it shows, never narrowing
+// one the user widened: Qt opens them at widths of its own, measured on English texts.
+void widenToTexts(QTreeView& files) {
+    QHeaderView* header = files.header();
+    // The tree's own measure of a column: what its rows in sight show, margins included.
+    const QAbstractItemView& view = files;
+    for (int column = 0; column < header->count(); ++column) {
+        if (files.isColumnHidden(column)) {
+            continue;
+        }
+        const int wanted =
+            std::max(view.sizeHintForColumn(column), header->sectionSizeHint(column));
+        if (wanted > header->sectionSize(column)) {
+            header->resizeSection(column, wanted);
+        }
+    }
+}
+
+// Keeps the detail list of a file dialog as wide as its texts: the list fills in the
+// background, a folder at a time, and its sizes and dates come after its names.
+void keepColumnsWide(QFileDialog& dialog) {
+    auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (files == nullptr || files->model() == nullptr ||
+        files->property("tandrilWidened").toBool()) {
+        return;
+    }
+    files->setProperty("tandrilWidened", true);
+    QPointer<QTreeView> list(files);
+    const auto widenSoon = [list] {
+        // Once for a burst of changes, after the view has taken them.
+        if (list != nullptr && !list->property("tandrilWidening").toBool()) {
+            list->setProperty("tandrilWidening", true);
+            QTimer::singleShot(0, list, [list] {
+                list->setProperty("tandrilWidening", false);
+                widenToTexts(*list);
+            });
+        }
+    };
+    QAbstractItemModel* model = files->model();
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, files, widenSoon);
+    QObject::connect(model, &QAbstractItemModel::dataChanged, files, widenSoon);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, files, widenSoon);
+    QObject::connect(model, &QAbstractItemModel::modelReset, files, widenSoon);
+    widenToTexts(*files);
+}
+
+// Gives every file dialog of the program the Bulgarian file list before it is first shown, its
+// columns as wide as their texts: the program's own choices and those Qt opens by itself, such
+// as the printer dialog's choice of its output file.
 class BulgarianFileLists final : public QObject {
 public:
     using QObject::QObject;
@@ -93,6 +142,10 @@ public:
             if (auto* dialog = qobject_cast<QFileDialog*>(watched);
                 dialog != nullptr && dialog->proxyModel() == nullptr) {
                 dialog->setProxyModel(new BulgarianFileList(dialog));
+            }
+        } else if (event->type() == QEvent::Show) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
+                keepColumnsWide(*dialog);
             }
         }
         return QObject::eventFilter(watched, event);

@@ -1,13 +1,16 @@
 #include "platform/gui/units.h"
 
+#include "platform/gui/x_resolution.h"
+
 #include <QApplication>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QImage>
 #include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QWidget>
 #include <QWindow>
@@ -18,12 +21,30 @@ namespace tandril::ui {
 
 namespace {
 
-// The window manager draws captions in its own bold face of this size, in the screen's own
-// pixels, whatever the title font the desktop reports to Qt and the scale the program runs at.
+// The window manager draws captions in its own bold face of this size at the resolution of the
+// X desktop's text, in the screen's own pixels, whatever the title font the desktop reports to
+// Qt and the scale the program runs at.
 constexpr double kTitlePoints = 8;
-// The window icon, the caption's keys (close, and minimise and maximise where the window
-// manager draws them on every window) and the padding between them, in the screen's pixels.
-constexpr int kTitleKeysPixels = 100;
+
+// The resolution the window manager sets its titles at, read once: it does not change while
+// the program runs.
+double titleResolution() {
+    static const double dpi = xTextDotsPerInch().value_or(96.0);
+    return dpi;
+}
+
+// The window manager's title font, measured on a device of its resolution, in its pixels.
+QFontMetricsF titleMetrics() {
+    QFont font(QStringLiteral("Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPointSizeF(kTitlePoints);
+    QImage device(1, 1, QImage::Format_RGB32);
+    const int dotsPerMetre = int(std::lround(titleResolution() / 0.0254));
+    device.setDotsPerMeterX(dotsPerMetre);
+    device.setDotsPerMeterY(dotsPerMetre);
+    return QFontMetricsF(font, &device);
+}
 
 class WindowFitting final : public QObject {
 public:
@@ -48,6 +69,129 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 };
+
+// A window taller than the available area of its screen (a form laid out for 96 dots per inch
+// on a small screen that enlarges its text) is cut to the area's height and scrolls: a scroll
+// bar on its right edge, the wheel over the window, and the box that takes the focus brought
+// into sight. Its controls move with the bar; what the window paints itself is painted
+// `scrolledBy` higher.
+class WindowScroll final : public QObject {
+public:
+    WindowScroll(QWidget& window, int fullHeight)
+        : QObject(&window), m_window(window), m_fullHeight(fullHeight),
+          m_bar(new QScrollBar(Qt::Vertical, &window)) {
+        setObjectName(QStringLiteral("windowScroll"));
+        m_bar->setObjectName(QStringLiteral("windowScrollBar"));
+        m_bar->setFocusPolicy(Qt::NoFocus);
+        const int barWidth = m_bar->sizeHint().width();
+        // The bar takes a strip of its own beside the form, which keeps its width.
+        if (window.minimumWidth() == window.maximumWidth()) {
+            window.setFixedWidth(window.width() + barWidth);
+        } else {
+            window.resize(window.width() + barWidth, window.height());
+        }
+        m_bar->show();
+        QObject::connect(m_bar, &QScrollBar::valueChanged, this,
+                         [this](int value) { scrollTo(value); });
+        QObject::connect(qApp, &QApplication::focusChanged, this,
+                         [this](QWidget*, QWidget* now) { bringIntoSight(now); });
+        window.installEventFilter(this);
+    }
+
+    int offset() const { return m_offset; }
+
+    // Cuts the window to `height` pixels; the bar reaches the rest of it.
+    void fitTo(int height) {
+        height = std::min(height, m_fullHeight);
+        if (m_window.minimumHeight() == m_window.maximumHeight()) {
+            m_window.setFixedHeight(height);
+        } else {
+            m_window.resize(m_window.width(), height);
+        }
+        m_bar->setPageStep(height);
+        m_bar->setSingleStep(std::max(1, height / 20));
+        m_bar->setRange(0, m_fullHeight - height);
+        placeBar();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_window) {
+            if (event->type() == QEvent::Wheel) {
+                QCoreApplication::sendEvent(m_bar, event);
+                return true;
+            }
+            if (event->type() == QEvent::Resize) {
+                placeBar();
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void placeBar() {
+        const int barWidth = m_bar->sizeHint().width();
+        m_bar->setGeometry(m_window.width() - barWidth, 0, barWidth, m_window.height());
+        m_bar->raise();
+    }
+
+    void scrollTo(int value) {
+        const QPoint shift(0, m_offset - value);
+        m_offset = value;
+        for (QWidget* child : m_window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child != m_bar && !child->isWindow()) {
+                child->move(child->pos() + shift);
+            }
+        }
+        m_window.update();
+    }
+
+    // The box that took the focus, with a little of what stands round it.
+    void bringIntoSight(QWidget* focus) {
+        if (focus == nullptr || focus->window() != &m_window || focus == m_bar) {
+            return;
+        }
+        const QRect box(focus->mapTo(&m_window, QPoint(0, 0)), focus->size());
+        const int margin = twips(120);
+        if (box.top() < margin) {
+            m_bar->setValue(m_bar->value() + box.top() - margin);
+        } else if (box.bottom() > m_window.height() - margin) {
+            m_bar->setValue(m_bar->value() + box.bottom() - m_window.height() + margin);
+        }
+    }
+
+    QWidget& m_window;
+    int m_fullHeight;
+    QScrollBar* m_bar;
+    int m_offset = 0;
+};
+
+WindowScroll* scrollOf(const QWidget& window) {
+    return window.findChild<WindowScroll*>(QStringLiteral("windowScroll"),
+                                           Qt::FindDirectChildrenOnly);
+}
+
+// Cuts a hand-laid window taller than the available area to the area's height, its frame
+// included, and lets it scroll; a window laid out by Qt is sized by the window system itself.
+// True when the window's size changed.
+bool fitHeight(QWidget& window) {
+    if (window.layout() != nullptr) {
+        return false;
+    }
+    const QRect area = availableArea(&window);
+    const int frame = std::max(kFramePixelsHigh, outerRect(window).height() - window.height());
+    WindowScroll* scroll = scrollOf(window);
+    const int room = area.height() - frame;
+    if (area.isEmpty() || room <= 0 || (scroll == nullptr && window.height() <= room)) {
+        return false;
+    }
+    const QSize before = window.size();
+    if (scroll == nullptr) {
+        scroll = new WindowScroll(window, window.height());
+    }
+    scroll->fitTo(room);
+    return window.size() != before;
+}
 
 // Widens a window by `extra` pixels on its right.
 void growRight(QWidget& window, int extra) {
@@ -180,13 +324,31 @@ QRect outerRect(const QWidget& window) {
     return QRect(window.pos(), window.size() + QSize(kFramePixelsWide, kFramePixelsHigh));
 }
 
+double titleDotsPerInch() {
+    return titleResolution();
+}
+
+double titleTextWidth(const QString& caption) {
+    // The window manager's text engine rounds each letter's advance to whole pixels, which
+    // makes a title up to some 5 in 100 wider than Qt sets it; the label keeps 2 pixels at
+    // each end.
+    return titleMetrics().horizontalAdvance(caption) * 1.08 + 4;
+}
+
 int titleWidthNeeded(const QString& caption) {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    font.setBold(true);
-    font.setPointSizeF(kTitlePoints);
-    // Measured at the program's scale the text is as many of its pixels wide as the window
-    // manager's is of the screen's; the window manager does not scale with the program.
-    const int screenPixels = QFontMetrics(font).horizontalAdvance(caption) + kTitleKeysPixels;
+    // openbox's title bar (its default theme, keys "NLIMC"): the label is centred on the bar,
+    // as far from each end as the wider side's keys reach: minimise, maximise and close, each
+    // as wide as the label is high less 2 pixels, with 4 pixels before each and at the end.
+    // The label is as high as the text's line, rounded up to an even number, and the frame's
+    // border takes a pixel each side. One more label height is kept for themes with wider
+    // keys or padding.
+    const QFontMetricsF metrics = titleMetrics();
+    int labelHeight = int(std::ceil(metrics.height()));
+    labelHeight += labelHeight % 2;
+    const int keysEachSide = 3 * (labelHeight - 2 + 4) + 4;
+    const double screenPixels = titleTextWidth(caption) + 2 * keysEachSide + 2 + labelHeight;
+    // The program's pixels are the screen's at its scale: the window manager does not scale
+    // with the program.
     const qreal scale = std::max<qreal>(1, qApp != nullptr ? qApp->devicePixelRatio() : 1);
     return int(std::ceil(screenPixels / scale));
 }
@@ -197,14 +359,21 @@ void fitWindow(QWidget& window) {
         (window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
         return;
     }
+    // A window being mapped and resized is placed by its client area's corner unless it is
+    // moved again: it would open a frame's width and title's height above its place.
+    bool resized = fitHeight(window);
     // The new place is worked out here: a window being shown may report its new size and its
     // frame only once the window system has answered, so the window is moved by the shift.
     const QRect before = outerRect(window);
     QRect outer = before;
     // The window system's frame may be narrower than the designed one: the room is counted
-    // inside it.
-    const int needed = titleWidthNeeded(window.windowTitle());
-    bool grown = false;
+    // inside it. A window never grows past its screen's width for its title: a title that
+    // cannot fit the screen is cut by the window manager, and the window stays inside.
+    const QRect area = availableArea(&window);
+    int needed = titleWidthNeeded(window.windowTitle());
+    if (!area.isEmpty()) {
+        needed = std::min(needed, area.width() - std::max(0, before.width() - window.width()));
+    }
     if (type == Qt::Dialog) {
         int extra = 0;
         if (auto* box = qobject_cast<QMessageBox*>(&window)) {
@@ -220,16 +389,19 @@ void fitWindow(QWidget& window) {
     } else if (const int extra = needed - window.width(); extra > 0) {
         growRight(window, extra);
         outer.adjust(0, 0, extra, 0);
-        // A window being mapped and resized is placed by its client area's corner unless it is
-        // moved again: it would open a frame's width and title's height above its place.
-        grown = true;
+        resized = true;
     }
-    const QPoint shift = shiftedInside(outer, availableArea(&window)) - before.topLeft();
-    if (grown && window.windowHandle() != nullptr) {
+    const QPoint shift = shiftedInside(outer, area) - before.topLeft();
+    if (resized && window.windowHandle() != nullptr) {
         window.windowHandle()->setFramePosition(before.topLeft() + shift);
     } else if (!shift.isNull()) {
         window.move(window.pos() + shift);
     }
+}
+
+int scrolledBy(const QWidget& window) {
+    const WindowScroll* scroll = scrollOf(window);
+    return scroll != nullptr ? scroll->offset() : 0;
 }
 
 void installWindowFitting() {

@@ -69,13 +69,24 @@ void centreOnCaller(QWidget& window, const QWidget* caller);
 // it (the designed frame stands in then).
 QRect outerRect(const QWidget& window);
 
+// The resolution the window manager draws its titles at: the X desktop's text resolution
+// (`Xft.dpi`, else the X screen's own), 96 off X.
+double titleDotsPerInch();
+// How wide the window manager's title label must be to show `caption` whole, in the screen's
+// pixels.
+double titleTextWidth(const QString& caption);
 // How wide a window must be, border included, for the window system to show its whole
-// caption: the text in the title font and the icon and keys beside it.
+// caption: the text in the title font and the icon and keys beside it, in the program's pixels.
 int titleWidthNeeded(const QString& caption);
+// A window taller than the available area of its screen is cut to it and scrolls (a scroll bar
+// on its right, the wheel, the focused box brought into sight): how far it is scrolled down,
+// in pixels, for what the window paints itself; 0 for any other window.
+int scrolledBy(const QWidget& window);
 // Widens a window to its caption's width (a dialog on both sides; a message box, Qt's own
 // questions included, keeps that room in its layout, which it sizes itself to; any other window
-// to the right, its form staying where it was designed) and shifts it inside the available area
-// of its screen; a window that needs neither is left where it is.
+// to the right, its form staying where it was designed), cuts a hand-laid window taller than the
+// available area to it (it then scrolls), and shifts it inside the available area of its
+// screen; a window that needs none of these is left where it is.
 void fitWindow(QWidget& window);
 // Runs fitWindow on every window of the program as it is shown and when its title changes.
 void installWindowFitting();

@@ -93,6 +93,46 @@ std::optional<QStringList> wrappedLines(const QString& text, const QFont& font, 
     return lines;
 }
 
+// The text broken character by character into lines no wider than `width`, from its start, at
+// the line ends typed too; it stops at a character too wide for a line of its own, since nothing
+// after it can follow in order. The blanks a break falls on are dropped, as wrapping does.
+QStringList linesCutToWidth(const QString& text, const QFont& font, double width) {
+    const QFontMetricsF metrics(font);
+    const auto withoutTrailingBlanks = [](QString line) {
+        while (!line.isEmpty() && line.back().isSpace()) {
+            line.chop(1);
+        }
+        return line;
+    };
+    QString flowing = text;
+    flowing.remove(QChar(u'\r'));
+    QStringList lines;
+    for (const QString& typed : flowing.split(QChar(u'\n'))) {
+        QString line;
+        bool broken = false;
+        for (const QChar c : typed) {
+            if (broken && line.isEmpty() && c.isSpace()) {
+                continue;
+            }
+            // A blank never makes a line wider: only a character that is not one ends it.
+            if (metrics.horizontalAdvance(withoutTrailingBlanks(line + c)) <= width) {
+                line += c;
+                continue;
+            }
+            if (withoutTrailingBlanks(line).isEmpty() ||
+                metrics.horizontalAdvance(QString(c)) > width) {
+                lines << withoutTrailingBlanks(line);
+                return lines;
+            }
+            lines << withoutTrailingBlanks(line);
+            line = QString(c);
+            broken = true;
+        }
+        lines << withoutTrailingBlanks(line);
+    }
+    return lines;
+}
+
 // The top of each line set from `top` down in the font, the lines as far apart as the font's
 // line spacing, the first one at the top, as Qt's own text drawing set them.
 double lineTop(const QFontMetricsF& metrics, double top, qsizetype index) {
@@ -146,9 +186,10 @@ TextPlacement linesIn(const QString& text, const QRectF& box, const FontSpec& fa
             }
         }
     }
-    // Not whole even at the smallest size: its first lines, broken where they must be.
+    // Not whole even at the smallest size: its first lines, broken where they must be; where
+    // even that leaves a line too wide, what fits of it from its start.
     const std::optional<QStringList> lines = wrappedLines(text, t.font, box.width(), true);
-    placeLines(t, lines.value_or(QStringList{}), box, align);
+    placeLines(t, lines ? *lines : linesCutToWidth(text, t.font, box.width()), box, align);
     t.whole = false;
     return t;
 }

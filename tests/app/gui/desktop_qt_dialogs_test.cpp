@@ -29,6 +29,7 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -323,7 +324,37 @@ protected:
         return after;
     }
 
-    // The date the file list of `dialog` shows for the file `name`, once the list has it.
+    // The columns of the file list's row `entry` (and their captions) narrower than what they
+    // show, with the margins the list's cells keep on both sides of a text.
+    static QStringList narrowColumns(const QTreeView& files, const QModelIndex& entry) {
+        const int margin =
+            2 * (files.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &files) + 1);
+        const QFontMetrics cells(files.font());
+        const QFontMetrics captions(files.header()->font());
+        QStringList narrow;
+        for (int column = 1; column < files.model()->columnCount(entry.parent()); ++column) {
+            if (files.isColumnHidden(column)) {
+                narrow << QStringLiteral("column %1 hidden").arg(column);
+                continue;
+            }
+            const QString text = entry.siblingAtColumn(column).data().toString();
+            const QString caption = files.model()->headerData(column, Qt::Horizontal).toString();
+            const int has = files.columnWidth(column);
+            const int needs =
+                std::max(cells.horizontalAdvance(text), captions.horizontalAdvance(caption)) +
+                margin;
+            if (has < needs) {
+                narrow << QStringLiteral("«%1» / «%2»: %3 wide, needs %4")
+                              .arg(caption, text)
+                              .arg(has)
+                              .arg(needs);
+            }
+        }
+        return narrow;
+    }
+
+    // The date the file list of `dialog` shows for the file `name`, once the list has it; each
+    // column of its row is as wide as its text by then.
     static QString dateShown(QFileDialog& dialog, const QString& name) {
         auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
         if (files == nullptr || !files->isVisible()) {
@@ -345,6 +376,15 @@ protected:
         const QModelIndex date = found.front().siblingAtColumn(3);
         EXPECT_FALSE(files->isColumnHidden(3));
         EXPECT_GT(files->visualRect(date).width(), 0);
+        // The sizes and dates come in the background after the names.
+        QStringList narrow;
+        (void)QTest::qWaitFor(
+            [&] {
+                narrow = narrowColumns(*files, found.front());
+                return narrow.isEmpty();
+            },
+            2000);
+        EXPECT_TRUE(narrow.isEmpty()) << narrow.join(u'\n').toStdString();
         return date.data(Qt::DisplayRole).toString();
     }
 
@@ -391,9 +431,10 @@ TEST_F(DesktopQtDialogs, CancellingThePdfFileOfAPrintSaysNothingMore) {
 }
 
 // Every file list the user meets dates its files as the program writes dates, whatever language
-// the machine speaks: the PDF file dialog of a print, and the file choice the printer dialog's
-// own key beside its output file opens.
-TEST_F(DesktopQtDialogs, FileListsDateTheirFilesInBulgarian) {
+// the machine speaks, and opens with its size, type and date columns as wide as their texts: the
+// PDF file dialog of a print, and the file choice the printer dialog's own key beside its output
+// file opens.
+TEST_F(DesktopQtDialogs, FileListsDateTheirFilesInBulgarianInColumnsAsWideAsTheirTexts) {
     const QString file = QDir(m_folder.path()).filePath(QStringLiteral("Платежно.pdf"));
     const QString expected =
         QFileInfo(file).lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm"));

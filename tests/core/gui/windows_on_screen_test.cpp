@@ -17,9 +17,11 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
@@ -164,8 +166,16 @@ TEST_F(DesktopWindowsOnScreen, TheReplaceDialogOpensOnItsScreenAndTheDialogsOfAS
         qobject_cast<documents::EntryScreen*>(OpenSingle(QStringLiteral("mnuNarBudjet")));
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(test::showActive(screen));
-    // At the designed place: 1545, 1530 twips from the screen's corner.
-    EXPECT_EQ(screen->pos(), m_area.topLeft() + ui::twips(1545, 1530));
+    // At the designed place, 1545, 1530 twips from the screen's corner, where it lies inside
+    // the screen; else shifted inside (by the designed frame, which the window system's may
+    // undercut once it is drawn).
+    const QRect designed(m_area.topLeft() + ui::twips(1545, 1530), framed(*screen).size());
+    if (m_area.contains(designed)) {
+        EXPECT_EQ(screen->pos(), designed.topLeft());
+    } else {
+        expectInside(*screen, QStringLiteral("budget order"));
+        EXPECT_EQ(screen->pos().x(), ui::shiftedInside(designed, m_area).x());
+    }
 
     const QList<QWidget*> before = QApplication::topLevelWidgets();
     QWidget* iban = screen->box(QStringLiteral("IBANp"));
@@ -188,6 +198,80 @@ TEST_F(DesktopWindowsOnScreen, TheReplaceDialogOpensOnItsScreenAndTheDialogsOfAS
     expectModalInside(screen->key(QStringLiteral("cmdtDat")), QStringLiteral("date picker"));
     expectModalInside(screen->key(QStringLiteral("cmdPrint")), QStringLiteral("copies choice"));
     screen->close();
+    QApplication::processEvents();
+}
+
+// A title longer than the screen is wide cannot be shown whole: the window grows to the
+// screen's width and no further, and stays inside it (the window manager cuts the title).
+TEST_F(DesktopWindowsOnScreen, AWindowWhoseTitleCannotFitTheScreenGrowsNoWiderThanIt) {
+    for (const Qt::WindowType type : {Qt::Window, Qt::Dialog}) {
+        QWidget w(nullptr, type);
+        w.setFixedSize(300, 200);
+        w.setWindowTitle(QStringLiteral("Преводно нареждане за кредитен превод ").repeated(12));
+        w.show();
+        ASSERT_TRUE(test::waitFramed(&w));
+        EXPECT_GT(w.width(), 300) << "widened for its title";
+        expectInside(w, type == Qt::Window ? QStringLiteral("window") : QStringLiteral("dialog"));
+        w.close();
+    }
+}
+
+// The foreign-currency order, the tallest entry screen, on every screen the tests run on (on
+// 1366x768 with the desktop's text at 120 dots per inch it is taller than the screen): it opens
+// inside the screen; Enter takes the focus through every box, each one in sight as it gets it;
+// the user scrolls down to the key of its second part and opens it with a click.
+TEST_F(DesktopWindowsOnScreen, TheForeignCurrencyOrderFitsWithEveryBoxAndKeyInReach) {
+    const QList<QWidget*> before = QApplication::topLevelWidgets();
+    m_window->menuItem(QStringLiteral("mnuMNKP"))->trigger();
+    const QList<QWidget*> opened = newWindows(before);
+    ASSERT_EQ(opened.size(), 1);
+    auto* order = qobject_cast<documents::EntryScreen*>(opened.front());
+    ASSERT_NE(order, nullptr);
+    ASSERT_EQ(order->objectName(), QStringLiteral("frmPLNm"));
+    ASSERT_TRUE(test::showActive(order));
+    expectInside(*order, QStringLiteral("frmPLNm"));
+
+    const auto inSight = [order](const QWidget* w) {
+        return order->rect().contains(QRect(w->mapTo(order, QPoint(0, 0)), w->size()));
+    };
+    QWidget* first = order->box(0);
+    ASSERT_TRUE(inSight(first));
+    QTest::mouseClick(first, Qt::LeftButton);
+    for (int i = 1; i < order->boxCount(); ++i) {
+        test::pressEnter();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "after Enter " << i;
+        EXPECT_TRUE(inSight(focus))
+            << focus->objectName().toStdString() << " at " << focus->mapTo(order, QPoint(0, 0)).y()
+            << " of " << order->height();
+    }
+
+    // Back to the top by the wheel, then down to the key by the scroll bar's lower arrow.
+    QWheelEvent up(QPointF(order->width() / 2.0, order->height() / 2.0),
+                   order->mapToGlobal(QPointF(order->width() / 2.0, order->height() / 2.0)),
+                   QPoint(), QPoint(0, 120 * 50), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                   false);
+    QApplication::sendEvent(order, &up);
+    ASSERT_TRUE(inSight(first)) << "the wheel scrolled back to the top";
+    QPushButton* partTwo = order->companionKey(0);
+    ASSERT_NE(partTwo, nullptr);
+    auto* bar = order->findChild<QScrollBar*>(QStringLiteral("windowScrollBar"));
+    if (!inSight(partTwo)) {
+        ASSERT_NE(bar, nullptr) << "a window taller than the screen scrolls";
+        ASSERT_TRUE(bar->isVisible());
+        const QPoint downArrow(bar->width() / 2, bar->height() - bar->width() / 2);
+        for (int click = 0; click < 200 && !inSight(partTwo); ++click) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, downArrow);
+        }
+    }
+    ASSERT_TRUE(inSight(partTwo));
+    const QList<QWidget*> shown = QApplication::topLevelWidgets();
+    QTest::mouseClick(partTwo, Qt::LeftButton);
+    const QList<QWidget*> companions = newWindows(shown);
+    ASSERT_EQ(companions.size(), 1);
+    expectInside(*companions.front(), QStringLiteral("frmPLNm companion"));
+    companions.front()->close();
+    order->close();
     QApplication::processEvents();
 }
 

@@ -3,8 +3,8 @@
 // as the program's own keys do. Each is wide enough for its title.
 #include "platform/gui/qt_door.h"
 #include "platform/gui/qt_translations.h"
-#include "platform/gui/units.h"
 #include "platform/ui/message_door.h"
+#include "support/gui/captions.h"
 #include "support/gui/dialog_words.h"
 #include "support/gui/widget_helpers.h"
 #include "support/temp_folder.h"
@@ -67,8 +67,9 @@ protected:
             QTest::qWait(400); // the file lists fill in the background
             words = englishWords(shownTexts(*modal, {.itemTexts = itemTexts}));
             // Wide enough for the window system to show the whole title.
-            EXPECT_GE(outerRect(*modal).width(), titleWidthNeeded(modal->windowTitle()))
-                << modal->windowTitle().toStdString();
+            EXPECT_TRUE(test::waitFramed(modal)) << modal->windowTitle().toStdString();
+            const QStringList cut = test::cutTitle(*modal);
+            EXPECT_TRUE(cut.isEmpty()) << cut.join(u'\n').toStdString();
             for (auto* box : modal->findChildren<QDialogButtonBox*>()) {
                 if (QAbstractButton* ok = box->button(QDialogButtonBox::Ok)) {
                     m_okKeys << ok->text();

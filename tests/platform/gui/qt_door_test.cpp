@@ -3,8 +3,8 @@
 // question before it writes over a file, is wide enough for the window manager to show its
 // whole title.
 #include "platform/gui/qt_door.h"
-#include "platform/gui/units.h"
 #include "platform/ui/message_door.h"
+#include "support/gui/captions.h"
 #include "support/gui/widget_helpers.h"
 #include "support/temp_folder.h"
 
@@ -51,18 +51,16 @@ TEST(QtDoor, NamedKeysAnswerWithTheirPlaceEnterAndEscTakeTheirKeys) {
     setProgramDoor(nullptr);
 }
 
-// How wide the box on top is, framed by the window manager, against what its title needs.
+// The title of the box on top, and how the window manager's frame cuts it (nothing when whole).
 struct TitleRoom {
     QString title;
-    int has = 0;
-    int needs = 0;
+    QStringList cut;
 };
 
 TitleRoom titleRoomOf(QWidget* modal) {
     EXPECT_TRUE(test::waitFramed(modal)) << modal->windowTitle().toStdString();
     QApplication::processEvents();
-    return {modal->windowTitle(), outerRect(*modal).width(),
-            titleWidthNeeded(modal->windowTitle())};
+    return {modal->windowTitle(), test::cutTitle(*modal)};
 }
 
 // Closes the box on top as the user does: Esc.
@@ -116,7 +114,7 @@ TEST(DesktopDoorTitles, EachBoxOfTheDoorShowsItsLongestTitleWhole) {
         });
         c.open();
         ASSERT_TRUE(seen.has_value()) << c.box;
-        EXPECT_GE(seen->has, seen->needs) << c.box << " «" << seen->title.toStdString() << "»";
+        EXPECT_TRUE(seen->cut.isEmpty()) << c.box << ": " << seen->cut.join(u'\n').toStdString();
     }
     QApplication::setApplicationName(appName);
     setProgramDoor(nullptr);
@@ -154,7 +152,7 @@ TEST(DesktopDoorTitles, TheFileChoicesQuestionBeforeWritingOverAFileShowsItsTitl
     EXPECT_FALSE(chosen.has_value());
     ASSERT_TRUE(seen.has_value());
     EXPECT_EQ(seen->title, QStringLiteral("Няма инсталиран принтер – печат във файл (PDF)"));
-    EXPECT_GE(seen->has, seen->needs);
+    EXPECT_TRUE(seen->cut.isEmpty()) << seen->cut.join(u'\n').toStdString();
     setProgramDoor(nullptr);
 }
 

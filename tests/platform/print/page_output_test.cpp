@@ -1,6 +1,7 @@
 // Drawing and output of a page: what lands on an image, a PDF's text, and a print job that has
 // no printer or fails.
 #include "platform/print/page_output.h"
+#include "platform/print/page_painter.h"
 #include "platform/print/print_layout.h"
 #include "support/pdf_text.h"
 #include "support/scripted_door.h"
@@ -71,6 +72,35 @@ TEST(RenderPdf, KeepsTheTextsAsText) {
     ASSERT_TRUE(renderPdf(samplePage(), path));
     EXPECT_EQ(pdfText(path).count("Сума"), 2);
     EXPECT_FALSE(renderPdf(samplePage(), dir.filePath("no/such/folder/page.pdf")));
+}
+
+// A value whose box is narrower than one of its letters even at the smallest size, printed as
+// the user chose ("Печатай"): what fits is drawn from its start, line under line, and the page
+// is told as not whole; the rest of the box stays empty.
+TEST(RenderPdf, AValueTooWideForItsBoxEvenBrokenAnywherePrintsWhatFitsFromItsStart) {
+    PrintLayout layout;
+    layout.width = 10470;
+    // 4 points are 80 twips: a digit is 45 twips wide, "Ж" more than 60.
+    layout.upper = {label("Suma", 1000, 1000, 55, 900, sans(10))};
+    layout.lowerCopy = {0, 8280, {}};
+    PrintPage page = makePage(layout, cutHeight(Copies::One));
+    page.setText("Suma", 0, QStringLiteral("12 Жива"));
+    const TextPlacement placed = placeText(page.elements.at(0));
+    EXPECT_FALSE(placed.whole);
+    QStringList drawn;
+    for (const PlacedLine& line : placed.lines) {
+        drawn << line.text;
+        EXPECT_LE(line.rect.width(), 55) << line.text.toStdString();
+    }
+    EXPECT_EQ(drawn, QStringList({"1", "2"}));
+    EXPECT_EQ(valuesNotWhole({page}), QStringList({"Suma"}));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("narrow.pdf");
+    ASSERT_TRUE(renderPdf(page, path));
+    const QString text = test::pdfFlowText(path).simplified();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("1 2"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Ж"))) << text.toStdString();
 }
 
 TEST(PrintJob, AChosenPrinterThatIsGoneIsReported) {

@@ -1,12 +1,13 @@
 // Finds the captions of a window that are clipped in the fonts the program uses: a label, an
 // option, a check box, a key or a frame title whose text needs more room than it has, or that
-// a box or key lies over; a window's title that the window system's title bar would cut; a
-// drawn frame of the paper form that reaches past the window's edge.
+// a box or key lies over; a window's title that the window system's title bar would cut (read from
+// its frame); a drawn frame of the paper form that reaches past the window's edge.
 #pragma once
 
 #include "documents/common/gui/box_form.h"
 #include "platform/gui/units.h"
 #include "support/gui/widget_helpers.h"
+#include "support/gui/window_frame.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -24,7 +25,9 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QWidget>
+#include <cmath>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace tandril::test {
 
@@ -69,12 +72,26 @@ inline QStringList coveredBy(const QWidget& window, const QWidget& self, const Q
 
 } // namespace detail
 
-// The window's title when the window system's title bar would cut it: a window or a dialog
-// narrower, framed, than its title needs.
+// The window's title when the window system's title bar would cut it. Under an X window
+// manager the room is what its own frame gives the title, against the title set in the window
+// manager's font at its resolution; elsewhere a window or a dialog narrower, framed, than its
+// title needs.
 inline QStringList cutTitle(const QWidget& window) {
     const Qt::WindowType type = window.windowType();
     if (!window.isWindow() || (type != Qt::Dialog && type != Qt::Window)) {
         return {};
+    }
+    if (const std::optional<int> room = titleRoomInFrame(window)) {
+        const int needed = int(std::ceil(ui::titleTextWidth(window.windowTitle())));
+        if (needed <= *room) {
+            return {};
+        }
+        return {detail::describe(window, window.windowTitle(),
+                                 QStringLiteral("title needs %1 screen pixels at %2 dpi, the "
+                                                "window manager's label has %3")
+                                     .arg(needed)
+                                     .arg(ui::titleDotsPerInch())
+                                     .arg(*room))};
     }
     const int needed = ui::titleWidthNeeded(window.windowTitle());
     const int has = ui::outerRect(window).width();

@@ -791,6 +791,10 @@ void BoxForm::closeEvent(QCloseEvent* event) {
 void BoxForm::paintEvent(QPaintEvent* event) {
     QWidget::paintEvent(event);
     QPainter p(this);
+    // The paper's shapes stand with the boxes, which move when a window too tall for its
+    // screen scrolls; the boxes' outlines follow the boxes themselves.
+    p.save();
+    p.translate(0, -ui::scrolledBy(*this));
     for (const auto& shape : m_form.shapes) {
         const QRect r = ui::twipsRect(shape.twips);
         if (shape.fill.isValid()) {
@@ -801,6 +805,7 @@ void BoxForm::paintEvent(QPaintEvent* event) {
             p.drawRect(r.adjusted(0, 0, -1, -1));
         }
     }
+    p.restore();
     p.setPen(QPen(palette().color(QPalette::Dark), 1));
     for (const auto& b : m_boxes) {
         if (b.def.outlined && b.widget->isVisibleTo(this)) {
