@@ -28,15 +28,16 @@ public:
     void showNumber() override;
     void focusAfterRead() override;
 
-    // A box named to the user is on the page shown.
-    void bringIntoView(int index) override;
-
     // The key cmdBUY: the other page.
     void switchPage();
     // The frame of a page (hidden while the other page is shown).
     QWidget* page(int index) const { return m_pages[std::size_t(index)]; }
     QLabel* pageLabel() const { return m_pageLabel; }
     QPushButton* pageKey() const { return m_pageKey; }
+
+protected:
+    // A box named to the user is on the page shown.
+    void bringIntoView(int index) override;
 
 private:
     void applyPage();
