@@ -1,16 +1,22 @@
 // Every screen with a date box, as a user meets it: a text that is no date typed into the box
-// and left stops Save and Print, clicked with the mouse, with one message naming the box by its
-// caption and quoting the text; the focus is back in the box, nothing is stored and nothing is
-// printed. The date typed again as the caption asks, both are done and the stored date is the
-// one the box shows.
-#include "support/gui/menu_screen_fixture.h"
+// and left is told in the words that then stop Save, the copy for reports, Print and every
+// further print key, clicked with the mouse: one message naming the box by its caption and
+// quoting the text; the focus is back in the box, nothing is stored and nothing is printed. The
+// date typed again as the caption asks, both are done and the stored date is the one the box shows.
+#include "documents/date_box_fixture.h"
 #include "support/print_layout_checks.h"
+#include "support/temp_folder.h"
 
+#include "core/launcher_registry.h"
+#include "documents/common/document_kind.h"
 #include "documents/common/gui/document_print.h"
+#include "platform/print/printer_choice.h"
 #include "platform/storage/dates.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace tandril {
@@ -31,51 +37,57 @@ void PrintTo(const DateGateCase& c, std::ostream* os) {
     *os << c.menu << " " << c.box;
 }
 
-QString stopOf(const QString& caption, const QString& text) {
-    return QStringLiteral("Полето „") + caption + QStringLiteral("“ съдържа „") + text +
-           QStringLiteral("“, което не е дата.\r\nВъведете датата във вида дд.мм.гггг.");
-}
-
-QString leaveOf(const QString& text) {
-    return QStringLiteral("Невалидна дата: ") + text +
-           QStringLiteral("\r\nВъведете датата във вида дд.мм.гггг.");
-}
-
-class DateGateTest : public test::MenuScreenFixture,
+class DateGateTest : public test::DateBoxFixture,
                      public ::testing::WithParamInterface<DateGateCase> {
 protected:
+    void SetUp() override {
+        DateBoxFixture::SetUp();
+        saved = print::printerChoice();
+        print::printerChoice().outputFile = pdf;
+        // Each Save stores a new document; each Print prints one copy.
+        choice = 2;
+    }
+    void TearDown() override {
+        print::printerChoice() = saved;
+        DateBoxFixture::TearDown();
+    }
+
     void openCase() {
-        openFromMenu(GetParam().menu, nullptr, GetParam().companion);
-        // A new document: nothing another test left in the kind's record plays a part.
-        startNew();
+        openMenu(GetParam().menu);
+        window = screen;
+        if (GetParam().companion != nullptr) {
+            QTest::mouseClick(screen->findChild<QWidget*>(GetParam().companion), Qt::LeftButton);
+            QApplication::processEvents();
+            window = screen->companion();
+            ASSERT_NE(window, nullptr);
+            ASSERT_TRUE(test::showActive(window));
+        }
     }
 
     QWidget* dateBox() { return window->box(QString::fromLatin1(GetParam().box)); }
 
     void typeAndTab(const QString& text) { test::typeOverAndTab(dateBox(), text); }
 
-    std::int64_t stored() { return storedCount(GetParam().tag); }
+    std::int64_t stored() { return test::kindByTag(GetParam().tag)->mainTable().count(); }
 
-    QString storedDate() {
-        QString date;
-        kindOf(GetParam().tag)
-            ->mainTable()
-            .walkStoredTexts({QString::fromLatin1(GetParam().column)},
-                             [&date](const QStringList& values) {
-                                 date = values.front();
-                                 return false;
-                             });
-        return date;
-    }
+    QString storedDate() { return test::lastStoredText(GetParam().tag, GetParam().column); }
 
-    // A text that is no date stops Save and Print, each with one message and the focus back
-    // in the box; nothing is stored or printed.
+    // A text that is no date stops every key that stores or prints, each with one message and
+    // the focus back in the box; nothing is stored or printed.
     void expectStopped(const QString& typed) {
-        const QString stop = stopOf(GetParam().caption, typed);
-        for (const char* key : {"cmdSave", "cmdPrint"}) {
-            SCOPED_TRACE(key);
+        const QString stop = test::noDateMessage(GetParam().caption, typed);
+        QStringList keys{QStringLiteral("cmdSave"), QStringLiteral("cmdPrint")};
+        if (screen->key(QStringLiteral("cmdBase")) != nullptr) {
+            keys << QStringLiteral("cmdBase");
+        }
+        for (const auto& more : screen->def().morePrints) {
+            keys << more.name;
+        }
+        for (const QString& key : keys) {
+            SCOPED_TRACE(key.toStdString());
             door.clear();
-            press(key);
+            QTest::mouseClick(screen->key(key), Qt::LeftButton);
+            QApplication::processEvents();
             EXPECT_EQ(door.texts(), QStringList{stop});
             EXPECT_EQ(QApplication::focusWidget(), dateBox());
             EXPECT_EQ(window->boxText(QString::fromLatin1(GetParam().box)), typed);
@@ -84,21 +96,28 @@ protected:
         EXPECT_EQ(stored(), 0);
         EXPECT_FALSE(QFileInfo::exists(pdf));
     }
+
+    QTemporaryDir out;
+    QString pdf = out.filePath(QStringLiteral("printed.pdf"));
+    print::PrinterTarget saved;
+    documents::BoxForm* window = nullptr;
 };
 
 TEST_P(DateGateTest, ATextThatIsNoDateStopsSaveAndPrintUntilADateIsTyped) {
     openCase();
-    ASSERT_NE(kindOf(GetParam().tag), nullptr) << GetParam().tag;
+    ASSERT_NE(test::kindByTag(GetParam().tag), nullptr) << GetParam().tag;
     ASSERT_EQ(stored(), 0);
 
     typeAndTab(QStringLiteral("31.02.2008"));
-    EXPECT_EQ(door.texts(), QStringList{leaveOf(QStringLiteral("31.02.2008"))});
+    EXPECT_EQ(door.texts(),
+              QStringList{test::noDateMessage(GetParam().caption, QStringLiteral("31.02.2008"))});
     expectStopped(QStringLiteral("31.02.2008"));
 
     // Bare digits as the captions ask, the year a typing slip: no date either.
     door.clear();
     typeAndTab(QStringLiteral("01120226"));
-    EXPECT_EQ(door.texts(), QStringList{leaveOf(QStringLiteral("01120226"))});
+    EXPECT_EQ(door.texts(),
+              QStringList{test::noDateMessage(GetParam().caption, QStringLiteral("01120226"))});
     expectStopped(QStringLiteral("01120226"));
 
     door.clear();
@@ -143,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         DateGateCase{"mnuMNKP", "PlnM", nullptr, "workDate", QStringLiteral("Дата на изпълнение"),
                      "workDate"},
         DateGateCase{"mnuCurrency", "BuyValuta", nullptr, "workDate(0)",
-                     QStringLiteral("Дата /Date"), "workDate0"},
+                     QStringLiteral("Дата /Date (ПОКУПКА / BUY)"), "workDate0"},
         DateGateCase{"mnuMassPay", "Mass", nullptr, "pDate",
                      QStringLiteral("Място и дата на подаване"), "pDate"},
         DateGateCase{"mnuRaz", "Raz", nullptr, "pDate", QStringLiteral("Място и дата на подаване"),

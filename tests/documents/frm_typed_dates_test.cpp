@@ -1,8 +1,8 @@
 // Dates typed into the entry screens as a user types them: the bare digits the captions ask
 // for ("ддммгггг", "ддммгг") reach the box, the stored order and the printed cells; a text that
-// reads as no date is told once and left in its box for correction, its field keeps what it
-// held until the text reads, and Save stores nothing while it stands; an emptied box is the
-// zero date without a word.
+// reads as no date is told once, naming the box, and left in its box for correction, its field
+// keeps what it held until the text reads, and Save stores nothing while it stands; an emptied box
+// is the zero date without a word.
 #include "support/fixed_clock.h"
 #include "support/gui/screen_fixture.h"
 #include "support/print_layout_checks.h"
@@ -28,9 +28,10 @@ using documents::PlnBDocument;
 const QDate kFirstDecember(2026, 12, 1);
 const QDate kStoredBefore(2008, 3, 5);
 
-QString refusalOf(const QString& typed) {
-    return QStringLiteral("Невалидна дата: ") + typed +
-           QStringLiteral("\r\nВъведете датата във вида дд.мм.гггг.");
+// Leaving the box tells what Save would: the box named by its caption.
+QString refusalOf(const QString& caption, const QString& typed) {
+    return QStringLiteral("Полето „") + caption + QStringLiteral("“ съдържа „") + typed +
+           QStringLiteral("“, което не е дата.\r\nВъведете датата във вида дд.мм.гггг.");
 }
 
 // One date box: what is typed, the record's field, and the printed cells with the digits the
@@ -88,7 +89,10 @@ protected:
             SCOPED_TRACE(std::string(c.box) + " " + c.typed.toStdString());
             this->door.clear();
             typeAndTab(c.box, c.typed);
-            EXPECT_EQ(this->door.texts(), QStringList{refusalOf(c.typed)});
+            const auto& screen = *this->screen;
+            const QString caption =
+                screen.boxSpec(screen.indexOf(QString::fromLatin1(c.box))).label;
+            EXPECT_EQ(this->door.texts(), QStringList{refusalOf(caption, c.typed)});
             EXPECT_EQ(this->text(c.box), c.typed);
             EXPECT_EQ(record.*(c.field), kStoredBefore);
 

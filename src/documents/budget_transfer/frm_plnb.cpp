@@ -86,7 +86,9 @@ std::vector<BoxSpec> boxTable() {
         box.shaded = true;
         return box;
     };
-    BoxSpec pDate = text("pDate", textRule(r, &R::pDate), tw(4440, 450, 3105, 240));
+    BoxSpec pDate =
+        filingDate(text("pDate", filingDateRule(r, &R::pDate), tw(4440, 450, 3105, 240)),
+                   QStringLiteral("Дата на подаване"));
     pDate.align = centre;
     // The twenty-two characters of an account fit their box at 11 points.
     BoxSpec ibanp =

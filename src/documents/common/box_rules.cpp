@@ -130,12 +130,17 @@ std::optional<QDate> BoxDateOf(const QString& text) {
     return date;
 }
 
-QString DateRefusal(const QString& text) {
-    if (BoxDateOf(text)) {
-        return {};
-    }
+namespace {
+
+QString noDateRefusal(const QString& text) {
     return QStringLiteral("Невалидна дата: ") + core::trimBlanks(text) +
            QStringLiteral("\r\nВъведете датата във вида дд.мм.гггг.");
+}
+
+} // namespace
+
+QString DateRefusal(const QString& text) {
+    return BoxDateOf(text) ? QString() : noDateRefusal(text);
 }
 
 QString NoDateMessage(const QString& caption, const QString& text) {
@@ -153,6 +158,36 @@ QString TypedDateStop(const QString& caption, const QString& text) {
         return {};
     }
     return NoDateMessage(caption, text);
+}
+
+std::optional<QDate> FilingDateOf(const QString& text) {
+    if (core::trimBlanks(text).isEmpty()) {
+        return storage::zeroDate();
+    }
+    const QDate read = core::ReadStoredDate(text);
+    if (!read.isValid()) {
+        return BoxDateOf(text);
+    }
+    if (!regional::inYearWindow(read)) {
+        return std::nullopt;
+    }
+    return read;
+}
+
+QString FilingDateText(const QString& text) {
+    if (core::trimBlanks(text).isEmpty() || core::ReadStoredDate(text).isValid()) {
+        return text;
+    }
+    const auto date = BoxDateOf(text);
+    return date ? regional::shortDate(*date) : text;
+}
+
+QString FilingDateRefusal(const QString& text) {
+    return FilingDateOf(text) ? QString() : noDateRefusal(text);
+}
+
+QString FilingDateStop(const QString& caption, const QString& text) {
+    return FilingDateOf(text) ? QString() : NoDateMessage(caption, text);
 }
 
 bool PassesGate(const QString& stop) {

@@ -82,6 +82,18 @@ QString NoDateMessage(const QString& caption, const QString& text);
 QString DateStop(const QString& caption, const QString& text);
 // The same of a box read as ReadTypedDate reads it (a report's bounds, the closing's cutoff).
 QString TypedDateStop(const QString& caption, const QString& text);
+// The date a filing-date box's text gives: the date the reports read it as (the calendar
+// key's long date, a date the regional conversion reads) or, failing that, the date the
+// typing rules make of it (bare digits, other separators); the zero date for an emptied box;
+// nothing for a text that reads as no date or as a year outside the typing window.
+std::optional<QDate> FilingDateOf(const QString& text);
+// What a filing-date box stores of a text FilingDateOf reads: the text as typed where the
+// reports read it as that date, else the date as "dd.mm.yyyy", which they read.
+QString FilingDateText(const QString& text);
+// What the user is told of a filing-date box's text, and what stops a command while the box,
+// named by its caption, holds it; empty for a date or an emptied box.
+QString FilingDateRefusal(const QString& text);
+QString FilingDateStop(const QString& caption, const QString& text);
 // The gate of every command that takes what a screen's boxes hold: a stop is told and the
 // command does nothing. True when there is none and the command goes on.
 bool PassesGate(const QString& stop);
@@ -103,6 +115,22 @@ BoxRule textRule(R& record, storage::FixedText<N> R::*member, Stored stored = St
                 return shownText(field.stored(), field.isAssigned(), shown);
             },
             N};
+}
+
+// The filing date: a date box over a text field, which stores the date as FilingDateText
+// writes it. A stored text shown untouched stays as it is, whatever it reads as.
+template <class R, int N>
+BoxRule filingDateRule(R& record, storage::FixedText<N> R::*member,
+                       Stored stored = Stored::AsTyped) {
+    BoxRule rule = textRule(record, member, stored);
+    rule.toRecord = [&record, member, stored, shown = rule.toScreen](const QString& text) {
+        if (text != shown() && FilingDateOf(text)) {
+            (record.*member) = storedText(FilingDateText(text), stored);
+        }
+    };
+    rule.refusal = FilingDateRefusal;
+    rule.stop = FilingDateStop;
+    return rule;
 }
 
 // The amount box over one amount field, named in messages by its caption.

@@ -33,6 +33,11 @@ constexpr int kHeaderBoxes = 5;
 // Where the pages lie on the window, and the outline inside a page.
 const QRect kPageTwips = tw(150, 2400, 7995, 4515);
 
+// The page's name, as the band over it shows it.
+QString pageName(int page) {
+    return page == kSellPage ? QStringLiteral("ПРОДАЖБА / SELL") : QStringLiteral("ПОКУПКА / BUY");
+}
+
 // The rules of a page's boxes: each is bound to its page's element of the field.
 template <int N> BoxRule pageText(FixedText<N>& field, Shown shown) {
     return {[&field](const QString& text) { field = text; },
@@ -140,7 +145,8 @@ std::vector<BoxSpec> pageBoxes(int page) {
          .twips = tw(120, 3870, 3795, 270)},
         {.name = name("workDate"),
          .rule = pageDate(r.workDate[p]),
-         .label = QStringLiteral("Дата /Date"),
+         // Both pages have a box so captioned: a message names the page too.
+         .label = QStringLiteral("Дата /Date (%1)").arg(pageName(page)),
          .twips = tw(2490, 4200, 1155, 240),
          .align = Qt::AlignHCenter | Qt::AlignVCenter},
     };
@@ -380,8 +386,7 @@ frmBuyValuta::frmBuyValuta(QWidget* parent)
 void frmBuyValuta::applyPage() {
     const bool sell = BuyPageFlag == kSellPage;
     m_pageKey->setText(sell ? QStringLiteral("Покупка") : QStringLiteral("Продажба"));
-    m_pageLabel->setText(sell ? QStringLiteral("ПРОДАЖБА / SELL")
-                              : QStringLiteral("ПОКУПКА / BUY"));
+    m_pageLabel->setText(pageName(BuyPageFlag));
     setBack(m_pageLabel, ui::bgrColor(sell ? 0x00FFFF80 : 0x00B0B0B0));
     // The page shown first, so that a box losing its page has somewhere to hand the focus.
     m_pages[sell ? 1 : 0]->show();
@@ -403,6 +408,17 @@ void frmBuyValuta::focusAfterRead() {
     if (QWidget* w = box(PageControl(QStringLiteral("suma"), BuyPageFlag))) {
         w->setFocus(Qt::OtherFocusReason);
     }
+}
+
+void frmBuyValuta::bringIntoView(int index) {
+    if (index >= kHeaderBoxes) {
+        const auto page = std::int16_t((index - kHeaderBoxes) / pageBoxCount());
+        if (page != BuyPageFlag) {
+            BuyPageFlag = page;
+            applyPage();
+        }
+    }
+    DocumentScreen::bringIntoView(index);
 }
 
 void frmBuyValuta::switchPage() {

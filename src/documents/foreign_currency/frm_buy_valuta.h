@@ -35,6 +35,10 @@ public:
     QLabel* pageLabel() const { return m_pageLabel; }
     QPushButton* pageKey() const { return m_pageKey; }
 
+protected:
+    // A box named to the user is on the page shown.
+    void bringIntoView(int index) override;
+
 private:
     void applyPage();
 

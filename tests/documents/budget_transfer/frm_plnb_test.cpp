@@ -365,12 +365,16 @@ TEST_F(FrmPlnBTest, F2OnSixBoxesOpensTheReplaceDialogWithTheirCodes) {
                                                              {"IBANp", "1"},  {"BICp", "4"},
                                                              {"Bankap", "5"}, {"IBANn", "2"}};
     for (const auto& [name, code] : boxes) {
-        type(name, QStringLiteral("Z1"));
+        // The filing date takes a date, copied as Save would store it.
+        const bool date = QString::fromLatin1(name) == QStringLiteral("pDate");
+        type(name, date ? QStringLiteral("05032008") : QStringLiteral("Z1"));
         QTest::keyClick(box(name), Qt::Key_F2);
         ASSERT_FALSE(requests.empty()) << name;
         EXPECT_EQ(requests.back().mode, QStringLiteral("1"));
         EXPECT_EQ(requests.back().fieldCode, code) << name;
-        EXPECT_EQ(requests.back().oldText, QStringLiteral("Z1")) << name;
+        EXPECT_EQ(requests.back().oldText,
+                  date ? QStringLiteral("05.03.2008") : QStringLiteral("Z1"))
+            << name;
     }
     EXPECT_EQ(requests.size(), boxes.size());
     for (const char* name : {"suma", "DocDate", "Nareditel"}) {

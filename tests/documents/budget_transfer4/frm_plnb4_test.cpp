@@ -236,8 +236,10 @@ TEST_F(FrmPlnB4Test, ThePaymentsWindowFollowsTheRecordAndCopiesOnlyWhenABoxIsLef
     enter();
     EXPECT_EQ(text("DocDate3", payments), QStringLiteral("31.02.2008"));
     EXPECT_EQ(PlnB4Record.DocDate3, QDate(2008, 2, 1));
-    EXPECT_EQ(door.texts(), QStringList{QStringLiteral("Невалидна дата: 31.02.2008\r\nВъведете "
-                                                       "датата във вида дд.мм.гггг.")});
+    EXPECT_EQ(door.texts(),
+              QStringList{QStringLiteral("Полето „Дата на документа, плащане 3“ съдържа "
+                                         "„31.02.2008“, което не е дата.\r\nВъведете датата във "
+                                         "вида дд.мм.гггг.")});
     door.clear();
     type("PayTypep4", QStringLiteral("123456789012"), payments);
     enter();

@@ -135,10 +135,12 @@ TEST_F(FrmPlnTest, TypedTextIsNormalisedWhenTheBoxIsLeft) {
 }
 
 TEST_F(FrmPlnTest, TheFilingDateReachesTheRecordOnlyWhenItsBoxIsLeft) {
-    type("pDate", QStringLiteral("05.03"));
+    type("pDate", QStringLiteral("05032008"));
     EXPECT_TRUE(PlnRecord.pDate.trimmed().isEmpty());
     type("Grad", QStringLiteral("R1")); // leaving pDate copied it
-    EXPECT_EQ(PlnRecord.pDate.trimmed(), QStringLiteral("05.03"));
+    // Stored as a date the reports read.
+    EXPECT_EQ(PlnRecord.pDate.trimmed(), QStringLiteral("05.03.2008"));
+    EXPECT_EQ(text("pDate"), QStringLiteral("05.03.2008"));
     EXPECT_EQ(PlnRecord.Grad.trimmed(), QStringLiteral("R1")); // other boxes copy as typed
 }
 

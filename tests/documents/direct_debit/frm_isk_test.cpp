@@ -111,10 +111,12 @@ TEST_F(FrmIskTest, TypedTextIsNormalisedWhenTheBoxIsLeft) {
 }
 
 TEST_F(FrmIskTest, TheFilingDateReachesTheRecordOnlyWhenItsBoxIsLeft) {
-    type("pDate", QStringLiteral("05.03"));
+    type("pDate", QStringLiteral("05032008"));
     EXPECT_TRUE(IskRecord.pDate.trimmed().isEmpty());
     enter();
-    EXPECT_EQ(IskRecord.pDate.trimmed(), QStringLiteral("05.03"));
+    // Stored as a date the reports read.
+    EXPECT_EQ(IskRecord.pDate.trimmed(), QStringLiteral("05.03.2008"));
+    EXPECT_EQ(text("pDate"), QStringLiteral("05.03.2008"));
     EXPECT_EQ(QApplication::focusWidget(), box("Platec"));
     type("Platec", QStringLiteral("Ив"));
     EXPECT_EQ(IskRecord.Platec.trimmed(), QStringLiteral("Ив"));
@@ -174,10 +176,15 @@ TEST_F(FrmIskTest, CopyForReportsCarriesTheOrdersOwnDateAndLeavesTheRecordAlone)
     EXPECT_EQ(IskRecord.pDate.full(), shownDate); // no dashed rewrite
     EXPECT_EQ(screen->windowTitle(), QStringLiteral("Преводно Нареждане за Директен Дебит No: 2"));
 
-    // An undated order, or one dated 0, carries the work date.
+    // An undated order, or one an older file dated 0, carries the work date.
     for (const QString& date : {QString(), QStringLiteral("0")}) {
-        type("pDate", date);
-        enter();
+        if (date.isEmpty()) {
+            type("pDate", date);
+            enter();
+        } else {
+            IskRecord.pDate = date;
+            screen->showRecord();
+        }
         click("cmdBase");
         const std::int32_t copy = keys().back();
         EXPECT_EQ(IskDocuments().readSpr(copy)->pDate.trimmed(), QStringLiteral("05.03.2008"));

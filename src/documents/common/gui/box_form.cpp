@@ -383,7 +383,7 @@ void BoxForm::copyBoxes(int except) {
             continue;
         }
         const QString text = boxText(i);
-        if (b.def.rule.refusal && !b.def.rule.refusal(text).isEmpty()) {
+        if (refuses(b, text)) {
             b.held.hold(text, b.def.rule.toScreen());
         } else if (b.held.isHeld()) {
             b.held.release();
@@ -502,36 +502,92 @@ void BoxForm::tellRefused(int index) {
 void BoxForm::tellRefusedCopy(int index) {
     Box& b = m_boxes[std::size_t(index)];
     const QString text = boxText(index);
-    if (b.def.rule.refusal && !b.def.rule.refusal(text).isEmpty()) {
+    if (refuses(b, text)) {
         tell(b, text);
     }
 }
 
+// The typing rules judge what was typed: a box still showing what its field holds (a date
+// read from the file, whatever its year; a stored text older rules let in) is no refused text.
+bool BoxForm::refuses(const Box& b, const QString& text) const {
+    return b.def.rule.refusal && text != b.def.rule.toScreen() &&
+           !b.def.rule.refusal(text).isEmpty();
+}
+
+QString BoxForm::stopOf(const Box& b, const QString& text) const {
+    if (!b.def.rule.stop || text == b.def.rule.toScreen()) {
+        return {};
+    }
+    return b.def.rule.stop(b.def.label, text);
+}
+
+// One wording for a refused text, on leaving and at the gate: where the box's rule has words
+// for a stop, the box is named by its caption in them.
 void BoxForm::tell(Box& b, const QString& text) {
-    b.held.tellOnce(text, b.def.rule.refusal(text));
+    const QString stop = b.def.rule.stop ? b.def.rule.stop(b.def.label, text) : QString();
+    b.held.tellOnce(text, stop.isEmpty() ? b.def.rule.refusal(text) : stop);
 }
 
 bool BoxForm::boxesPassGate() {
     for (int i = 0; i < boxCount(); ++i) {
-        Box& b = m_boxes[std::size_t(i)];
-        if (!b.def.rule.stop) {
-            continue;
+        if (!boxPassesGate(i)) {
+            return false;
         }
-        const QString text = boxText(i);
-        if (PassesGate(b.def.rule.stop(b.def.label, text))) {
-            continue;
-        }
-        // Told here: leaving the box for the next command does not tell it again.
-        b.held.told(text);
-        if (isHidden()) {
-            show();
-        }
-        raise();
-        activateWindow();
-        b.widget->setFocus(Qt::OtherFocusReason);
-        return false;
     }
     return true;
+}
+
+bool BoxForm::boxPassesGate(int index) {
+    Box& b = m_boxes[std::size_t(index)];
+    const QString text = boxText(index);
+    const QString stop = stopOf(b, text);
+    if (stop.isEmpty()) {
+        return true;
+    }
+    // The user sees the box before reading of it, and the keys typed next go where they see.
+    bringIntoView(index);
+    PassesGate(stop);
+    // Told here: leaving the box for the next command does not tell it again.
+    b.held.told(text);
+    b.widget->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+std::vector<BoxForm::RefusedText> BoxForm::refusedTexts() const {
+    std::vector<RefusedText> texts;
+    for (int i = 0; i < boxCount(); ++i) {
+        const Box& b = m_boxes[std::size_t(i)];
+        const QString text = boxText(i);
+        if (refuses(b, text) || !stopOf(b, text).isEmpty()) {
+            texts.push_back({b.def.name, text, b.def.rule.toScreen(), b.held.wasTold(text)});
+        }
+    }
+    return texts;
+}
+
+void BoxForm::restoreRefused(const std::vector<RefusedText>& texts) {
+    for (const RefusedText& kept : texts) {
+        const int i = indexOf(kept.box);
+        if (i < 0 || m_boxes[std::size_t(i)].def.rule.toScreen() != kept.over) {
+            continue;
+        }
+        Box& b = m_boxes[std::size_t(i)];
+        setBoxText(kept.box, kept.text);
+        b.held.hold(kept.text, kept.over);
+        if (kept.told) {
+            b.held.told(kept.text);
+        }
+    }
+}
+
+void BoxForm::bringIntoView(int) {
+    if (isMinimized()) {
+        showNormal();
+    } else if (isHidden()) {
+        show();
+    }
+    raise();
+    activateWindow();
 }
 
 void BoxForm::leaveCurrentBox() {

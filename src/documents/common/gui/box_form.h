@@ -72,10 +72,25 @@ public:
     void setCopyOnlyOnSave(bool on) { m_copyOnlyOnSave = on; }
     // What Enter does: the focus goes to the box after the one that last had it.
     void moveToNextBox() { enter(); }
-    // The gate of Save, the copy for reports and Print: false when a box holds a text that
-    // stops them (a date box's text that reads as no date), which the user is then told of,
-    // naming the box, and the focus goes to that box.
+    // The gate of Save, the copy for reports, Print and every other key that stores or prints
+    // what the boxes hold: false when a box holds a typed text that stops them (a date box's
+    // text that reads as no date), which the user is then told of, naming the box by its
+    // caption; the box is brought into view and takes the focus. A box still showing what its
+    // field holds passes, whatever that is.
     bool boxesPassGate();
+    // The same of one box.
+    bool boxPassesGate(int index);
+    // A typed text the box's field refuses, with what the field showed: what a window that
+    // closes keeps for its next opening, so that no refused text vanishes with it.
+    struct RefusedText {
+        QString box;
+        QString text;
+        QString over;
+        bool told = false;
+    };
+    std::vector<RefusedText> refusedTexts() const;
+    // Puts the texts back into their boxes, each while its field still shows what it did.
+    void restoreRefused(const std::vector<RefusedText>& texts);
 
     const FormSpec& form() const { return m_form; }
 
@@ -118,6 +133,9 @@ protected:
     QWidget* makeCaption(const CaptionSpec& caption);
     // The repaint under way is showChanges'.
     bool keepingRefused() const { return m_keepRefused; }
+    // The box is about to be named to the user and take the focus: the window is shown and
+    // raised; a window with pages shows the box's page too.
+    virtual void bringIntoView(int index);
 
 private:
     struct Box {
@@ -143,6 +161,10 @@ private:
     // told all the same, once for that text.
     void tellRefusedCopy(int index);
     void tell(Box& box, const QString& text);
+    // Whether the box's field refuses `text`, typed over what it shows.
+    bool refuses(const Box& box, const QString& text) const;
+    // What stops a command while the box holds `text`; empty when nothing does.
+    QString stopOf(const Box& box, const QString& text) const;
     // Copies every box but the one numbered `except` (-1: none) into the record.
     void copyBoxes(int except);
     void edited(int index);

@@ -106,6 +106,14 @@ struct FormSpec {
     std::vector<ShapeSpec> shapes = {};
 };
 
+// The filing date's box: a date box named in messages by this caption, copied into the record
+// only when left, so that a date being typed is not stored half-typed.
+inline BoxSpec filingDate(BoxSpec box, const QString& label) {
+    box.label = label;
+    box.copyOnlyOnLeave = true;
+    return box;
+}
+
 // The box named in messages by this caption.
 inline BoxSpec labelled(const QString& label, BoxSpec box) {
     box.label = label;

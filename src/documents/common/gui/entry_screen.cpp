@@ -105,6 +105,7 @@ EntryScreen::EntryScreen(EntryScreenSpec def, DocumentKind& kind, QWidget* paren
         });
         m_companionKeys.push_back(key);
         m_companions.emplace_back();
+        m_closedRefused.emplace_back();
     }
     if (m_spec.keys) {
         m_spec.keys(*this);
@@ -148,6 +149,11 @@ void EntryScreen::showNumber() {
 void EntryScreen::showRecord() {
     showNumber();
     BoxForm::showRecord();
+    if (!keepingRefused()) {
+        for (auto& refused : m_closedRefused) {
+            refused.clear();
+        }
+    }
     for (const auto& companion : m_companions) {
         if (companion && keepingRefused()) {
             companion->showChanges();
@@ -165,6 +171,14 @@ void EntryScreen::functionKey2(int field) {
     for (const auto& account : m_spec.replaceBoxes) {
         if (account.box != name) {
             continue;
+        }
+        // The text copied into every document is the one Save would store: a box with a rule
+        // for what it takes is judged and committed first.
+        if (!boxPassesGate(field)) {
+            return;
+        }
+        if (boxSpec(field).rule.stop) {
+            leaveCurrentBox();
         }
         // The dialog is modeless and may answer after this window closed.
         const QPointer<EntryScreen> self(this);
@@ -202,8 +216,13 @@ CompanionWindow* EntryScreen::showCompanion(int index) {
     if (!window) {
         const CompanionSpec made = m_spec.companions[std::size_t(index)].create();
         window = new CompanionWindow(made);
+        window->restoreRefused(m_closedRefused[std::size_t(index)]);
+        m_closedRefused[std::size_t(index)].clear();
         // A closed window is no longer the screen's, though it is deleted only later.
         connect(window, &CompanionWindow::closed, this, [this, index, closed = made.closed] {
+            if (CompanionWindow* going = m_companions[std::size_t(index)]) {
+                m_closedRefused[std::size_t(index)] = going->refusedTexts();
+            }
             m_companions[std::size_t(index)].clear();
             if (closed) {
                 closed();
@@ -228,8 +247,12 @@ bool EntryScreen::boxesPassGate() {
     if (!BoxForm::boxesPassGate()) {
         return false;
     }
-    for (const auto& companion : m_companions) {
-        if (companion && !companion->boxesPassGate()) {
+    for (std::size_t i = 0; i < m_companions.size(); ++i) {
+        // A closed window holding a refused text opens with it for the gate to show.
+        if (!m_companions[i] && !m_closedRefused[i].empty()) {
+            showCompanion(int(i));
+        }
+        if (m_companions[i] && !m_companions[i]->boxesPassGate()) {
             return false;
         }
     }
