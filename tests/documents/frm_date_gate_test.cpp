@@ -40,18 +40,6 @@ void PrintTo(const DateGateCase& c, std::ostream* os) {
 class DateGateTest : public test::DateBoxFixture,
                      public ::testing::WithParamInterface<DateGateCase> {
 protected:
-    void SetUp() override {
-        DateBoxFixture::SetUp();
-        saved = print::printerChoice();
-        print::printerChoice().outputFile = pdf;
-        // Each Save stores a new document; each Print prints one copy.
-        choice = 2;
-    }
-    void TearDown() override {
-        print::printerChoice() = saved;
-        DateBoxFixture::TearDown();
-    }
-
     void openCase() {
         openMenu(GetParam().menu);
         window = screen;
@@ -96,11 +84,6 @@ protected:
         EXPECT_EQ(stored(), 0);
         EXPECT_FALSE(QFileInfo::exists(pdf));
     }
-
-    QTemporaryDir out;
-    QString pdf = out.filePath(QStringLiteral("printed.pdf"));
-    print::PrinterTarget saved;
-    documents::BoxForm* window = nullptr;
 };
 
 TEST_P(DateGateTest, ATextThatIsNoDateStopsSaveAndPrintUntilADateIsTyped) {

@@ -57,6 +57,7 @@ BoxRule refusingNoAmount(BoxRule rule, const QString& caption, core::AmountSign 
     rule.stop = [refused, caption](const QString& named, const QString& text) {
         return refused(named.isEmpty() ? caption : named, text);
     };
+    rule.caption = caption;
     return rule;
 }
 

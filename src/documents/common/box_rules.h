@@ -31,6 +31,9 @@ struct BoxRule {
     // What stops Save, the copy for reports and Print while the box, named by its caption,
     // holds `text`; empty when the field takes it. Unset: nothing the box holds stops them.
     std::function<QString(const QString& caption, const QString& text)> stop = {};
+    // The caption the rule's own messages name the box by; the box's caption when its window
+    // gives it none, so that what is told on leaving and at the gate name the box alike.
+    QString caption = {};
 };
 
 // How a text field shows in its box. No box shows the blanks that only fill a field to its

@@ -107,7 +107,10 @@ std::vector<BoxSpec> pageBoxes(int page) {
          .onLeave = AccountLeft,
          .pointSize = 12},
         {.name = name("suma"),
-         .rule = withWords(amountRule(r.suma[p], QStringLiteral("да бъде закупена сумата")), page),
+         .rule = withWords(
+             amountRule(r.suma[p],
+                        QStringLiteral("да бъде закупена сумата (%1)").arg(pageName(page))),
+             page),
          .twips = tw(2160, 1050, 2355, 300),
          .pointSize = 12},
         {.name = name("Valuta2"),

@@ -17,6 +17,15 @@
 
 namespace tandril::test {
 
+inline documents::DocumentKind* kindByTag(const char* tag) {
+    for (documents::DocumentKind* kind : documents::DocumentKinds()) {
+        if (kind->info().tag == QString::fromLatin1(tag)) {
+            return kind;
+        }
+    }
+    return nullptr;
+}
+
 class MenuScreenFixture : public ScreenFixture<documents::EntryScreen> {
 protected:
     void SetUp() override {
@@ -70,14 +79,7 @@ protected:
         QApplication::processEvents();
     }
 
-    static documents::DocumentKind* kindOf(const char* tag) {
-        for (documents::DocumentKind* kind : documents::DocumentKinds()) {
-            if (kind->info().tag == QString::fromLatin1(tag)) {
-                return kind;
-            }
-        }
-        return nullptr;
-    }
+    static documents::DocumentKind* kindOf(const char* tag) { return kindByTag(tag); }
     static std::int64_t storedCount(const char* tag) { return kindOf(tag)->mainTable().count(); }
 
     FixedClock clock{QDateTime(QDate(2026, 12, 16), QTime(9, 0))};

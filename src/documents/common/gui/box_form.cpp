@@ -210,6 +210,9 @@ QWidget* BoxForm::makeWidget(Box& box, int index) {
 
 void BoxForm::setBoxes(std::vector<BoxSpec> boxes) {
     for (auto& def : boxes) {
+        if (def.label.isEmpty()) {
+            def.label = def.rule.caption;
+        }
         Box box{std::move(def), nullptr, {}};
         const int index = int(m_boxes.size());
         box.widget = makeWidget(box, index);
