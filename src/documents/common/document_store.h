@@ -200,7 +200,7 @@ public:
 
     // The main table's documents were replaced (an import that emptied it first): the
     // document on screen is gone, and its number would name another one. The record keeps its
-    // data but not its number, its screens are told, and so is the user.
+    // data but not its number, its screens are told, and so is the user while one is open.
     void screenDocumentGone() {
         if (holdsScreenNumber(false) && followScreenNumber(0) && screenOpen()) {
             ShowRenumberedNotice(m_title, Renumbering::Replaced, true);
