@@ -4,7 +4,11 @@
 #include "support/gui/screen_fixture.h"
 
 #include "documents/common/gui/screen_dialogs.h"
+#include "documents/counter_documents/frm_raz.h"
+#include "documents/counter_documents/frm_vnos.h"
 #include "documents/credit_transfer/frm_pln.h"
+#include "documents/direct_debit/frm_sdd.h"
+#include "documents/mass_payment/frm_mass.h"
 #include "find/find_kind.h"
 #include "find/find_list.h"
 #include "find/frm_find.h"
@@ -96,6 +100,42 @@ TEST_F(CounterpartyListTest, AfterAReadListLeftALaterLineEnterPicksTheFirstCount
         EXPECT_EQ(selected, 0);
         EXPECT_EQ(text(c.box), c.picked);
     }
+}
+
+// The other screens that differed before open the same list through the same key: each finds
+// the first line selected after the Read list left line 30.
+template <class Screen> QString pickFirstOn(const std::function<QString()>& picked) {
+    auto* screen = new Screen();
+    EXPECT_TRUE(test::showActive(screen));
+    find::FindWindow.CurrentLine = 29;
+    test::whenModal([](QWidget* modal) {
+        auto* w = qobject_cast<find::frmFind*>(modal);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->Spisak()->selectedLine(), 0);
+        QTest::keyClick(w->Spisak(), Qt::Key_Return);
+    });
+    screen->key(QStringLiteral("cmdFindN"))->click();
+    const QString name = picked();
+    screen->close();
+    QApplication::processEvents();
+    return name;
+}
+
+TEST_F(CounterpartyListTest, EveryScreenThatOpensTheListFindsALineSelected) {
+    screen->close();
+    const QString first = QStringLiteral("Контрагент 1");
+    door.type({QString(), QString(), QString(), QString()});
+    EXPECT_EQ(pickFirstOn<documents::frmMassPay>(
+                  [] { return documents::MassRecord.nareditel.trimmed(); }),
+              first);
+    EXPECT_EQ(pickFirstOn<documents::frmSDD>([] { return documents::SDDRecord.Platec.trimmed(); }),
+              first);
+    EXPECT_EQ(
+        pickFirstOn<documents::frmRaz>([] { return documents::RazRecord.nareditel.trimmed(); }),
+        first);
+    EXPECT_EQ(
+        pickFirstOn<documents::frmVnos>([] { return documents::VnosRecord.nareditel.trimmed(); }),
+        first);
 }
 
 } // namespace
