@@ -380,7 +380,8 @@ void BM_ImportPaired(benchmark::State& state) {
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         const double c0 = cpuMillis();
-        const bool done = transfer::ImportKind(pln, pair.folder(), transfer::ImportMode::FromOne);
+        const bool done =
+            transfer::ImportKind(pln, pair.folder(), transfer::ImportMode::FromOne).changed;
         const auto t1 = std::chrono::steady_clock::now();
         const double c1 = cpuMillis();
         const std::int64_t floorRows = pair.floor->run();

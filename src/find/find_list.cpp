@@ -67,6 +67,10 @@ void FindList::FillFindList() {
         FindWindow.CurrentLine = 0;
     }
     runLoader(kind);
+    if (start == StartingLine::CurrentElseFirst && FindWindow.LastLine >= 0 &&
+        (FindWindow.CurrentLine < 0 || FindWindow.CurrentLine > FindWindow.LastLine)) {
+        FindWindow.CurrentLine = 0;
+    }
     if (start == StartingLine::DocumentElseRemembered) {
         FindWindow.RememberedLine[FindKind] = FindWindow.CurrentLine;
     }

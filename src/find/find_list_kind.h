@@ -57,7 +57,10 @@ enum class StartingLine {
     DocumentElseRemembered, // the document on screen, else where this kind's list last started
     DocumentElseCurrent,    // the document on screen, else where the last use left CurrentLine
     Current,                // where the last use left CurrentLine
-    FirstLine               // line 0
+    // Where the last use left CurrentLine, the first line when the list is shorter: a list
+    // with lines always has one selected, so that Enter picks it.
+    CurrentElseFirst,
+    FirstLine // line 0
 };
 
 // The two long texts the detail key shows, blanks at both ends removed.

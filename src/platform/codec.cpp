@@ -98,4 +98,38 @@ void fromWindows1251(const QByteArray& bytes, QString& out) {
     decode(bytes, out.data());
 }
 
+bool Utf8Check::feed(const char* data, qsizetype size) {
+    for (qsizetype i = 0; i < size && m_valid; ++i) {
+        const auto b = static_cast<unsigned char>(data[i]);
+        if (m_need > 0) {
+            if (b < m_low || b > m_high) {
+                m_valid = false;
+                break;
+            }
+            --m_need;
+            m_low = 0x80;
+            m_high = 0xBF;
+            continue;
+        }
+        if (b < 0x80) {
+            continue;
+        }
+        m_beyondAscii = true;
+        if (b >= 0xC2 && b <= 0xDF) {
+            m_need = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            m_need = 2;
+            m_low = b == 0xE0 ? 0xA0 : 0x80;  // no overlong form
+            m_high = b == 0xED ? 0x9F : 0xBF; // no surrogate
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            m_need = 3;
+            m_low = b == 0xF0 ? 0x90 : 0x80;
+            m_high = b == 0xF4 ? 0x8F : 0xBF; // nothing past U+10FFFF
+        } else {
+            m_valid = false;
+        }
+    }
+    return m_valid;
+}
+
 } // namespace tandril::codec

@@ -23,7 +23,8 @@ find::FindListKind KlientFindList() {
             },
         .filter = find::ListFilter::Directory,
         .filterFields = {field(QStringLiteral("KlIme"), &KlientRow::KlIme)},
-        .start = find::StartingLine::Current,
+        // Every screen that opens it finds a line selected, whatever list was used before.
+        .start = find::StartingLine::CurrentElseFirst,
         .header =
             {
                 {.label = 2,

@@ -209,6 +209,21 @@ void frmTransfer::showCount(const Row& row, std::int32_t n) {
     row.count->repaint();
 }
 
+void frmTransfer::showImported(const Row& row, const ImportResult& result) {
+    // The number the last stored line took; an import that changed nothing (or was undone)
+    // shows what the table holds, never a number of undone lines or of an earlier run.
+    if (result.changed) {
+        showCount(row, result.lastNumber);
+        return;
+    }
+    const auto held = DocumentsHeld(*row.kind);
+    if (held) {
+        showCount(row, std::int32_t(*held));
+    } else {
+        row.count->setText(QStringLiteral(" "));
+    }
+}
+
 void frmTransfer::cmdExport_Click() {
     const bool any = std::any_of(m_rows.begin(), m_rows.end(),
                                  [](const Row& row) { return row.tick->isChecked(); });
@@ -224,7 +239,11 @@ void frmTransfer::cmdExport_Click() {
     for (std::int16_t code : ExportOrder()) {
         const Row* row = rowOf(code);
         if (row != nullptr && row->tick->isChecked()) {
-            ExportKind(*row->kind, folder, [this, row](std::int32_t n) { showCount(*row, n); });
+            // A file that could not be written was left as it was: no count of lines stands.
+            if (!ExportKind(*row->kind, folder,
+                            [this, row](std::int32_t n) { showCount(*row, n); })) {
+                row->count->setText(QStringLiteral(" "));
+            }
         }
     }
     m_exit->setFocus();
@@ -275,7 +294,9 @@ void frmTransfer::cmdImport_Click() {
         if (row->kind->code == 1) {
             clearCounts();
         }
-        ImportKind(*row->kind, folder, mode, [this, row](std::int32_t n) { showCount(*row, n); });
+        const ImportResult result = ImportKind(*row->kind, folder, mode,
+                                               [this, row](std::int32_t n) { showCount(*row, n); });
+        showImported(*row, result);
     }
     m_exit->setFocus();
 }

@@ -17,6 +17,7 @@ class QPushButton;
 namespace tandril::transfer {
 
 struct TransferKind;
+struct ImportResult;
 
 class frmTransfer final : public QWidget {
     Q_OBJECT
@@ -55,6 +56,8 @@ private:
     void clearCounts();
     // Shows a running count or number in the kind's label at once.
     void showCount(const Row& row, std::int32_t n);
+    // The count a kind's label keeps after its import.
+    void showImported(const Row& row, const ImportResult& result);
     const Row* rowOf(std::int16_t code) const;
 
     QComboBox* m_drive = nullptr;

@@ -24,9 +24,9 @@ void SortTablesByPayer() {
             // followed to its new number by the store.
             kind->mainTable().renumber({{kind->info().ordererColumn, true}});
         } catch (const storage::StorageError& e) {
-            ui::showError(e, QStringLiteral("Таблицата %1 не е сортирана; нищо в нея не е "
+            ui::showError(e, QStringLiteral("Документите „%1“ не са сортирани; нищо в тях не е "
                                             "променено.")
-                                 .arg(kind->mainTable().table()));
+                                 .arg(kind->info().title));
             everyTable = false;
         }
     }

@@ -29,13 +29,33 @@ enum class ImportMode {
     Append,  // numbered on after the greatest number the table holds
 };
 
-// Reads `path` into the table in one transaction, the table emptied first (FromOne) or not:
-// all of it, or, after a short line or one of 32767 characters or more, the lines before it (the
-// user is told where the import stopped). A line ends at CR, CR LF or LF. A file that cannot be
-// read, or a table that cannot be emptied or written, leaves the table as it was and says so.
-// Fields that are no number of their column's range are read as 0 and told in one message after
-// the file. False when nothing was stored because of a failure.
-bool ImportTransferFile(storage::TableStoreBase& table, const Fields& fields, const QString& path,
-                        ImportMode mode, const Progress& progress = {});
+// What an import did.
+enum class ImportEnd {
+    Whole,   // every line of the file was read
+    Stopped, // a short line, or one of 32767 characters or more, stopped the reading
+    Failed,  // the file or the table failed: nothing was changed
+};
+struct ImportResult {
+    ImportEnd end = ImportEnd::Failed;
+    // The table took what the file gave: every line (after it was emptied, when asked), or,
+    // appending, the lines before a stop. False when the table is as it was.
+    bool changed = false;
+    std::int32_t lastNumber = 0; // the number the last stored line took; 0 for none
+};
+
+// Reads `path` into the table in one transaction, the table emptied first (FromOne) or not.
+// Emptying and reading are one change, made only when the whole file reads; a file of no bytes
+// is a table without documents and empties it (the user is told how many documents went). A
+// short line, or one of 32767 characters or more, stops the reading: appending keeps the lines
+// before it, emptying keeps the table as it was; the user is told where and what stands. A line
+// ends at CR, CR LF or LF. A file that reads as UTF-8 throughout is taken as UTF-8, any other
+// as Windows-1251. A file that cannot be read, or a table that cannot be emptied or written,
+// leaves the table as it was and says so. Values that do not read whole (no number of their
+// column's range, a number or date with more in its text, a date that is none) and lines with
+// more fields than the list are stored as the rules read them and told in one message after
+// the file.
+ImportResult ImportTransferFile(storage::TableStoreBase& table, const Fields& fields,
+                                const QString& path, ImportMode mode,
+                                const Progress& progress = {});
 
 } // namespace tandril::transfer

@@ -126,22 +126,35 @@ QString TransferFileIn(const TransferKind& kind, const QString& folder) {
     return source ? files::findInFolder(folder, source->file) : QString();
 }
 
-bool ImportKind(const TransferKind& kind, const QString& folder, ImportMode mode,
-                const Progress& progress) {
+ImportResult ImportKind(const TransferKind& kind, const QString& folder, ImportMode mode,
+                        const Progress& progress) {
     const auto source = TransferSourceOf(kind);
     if (!source) {
-        return false;
+        return {};
     }
     QString path = files::findInFolder(folder, source->file);
     if (path.isEmpty()) {
         // Not there: the import says so, naming the file it looked for.
         path = QDir(folder).filePath(source->file);
     }
-    const bool done = ImportTransferFile(source->table(), source->fields, path, mode, progress);
-    if (done && mode == ImportMode::FromOne && source->documentKind != nullptr) {
+    const ImportResult done =
+        ImportTransferFile(source->table(), source->fields, path, mode, progress);
+    if (done.changed && mode == ImportMode::FromOne && source->documentKind != nullptr) {
         source->documentKind->documentsReplaced();
     }
     return done;
+}
+
+std::optional<std::int64_t> DocumentsHeld(const TransferKind& kind) {
+    const auto source = TransferSourceOf(kind);
+    if (!source) {
+        return std::nullopt;
+    }
+    try {
+        return source->table().count();
+    } catch (const storage::StorageError&) {
+        return std::nullopt;
+    }
 }
 
 bool DropTableForImport(std::int16_t code) {

@@ -52,11 +52,13 @@ bool ExportKind(const TransferKind& kind, const QString& folder, const Progress&
 // holds none.
 QString TransferFileIn(const TransferKind& kind, const QString& folder);
 // Reads the kind's file from `folder` into its table, emptied first (FromOne) in the same
-// transaction, or after the greatest number held (Append). After an emptying import the record
-// on the kind's screen has lost its document: it loses the number, and the screen and the user
-// are told. False after the user was told why.
-bool ImportKind(const TransferKind& kind, const QString& folder, ImportMode mode,
-                const Progress& progress = {});
+// transaction, or after the greatest number held (Append). After an emptying import that took
+// the file, the record on the kind's screen has lost its document: it loses the number, and the
+// screen and the user are told.
+ImportResult ImportKind(const TransferKind& kind, const QString& folder, ImportMode mode,
+                        const Progress& progress = {});
+// How many documents (rows) the kind's table holds; nothing when it cannot be counted.
+std::optional<std::int64_t> DocumentsHeld(const TransferKind& kind);
 // Deletes the table of the kind with this code, rows and indexes; the next use creates it
 // empty. False when the code names no kind or the table could not be deleted (nothing is
 // told: the import that empties a table does so inside its own transaction).

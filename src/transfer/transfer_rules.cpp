@@ -15,6 +15,62 @@ namespace {
 
 constexpr int kTypeMismatch = 13;
 
+// A decimal comma reads as the point: no file of this program holds one, but a file made by
+// hand holds amounts as the screens take them ("12,5").
+template <class Read> auto withDecimalPoint(QStringView text, Read read) {
+    if (!text.contains(QChar(u','))) {
+        return read(text);
+    }
+    QString pointed = text.toString();
+    pointed.replace(QChar(u','), QChar(u'.'));
+    return read(QStringView(pointed));
+}
+
+// The date a text reads as, points turned into dashes, by the regional date rule; an invalid
+// date when it reads as none.
+QDate importDate(const QString& text) {
+    QString dashed = text;
+    dashed.replace(QChar(u'.'), QChar(u'-'));
+    return regional::parseDate(dashed);
+}
+
+// The date of a date field's text, blanks cut and its first ten characters; nothing when the
+// text is not blank and reads as no date.
+std::optional<QDate> dateOfField(QStringView text) {
+    const QStringView date = text.trimmed().left(10);
+    if (date.isEmpty()) {
+        return storage::zeroDate();
+    }
+    // The form this program writes, "dd.mm.yyyy", is read here without the general reader's
+    // copies; it gives what that reader gives (a day that does not exist: no date).
+    const auto digit = [&](qsizetype i) {
+        const char16_t c = date[i].unicode();
+        return c >= u'0' && c <= u'9' ? int(c - u'0') : -1;
+    };
+    if (date.size() == 10 && date[2] == QChar(u'.') && date[5] == QChar(u'.')) {
+        int figures[8];
+        const qsizetype at[8] = {0, 1, 3, 4, 6, 7, 8, 9};
+        bool all = true;
+        for (int i = 0; i < 8; ++i) {
+            figures[i] = digit(at[i]);
+            all = all && figures[i] >= 0;
+        }
+        if (all) {
+            const int year = figures[4] * 1000 + figures[5] * 100 + figures[6] * 10 + figures[7];
+            const QDate read(year, figures[2] * 10 + figures[3], figures[0] * 10 + figures[1]);
+            if (year >= 1 && read.isValid()) {
+                return read;
+            }
+            return std::nullopt;
+        }
+    }
+    const QDate read = importDate(date.toString());
+    if (!read.isValid()) {
+        return std::nullopt;
+    }
+    return read;
+}
+
 } // namespace
 
 QString TextField(const QString& full) {
@@ -62,7 +118,8 @@ QString DateField(const QDate& date) {
 }
 
 std::optional<storage::Currency> ReadCurrencyField(QStringView text) {
-    return core::readLeadingNumber(text).toCurrency();
+    return withDecimalPoint(text,
+                            [](QStringView t) { return core::readLeadingNumber(t).toCurrency(); });
 }
 
 std::optional<std::int16_t> ReadIntegerField(QStringView text) {
@@ -88,11 +145,33 @@ std::optional<std::int16_t> ReadIntegerField(QStringView text) {
             return std::int16_t(negative ? -value : value);
         }
     }
-    const double value = std::nearbyint(core::leadingNumberValue(text));
+    const double value = std::nearbyint(
+        withDecimalPoint(text, [](QStringView t) { return core::leadingNumberValue(t); }));
     if (!(value >= -32768.0 && value <= 32767.0)) {
         return std::nullopt;
     }
     return std::int16_t(value);
+}
+
+bool NumberFieldReadsWhole(QStringView text) {
+    const QStringView t = text.trimmed();
+    if (t.isEmpty()) {
+        return true;
+    }
+    qsizetype at = (t[0] == QChar(u'-') || t[0] == QChar(u'+')) ? 1 : 0;
+    int digits = 0;
+    bool separator = false;
+    for (; at < t.size(); ++at) {
+        const QChar c = t[at];
+        if (c >= QChar(u'0') && c <= QChar(u'9')) {
+            ++digits;
+        } else if ((c == QChar(u'.') || c == QChar(u',')) && !separator) {
+            separator = true;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0;
 }
 
 WholeNumberRead ReadWholeNumberField(const QString& text) {
@@ -112,35 +191,16 @@ QDate ParseImportDate(const QString& text) {
     if (text.isEmpty()) {
         return storage::zeroDate();
     }
-    QString dashed = text;
-    dashed.replace(QChar(u'.'), QChar(u'-'));
-    const QDate date = regional::parseDate(dashed);
+    const QDate date = importDate(text);
     return date.isValid() ? date : storage::zeroDate();
 }
 
 QDate ReadDateField(QStringView text) {
-    const QStringView date = text.trimmed().left(10);
-    // The form this program writes, "dd.mm.yyyy", is read here without the general reader's
-    // copies; it gives what that reader gives (a day that does not exist: the zero date).
-    const auto digit = [&](qsizetype i) {
-        const char16_t c = date[i].unicode();
-        return c >= u'0' && c <= u'9' ? int(c - u'0') : -1;
-    };
-    if (date.size() == 10 && date[2] == QChar(u'.') && date[5] == QChar(u'.')) {
-        int figures[8];
-        const qsizetype at[8] = {0, 1, 3, 4, 6, 7, 8, 9};
-        bool all = true;
-        for (int i = 0; i < 8; ++i) {
-            figures[i] = digit(at[i]);
-            all = all && figures[i] >= 0;
-        }
-        if (all) {
-            const int year = figures[4] * 1000 + figures[5] * 100 + figures[6] * 10 + figures[7];
-            const QDate read(year, figures[2] * 10 + figures[3], figures[0] * 10 + figures[1]);
-            return year >= 1 && read.isValid() ? read : storage::zeroDate();
-        }
-    }
-    return ParseImportDate(date.toString());
+    return dateOfField(text).value_or(storage::zeroDate());
+}
+
+bool DateFieldReadsWhole(QStringView text) {
+    return dateOfField(text).has_value();
 }
 
 QString ReadLongDateField(QStringView text) {
@@ -158,6 +218,12 @@ QString ReadLongDateField(QStringView text) {
     lastText = text.isNull() ? QStringLiteral("") : text.toString();
     lastField = field;
     return field;
+}
+
+bool LongDateFieldReadsWhole(QStringView text) {
+    const QStringView t = text.trimmed();
+    return t.isEmpty() || !ReadLongDateField(t).isEmpty() ||
+           core::ReadStoredDate(t.toString()).isValid();
 }
 
 QString NextImportToken(const QString& line, int& position, bool& atEnd) {

@@ -27,12 +27,15 @@ QString NumberField(std::int64_t value);
 // the zero date.
 QString DateField(const QDate& date);
 
-// Reading by the number rule: the number the text begins with (blanks skipped, the point the
-// only separator), 0 when it begins with none. An amount takes it to four decimals, nothing when
-// it lies outside the currency's range; a whole-number field takes it to the nearest whole,
-// halves to even, nothing when it lies outside the 16-bit range.
+// Reading by the number rule: the number the text begins with (blanks skipped, a point or a
+// comma the decimal separator), 0 when it begins with none. An amount takes it to four decimals,
+// nothing when it lies outside the currency's range; a whole-number field takes it to the nearest
+// whole, halves to even, nothing when it lies outside the 16-bit range.
 std::optional<storage::Currency> ReadCurrencyField(QStringView text);
 std::optional<std::int16_t> ReadIntegerField(QStringView text);
+// The text, blanks at both ends cut, is a number and nothing else: a sign, digits and one
+// decimal point or comma. A blank text is no number left unread (it reads as 0).
+bool NumberFieldReadsWhole(QStringView text);
 
 // Reading a whole token as a number (the four-payment order's tax code): blanks at either
 // end allowed, the regional decimal comma, rounded to the nearest whole, halves to even. A
@@ -47,11 +50,15 @@ WholeNumberRead ReadWholeNumberField(const QString& text);
 // Reading by the date rule: the text with blanks cut at both ends, its first ten characters,
 // read by ParseImportDate.
 QDate ReadDateField(QStringView text);
+// The text reads as a date by the date rule, or is blank (no date).
+bool DateFieldReadsWhole(QStringView text);
 
 // Reading by the long-date rule: the date the text holds (a long-date text with its month by
 // name, or in figures, or a short date), as the regional long-date text; blanks when it holds
 // no date or the zero date.
 QString ReadLongDateField(QStringView text);
+// The text holds a date the long-date rule reads (the zero date too), or is blank.
+bool LongDateFieldReadsWhole(QStringView text);
 
 // The date of a text: points become dashes and the text is read by the regional date rule; an
 // empty text, or one that is no date, gives the zero date.

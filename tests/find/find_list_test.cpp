@@ -206,11 +206,19 @@ TEST_F(FindTest, MovingKeysStepByPagesOf22) {
     EXPECT_EQ(list.selectedLine(), 7);
 }
 
+// ... and at its first line when that line is not there, so that a list with lines always has
+// one selected; an empty list has none.
 TEST_F(FindTest, CounterpartyListStartsWhereTheLastUseLeftCurrentLine) {
     fillKlients(41);
     find::FindWindow.CurrentLine = 40;
     EXPECT_EQ(open(find::kFindKlient).selectedLine(), 40);
     reference::KlientTable().remove(41);
+    find::FindWindow.CurrentLine = 40;
+    EXPECT_EQ(open(find::kFindKlient).selectedLine(), 0);
+    EXPECT_EQ(find::FindWindow.CurrentLine, 0);
+    find::FindWindow.CurrentLine = -1;
+    EXPECT_EQ(open(find::kFindKlient).selectedLine(), 0);
+    reference::KlientTable().dropTable();
     find::FindWindow.CurrentLine = 40;
     EXPECT_EQ(open(find::kFindKlient).selectedLine(), -1);
 }

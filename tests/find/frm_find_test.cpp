@@ -83,16 +83,31 @@ TEST_F(FrmFindTest, EnterInTheListChoosesTheSelectedLine) {
     EXPECT_EQ(find::FindWindow.CurrentLine, 22);
 }
 
-TEST_F(FrmFindTest, ChoosingWithNothingSelectedGivesNothing) {
-    find::FindWindow.CurrentLine = 99; // beyond the list: nothing selected
+// The counterparty list always has a line selected when it has lines: a line left beyond it
+// by an earlier use (a longer list) gives way to the first. Only an empty list has none, and
+// choosing from it gives nothing.
+TEST_F(FrmFindTest, TheCounterpartyListSelectsItsFirstLineWhenTheLastOneUsedIsNotThere) {
+    find::FindWindow.CurrentLine = 99; // beyond the list
     find::FindKind = find::kFindKlient;
     find::frmFind w;
     w.load();
     w.show();
-    EXPECT_EQ(w.Spisak()->selectedLine(), -1);
-    QTest::mouseClick(w.cmdOK(), Qt::LeftButton);
+    EXPECT_EQ(w.Spisak()->selectedLine(), 0);
+    QTest::keyClick(w.Spisak(), Qt::Key_Return);
     EXPECT_EQ(w.result(), QDialog::Accepted);
-    EXPECT_EQ(w.Name(), QString());
+    EXPECT_EQ(find::LineKey(w.Name()), 1);
+
+    core::SearchText = QStringLiteral("няма такава");
+    find::FindWindow.CurrentLine = 5;
+    find::FindKind = find::kFindKlient;
+    find::frmFind none;
+    none.load();
+    none.show();
+    EXPECT_EQ(none.Spisak()->selectedLine(), -1);
+    QTest::mouseClick(none.cmdOK(), Qt::LeftButton);
+    EXPECT_EQ(none.result(), QDialog::Accepted);
+    EXPECT_EQ(none.Name(), QString());
+    core::SearchText.clear();
 }
 
 TEST_F(FrmFindTest, TheListBoxMovesByKeysAndPicksByDoubleClick) {

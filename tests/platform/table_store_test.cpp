@@ -797,3 +797,25 @@ TEST_F(TableStoreTest, ARepairInsideALargerChangeIsHeardOnlyOnceThatCommits) {
 }
 
 } // namespace
+
+namespace {
+
+// A store that repaired its table inside a larger change and is gone before that change rolls
+// back: the rollback still makes the file forget the table, and touches nothing of the store.
+TEST_F(TableStoreTest, AStoreGoneBeforeTheChangeItCreatedItsTableInRollsBack) {
+    store.dropTable();
+    {
+        storage::Transaction t(db());
+        {
+            storage::TableStore<SampleDoc> passing{core::mainDatabase(), SampleSchema()};
+            passing.write(SampleDocument(1)); // creates the table inside the change
+        }
+        EXPECT_TRUE(db().tableExists(QStringLiteral("SampleTable")));
+    } // rolls back
+    EXPECT_FALSE(db().tableExists(QStringLiteral("SampleTable")));
+    // The file no longer counts the table as checked: the next use creates it again.
+    EXPECT_EQ(store.count(), 0);
+    EXPECT_TRUE(db().tableExists(QStringLiteral("SampleTable")));
+}
+
+} // namespace

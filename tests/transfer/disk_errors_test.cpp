@@ -73,7 +73,9 @@ TEST_F(DiskErrors, TheSortByOrdererKeepsEveryTableItCouldNotSort) {
     disk.heal();
     ASSERT_FALSE(door.texts().isEmpty());
     for (const QString& text : door.texts()) {
-        expectDiskErrorBox(text, core::MainDbPath, QStringLiteral("нищо в нея не е променено"));
+        expectDiskErrorBox(text, core::MainDbPath, QStringLiteral("нищо в тях не е променено"));
+        // The kind by its title, never a table's name.
+        EXPECT_FALSE(text.contains(QStringLiteral("Table"))) << text.toStdString();
     }
     EXPECT_TRUE(door.texts().front().startsWith(QStringLiteral("778: ")));
     EXPECT_EQ(stored(), before);

@@ -126,6 +126,71 @@ TEST_F(FrmTransferTest, ImportUnticksTheKindsWithoutAFileAsksOnceAndImportsTheRe
     EXPECT_EQ(count(4), QStringLiteral(" 6"));
 }
 
+// After a run the count beside a kind says what the run left: the lines written by an export,
+// the number the last stored line took, or, when an import changed nothing (or was undone),
+// how many documents the table holds; never a number of an earlier run or of undone lines.
+TEST_F(FrmTransferTest, TheCountBesideAKindTellsWhatTheRunLeft) {
+    const QString file = QDir(place.path()).filePath(QStringLiteral("Pln.TXT"));
+    const auto write = [&](const QByteArray& bytes) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    // A line as the program writes it, and one short of its fields.
+    screen->tick(4)->setChecked(true);
+    screen->cmdExport()->click();
+    EXPECT_EQ(count(4), QStringLiteral(" 3")); // the lines written
+    QByteArray line;
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        line = f.readLine();
+    }
+    ASSERT_TRUE(line.endsWith("\r\n"));
+    QByteArray many;
+    while (many.size() < 3 * 65536) {
+        many += line;
+    }
+    const QByteArray shortLine("a\t\t 1\r\n");
+    struct Run {
+        const char* what;
+        QByteArray file;
+        const char* key; // the answer to the question
+        QString count;
+        std::int32_t held;
+        bool readFails = false;
+    };
+    const Run runs[] = {
+        {"emptying, the third line short", line + line + shortLine, "Изчиства", " 3", 3},
+        {"emptying, no bytes", {}, "Изчиства", " 0", 0},
+        {"adding, the third line short", line + line + shortLine, "Добавя", " 2", 2},
+        {"adding, the first line short", shortLine, "Добавя", " 2", 2},
+        {"adding a whole file", line + line, "Добавя", " 4", 4},
+        {"emptying, the file unreadable past its first block", many, "Изчиства", " 4", 4, true},
+        {"adding, the file unreadable past its first block", many, "Добавя", " 4", 4, true},
+        {"emptying, a whole file", line + line + line, "Изчиства", " 3", 3},
+    };
+    for (const Run& r : runs) {
+        SCOPED_TRACE(r.what);
+        write(r.file);
+        screen->countLabel(4)->setText(QStringLiteral(" 77")); // as an earlier run left it
+        int reads = 0;
+        if (r.readFails) {
+            // The first block reads (its lines are stored and counted), the second fails.
+            files::setStepHook([&](const QString& step) {
+                return !step.startsWith(QStringLiteral("read ")) || ++reads == 1;
+            });
+        }
+        door.clear();
+        door.press({QString::fromUtf8(r.key)});
+        screen->tick(4)->setChecked(true);
+        screen->cmdImport()->click();
+        files::setStepHook({});
+        EXPECT_EQ(count(4), r.count);
+        EXPECT_EQ(PlnDocuments().main().count(), r.held);
+    }
+}
+
 TEST_F(FrmTransferTest, OtkazAtTheImportQuestionWritesNothing) {
     screen->cmdTotal()->click();
     screen->cmdExport()->click();

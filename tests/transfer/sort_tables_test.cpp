@@ -113,12 +113,73 @@ TEST_F(SortTables, TheDocumentOnScreenIsFollowedToItsNewNumber) {
         EXPECT_EQ(told, c.screenTold);
         QStringList texts{QStringLiteral("Базата е сортирана.")};
         if (c.userTold) {
-            texts.prepend(QStringLiteral("Документите в таблицата PlnTable са преномерирани, а "
-                                         "документът на екрана не е между тях.\r\nДокументът на "
-                                         "екрана вече няма номер: при запис ще получи нов."));
+            texts.prepend(QStringLiteral("Документите „Преводно нареждане за кредитен превод“ "
+                                         "са преномерирани, а документът на екрана не е между "
+                                         "тях.\r\nДокументът на екрана вече няма номер: при "
+                                         "запис ще получи нов."));
         }
         EXPECT_EQ(door.texts(), texts);
     }
+}
+
+// The notices name the kind by its title and speak of the screen only while a screen of the
+// kind is open. With none open, the record still loses a number that would name another
+// document, and the user hears only of what they can see: a repair, never a screen.
+TEST_F(SortTables, TheNoticesSpeakOfTheScreenOnlyWhileOneOfTheKindIsOpen) {
+    const QString kind = QStringLiteral("„Преводно нареждане за кредитен превод“");
+    const QString screenLine =
+        QStringLiteral("\r\nДокументът на екрана вече няма номер: при запис ще получи нов.");
+    for (bool screenOpen : {false, true}) {
+        SCOPED_TRACE(screenOpen ? "a screen open" : "no screen open");
+        const int screen = screenOpen ? documents::PlnKind().addScreen({}) : 0;
+        const auto told = [&](const QString& text) {
+            return screenOpen ? QStringList{text + screenLine} : QStringList{};
+        };
+
+        // The sort: the record held a number no document holds.
+        PlnDocuments().main().dropTable();
+        PlnDocuments().write(order(1, QStringLiteral("агро")));
+        PlnDocuments().write(order(3, QStringLiteral("Бор")));
+        documents::PlnRecord = order(2, QStringLiteral("на екрана"));
+        door.clear();
+        SortTablesByPayer();
+        EXPECT_EQ(documents::PlnRecord.Kod, 0);
+        EXPECT_EQ(door.texts(),
+                  told(QStringLiteral("Документите %1 са преномерирани, а документът на екрана "
+                                      "не е между тях.")
+                           .arg(kind)) +
+                      QStringList{QStringLiteral("Базата е сортирана.")});
+
+        // An import that emptied the table.
+        documents::PlnRecord = order(2, QStringLiteral("на екрана"));
+        door.clear();
+        documents::PlnKind().documentsReplaced();
+        EXPECT_EQ(documents::PlnRecord.Kod, 0);
+        EXPECT_EQ(door.texts(),
+                  told(QStringLiteral("Документите %1 са заменени с внесените.").arg(kind)));
+
+        // A repair of repeated numbers is told whatever is open.
+        PlnDocuments().main().dropTable();
+        PlnDocuments().write(order(2, QStringLiteral("две")));
+        PlnDocuments().write(order(5, QStringLiteral("пет")));
+        storage::Connection& db = PlnDocuments().main().connection();
+        db.exec(QStringLiteral("DROP INDEX PlnIndex"));
+        db.exec(QStringLiteral("INSERT INTO PlnTable (Kod, nareditel) VALUES (2, 'две-б')"));
+        core::CloseDatabases();
+        documents::PlnRecord = order(9, QStringLiteral("на екрана"));
+        door.clear();
+        EXPECT_EQ(test::MainKeys(PlnDocuments()), (std::vector<std::int32_t>{1, 2, 3}));
+        EXPECT_EQ(documents::PlnRecord.Kod, 0);
+        const QString repaired =
+            QStringLiteral("Сред документите %1 имаше повтарящи се номера.\r\nПреномерирани са "
+                           "от 1 нататък: номерата им са променени.")
+                .arg(kind);
+        EXPECT_EQ(door.texts(), QStringList{screenOpen ? repaired + screenLine : repaired});
+        if (screenOpen) {
+            documents::PlnKind().removeScreen(screen);
+        }
+    }
+    documents::PlnRecord = {};
 }
 
 TEST_F(SortTables, ACopyFromAReportsFileOfItsOwnOnScreenKeepsThatFilesNumber) {

@@ -2,6 +2,7 @@
 // the numbering, and what a short line, an empty file, the three line ends, values that cannot
 // be read, a line without end and a full disk do.
 #include "support/document_store_checks.h"
+#include "support/failing_disk.h"
 #include "support/file_size_limit.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
@@ -94,8 +95,10 @@ TEST_F(TransferFile, WhatIsWrittenIsReadBackNumberedFromOne) {
     PlnDocuments().write(order(9, QStringLiteral("Втора")));
     ASSERT_TRUE(ExportTransferFile(table, kFields, path()));
     std::vector<std::int32_t> shown;
-    ASSERT_TRUE(ImportTransferFile(table, kFields, path(), ImportMode::FromOne,
-                                   [&](std::int32_t n) { shown.push_back(n); }));
+    ASSERT_TRUE(
+        ImportTransferFile(table, kFields, path(), ImportMode::FromOne, [&](std::int32_t n) {
+            shown.push_back(n);
+        }).changed);
     EXPECT_EQ(keys(), (std::vector<std::int32_t>{1, 2}));
     EXPECT_EQ(shown, (std::vector<std::int32_t>{1, 2}));
     const auto first = PlnDocuments().read(1);
@@ -113,61 +116,270 @@ TEST_F(TransferFile, AppendingNumbersOnAfterTheGreatestNumber) {
     }
     writeFile(
         codec::toWindows1251(QStringLiteral("нова\t\t 1\t 0\t\tX\r\nнова\t\t 2\t 0\t\tY\r\n")));
-    ASSERT_TRUE(ImportTransferFile(table, kFields, path(), ImportMode::Append));
+    const ImportResult result = ImportTransferFile(table, kFields, path(), ImportMode::Append);
+    EXPECT_EQ(result.end, ImportEnd::Whole);
+    EXPECT_TRUE(result.changed);
+    EXPECT_EQ(result.lastNumber, 7);
     EXPECT_EQ(keys(), (std::vector<std::int32_t>{1, 2, 5, 6, 7}));
     EXPECT_EQ(PlnDocuments().read(7)->BICp.trimmed(), QStringLiteral("Y"));
 }
 
-TEST_F(TransferFile, LineEndsShortLinesAndEmptyFiles) {
+// "Изчиства": emptying the table and reading the file are one change, made only when the whole
+// file reads. Whatever stops it, the table keeps every document it held and one message names
+// the file, the line and the reason.
+TEST_F(TransferFile, EmptyingChangesTheTableOnlyWhenTheWholeFileReads) {
+    test::FailingDisk disk;
+    const QString good = QStringLiteral("нова\t\t 1\t 0\t\tX\r\n");
+    const QString lacking = QStringLiteral("липсва\t\t 1\t 0\t\r\n"); // five fields of six
+    const QString tooLong = QString(32767, QChar(u'y')) + QStringLiteral("\t\t 1\t 0\t\tX\r\n");
     const struct {
-        const char* name;
+        const char* what;
         QString content;
-        std::vector<std::int32_t> stored;
-        int messages;
+        QString told; // the line and the reason
+        bool diskFails = false;
     } cases[] = {
-        {"empty file", {}, {}, 0},
-        {"last line without its end",
-         QStringLiteral("a\t\t 1\t 0\t\tX\r\nb\t\t 1\t 0\t\tY"),
-         {1, 2},
-         0},
-        {"CR alone ends a line", QStringLiteral("a\t\t 1\t 0\t\tX\rb\t\t 1\t 0\t\tY\r"), {1, 2}, 0},
-        {"short line keeps those before it",
-         QStringLiteral("a\t\t 1\t 0\t\tX\r\nb\t\t 1\r\nc\t\t 1\t 0\t\tZ\r\n"),
-         {1},
-         1},
-        {"only an empty line", QStringLiteral("\r\n"), {}, 1},
-        {"fields past the list are left unread",
-         QStringLiteral("a\t\t 1\t 0\t\tX\tmore\t 9\r\n"),
-         {1},
-         0},
+        {"no lines but CR LF", QStringLiteral("\r\n"), QStringLiteral("ред 1 няма всички полета")},
+        {"the first line lacks a field", lacking + good + good,
+         QStringLiteral("ред 1 няма всички полета")},
+        {"the third line lacks a field", good + good + lacking + good + good,
+         QStringLiteral("ред 3 няма всички полета")},
+        {"a line of 32767 characters", good + tooLong + good,
+         QStringLiteral("ред 2 е дълъг 32767 знака или повече")},
+        {"the disk fails while the lines are written", good + good + good, QString(), true},
+    };
+    const auto held = [] {
+        QStringList out;
+        PlnDocuments().main().walk([&](const PlnDocument& d) {
+            out << QStringLiteral("%1 %2").arg(d.Kod).arg(d.DoBanka.trimmed());
+            return true;
+        });
+        return out;
+    };
+    for (int documents : {1, 2, 5}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(documents) + " documents, " + c.what);
+            table.dropTable();
+            QStringList before;
+            for (std::int32_t kod = 1; kod <= documents; ++kod) {
+                PlnDocuments().write(order(kod, QStringLiteral("стара %1").arg(kod)));
+                before << QStringLiteral("%1 стара %1").arg(kod);
+            }
+            writeFile(codec::toWindows1251(c.content));
+            door.clear();
+            if (c.diskFails) {
+                core::CloseDatabases();
+                disk.failWritesTo(core::MainDbPath);
+            }
+            const ImportResult result =
+                ImportTransferFile(table, kFields, path(), ImportMode::FromOne);
+            disk.heal();
+            EXPECT_FALSE(result.changed);
+            EXPECT_EQ(result.end, c.diskFails ? ImportEnd::Failed : ImportEnd::Stopped);
+            EXPECT_EQ(held(), before);
+            ASSERT_EQ(door.texts().size(), 1) << door.texts().join(u'|').toStdString();
+            const QString told = door.texts().front();
+            EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path()))) << told.toStdString();
+            EXPECT_TRUE(told.contains(c.told)) << told.toStdString();
+            EXPECT_TRUE(told.contains(QStringLiteral("Нищо не е променено"))) << told.toStdString();
+            EXPECT_FALSE(told.contains(QStringLiteral("остават.")) &&
+                         told.contains(QStringLiteral("Записаните преди него")))
+                << told.toStdString();
+            if (c.diskFails) {
+                EXPECT_TRUE(told.startsWith(QStringLiteral("778: "))) << told.toStdString();
+            }
+        }
+    }
+
+    // A whole file: the table holds exactly its lines, numbered from 1.
+    door.clear();
+    writeFile(codec::toWindows1251(good + QStringLiteral("друга\t\t 2\t 0\t\tY\r\n")));
+    const ImportResult whole = ImportTransferFile(table, kFields, path(), ImportMode::FromOne);
+    EXPECT_EQ(whole.end, ImportEnd::Whole);
+    EXPECT_TRUE(whole.changed);
+    EXPECT_EQ(whole.lastNumber, 2);
+    EXPECT_EQ(held(), (QStringList{QStringLiteral("1 нова"), QStringLiteral("2 друга")}));
+    EXPECT_TRUE(door.texts().isEmpty());
+
+    // A file of no bytes is how a table without documents travels: it empties the table, and
+    // the user learns how many documents went.
+    writeFile({});
+    const ImportResult none = ImportTransferFile(table, kFields, path(), ImportMode::FromOne);
+    EXPECT_TRUE(none.changed);
+    EXPECT_EQ(none.lastNumber, 0);
+    EXPECT_TRUE(held().isEmpty());
+    EXPECT_EQ(door.texts(),
+              QStringList{QStringLiteral("Файлът %1 е празен: таблицата вече няма документи. "
+                                         "Изтрити документи: 2.")
+                              .arg(QDir::toNativeSeparators(path()))});
+}
+
+// "Добавя" keeps the lines before the one that stops the reading, and says how many it added.
+TEST_F(TransferFile, AppendingKeepsTheLinesBeforeAStopAndSaysHowManyWereAdded) {
+    for (std::int32_t kod : {1, 2, 5}) {
+        PlnDocuments().write(order(kod, QStringLiteral("стара")));
+    }
+    writeFile(codec::toWindows1251(
+        QStringLiteral("a\t\t 1\t 0\t\tX\r\nb\t\t 1\t 0\t\tY\r\nc\t\t 1\r\nd\t\t 1\t 0\t\tZ\r\n")));
+    const ImportResult result = ImportTransferFile(table, kFields, path(), ImportMode::Append);
+    EXPECT_EQ(result.end, ImportEnd::Stopped);
+    EXPECT_TRUE(result.changed);
+    EXPECT_EQ(result.lastNumber, 7);
+    EXPECT_EQ(keys(), (std::vector<std::int32_t>{1, 2, 5, 6, 7}));
+    EXPECT_EQ(door.texts(),
+              QStringList{QStringLiteral("Във файла %1 ред 3 няма всички полета: четенето спира на "
+                                         "него. Добавени са 2 документа. Записаните преди него "
+                                         "остават.")
+                              .arg(QDir::toNativeSeparators(path()))});
+
+    // Stopped at its first line, an append adds nothing and says so.
+    door.clear();
+    writeFile(QByteArray("\r\n"));
+    const ImportResult nothing = ImportTransferFile(table, kFields, path(), ImportMode::Append);
+    EXPECT_FALSE(nothing.changed);
+    EXPECT_EQ(keys(), (std::vector<std::int32_t>{1, 2, 5, 6, 7}));
+    ASSERT_EQ(door.texts().size(), 1);
+    EXPECT_TRUE(door.texts().front().endsWith(QStringLiteral("Не е добавен нито един документ.")))
+        << door.texts().front().toStdString();
+}
+
+// A line is stored from what its fields give by the rules; whatever of it was not read whole
+// is told in one message after the file, with the value stored.
+TEST_F(TransferFile, WhatALineDidNotGiveWholeIsStoredByTheRulesAndTold) {
+    const QString file = QDir::toNativeSeparators(path());
+    const struct {
+        const char* what;
+        QString line;
+        storage::Currency suma;
+        QDate workDate;
+        QString bic;
+        QStringList told; // parts of the one message; none: nothing said
+    } cases[] = {
+        {"a decimal comma",
+         QStringLiteral("a\t\t12,5\t 0\t\tX"),
+         storage::Currency::fromUnits(12, 5000),
+         storage::zeroDate(),
+         QStringLiteral("X"),
+         {}},
+        {"a decimal comma and a currency",
+         QStringLiteral("a\t\t12,5лв\t 0\t\tX"),
+         storage::Currency::fromUnits(12, 5000),
+         storage::zeroDate(),
+         QStringLiteral("X"),
+         {QStringLiteral("ред 1, поле 3 (\"12,5лв\" → 12,5)")}},
+        {"a point",
+         QStringLiteral("a\t\t12.5\t 0\t\tX"),
+         storage::Currency::fromUnits(12, 5000),
+         storage::zeroDate(),
+         QStringLiteral("X"),
+         {}},
+        {"as exported",
+         QStringLiteral("a\t\t 12.5\t 0\t\tX"),
+         storage::Currency::fromUnits(12, 5000),
+         storage::zeroDate(),
+         QStringLiteral("X"),
+         {}},
+        {"a letter inside",
+         QStringLiteral("a\t\t12а5\t 0\t\tX"),
+         storage::Currency::fromUnits(12),
+         storage::zeroDate(),
+         QStringLiteral("X"),
+         {QStringLiteral("поле 3 (\"12а5\" → 12)")}},
+        {"no number",
+         QStringLiteral("a\t\tBGN\t 0\t\tX"),
+         storage::Currency(),
+         storage::zeroDate(),
+         QStringLiteral("X"),
+         {QStringLiteral("поле 3 (\"BGN\" → 0)")}},
+        {"a field too many",
+         QStringLiteral("a\t\t 1\t 0\t05.03.2008\tX\tпоще"),
+         storage::Currency::fromUnits(1),
+         QDate(2008, 3, 5),
+         QStringLiteral("X"),
+         {QStringLiteral("има редове с повече от 6 полета: 1, първият е ред 1")}},
+        // Every later field moves one place on: the amount reads a blank, the date the tax.
+        {"an extra TAB",
+         QStringLiteral("a\t\t\t 1\t 0\t\tX"),
+         storage::Currency(),
+         storage::zeroDate(),
+         QString(),
+         {QStringLiteral("ред 1, поле 5 (\"0\" → без дата)"),
+          QStringLiteral("има редове с повече от 6 полета: 1, първият е ред 1")}},
+        {"a date that is none",
+         QStringLiteral("a\t\t 1\t 0\tabc\tX"),
+         storage::Currency::fromUnits(1),
+         storage::zeroDate(),
+         QStringLiteral("X"),
+         {QStringLiteral("ред 1, поле 5 (\"abc\" → без дата)")}},
+        {"a long date that is none",
+         QStringLiteral("a\tзаседание\t 1\t 0\t\tX"),
+         storage::Currency::fromUnits(1),
+         storage::zeroDate(),
+         QStringLiteral("X"),
+         {QStringLiteral("ред 1, поле 2 (\"заседание\" → празно)")}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.what);
         door.clear();
-        writeFile(codec::toWindows1251(c.content));
-        ASSERT_TRUE(ImportTransferFile(table, kFields, path(), ImportMode::FromOne));
-        EXPECT_EQ(keys(), c.stored);
-        EXPECT_EQ(int(door.texts().size()), c.messages);
+        writeFile(codec::toWindows1251(c.line + QStringLiteral("\r\n")));
+        ASSERT_TRUE(ImportTransferFile(table, kFields, path(), ImportMode::FromOne).changed);
+        ASSERT_EQ(keys(), std::vector<std::int32_t>{1});
+        const auto stored = PlnDocuments().read(1);
+        EXPECT_EQ(stored->DoBanka.trimmed(), QStringLiteral("a"));
+        EXPECT_EQ(stored->suma, c.suma);
+        EXPECT_EQ(stored->workDate, c.workDate);
+        EXPECT_EQ(stored->BICp.trimmed(), c.bic);
+        if (c.told.isEmpty()) {
+            EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+            continue;
+        }
+        ASSERT_EQ(door.texts().size(), 1);
+        const QString told = door.texts().front();
+        EXPECT_TRUE(told.startsWith(QStringLiteral("Във файла %1 ").arg(file)))
+            << told.toStdString();
+        for (const QString& part : c.told) {
+            EXPECT_TRUE(told.contains(part)) << told.toStdString();
+        }
     }
-    // The short line's message names the file and the line where reading stopped.
-    door.clear();
-    writeFile(codec::toWindows1251(QStringLiteral("a\t\t 1\t 0\t\tX\r\nb\t\t 1\r\n")));
-    ASSERT_TRUE(ImportTransferFile(table, kFields, path(), ImportMode::FromOne));
-    ASSERT_EQ(door.texts().size(), 1);
-    EXPECT_EQ(door.texts().front(),
-              QStringLiteral("Във файла %1 ред 2 няма всички полета: четенето спира на него. "
-                             "Записаните преди него остават.")
-                  .arg(QDir::toNativeSeparators(path())));
+}
+
+// A file an editor saved as UTF-8, with or without the mark before it, reads as the same
+// documents as the file the program writes in Windows-1251.
+TEST_F(TransferFile, AFileInUtf8ReadsAsTheSameDocumentsAsOneInWindows1251) {
+    const QString content =
+        QStringLiteral("Банка „ДСК“ №1\t05 март 2008 г.\t 12.5\t 2\t05.03.2008\tUNCRBGSFXXX\r\n"
+                       "Втора\t\t 1\t 0\t\tЙ\r\n");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        {"Windows-1251, as exported", codec::toWindows1251(content)},
+        {"UTF-8", content.toUtf8()},
+        {"UTF-8 with its mark", QByteArray("\xEF\xBB\xBF") + content.toUtf8()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        door.clear();
+        writeFile(c.bytes);
+        ASSERT_TRUE(ImportTransferFile(table, kFields, path(), ImportMode::FromOne).changed);
+        ASSERT_EQ(keys(), (std::vector<std::int32_t>{1, 2}));
+        const auto first = PlnDocuments().read(1);
+        EXPECT_EQ(first->DoBanka.trimmed(), QStringLiteral("Банка „ДСК“ №1"));
+        EXPECT_EQ(first->pDate.trimmed(), QStringLiteral("05 март 2008 г."));
+        EXPECT_EQ(first->suma, storage::Currency::fromUnits(12, 5000));
+        EXPECT_EQ(PlnDocuments().read(2)->BICp.trimmed(), QStringLiteral("Й"));
+        EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+    }
 }
 
 TEST_F(TransferFile, AMissingFileOrABadColumnLeavesTheTableAsItWas) {
     PlnDocuments().write(order(4, QStringLiteral("стара")));
     EXPECT_FALSE(ImportTransferFile(table, kFields, folder.file(QStringLiteral("NONE.TXT")),
-                                    ImportMode::FromOne));
+                                    ImportMode::FromOne)
+                     .changed);
     Fields wrong = kFields;
     wrong.push_back({QStringLiteral("niama"), TransferRule::Text});
     writeFile(QByteArray("a\t\t 1\t 0\t\tX\tq\r\n"));
-    EXPECT_FALSE(ImportTransferFile(table, wrong, path(), ImportMode::FromOne));
+    EXPECT_FALSE(ImportTransferFile(table, wrong, path(), ImportMode::FromOne).changed);
     EXPECT_EQ(keys(), std::vector<std::int32_t>{4});
     EXPECT_EQ(door.messages().size(), 2u);
 }
@@ -192,8 +404,10 @@ TEST_F(TransferFile, AnImportThatFailsHalfwayLeavesTheTableAsItWas) {
         for (ImportMode mode : {ImportMode::FromOne, ImportMode::Append}) {
             door.clear();
             std::int32_t last = 0;
-            EXPECT_FALSE(ImportTransferFile(table, kFields, path(), mode,
-                                            [&](std::int32_t n) { last = n; }));
+            const ImportResult result =
+                ImportTransferFile(table, kFields, path(), mode, [&](std::int32_t n) { last = n; });
+            EXPECT_EQ(result.end, ImportEnd::Failed);
+            EXPECT_FALSE(result.changed);
             EXPECT_GT(last, 5); // it failed after storing some lines
             EXPECT_EQ(keys(), std::vector<std::int32_t>{4});
             EXPECT_EQ(PlnDocuments().read(4)->DoBanka.trimmed(), QStringLiteral("стара"));
@@ -201,8 +415,10 @@ TEST_F(TransferFile, AnImportThatFailsHalfwayLeavesTheTableAsItWas) {
             const QString told = door.texts().front();
             EXPECT_TRUE(told.startsWith(QLatin1String(errorNumber))) << told.toStdString();
             EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path()))) << told.toStdString();
-            EXPECT_TRUE(told.contains(QStringLiteral("Нищо от него не е записано")) ||
-                        told.contains(QStringLiteral("нищо от него не е записано")))
+            EXPECT_TRUE(told.contains(mode == ImportMode::FromOne
+                                          ? QStringLiteral("Нищо не е променено: документите "
+                                                           "в таблицата остават.")
+                                          : QStringLiteral("Нищо от него не е записано.")))
                 << told.toStdString();
         }
     };
@@ -226,7 +442,7 @@ TEST_F(TransferFile, AnImportThatFailsHalfwayLeavesTheTableAsItWas) {
         importFails("62: ");
         files::setStepHook({});
     }
-    EXPECT_TRUE(ImportTransferFile(table, kFields, path(), ImportMode::Append));
+    EXPECT_TRUE(ImportTransferFile(table, kFields, path(), ImportMode::Append).changed);
     EXPECT_EQ(keys().size(), 3001u);
 }
 
@@ -301,7 +517,7 @@ TEST_F(TransferFile, LinesEndedByLfAloneCrLfOrCrAloneReadToTheSameRows) {
         SCOPED_TRACE(c.name);
         door.clear();
         writeFile(joined(c.ends));
-        ASSERT_TRUE(ImportTransferFile(table, kFields, path(), ImportMode::FromOne));
+        ASSERT_TRUE(ImportTransferFile(table, kFields, path(), ImportMode::FromOne).changed);
         EXPECT_EQ(rows(), want);
         EXPECT_TRUE(door.texts().isEmpty());
     }
@@ -317,7 +533,7 @@ TEST_F(TransferFile, ValuesThatCannotBeReadAreStoredAsZeroAndToldOnceAfterTheFil
         content += QStringLiteral("a\t\t%1\t 40000\t\tX\r\n").arg(amount);
     }
     writeFile(codec::toWindows1251(content));
-    ASSERT_TRUE(ImportTransferFile(table, kFields, path(), ImportMode::FromOne));
+    ASSERT_TRUE(ImportTransferFile(table, kFields, path(), ImportMode::FromOne).changed);
     EXPECT_EQ(keys().size(), 300u);
     EXPECT_EQ(PlnDocuments().read(1)->tax, 0);
     EXPECT_EQ(PlnDocuments().read(1)->suma, storage::Currency::fromUnits(12, 5000));
@@ -327,17 +543,18 @@ TEST_F(TransferFile, ValuesThatCannotBeReadAreStoredAsZeroAndToldOnceAfterTheFil
     EXPECT_TRUE(told.startsWith(QStringLiteral("6: "))) << told.toStdString();
     EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path()))) << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("Брой: 330."))) << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("ред 1, поле 4 (\"40000\")"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("ред 1, поле 4 (\"40000\" → 0)")))
+        << told.toStdString();
 
     // An amount alone out of range is told in the same way.
     door.clear();
     writeFile(QByteArray("a\t\t 1\t 0\t\tX\r\nb\t\t 99999999999999999999\t 0\t\tY\r\n"));
-    ASSERT_TRUE(ImportTransferFile(table, kFields, path(), ImportMode::FromOne));
+    ASSERT_TRUE(ImportTransferFile(table, kFields, path(), ImportMode::FromOne).changed);
     EXPECT_EQ(keys().size(), 2u);
     EXPECT_EQ(PlnDocuments().read(2)->suma, storage::Currency());
     ASSERT_EQ(door.texts().size(), 1);
     EXPECT_TRUE(door.texts().front().contains(
-        QStringLiteral("Брой: 1. Първите: ред 2, поле 3 (\"99999999999999999999\").")))
+        QStringLiteral("Брой: 1. Първите: ред 2, поле 3 (\"99999999999999999999\" → 0).")))
         << door.texts().front().toStdString();
 }
 
@@ -354,24 +571,27 @@ TEST_F(TransferFile, ALineWithNoEndInSightStopsTheFileWithFlatMemory) {
     }
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
-    ASSERT_TRUE(ImportTransferFile(table, kFields, path(), ImportMode::FromOne));
+    EXPECT_EQ(ImportTransferFile(table, kFields, path(), ImportMode::Append).end,
+              ImportEnd::Stopped);
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 100L * 1024); // kilobytes
     EXPECT_EQ(keys(), (std::vector<std::int32_t>{1, 2}));
     EXPECT_EQ(door.texts(),
               QStringList{QStringLiteral("Във файла %1 ред 3 е дълъг 32767 знака или повече: "
-                                         "четенето спира на него. Записаните преди него остават.")
+                                         "четенето спира на него. Добавени са 2 документа. "
+                                         "Записаните преди него остават.")
                               .arg(QDir::toNativeSeparators(path()))});
 
     // The limit itself: a line of 32766 characters is a line like any other, one more stops.
     for (int length : {32766, 32767}) {
         SCOPED_TRACE(length);
         door.clear();
+        table.dropTable();
         const QString fieldsAfter = QStringLiteral("\t\t 1\t 0\t\tX");
         writeFile(codec::toWindows1251(QString(length - fieldsAfter.size(), QChar(u'y')) +
                                        fieldsAfter + QStringLiteral("\r\n")));
-        ASSERT_TRUE(ImportTransferFile(table, kFields, path(), ImportMode::FromOne));
+        ImportTransferFile(table, kFields, path(), ImportMode::Append);
         EXPECT_EQ(keys().size(), length < 32767 ? 1u : 0u);
         EXPECT_EQ(door.texts().size(), length < 32767 ? 0 : 1);
     }
@@ -388,9 +608,10 @@ namespace {
 // file is read, or not at all: whichever way the change fails, the repair is told once and
 // the screen follows its own document once, never to another document's number.
 TEST_F(TransferFile, AFailedAppendNeverLeavesTheScreenOnARenumberingThatWasUndone) {
-    const QString repaired = QStringLiteral("В таблицата PlnTable имаше повтарящи се номера.\r\n"
-                                            "Документите са преномерирани от 1 нататък: номерата "
-                                            "им са променени.");
+    const QString repaired =
+        QStringLiteral("Сред документите „Преводно нареждане за кредитен превод“ имаше "
+                       "повтарящи се номера.\r\nПреномерирани са от 1 нататък: номерата им са "
+                       "променени.");
     struct Case {
         const char* what;
         std::function<void()> fail;
@@ -403,7 +624,7 @@ TEST_F(TransferFile, AFailedAppendNeverLeavesTheScreenOnARenumberingThatWasUndon
          [&] {
              files::setStepHook(
                  [](const QString& step) { return !step.startsWith(QStringLiteral("read ")); });
-             EXPECT_FALSE(ImportTransferFile(table, kFields, path(), ImportMode::Append));
+             EXPECT_FALSE(ImportTransferFile(table, kFields, path(), ImportMode::Append).changed);
              files::setStepHook({});
          },
          3, true},

@@ -174,7 +174,8 @@ TEST_F(TransferKindFiles, EachKindWritesItsFileByteForByteAndReadsItBack) {
         ASSERT_TRUE(QFile::copy(golden.filePath(file), folder.file(file)));
         std::vector<std::int32_t> numbers;
         ASSERT_TRUE(ImportKind(*TransferKindOf(k.code), folder.path(), ImportMode::FromOne,
-                               [&](std::int32_t n) { numbers.push_back(n); }));
+                               [&](std::int32_t n) { numbers.push_back(n); })
+                        .changed);
         EXPECT_EQ(numbers, (std::vector<std::int32_t>{1, 2}));
         EXPECT_EQ(keysOf(s.table()), (std::vector<std::int32_t>{1, 2}));
         EXPECT_TRUE(rowsOf(s.table(), columns) == before);
@@ -187,13 +188,13 @@ TEST_F(TransferKindFiles, AppendingNumbersAfterTheGreatestNumberAndEmptyingStart
     const TransferSource s = source(11);
     fill(11, 3); // numbers 3 and 7
     ASSERT_TRUE(ExportKind(pko, folder.path()));
-    ASSERT_TRUE(ImportKind(pko, folder.path(), ImportMode::Append));
+    ASSERT_TRUE(ImportKind(pko, folder.path(), ImportMode::Append).changed);
     EXPECT_EQ(keysOf(s.table()), (std::vector<std::int32_t>{3, 7, 8, 9}));
-    ASSERT_TRUE(ImportKind(pko, folder.path(), ImportMode::FromOne));
+    ASSERT_TRUE(ImportKind(pko, folder.path(), ImportMode::FromOne).changed);
     EXPECT_EQ(keysOf(s.table()), (std::vector<std::int32_t>{1, 2}));
     ASSERT_TRUE(DropTableForImport(11));
     EXPECT_EQ(s.table().count(), 0);
-    ASSERT_TRUE(ImportKind(pko, folder.path(), ImportMode::Append));
+    ASSERT_TRUE(ImportKind(pko, folder.path(), ImportMode::Append).changed);
     EXPECT_EQ(keysOf(s.table()), (std::vector<std::int32_t>{1, 2}));
     EXPECT_FALSE(DropTableForImport(14));
 }
@@ -207,7 +208,7 @@ TEST_F(TransferKindFiles, AFileIsFoundWhateverTheCaseOfItsName) {
     EXPECT_EQ(TransferFileIn(*TransferKindOf(5), folder.path()), QString());
     // A missing file is told, naming it, and leaves the table as it was.
     fill(5, 1);
-    EXPECT_FALSE(ImportKind(*TransferKindOf(5), folder.path(), ImportMode::FromOne));
+    EXPECT_FALSE(ImportKind(*TransferKindOf(5), folder.path(), ImportMode::FromOne).changed);
     ASSERT_EQ(door.texts().size(), 1);
     EXPECT_TRUE(door.texts().front().contains(QStringLiteral("ISK.TXT")));
     EXPECT_EQ(source(5).table().count(), 2);
@@ -233,7 +234,7 @@ TEST_F(TransferKindFiles, DatesAndTaxCodesComeBackByTheRulesOfTheirKinds) {
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(codec::toWindows1251(lineOf(int(s.fields.size()), at, token)));
         f.close();
-        EXPECT_TRUE(ImportKind(*TransferKindOf(code), folder.path(), ImportMode::FromOne));
+        EXPECT_TRUE(ImportKind(*TransferKindOf(code), folder.path(), ImportMode::FromOne).changed);
     };
     const QString longMarch15 = regional::longDate(kMarch15).trimmed();
 
@@ -278,12 +279,15 @@ TEST_F(TransferKindFiles, DatesAndTaxCodesComeBackByTheRulesOfTheirKinds) {
             EXPECT_TRUE(door.texts().front().contains(QStringLiteral("PlnB4.TXT")));
         }
     }
-    // The budget transfer order reads the same text by the number rule: 2.
+    // The budget transfer order reads the same text by the number rule: 2, and the letter
+    // left unread is told after the file.
     door.clear();
     importLine(1, 28, QStringLiteral(" 2a"));
     const auto rows = rowsOf(source(1).table(), {QStringLiteral("tax")});
     EXPECT_TRUE(rows.at(0).at(0) == ColumnValue(std::int64_t(2)));
-    EXPECT_TRUE(door.messages().empty());
+    ASSERT_EQ(door.texts().size(), 1);
+    EXPECT_TRUE(door.texts().front().contains(QStringLiteral("ред 1, поле 28 (\"2a\" → 2)")))
+        << door.texts().front().toStdString();
 }
 
 TEST_F(TransferKindFiles, CounterpartiesGoOutAsTheTableHoldsThem) {
@@ -300,7 +304,7 @@ TEST_F(TransferKindFiles, CounterpartiesGoOutAsTheTableHoldsThem) {
     EXPECT_EQ(readAll(folder.file(QStringLiteral("KLIENT.TXT"))),
               codec::toWindows1251(
                   QStringLiteral("Иван\tВ\t\t1\tM\t\tБ\tBG\tUNCRBGSFXXX-EXTRA\t\t\tул\r\n")));
-    ASSERT_TRUE(ImportKind(klient, folder.path(), ImportMode::FromOne));
+    ASSERT_TRUE(ImportKind(klient, folder.path(), ImportMode::FromOne).changed);
     const auto row = reference::KlientTable().read(1);
     ASSERT_TRUE(row.has_value());
     EXPECT_EQ(row->KlIme.full(), QStringLiteral("Иван").leftJustified(85));
@@ -344,19 +348,19 @@ TEST_F(TransferKindFiles, EachKindStoresItsLinesToTheByteAsBefore) {
         std::int16_t code;
         const char* hash;
     } kinds[] = {
-        {1, "cca931619217f1c96503fe1c0ee60f5e1544ccc6"},
-        {2, "a3f8c4fae38ad9ad78b21418b719d562b107a0d3"},
-        {3, "59b50cba8c41ee25b3e2bd9c8f8e0ce64457dfba"},
-        {4, "3085c639ffd7835caed2e57bf4c4bb0ee20c3e87"},
-        {5, "95a7a098496acd50baa1c424f9916f80a97ee455"},
-        {6, "2e331a109f0424f5ae61a01c51834c371da5645a"},
-        {7, "14cf85ed4796b1a2f9fd2015f9a5f80634a6dd5b"},
-        {8, "174d56abcf81e041ec13ddfc918d97d804a6f986"},
-        {9, "5df2d42935d9674b1b7a7e66ac92ff67f1c97099"},
-        {10, "e52a6319575fbe16e085501c195a6bf86f008c61"},
-        {11, "57a0c8e6073e13772c28e4c93b3f2e3f662c2c5a"},
-        {12, "73e60ffde0e45cfb0bbe89da0e585744d716f902"},
-        {13, "09592a7c1be7baeae3b1ba37c4ba64aa94b83b18"},
+        {1, "e04658f58a27e63a4a97315a3d2105facf630846"},
+        {2, "fa4d6032136cbc7522c14e12b10077d7e0e8dd32"},
+        {3, "fc55d533314507e701d59adbeb331890dcbf6cf0"},
+        {4, "97df8a132d6931693e518ea611fca7c4da9244c3"},
+        {5, "eeb5c4373bd3b7079799ca8530d857ddc277e707"},
+        {6, "4ea2432fbf9a4b686924680185cb1bf3f5f3f677"},
+        {7, "710be5f9b9812138b37bc132b81292bdd0daf745"},
+        {8, "1f38ac5d7587d9b54fb6785cc772d2320ef8bc86"},
+        {9, "0e5f053f1b273b50b0966dc22a748edb0e867f80"},
+        {10, "984592d01a4a839beceedee385491ab24301943d"},
+        {11, "bd2b51359b422a494e197bdbf7d4a0aa95c74801"},
+        {12, "726197eb9d919b211f22af0e574ec48a2c4bc4a5"},
+        {13, "f659facd1a2d478f3aea89ecbdec1c00a7b90df4"},
     };
     const QDir golden(QStringLiteral(TANDRIL_FIXTURES "/transfer"));
     for (const auto& k : kinds) {
@@ -378,7 +382,9 @@ TEST_F(TransferKindFiles, EachKindStoresItsLinesToTheByteAsBefore) {
         f.write(bytes);
         f.close();
         door.clear();
-        ImportKind(*TransferKindOf(k.code), folder.path(), ImportMode::FromOne);
+        // Added to an emptied table: the lines before the short one stay.
+        s.table().dropTable();
+        ImportKind(*TransferKindOf(k.code), folder.path(), ImportMode::Append);
 
         QCryptographicHash hash(QCryptographicHash::Sha1);
         storage::TableStoreBase& table = s.table();

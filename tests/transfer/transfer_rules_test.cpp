@@ -31,25 +31,36 @@ TEST(TransferRules, NumbersAreWrittenWithASignPlaceAndNoTrailingZeros) {
 }
 
 TEST(TransferRules, NumbersAreReadFromWhatTheTextBeginsWith) {
+    // `readWhole`: nothing follows the number (a blank text is no number left unread).
     const struct {
         const char* text;
         std::optional<std::int16_t> whole;
         std::optional<Currency> amount;
+        bool readWhole;
     } cases[] = {
-        {" 12.5", 12, Currency::fromUnits(12, 5000)},
-        {" 13.5", 14, Currency::fromUnits(13, 5000)},
-        {" 1234.5", 1234, Currency::fromUnits(1234, 5000)},
-        {"-2", -2, -Currency::fromUnits(2)},
-        {"abc", 0, Currency()},
-        {" ", 0, Currency()},
-        {"12,5", 12, Currency::fromUnits(12)}, // the comma ends the number
-        {"40000", std::nullopt, Currency::fromUnits(40000)},
-        {" 99999999999999999999", std::nullopt, std::nullopt}, // beyond the currency's range
+        {" 12.5", 12, Currency::fromUnits(12, 5000), true},
+        {"12.5", 12, Currency::fromUnits(12, 5000), true},
+        {" 13.5", 14, Currency::fromUnits(13, 5000), true},
+        {" 1234.5", 1234, Currency::fromUnits(1234, 5000), true},
+        {"-2", -2, -Currency::fromUnits(2), true},
+        {"abc", 0, Currency(), false},
+        {"BGN", 0, Currency(), false},
+        {" ", 0, Currency(), true},
+        {"12,5", 12, Currency::fromUnits(12, 5000), true}, // a decimal comma, as typed
+        {"13,5", 14, Currency::fromUnits(13, 5000), true},
+        {"12,5лв", 12, Currency::fromUnits(12, 5000), false},
+        {"12а5", 12, Currency::fromUnits(12), false}, // a Cyrillic а
+        {"1.2.3", 1, Currency::fromUnits(1, 2000), false},
+        {"-", 0, Currency(), false},
+        {"40000", std::nullopt, Currency::fromUnits(40000), true},
+        {" 99999999999999999999", std::nullopt, std::nullopt, true}, // beyond the range
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(ReadIntegerField(QString::fromLatin1(c.text)), c.whole);
-        EXPECT_EQ(ReadCurrencyField(QString::fromLatin1(c.text)), c.amount);
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(ReadIntegerField(text), c.whole);
+        EXPECT_EQ(ReadCurrencyField(text), c.amount);
+        EXPECT_EQ(NumberFieldReadsWhole(text), c.readWhole);
     }
 }
 
@@ -78,19 +89,24 @@ TEST(TransferRules, DatesGoOutAsShortDatesAndComeBackTheSame) {
         EXPECT_LE(written.size(), 10);
         EXPECT_EQ(ReadDateField(written), d) << written.toStdString();
     }
+    // `readWhole`: the text is a date or blank (no date); any other text is told.
     const struct {
         const char* text;
         QDate date;
+        bool readWhole;
     } read[] = {
-        {" 25.12.2008", QDate(2008, 12, 25)},
-        {"25.12.2008 and more", QDate(2008, 12, 25)},
-        {"", storage::zeroDate()},
-        {" ", storage::zeroDate()},
-        {"31.02.2008", storage::zeroDate()},
-        {"не е дата", storage::zeroDate()},
+        {" 25.12.2008", QDate(2008, 12, 25), true},
+        {"25.12.2008 and more", QDate(2008, 12, 25), true}, // its first ten characters
+        {"30.12.1899", storage::zeroDate(), true},
+        {"", storage::zeroDate(), true},
+        {" ", storage::zeroDate(), true},
+        {"31.02.2008", storage::zeroDate(), false},
+        {"не е дата", storage::zeroDate(), false},
+        {"abc", storage::zeroDate(), false},
     };
     for (const auto& r : read) {
         EXPECT_EQ(ReadDateField(QString::fromUtf8(r.text)), r.date) << r.text;
+        EXPECT_EQ(DateFieldReadsWhole(QString::fromUtf8(r.text)), r.readWhole) << r.text;
     }
 }
 
@@ -101,6 +117,11 @@ TEST(TransferRules, ALongDateFieldComesBackAsTheRegionalLongDateOfItsDay) {
     }
     EXPECT_EQ(ReadLongDateField(QString(35, QChar(u' '))), QString());
     EXPECT_EQ(ReadLongDateField(QStringLiteral("30.12.1899")), QString());
+    // Blanks and the zero date stand for no date; a text that names none is told.
+    EXPECT_TRUE(LongDateFieldReadsWhole(QString(35, QChar(u' '))));
+    EXPECT_TRUE(LongDateFieldReadsWhole(QStringLiteral("30.12.1899")));
+    EXPECT_TRUE(LongDateFieldReadsWhole(QStringLiteral("15 март 2008 г.")));
+    EXPECT_FALSE(LongDateFieldReadsWhole(QStringLiteral("заседание")));
 }
 
 TEST(TransferRules, TextFieldsKeepTheirWidthWithNoTabOrLineBreakInside) {

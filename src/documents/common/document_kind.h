@@ -190,6 +190,7 @@ public:
     // An open screen: its hooks, removed when it closes.
     int addScreen(ScreenHooks hooks);
     void removeScreen(int id);
+    bool hasScreen() const { return !m_screens.empty(); }
     // Tells every open screen of the kind.
     void refreshScreens() const;
     void refreshNumbers() const;
@@ -221,6 +222,7 @@ public:
           m_fromArchive(fromArchive) {
         m_store.addRenumberListener([this] { refreshNumbers(); });
         m_store.setScreenFromReports(fromArchive);
+        m_store.setNoticeSubject(this->info().title, [this] { return hasScreen(); });
     }
 
     DocumentStore<R>& store() { return m_store; }

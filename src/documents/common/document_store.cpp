@@ -4,22 +4,26 @@
 
 namespace tandril::documents {
 
-void ShowRenumberedNotice(const QString& table, Renumbering why, bool screenCleared) {
+void ShowRenumberedNotice(const QString& kindTitle, Renumbering why, bool screenCleared,
+                          bool reportsCopies) {
+    // The kind as the user knows it, by its title; a table's name means nothing to them.
+    const QString kind = kindTitle.isEmpty() ? QString() : QStringLiteral(" „%1“").arg(kindTitle);
+    const QString documents = reportsCopies ? QStringLiteral("копията за справки на документите")
+                                            : QStringLiteral("документите");
     QString text;
     switch (why) {
     case Renumbering::Repair:
-        text = QStringLiteral("В таблицата %1 имаше повтарящи се номера.\r\n"
-                              "Документите са преномерирани от 1 нататък: номерата им са "
-                              "променени.")
-                   .arg(table);
+        text = QStringLiteral("Сред %1%2 имаше повтарящи се номера.\r\n"
+                              "Преномерирани са от 1 нататък: номерата им са променени.")
+                   .arg(documents, kind);
         break;
     case Renumbering::Reorder:
-        text = QStringLiteral("Документите в таблицата %1 са преномерирани, а документът на "
-                              "екрана не е между тях.")
-                   .arg(table);
+        text = QStringLiteral("Документите%1 са преномерирани, а документът на екрана не е "
+                              "между тях.")
+                   .arg(kind);
         break;
     case Renumbering::Replaced:
-        text = QStringLiteral("Документите в таблицата %1 са заменени с внесените.").arg(table);
+        text = QStringLiteral("Документите%1 са заменени с внесените.").arg(kind);
         break;
     }
     if (screenCleared) {

@@ -39,10 +39,12 @@ enum class Renumbering {
     Replaced, // an import that emptied the table first: other documents under the numbers
 };
 
-// Tells the user what `why` did to the documents of `table`; `screenCleared` adds that the
-// document on the entry screen has lost its number. A repair is always told; the others only
-// when they took the screen's document away.
-void ShowRenumberedNotice(const QString& table, Renumbering why, bool screenCleared);
+// Tells the user what `why` did to the documents of the kind titled `kindTitle` (or to their
+// copies for reports in a file of their own); `screenCleared` adds that the document on the
+// open entry screen has lost its number. A repair is always told; the others only when they
+// took the document of an open screen away.
+void ShowRenumberedNotice(const QString& kindTitle, Renumbering why, bool screenCleared,
+                          bool reportsCopies = false);
 
 template <class R> class DocumentStore {
 public:
@@ -111,6 +113,13 @@ public:
     void removeRenumberListener(int id) {
         std::erase_if(m_listeners, [id](const auto& l) { return l.first == id; });
     }
+    // How the notices name the kind (its title) and whether a screen of it is open: only then
+    // do they speak of the screen. Given by the kind's descriptor.
+    void setNoticeSubject(QString title, std::function<bool()> screenOpen) {
+        m_title = std::move(title);
+        m_screenOpen = std::move(screenOpen);
+    }
+
     // The record's from-reports flag: a copy taken from a reports file of its own carries that
     // file's number, which no renumbering of the main table touches.
     void setScreenFromReports(const std::int16_t* flag) { m_screenFromReports = flag; }
@@ -191,10 +200,10 @@ public:
 
     // The main table's documents were replaced (an import that emptied it first): the
     // document on screen is gone, and its number would name another one. The record keeps its
-    // data but not its number, its screens are told, and so is the user.
+    // data but not its number, its screens are told, and so is the user while one is open.
     void screenDocumentGone() {
-        if (holdsScreenNumber(false) && followScreenNumber(0)) {
-            ShowRenumberedNotice(m_schema.table, Renumbering::Replaced, true);
+        if (holdsScreenNumber(false) && followScreenNumber(0) && screenOpen()) {
+            ShowRenumberedNotice(m_title, Renumbering::Replaced, true);
         }
     }
 
@@ -243,6 +252,8 @@ private:
         return now == 0;
     }
 
+    bool screenOpen() const { return m_screenOpen && m_screenOpen(); }
+
     // Whether the number on screen is one of the main table's (the reports copies of the main
     // file included) or, `ownReportsFile`, one of the reports file's own.
     bool holdsScreenNumber(bool ownReportsFile) const {
@@ -270,11 +281,12 @@ private:
                  [this, ownReportsFile](const storage::NumberMoves& moves, bool repair) {
                      const bool cleared =
                          holdsScreenNumber(ownReportsFile) &&
-                         followScreenNumber(moves.newNumberOf(keyOf(*m_screenRecord)));
+                         followScreenNumber(moves.newNumberOf(keyOf(*m_screenRecord))) &&
+                         screenOpen();
                      if (repair || cleared) {
-                         ShowRenumberedNotice(m_schema.table,
+                         ShowRenumberedNotice(m_title,
                                               repair ? Renumbering::Repair : Renumbering::Reorder,
-                                              cleared);
+                                              cleared, ownReportsFile);
                      }
                  }});
     }
@@ -288,6 +300,8 @@ private:
     R* m_screenRecord = nullptr;
     const std::int16_t* m_screenFromReports = nullptr;
     SprRepeatedNumbers m_sprRepeated = SprRepeatedNumbers::Renumber;
+    QString m_title;
+    std::function<bool()> m_screenOpen;
     std::vector<std::pair<int, std::function<void()>>> m_listeners;
     int m_lastListener = 0;
 };

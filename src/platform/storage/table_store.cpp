@@ -79,7 +79,9 @@ void TableStoreBase::noticeRenumbered(Connection& c, const std::optional<NumberM
 // A repair made inside a larger change that then rolls back is undone with it: the table is
 // checked again at its next use.
 void TableStoreBase::forgetOnRollback(Connection& c) {
-    c.whenCommitted({}, [this] { m_file.forget(m_table); });
+    // The file outlives its connection's pending actions; this store may not (a rollback can
+    // come after it is gone).
+    c.whenCommitted({}, [file = &m_file, table = m_table] { file->forget(table); });
 }
 
 std::optional<NumberMoves> TableStoreBase::ensure(Connection& c) {

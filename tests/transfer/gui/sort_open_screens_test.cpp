@@ -241,7 +241,8 @@ TEST_F(SortWithOpenScreens, AnImportThatEmptiesTheTableTakesTheDocumentAwayAndSa
     EXPECT_EQ(pln->windowTitle(), kPlnTitle + QStringLiteral("0"));
     ASSERT_EQ(door.messages().size(), 1u);
     EXPECT_EQ(door.texts().front(),
-              QStringLiteral("Документите в таблицата PlnTable са заменени с внесените.\r\n") +
+              QStringLiteral("Документите „Преводно нареждане за кредитен превод“ са заменени с "
+                             "внесените.\r\n") +
                   kGoneTail);
     // The cash orders were not imported: their screen keeps its order.
     EXPECT_EQ(cash_desk::PKORecord.Kod, 1);
