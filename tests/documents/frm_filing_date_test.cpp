@@ -8,15 +8,20 @@
 
 #include "core/date_text.h"
 #include "core/launcher_registry.h"
+#include "core/startup.h"
 #include "documents/common/document_kind.h"
 #include "documents/credit_transfer/pln_record.h"
-#include "platform/regional.h"
 #include "platform/storage/dates.h"
-#include "transfer/transfer_rules.h"
+#include "reports/kind_report.h"
+#include "transfer/transfer_kinds.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 namespace tandril {
 namespace {
@@ -25,6 +30,10 @@ struct FilingScreen {
     const char* menu;
     const char* tag;
     QString caption;
+    // The report that lists the kind by its filing date; nothing: none does.
+    std::optional<reports::ReportKind> report;
+    // The kind's row of the transfer screen; 0: it travels in no transfer file.
+    std::int16_t transfer = 0;
 };
 
 // What typing a text into the filing date and leaving it comes to.
@@ -33,11 +42,16 @@ struct FilingTyped {
     // What the box shows once left, and what Save stores; nothing: the text is no date, told
     // and kept in the box, and Save stops.
     std::optional<QString> stored;
-    // The date the reports and the import read from what was stored.
+    // The date the reports and the import read from what was stored; the zero date: undated.
     QDate read = {};
 };
 
 const QDate kFilingDay(2026, 12, 1);
+
+// A date as a failure shows it.
+std::string dayText(const QDate& day) {
+    return day.toString(QStringLiteral("dd.MM.yyyy")).toStdString();
+}
 
 std::vector<FilingTyped> typedCases() {
     const QString longDate = QStringLiteral("01 декември 2026 г.");
@@ -61,12 +75,69 @@ class FilingDateTest : public test::DateBoxFixture,
 protected:
     void typeAndTab(const QString& text) { test::typeOverAndTab(box("pDate"), text); }
     std::int64_t stored() { return test::kindByTag(GetParam().tag)->mainTable().count(); }
+
+    // The copy for reports of the order on screen, made with its key, then the kind's report
+    // over a period that opens and closes on `day`: the copy is listed, under that day.
+    void listedUnder(const QDate& day) {
+        const reports::KindReport& report = reports::KindReportOf(*GetParam().report);
+        reports::ReportChoice period;
+        period.scope = reports::Scope::Payee;
+        period.payee = reports::Party{{}, text(report.payee.key.toLatin1().constData())};
+        std::vector<std::int32_t> before;
+        for (const reports::ReportRow& row : reports::ReadReportRows(report, period)) {
+            before.push_back(row.kod);
+        }
+        door.clear();
+        press("cmdBase");
+        EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+        period.from = period.to = day;
+        int listed = 0;
+        for (const reports::ReportRow& row : reports::ReadReportRows(report, period)) {
+            if (std::find(before.begin(), before.end(), row.kod) == before.end()) {
+                ++listed;
+                EXPECT_EQ(dayText(row.date), dayText(day));
+                EXPECT_TRUE(reports::RowLine(report, period, 1, row)
+                                .contains(QString::fromStdString(dayText(day))));
+            }
+        }
+        EXPECT_EQ(listed, 1);
+    }
+
+    // The kind's transfer file written and read back in place of the table: each order stored
+    // by the cases keeps its filing date, in the order saved; an undated one stays undated.
+    void travelsAsItsDate(const std::vector<std::string>& saved) {
+        const transfer::TransferKind* kind = transfer::TransferKindOf(GetParam().transfer);
+        ASSERT_NE(kind, nullptr);
+        QTemporaryDir folder;
+        door.clear();
+        ASSERT_TRUE(transfer::ExportKind(*kind, folder.path()));
+        EXPECT_EQ(transfer::ImportKind(*kind, folder.path(), transfer::ImportMode::FromOne).end,
+                  transfer::ImportEnd::Whole);
+        // Every filing date read whole: nothing is told of the file's values.
+        EXPECT_FALSE(door.texts().join(u'|').contains(QStringLiteral("Във файла")))
+            << door.texts().join(u'|').toStdString();
+        std::vector<std::string> imported;
+        test::kindByTag(GetParam().tag)
+            ->mainTable()
+            .walkStoredTexts({QStringLiteral("pDate")}, [&imported](const QStringList& values) {
+                imported.push_back(dayText(core::ParseStoredDate(values.front())));
+                return true;
+            });
+        ASSERT_GE(imported.size(), saved.size());
+        EXPECT_EQ(
+            std::vector<std::string>(imported.end() - std::ptrdiff_t(saved.size()), imported.end()),
+            saved);
+    }
 };
 
+// After Save, what the box shows is what the kind's report lists the order under (its copy
+// for reports, undated, carries the work date) and what a transfer export and import bring
+// back.
 TEST_P(FilingDateTest, TypedAsADateBoxItIsStoredAsTheReportsReadItOrToldAndStopsSave) {
     openMenu(GetParam().menu);
     ASSERT_NE(test::kindByTag(GetParam().tag), nullptr);
     std::int64_t count = stored();
+    std::vector<std::string> saved;
     for (const FilingTyped& c : typedCases()) {
         SCOPED_TRACE(c.typed.toStdString());
         door.clear();
@@ -89,26 +160,40 @@ TEST_P(FilingDateTest, TypedAsADateBoxItIsStoredAsTheReportsReadItOrToldAndStops
         EXPECT_FALSE(door.texts().join(u'|').contains(QStringLiteral("не е дата")))
             << door.texts().join(u'|').toStdString();
         ASSERT_EQ(stored(), ++count);
-        const QString kept = test::lastStoredText(GetParam().tag, "pDate");
-        EXPECT_EQ(kept.trimmed(), *c.stored);
-        // The reports and the period closing read it as this date; the transfer import too.
-        EXPECT_EQ(core::ParseStoredDate(kept), c.read);
-        const QString imported = transfer::ReadLongDateField(kept);
-        EXPECT_EQ(imported,
-                  c.read == storage::zeroDate() ? QString() : regional::longDate(c.read).trimmed());
-        EXPECT_EQ(core::ParseStoredDate(imported), c.read);
+        EXPECT_EQ(test::lastStoredText(GetParam().tag, "pDate").trimmed(), *c.stored);
+        saved.push_back(dayText(c.read));
+        if (GetParam().report) {
+            const QDate day = storage::isZeroDate(c.read) ? core::CalendarDate : c.read;
+            listedUnder(day);
+            // A kind whose copies for reports share the orders' table keeps this one there,
+            // under the next number: it travels too.
+            ASSERT_LE(stored(), count + 1);
+            if (stored() > count) {
+                count = stored();
+                saved.push_back(dayText(day));
+            }
+        }
+    }
+    if (GetParam().transfer != 0) {
+        travelsAsItsDate(saved);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryFilingDate, FilingDateTest,
-    ::testing::Values(FilingScreen{"mnuPln", "Pln", QStringLiteral("Дата на подаване")},
-                      FilingScreen{"mnuPli", "Isk", QStringLiteral("Дата на подаване")},
-                      FilingScreen{"mnuSDD", "SDD", QStringLiteral("Дата на представяне")},
-                      FilingScreen{"mnuNarBudjet", "PlnB", QStringLiteral("Дата на подаване")},
-                      FilingScreen{"mnuNarBudjet4", "PlnB4", QStringLiteral("Дата на подаване")},
-                      FilingScreen{"mnuMNKP", "PlnM",
-                                   QStringLiteral("Дата на подаване / Date of Presentation")}));
+    ::testing::Values(
+        FilingScreen{"mnuPln", "Pln", QStringLiteral("Дата на подаване"), reports::ReportKind::Pln,
+                     4},
+        FilingScreen{"mnuPli", "Isk", QStringLiteral("Дата на подаване"), reports::ReportKind::Isk,
+                     5},
+        FilingScreen{"mnuSDD", "SDD", QStringLiteral("Дата на представяне"), std::nullopt, 6},
+        FilingScreen{"mnuNarBudjet", "PlnB", QStringLiteral("Дата на подаване"),
+                     reports::ReportKind::PlnB, 1},
+        FilingScreen{"mnuNarBudjet4", "PlnB4", QStringLiteral("Дата на подаване"),
+                     reports::ReportKind::PlnB4, 2},
+        FilingScreen{"mnuMNKP", "PlnM", QStringLiteral("Дата на подаване / Date of Presentation"),
+                     std::nullopt, 0}),
+    [](const ::testing::TestParamInfo<FilingScreen>& info) { return std::string(info.param.tag); });
 
 using StoredUntouchedTest = test::DateBoxFixture;
 
