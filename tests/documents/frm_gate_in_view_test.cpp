@@ -26,17 +26,17 @@ QStringList captionFaults(const documents::BoxForm& form, const QString& window)
     QStringList faults;
     QSet<QString> seen;
     for (int i = 0; i < form.boxCount(); ++i) {
-        const documents::BoxSpec& spec = form.boxSpec(i);
-        if (!spec.rule.stop) {
+        const documents::BoxSpec& box = form.boxSpec(i);
+        if (!box.rule.stop) {
             continue;
         }
-        if (spec.label.trimmed().isEmpty()) {
-            faults << window + QStringLiteral(": ") + spec.name + QStringLiteral(" has no caption");
-        } else if (seen.contains(spec.label)) {
-            faults << window + QStringLiteral(": ") + spec.name + QStringLiteral(" repeats „") +
-                          spec.label + QStringLiteral("“");
+        if (box.label.trimmed().isEmpty()) {
+            faults << window + QStringLiteral(": ") + box.name + QStringLiteral(" has no caption");
+        } else if (seen.contains(box.label)) {
+            faults << window + QStringLiteral(": ") + box.name + QStringLiteral(" repeats „") +
+                          box.label + QStringLiteral("“");
         }
-        seen.insert(spec.label);
+        seen.insert(box.label);
     }
     return faults;
 }
