@@ -192,8 +192,10 @@ FieldRead fieldValue(QStringView text, TransferRule rule, ColumnType type) {
         }
         return number(*amount);
     }
-    case ColumnType::Date:
-        return FieldRead{ColumnValue(ReadDateField(text)), 0, DateFieldReadsWhole(text)};
+    case ColumnType::Date: {
+        const auto date = ReadDateFieldStrict(text);
+        return FieldRead{ColumnValue(date.value_or(storage::zeroDate())), 0, date.has_value()};
+    }
     case ColumnType::Double: {
         const auto amount = ReadCurrencyField(text);
         if (!amount) {
@@ -201,9 +203,11 @@ FieldRead fieldValue(QStringView text, TransferRule rule, ColumnType type) {
         }
         return number(amount->raw() / double(storage::Currency::scale));
     }
-    case ColumnType::DateTime:
-        return FieldRead{ColumnValue(QDateTime(ReadDateField(text), QTime(0, 0))), 0,
-                         DateFieldReadsWhole(text)};
+    case ColumnType::DateTime: {
+        const auto date = ReadDateFieldStrict(text);
+        return FieldRead{ColumnValue(QDateTime(date.value_or(storage::zeroDate()), QTime(0, 0))), 0,
+                         date.has_value()};
+    }
     }
     return FieldRead{ColumnValue(text.toString())};
 }

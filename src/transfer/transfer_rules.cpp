@@ -34,43 +34,6 @@ QDate importDate(const QString& text) {
     return regional::parseDate(dashed);
 }
 
-// The date of a date field's text, blanks cut and its first ten characters; nothing when the
-// text is not blank and reads as no date.
-std::optional<QDate> dateOfField(QStringView text) {
-    const QStringView date = text.trimmed().left(10);
-    if (date.isEmpty()) {
-        return storage::zeroDate();
-    }
-    // The form this program writes, "dd.mm.yyyy", is read here without the general reader's
-    // copies; it gives what that reader gives (a day that does not exist: no date).
-    const auto digit = [&](qsizetype i) {
-        const char16_t c = date[i].unicode();
-        return c >= u'0' && c <= u'9' ? int(c - u'0') : -1;
-    };
-    if (date.size() == 10 && date[2] == QChar(u'.') && date[5] == QChar(u'.')) {
-        int figures[8];
-        const qsizetype at[8] = {0, 1, 3, 4, 6, 7, 8, 9};
-        bool all = true;
-        for (int i = 0; i < 8; ++i) {
-            figures[i] = digit(at[i]);
-            all = all && figures[i] >= 0;
-        }
-        if (all) {
-            const int year = figures[4] * 1000 + figures[5] * 100 + figures[6] * 10 + figures[7];
-            const QDate read(year, figures[2] * 10 + figures[3], figures[0] * 10 + figures[1]);
-            if (year >= 1 && read.isValid()) {
-                return read;
-            }
-            return std::nullopt;
-        }
-    }
-    const QDate read = importDate(date.toString());
-    if (!read.isValid()) {
-        return std::nullopt;
-    }
-    return read;
-}
-
 } // namespace
 
 QString TextField(const QString& full) {
@@ -195,12 +158,47 @@ QDate ParseImportDate(const QString& text) {
     return date.isValid() ? date : storage::zeroDate();
 }
 
+std::optional<QDate> ReadDateFieldStrict(QStringView text) {
+    const QStringView date = text.trimmed().left(10);
+    if (date.isEmpty()) {
+        return storage::zeroDate();
+    }
+    // The form this program writes, "dd.mm.yyyy", is read here without the general reader's
+    // copies; it gives what that reader gives (a day that does not exist: no date).
+    const auto digit = [&](qsizetype i) {
+        const char16_t c = date[i].unicode();
+        return c >= u'0' && c <= u'9' ? int(c - u'0') : -1;
+    };
+    if (date.size() == 10 && date[2] == QChar(u'.') && date[5] == QChar(u'.')) {
+        int figures[8];
+        const qsizetype at[8] = {0, 1, 3, 4, 6, 7, 8, 9};
+        bool all = true;
+        for (int i = 0; i < 8; ++i) {
+            figures[i] = digit(at[i]);
+            all = all && figures[i] >= 0;
+        }
+        if (all) {
+            const int year = figures[4] * 1000 + figures[5] * 100 + figures[6] * 10 + figures[7];
+            const QDate read(year, figures[2] * 10 + figures[3], figures[0] * 10 + figures[1]);
+            if (year >= 1 && read.isValid()) {
+                return read;
+            }
+            return std::nullopt;
+        }
+    }
+    const QDate read = importDate(date.toString());
+    if (!read.isValid()) {
+        return std::nullopt;
+    }
+    return read;
+}
+
 QDate ReadDateField(QStringView text) {
-    return dateOfField(text).value_or(storage::zeroDate());
+    return ReadDateFieldStrict(text).value_or(storage::zeroDate());
 }
 
 bool DateFieldReadsWhole(QStringView text) {
-    return dateOfField(text).has_value();
+    return ReadDateFieldStrict(text).has_value();
 }
 
 QString ReadLongDateField(QStringView text) {

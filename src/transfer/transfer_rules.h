@@ -50,6 +50,9 @@ WholeNumberRead ReadWholeNumberField(const QString& text);
 // Reading by the date rule: the text with blanks cut at both ends, its first ten characters,
 // read by ParseImportDate.
 QDate ReadDateField(QStringView text);
+// The same, telling a text that reads as no date (nothing) from a blank one (the zero date):
+// an import reads each date once and learns both.
+std::optional<QDate> ReadDateFieldStrict(QStringView text);
 // The text reads as a date by the date rule, or is blank (no date).
 bool DateFieldReadsWhole(QStringView text);
 
