@@ -41,33 +41,24 @@ QString rightAligned(storage::Currency value, int width, int decimals, QChar sep
     return text.rightJustified(width, fill);
 }
 
-bool isAsciiDigit(QChar c) {
-    return c >= QChar(u'0') && c <= QChar(u'9');
+bool allAsciiDigits(QStringView text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](QChar c) { return c >= QChar(u'0') && c <= QChar(u'9'); });
 }
 
 // The whole part of a typed amount: plain digits, or digits grouped by `mark` in threes after
 // a first group of one to three. Nothing when it is neither.
 std::optional<QString> wholeDigits(QStringView whole, QChar mark) {
     if (mark.isNull()) {
-        for (QChar c : whole) {
-            if (!isAsciiDigit(c)) {
-                return std::nullopt;
-            }
-        }
-        return whole.toString();
+        return allAsciiDigits(whole) ? std::optional<QString>(whole.toString()) : std::nullopt;
     }
     QString digits;
     const auto groups = whole.split(mark);
     for (qsizetype i = 0; i < groups.size(); ++i) {
         const QStringView group = groups.at(i);
         const bool fits = i == 0 ? (group.size() >= 1 && group.size() <= 3) : group.size() == 3;
-        if (!fits) {
+        if (!fits || !allAsciiDigits(group)) {
             return std::nullopt;
-        }
-        for (QChar c : group) {
-            if (!isAsciiDigit(c)) {
-                return std::nullopt;
-            }
         }
         digits += group;
     }
@@ -128,10 +119,8 @@ std::optional<storage::Currency> ReadTypedAmount(QStringView text, AmountSign si
     if (whole.isEmpty() && fraction.isEmpty()) {
         return std::nullopt;
     }
-    for (QChar c : fraction) {
-        if (!isAsciiDigit(c)) {
-            return std::nullopt;
-        }
+    if (!allAsciiDigits(fraction)) {
+        return std::nullopt;
     }
     // ",5" is half a unit: a whole part may be left out, but not grouped away.
     const std::optional<QString> digits =

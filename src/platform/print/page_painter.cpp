@@ -60,6 +60,14 @@ QRectF autoSizedRect(const Element& e, const QFont& font) {
     return QRectF(left, e.rect.top(), width, height);
 }
 
+// A line without the blanks it ends in: a break falls on them and they take no room.
+QString withoutTrailingBlanks(QString line) {
+    while (!line.isEmpty() && line.back().isSpace()) {
+        line.chop(1);
+    }
+    return line;
+}
+
 // The text broken into lines no wider than `width`: at blanks and at the line ends typed, and
 // where `anywhere` is set also inside a word too long for a line. Nothing when a line is
 // still wider.
@@ -78,11 +86,8 @@ std::optional<QStringList> wrappedLines(const QString& text, const QFont& font, 
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
-        QString part = flowing.mid(line.textStart(), line.textLength());
-        part.remove(QChar::LineSeparator);
-        while (!part.isEmpty() && part.back().isSpace()) {
-            part.chop(1);
-        }
+        const QString part = withoutTrailingBlanks(
+            flowing.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator));
         narrowEnough = narrowEnough && metrics.horizontalAdvance(part) <= width;
         lines << part;
     }
@@ -98,12 +103,6 @@ std::optional<QStringList> wrappedLines(const QString& text, const QFont& font, 
 // after it can follow in order. The blanks a break falls on are dropped, as wrapping does.
 QStringList linesCutToWidth(const QString& text, const QFont& font, double width) {
     const QFontMetricsF metrics(font);
-    const auto withoutTrailingBlanks = [](QString line) {
-        while (!line.isEmpty() && line.back().isSpace()) {
-            line.chop(1);
-        }
-        return line;
-    };
     QString flowing = text;
     flowing.remove(QChar(u'\r'));
     QStringList lines;
