@@ -5,6 +5,7 @@
 #include "support/fixed_clock.h"
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
+#include "support/refused_writes.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
@@ -258,6 +259,34 @@ TEST_F(FrmKasaTest, EscDropsTheTypedRowAndExitWritesIt) {
     QApplication::processEvents();
     ASSERT_TRUE(KasaTable().read(1));
     EXPECT_EQ(KasaTable().read(1)->Note.trimmed(), QStringLiteral("пише се"));
+}
+
+TEST_F(FrmKasaTest, AStoreThatFailsKeepsTheTypedRowAndTheWindowOpen) {
+    KasaTable().write(row(1, QStringLiteral("ред 1")));
+    test::refuseWrites(core::mainDatabase().connection(), "UPDATE", "KasaTable");
+    open();
+    type(0, KasaColumn::Note, QStringLiteral("наем за март"));
+    const auto exit = [this] {
+        QTest::mouseClick(screen->key(QStringLiteral("cmdExit")), Qt::LeftButton);
+    };
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"close box", [this] { screen->close(); }}, {"Exit", exit}};
+    for (const auto& [name, act] : ways) {
+        SCOPED_TRACE(name);
+        door.clear();
+        act();
+        QApplication::processEvents();
+        EXPECT_EQ(door.texts().size(), 1);
+        ASSERT_TRUE(screen && screen->isVisible());
+        EXPECT_EQ(cell(0, KasaColumn::Note)->text(), QStringLiteral("наем за март"));
+        EXPECT_EQ(KasaTable().read(1)->Note.trimmed(), QStringLiteral("ред 1"));
+    }
+    // The store works again: Exit writes the row as typed.
+    core::mainDatabase().connection().exec(QStringLiteral("DROP TRIGGER refuse"));
+    exit();
+    QApplication::processEvents();
+    EXPECT_FALSE(screen && screen->isVisible());
+    EXPECT_EQ(KasaTable().read(1)->Note.trimmed(), QStringLiteral("наем за март"));
 }
 
 // Three stored rows, and on the fourth line of the screen a new row typed as a user types

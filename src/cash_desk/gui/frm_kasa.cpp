@@ -320,12 +320,12 @@ bool frmKasa::writeCurrent(Tell tell) {
         return false;
     }
     const auto& row = m_cells[std::size_t(CurrentRow)];
-    core::WithErrorBox([&] {
+    // A store that failed was told; the row stays typed on the screen, not left behind.
+    return core::WithErrorBox([&] {
         if (m_book.writeRow(CurrentRow, row[0]->text(), row[1]->text(), row[2]->text())) {
             m_count->setText(m_book.countText());
         }
     });
-    return true;
 }
 
 std::optional<KasaColumn> frmKasa::holdCurrent(Tell tell) {

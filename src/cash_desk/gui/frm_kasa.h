@@ -47,17 +47,19 @@ private:
     void buildHeader();
     void buildKeys();
     bool handleKey(int key);
-    // The row write of the current row. False when a date or amount cell's text does not read:
-    // the row is held back, and the user is told so, once for a text while the focus stays in
-    // the row, again on a path that would leave the row, reread it or report without it, and
-    // not at all where the caller tells it itself.
+    // The row write of the current row. False when the store failed (told as it failed), or
+    // when a date or amount cell's text does not read: the row is held back, and the user is
+    // told so, once for a text while the focus stays in the row, again on a path that would
+    // leave the row, reread it or report without it, and not at all where the caller tells it
+    // itself.
     enum class Tell { Once, Again, Not };
     bool writeCurrent(Tell tell = Tell::Once);
     // Holds the current row back when a cell's text does not read, and tells of the first such
     // cell; that cell, or nothing when the row reads.
     std::optional<KasaColumn> holdCurrent(Tell tell);
     // The row write before a path that leaves the row; a held row stops it and gets the focus
-    // in the cell told of. True when the path goes on.
+    // in the cell told of, and a failed store stops it with the row still typed. True when the
+    // path goes on.
     bool leaveRow();
     // A cell's held text, kept while its row's element shows what it showed when the text was
     // refused.
