@@ -19,4 +19,10 @@ cmake --build "$root/build-sanitize"
 export ASAN_OPTIONS="detect_leaks=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 cd "$root/build-sanitize"
+# The tests read and write settings in a folder of the run's own, never the user's (each test
+# binary also makes one of its own); set after the build, whose compiler cache stays the user's.
+settings=$(mktemp -d)
+trap 'rm -rf "$settings"' EXIT
+mkdir -p "$settings/home" "$settings/config" "$settings/cache"
+export HOME="$settings/home" XDG_CONFIG_HOME="$settings/config" XDG_CACHE_HOME="$settings/cache"
 ctest --output-on-failure --no-tests=error -LE desktop -j "$(nproc)"

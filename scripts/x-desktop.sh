@@ -103,6 +103,11 @@ wait_for() {
     done
 }
 
+# The desktop's settings, caches and home are its own: neither openbox nor the command reads
+# the user's settings (a file dialog's saved columns, a window manager's theme) or writes them.
+mkdir -p "$work/home" "$work/config" "$work/cache"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
+
 # Xvfb picks a free display itself and writes its number once it accepts clients.
 Xvfb -displayfd 3 -screen 0 "$screen" -dpi "$dpi" -nolisten tcp -noreset \
     3>"$work/display" >"$work/Xvfb.log" 2>&1 &

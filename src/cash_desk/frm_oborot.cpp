@@ -3,10 +3,12 @@
 #include "cash_desk/cash_journal.h"
 #include "cash_desk/cash_list.h"
 #include "cash_desk/cash_period.h"
+#include "cash_desk/gui/frm_kasa.h"
 #include "cash_desk/kasa_book.h"
 #include "core/date_text.h"
 #include "core/firma.h"
 #include "core/gui/dialog_style.h"
+#include "core/gui/refusing_window.h"
 #include "core/launcher_registry.h"
 #include "core/params.h"
 #include "core/startup.h"
@@ -23,6 +25,7 @@
 #include "reports/gui/report_print.h"
 #include "reports/gui/report_viewer.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -259,12 +262,32 @@ void FindInCashJournal(QWidget* opener) {
     ShowCashPeriod(QStringLiteral("DK"), opener, answer);
 }
 
+namespace {
+
+bool openBookLetsGo() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* book = qobject_cast<frmKasa*>(w); book != nullptr && book->isVisible()) {
+            return core::MayLetGo(*book);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 void RegisterCashReportWindows() {
     for (const auto& [item, mode] :
          {std::pair{"mnuDnevnik", "DK"}, std::pair{"mnuCashReport", "SKD"}}) {
         core::RegisterWindow(
             QString::fromLatin1(item),
-            {.create = [mode = QString::fromLatin1(mode)] { return new frmOborot(mode); },
+            {.create = [mode = QString::fromLatin1(mode)]() -> QWidget* {
+                 // The journal reads the cash book: an open book keeping a row back is asked
+                 // first, and the user is sent to that row instead of to an empty period.
+                 if (mode == QStringLiteral("DK") && !openBookLetsGo()) {
+                     return nullptr;
+                 }
+                 return new frmOborot(mode);
+             },
              .modal = true,
              .offsetTwips = QPoint(2700, 3000),
              .fromMainWindow = true});

@@ -18,7 +18,8 @@ class QWidget;
 namespace tandril::core {
 
 struct WindowEntry {
-    // Creates the window; it is deleted when it closes.
+    // Creates the window; it is deleted when it closes. A modal window may decline (nullptr):
+    // it has told the user why.
     std::function<QWidget*()> create;
     bool modal = false;
     // Where a window opens, in twips: from the corner of the screen's available area, or from

@@ -12,9 +12,12 @@ bool AskExit() {
 }
 
 void AskColorPrint() {
-    const bool colours =
-        ui::message(QStringLiteral("Печат на цветове?"), ui::Buttons::YesNo) == ui::Answer::Yes;
-    ParamRecord.DanNomer = colours ? QStringLiteral("0") : QStringLiteral("1");
+    const ui::Answer answer = ui::message(QStringLiteral("Печат на цветове?"), ui::Buttons::YesNo);
+    // Esc and the close key answer neither: the choice stays as it was.
+    if (answer != ui::Answer::Yes && answer != ui::Answer::No) {
+        return;
+    }
+    ParamRecord.DanNomer = answer == ui::Answer::Yes ? QStringLiteral("0") : QStringLiteral("1");
     SaveParams();
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "cash_desk/kasa_book.h"
+#include "core/gui/refusing_window.h"
 #include "platform/ui/held_text.h"
 
 #include <QWidget>
@@ -21,11 +22,14 @@ class QPushButton;
 
 namespace tandril::cash_desk {
 
-class frmKasa : public QWidget {
+class frmKasa : public QWidget, public core::RefusingWindow {
     Q_OBJECT
 public:
     explicit frmKasa(QWidget* parent = nullptr);
     ~frmKasa() override;
+
+    // The row is written as on Exit; a held row is told and takes the focus.
+    bool mayLetGo() override { return leaveRow(); }
 
     QLineEdit* cell(int row, KasaColumn column) const;
     QLabel* lblCount() const { return m_count; }

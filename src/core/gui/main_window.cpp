@@ -4,6 +4,7 @@
 #include "core/dialogs/frm_about.h"
 #include "core/dialogs/frm_help.h"
 #include "core/gui/dialog_style.h"
+#include "core/gui/refusing_window.h"
 #include "core/gui/single_windows.h"
 #include "core/gui/toolbar_icons.h"
 #include "core/launcher_registry.h"
@@ -242,7 +243,11 @@ void Tandril::showWindow(const QString& item) {
         ui::placeInside(window, corner + at, this);
     };
     if (entry->modal) {
+        // A report may decline to open while a window it reads keeps a text back.
         QWidget* window = entry->create();
+        if (window == nullptr) {
+            return;
+        }
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setWindowModality(Qt::ApplicationModal);
         place(*window);
@@ -264,12 +269,17 @@ void Tandril::mnuExit_Click() {
 
 bool Tandril::closeOtherWindows() {
     // Each open window closes as its close box closes it, so that it writes what it writes
-    // then; one that keeps a text it cannot store yet stays open, says so, and the program
-    // goes on.
+    // then. A window that keeps a text it cannot store yet is asked before any window closes:
+    // it says so, stays active with the focus in that text, and every window stays open.
     QList<QPointer<QWidget>> open;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w != this && w->isVisible()) {
             open.append(w);
+        }
+    }
+    for (const QPointer<QWidget>& w : open) {
+        if (w && w->isVisible() && !MayLetGo(*w)) {
+            return false;
         }
     }
     for (const QPointer<QWidget>& w : open) {

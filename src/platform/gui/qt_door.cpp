@@ -3,16 +3,20 @@
 #include "platform/ui/message_door.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QSet>
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
@@ -84,55 +88,135 @@ public:
     }
 };
 
-// Widens each column of a file list to its caption and to the texts it shows, never narrowing
-// one the user widened: Qt opens them at widths of its own, measured on English texts.
-void widenToTexts(QTreeView& files) {
-    QHeaderView* header = files.header();
-    // The tree's own measure of a column: what its rows in sight show, margins included.
-    const QAbstractItemView& view = files;
-    for (int column = 0; column < header->count(); ++column) {
-        if (files.isColumnHidden(column)) {
-            continue;
-        }
-        const int wanted =
-            std::max(view.sizeHintForColumn(column), header->sectionSizeHint(column));
-        if (wanted > header->sectionSize(column)) {
-            header->resizeSection(column, wanted);
-        }
+// Fits the detail list of a file dialog to the room it has: the size, kind and date columns as
+// wide as their captions and texts, the name column what they leave, a long name elided in its
+// middle. Qt opens the columns at widths measured on English texts, or as an earlier dialog
+// left them (it saves the header and restores it in every later dialog, after a restart too),
+// so the list is fitted again whenever its room or its texts change: it fills in the
+// background, a folder at a time, and its sizes and dates come after its names. A column the
+// user sets by hand keeps the width given it while the dialog is open.
+class ColumnFitter final : public QObject {
+public:
+    explicit ColumnFitter(QTreeView& files) : QObject(&files), m_files(files) {
+        setObjectName(QStringLiteral("tandrilColumnFitter"));
+        files.setTextElideMode(Qt::ElideMiddle);
+        QHeaderView* header = files.header();
+        header->viewport()->installEventFilter(this);
+        files.viewport()->installEventFilter(this);
+        connect(header, &QHeaderView::sectionResized, this, [this](int column) {
+            if (m_dragging) {
+                m_userSet.insert(column);
+            }
+        });
+        connect(header, &QHeaderView::sectionHandleDoubleClicked, this,
+                [this](int column) { m_userSet.insert(column); });
+        QAbstractItemModel* model = files.model();
+        connect(model, &QAbstractItemModel::rowsInserted, this, &ColumnFitter::fitSoon);
+        connect(model, &QAbstractItemModel::dataChanged, this, &ColumnFitter::fitSoon);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &ColumnFitter::fitSoon);
+        connect(model, &QAbstractItemModel::modelReset, this, &ColumnFitter::fitSoon);
+        fit();
+        fitSoon();
     }
-}
 
-// Keeps the detail list of a file dialog as wide as its texts: the list fills in the
-// background, a folder at a time, and its sizes and dates come after its names.
-void keepColumnsWide(QFileDialog& dialog) {
-    auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-    if (files == nullptr || files->model() == nullptr ||
-        files->property("tandrilWidened").toBool()) {
-        return;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_files.header()->viewport()) {
+            // Only a drag on the header is the user's: Qt's own resizes come without one.
+            if (event->type() == QEvent::MouseButtonPress) {
+                m_dragging = true;
+            } else if (event->type() == QEvent::MouseButtonRelease) {
+                m_dragging = false;
+            }
+        } else if (event->type() == QEvent::Resize) {
+            fitSoon();
+        }
+        return QObject::eventFilter(watched, event);
     }
-    files->setProperty("tandrilWidened", true);
-    QPointer<QTreeView> list(files);
-    const auto widenSoon = [list] {
-        // Once for a burst of changes, after the view has taken them.
-        if (list != nullptr && !list->property("tandrilWidening").toBool()) {
-            list->setProperty("tandrilWidening", true);
-            QTimer::singleShot(0, list, [list] {
-                list->setProperty("tandrilWidening", false);
-                widenToTexts(*list);
+
+private:
+    // Once for a burst of changes, after the view has taken them.
+    void fitSoon() {
+        if (!m_pending) {
+            m_pending = true;
+            QTimer::singleShot(0, this, [this] {
+                m_pending = false;
+                fit();
             });
         }
-    };
-    QAbstractItemModel* model = files->model();
-    QObject::connect(model, &QAbstractItemModel::rowsInserted, files, widenSoon);
-    QObject::connect(model, &QAbstractItemModel::dataChanged, files, widenSoon);
-    QObject::connect(model, &QAbstractItemModel::layoutChanged, files, widenSoon);
-    QObject::connect(model, &QAbstractItemModel::modelReset, files, widenSoon);
-    widenToTexts(*files);
+    }
+
+    void fit() {
+        QHeaderView* header = m_files.header();
+        // A restored header may stretch its last column; the name column takes the room here.
+        header->setStretchLastSection(false);
+        // The tree's own measure of a column: what its rows in sight show, margins included.
+        const QAbstractItemView& view = m_files;
+        const auto wanted = [&](int column) {
+            return std::max(view.sizeHintForColumn(column), header->sectionSizeHint(column));
+        };
+        int others = 0;
+        for (int column = 1; column < header->count(); ++column) {
+            if (m_files.isColumnHidden(column)) {
+                continue;
+            }
+            if (!m_userSet.contains(column)) {
+                header->resizeSection(column, wanted(column));
+            }
+            others += header->sectionSize(column);
+        }
+        if (m_userSet.contains(0) || m_files.isColumnHidden(0)) {
+            return;
+        }
+        // Names narrower than this are hard to tell apart: the dialog widens first, as far as
+        // the screen lets it.
+        const int least = std::min(wanted(0), m_files.fontMetrics().averageCharWidth() * 24);
+        const int room = m_files.viewport()->width() - others;
+        if (room < least) {
+            widenDialog(least - room);
+        }
+        header->resizeSection(0, std::max(room, m_files.fontMetrics().averageCharWidth() * 4));
+    }
+
+    void widenDialog(int by) {
+        QWidget* dialog = m_files.window();
+        const QScreen* screen = dialog->screen();
+        if (screen == nullptr) {
+            return;
+        }
+        const int frame = dialog->frameGeometry().width() - dialog->width();
+        const int widest = screen->availableGeometry().width() - frame;
+        const int width = std::min(dialog->width() + by, widest);
+        if (width > dialog->width()) {
+            QRect place = dialog->geometry();
+            place.setWidth(width);
+            // Kept inside the screen: a dialog grown to the right moves left as far as needed.
+            const int right = screen->availableGeometry().right() - frame / 2;
+            if (place.right() > right) {
+                place.moveRight(right);
+            }
+            dialog->setGeometry(place);
+        }
+    }
+
+    QTreeView& m_files;
+    QSet<int> m_userSet;
+    bool m_dragging = false;
+    bool m_pending = false;
+};
+
+void fitColumns(QFileDialog& dialog) {
+    auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (files == nullptr || files->model() == nullptr ||
+        files->findChild<ColumnFitter*>(QStringLiteral("tandrilColumnFitter"),
+                                        Qt::FindDirectChildrenOnly) != nullptr) {
+        return;
+    }
+    new ColumnFitter(*files);
 }
 
 // Gives every file dialog of the program the Bulgarian file list before it is first shown, its
-// columns as wide as their texts: the program's own choices and those Qt opens by itself, such
-// as the printer dialog's choice of its output file.
+// columns fitted to their texts and room: the program's own choices and those Qt opens by
+// itself, such as the printer dialog's choice of its output file.
 class BulgarianFileLists final : public QObject {
 public:
     using QObject::QObject;
@@ -145,11 +229,67 @@ public:
             }
         } else if (event->type() == QEvent::Show) {
             if (auto* dialog = qobject_cast<QFileDialog*>(watched)) {
-                keepColumnsWide(*dialog);
+                fitColumns(*dialog);
             }
         }
         return QObject::eventFilter(watched, event);
     }
+};
+
+// The window a box stands over: the one holding what the box is about, when the caller names
+// it and it is shown, else the active one. Under X the window that was brought forward for the
+// box may not be active yet; standing over it, the box hands the focus back to it when it goes.
+QWidget* ownerWindow() {
+    if (auto* subject = qobject_cast<QWidget*>(messageSubject())) {
+        if (QWidget* window = subject->window(); window->isVisible()) {
+            return window;
+        }
+    }
+    return QApplication::activeWindow();
+}
+
+// After a box about a box of a window: that window active, the keyboard focus in that box.
+void backToSubject() {
+    auto* subject = qobject_cast<QWidget*>(messageSubject());
+    if (subject == nullptr || !subject->window()->isVisible()) {
+        return;
+    }
+    QWidget* window = subject->window();
+    window->raise();
+    window->activateWindow();
+    if (subject != window) {
+        subject->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// A message box whose Esc and close key, on a Yes/No question, answer neither: Qt would take
+// them for No, and a question that stores its answer would store one the user never gave.
+class QuestionBox final : public QMessageBox {
+public:
+    QuestionBox(QWidget* parent, bool neitherOnEscape)
+        : QMessageBox(parent), m_neitherOnEscape(neitherOnEscape) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (m_neitherOnEscape && event->matches(QKeySequence::Cancel)) {
+            done(QMessageBox::Cancel);
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override {
+        if (!m_neitherOnEscape) {
+            QMessageBox::closeEvent(event);
+            return;
+        }
+        event->accept();
+        if (isVisible()) {
+            done(QMessageBox::Cancel);
+        }
+    }
+
+private:
+    bool m_neitherOnEscape;
 };
 
 // Runs a file or folder choice; the chosen path, or nothing when the user cancelled.
@@ -163,7 +303,7 @@ std::optional<QString> chooseFile(QFileDialog& dialog) {
 class QtDoor final : public Door {
 public:
     Answer ask(const Message& m) override {
-        QMessageBox box(QApplication::activeWindow());
+        QuestionBox box(ownerWindow(), m.buttons == Buttons::YesNo);
         box.setText(m.text);
         box.setWindowTitle(m.title.isEmpty() ? QApplication::applicationDisplayName() : m.title);
         switch (m.icon) {
@@ -184,7 +324,6 @@ public:
             break;
         }
         Answer first = Answer::Ok;
-        Answer second = Answer::Cancel;
         switch (m.buttons) {
         case Buttons::Ok:
             box.setStandardButtons(QMessageBox::Ok);
@@ -197,17 +336,17 @@ public:
             break;
         case Buttons::YesNo:
             first = Answer::Yes;
-            second = Answer::No;
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
             box.button(QMessageBox::No)->setText(QStringLiteral("Не"));
             break;
         }
         box.setDefaultButton(standard(m.defaultButton.value_or(first)));
-        if (m.buttons != Buttons::Ok) {
-            box.setEscapeButton(standard(second));
+        if (m.buttons == Buttons::OkCancel) {
+            box.setEscapeButton(QMessageBox::Cancel);
         }
         const int r = box.exec();
+        backToSubject();
         switch (r) {
         case QMessageBox::Ok:
             return Answer::Ok;
@@ -216,14 +355,12 @@ public:
         case QMessageBox::No:
             return Answer::No;
         default:
-            return m.buttons == Buttons::YesNo ? Answer::No
-                   : m.buttons == Buttons::Ok  ? Answer::Ok
-                                               : Answer::Cancel;
+            return m.buttons == Buttons::Ok ? Answer::Ok : Answer::Cancel;
         }
     }
 
     int choose(const Choice& c) override {
-        QMessageBox box(QApplication::activeWindow());
+        QMessageBox box(ownerWindow());
         box.setText(c.text);
         box.setWindowTitle(c.title.isEmpty() ? QApplication::applicationDisplayName() : c.title);
         box.setIcon(QMessageBox::NoIcon);
@@ -237,14 +374,16 @@ public:
         box.setDefaultButton(keyAt(c.defaultKey));
         box.setEscapeButton(keyAt(c.escapeKey));
         box.exec();
+        backToSubject();
         const auto pressed = std::find(keys.begin(), keys.end(), box.clickedButton());
         return pressed == keys.end() ? c.escapeKey : int(pressed - keys.begin());
     }
 
     std::optional<QString> input(const InputRequest& r) override {
         bool ok = false;
-        const QString text = QInputDialog::getText(QApplication::activeWindow(), r.title, r.prompt,
+        const QString text = QInputDialog::getText(ownerWindow(), r.title, r.prompt,
                                                    QLineEdit::Normal, r.defaultText, &ok);
+        backToSubject();
         if (!ok) {
             return std::nullopt;
         }
@@ -252,14 +391,14 @@ public:
     }
 
     std::optional<QString> chooseFolder(const QString& title, const QString& start) override {
-        QFileDialog dialog(QApplication::activeWindow(), title, start);
+        QFileDialog dialog(ownerWindow(), title, start);
         dialog.setFileMode(QFileDialog::Directory);
         dialog.setOption(QFileDialog::ShowDirsOnly);
         return chooseFile(dialog);
     }
 
     std::optional<QString> saveFileName(const FileRequest& r) override {
-        QFileDialog dialog(QApplication::activeWindow(), r.title, r.suggestedPath, r.filter);
+        QFileDialog dialog(ownerWindow(), r.title, r.suggestedPath, r.filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         return chooseFile(dialog);
     }

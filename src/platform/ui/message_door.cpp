@@ -17,8 +17,21 @@ public:
 
 Door* g_program = nullptr;
 Door* g_installed = nullptr;
+QPointer<QObject> g_subject;
 
 } // namespace
+
+MessagesAbout::MessagesAbout(QObject* subject) : m_outer(g_subject) {
+    g_subject = subject;
+}
+
+MessagesAbout::~MessagesAbout() {
+    g_subject = m_outer;
+}
+
+QObject* messageSubject() {
+    return g_subject.data();
+}
 
 Answer defaultAnswer(const Message& m) {
     if (m.defaultButton) {

@@ -4,6 +4,7 @@
 // them.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -17,6 +18,8 @@ namespace tandril::ui {
 
 enum class Buttons { Ok, OkCancel, YesNo };
 enum class Icon { None, Information, Warning, Critical, Question };
+// A Yes/No question closed by Esc or the close key answers Cancel: the user said neither, and
+// a caller that stores the answer keeps what it had.
 enum class Answer { Ok, Cancel, Yes, No };
 
 struct Message {
@@ -69,6 +72,23 @@ public:
         return std::nullopt;
     }
 };
+
+// While one lives, the boxes shown are about `subject`, a box on one of the program's windows:
+// they stand over that window, and once answered that window is active again with the keyboard
+// focus in the box, whichever window was active when the box came up. Scopes nest; the inner
+// one holds while it lives.
+class MessagesAbout {
+public:
+    explicit MessagesAbout(QObject* subject);
+    ~MessagesAbout();
+    MessagesAbout(const MessagesAbout&) = delete;
+    MessagesAbout& operator=(const MessagesAbout&) = delete;
+
+private:
+    QPointer<QObject> m_outer;
+};
+// What the boxes shown now are about; nullptr when no scope names anything.
+QObject* messageSubject();
 
 // The button Enter would press on this box.
 Answer defaultAnswer(const Message& message);

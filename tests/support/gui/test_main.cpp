@@ -4,11 +4,13 @@
 // on whatever screen that server has.
 #include "app/gui/windows.h"
 #include "platform/gui/units.h"
+#include "support/own_settings.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    const tandril::test::OwnSettings settings;
     // Offscreen, a screen of 1280 x 800 pixels at 96 dpi, as on the small notebooks the program
     // runs on: every window a test opens has to fit on it.
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");

@@ -547,9 +547,13 @@ bool BoxForm::boxPassesGate(int index) {
     if (stop.isEmpty()) {
         return true;
     }
-    // The user sees the box before reading of it, and the keys typed next go where they see.
+    // The user sees the box before reading of it, and the keys typed next go where they see:
+    // the message stands over the box's window, which is active again once it is answered.
     bringIntoView(index);
-    PassesGate(stop);
+    {
+        const ui::MessagesAbout about(b.widget);
+        PassesGate(stop);
+    }
     // Told here: leaving the box for the next command does not tell it again.
     b.held.told(text);
     b.widget->setFocus(Qt::OtherFocusReason);
