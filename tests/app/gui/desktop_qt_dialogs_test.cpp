@@ -9,6 +9,7 @@
 #include "core/startup.h"
 #include "platform/gui/qt_door.h"
 #include "platform/gui/qt_translations.h"
+#include "platform/gui/units.h"
 #include "platform/print/printer_choice.h"
 #include "platform/ui/message_door.h"
 #include "reference/frm_paragraf.h"
@@ -29,6 +30,8 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -325,7 +328,7 @@ protected:
     }
 
     // The columns of the file list's row `entry` (and their captions) narrower than what they
-    // show, with the margins the list's cells keep on both sides of a text.
+    // show, with the margins the list's cells keep on both sides of a text, or out of sight.
     static QStringList narrowColumns(const QTreeView& files, const QModelIndex& entry) {
         const int margin =
             2 * (files.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &files) + 1);
@@ -348,6 +351,15 @@ protected:
                               .arg(caption, text)
                               .arg(has)
                               .arg(needs);
+            }
+            // Whole in sight too: not behind the list's right edge, to be scrolled to.
+            const int left = files.header()->sectionViewportPosition(column);
+            if (left < 0 || left + has > files.viewport()->width()) {
+                narrow << QStringLiteral("«%1» / «%2»: from %3 to %4, the list shows 0 to %5")
+                              .arg(caption, text)
+                              .arg(left)
+                              .arg(left + has)
+                              .arg(files.viewport()->width());
             }
         }
         return narrow;
@@ -480,6 +492,65 @@ TEST_F(DesktopQtDialogs, FileListsDateTheirFilesInBulgarianInColumnsAsWideAsThei
         cancelWatchingForMore(dialog, shown);
     });
     EXPECT_EQ(printFile.toStdString(), expected.toStdString()) << "the file dialog of a print";
+}
+
+// A file list after a long name: Qt saves the list's columns when a file dialog closes and
+// restores them in the next, so a name column once wide pushed the dates of every later list
+// out of sight. In this run's own settings folder a wide name column is saved first; then a
+// PDF file is offered in a folder holding a long default name and, cancelled, in one holding
+// two short names: each list shows its sizes, types and dates whole, the long name elided.
+TEST_F(DesktopQtDialogs, FileListsAfterALongNameShowEveryDateSizeAndTypeWhole) {
+    {
+        QFileDialog earlier(nullptr, QStringLiteral("Печат"), m_folder.path());
+        earlier.show();
+        auto* list = earlier.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        list->header()->resizeSection(0, 1200);
+    }
+    const QSettings saved(QSettings::UserScope, QStringLiteral("QtProject"));
+    EXPECT_FALSE(saved.value(QStringLiteral("FileDialog/treeViewHeader")).isNull());
+    // Saved where this run keeps its settings, never in the user's own.
+    EXPECT_TRUE(saved.fileName().startsWith(QFile::decodeName(qgetenv("XDG_CONFIG_HOME"))))
+        << saved.fileName().toStdString();
+
+    const QString longName = QStringLiteral("Преводно нареждане за кредитен превод 1.pdf");
+    struct Folder {
+        const char* name;
+        QStringList files;
+    };
+    const Folder folders[] = {{"дълго", {longName}},
+                              {"кратко", {QStringLiteral("a.pdf"), QStringLiteral("b.pdf")}}};
+    for (const Folder& f : folders) {
+        SCOPED_TRACE(f.name);
+        const QDir folder(m_folder.file(QString::fromUtf8(f.name)));
+        ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+        for (const QString& name : f.files) {
+            QFile file(folder.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(2500, ' '));
+        }
+        bool seen = false;
+        test::whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            ASSERT_NE(dialog, nullptr);
+            ASSERT_TRUE(test::waitFramed(dialog));
+            seen = true;
+            for (const QString& name : f.files) {
+                const QString expected = QFileInfo(folder.filePath(name))
+                                             .lastModified()
+                                             .toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+                EXPECT_EQ(dateShown(*dialog, name).toStdString(), expected.toStdString());
+            }
+            // The window stays inside the screen.
+            const QRect screen = dialog->screen()->availableGeometry();
+            EXPECT_TRUE(screen.contains(ui::outerRect(*dialog)))
+                << ui::outerRect(*dialog).width() << " in " << screen.width();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        EXPECT_FALSE(ui::saveFileName(QStringLiteral("Преводно нареждане за кредитен превод"),
+                                      folder.filePath(longName), QStringLiteral("PDF (*.pdf)")));
+        EXPECT_TRUE(seen);
+    }
 }
 
 } // namespace
