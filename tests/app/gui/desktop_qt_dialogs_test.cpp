@@ -510,8 +510,9 @@ TEST_F(DesktopQtDialogs, FileListsAfterALongNameShowEveryDateSizeAndTypeWhole) {
     const QSettings saved(QSettings::UserScope, QStringLiteral("QtProject"));
     EXPECT_FALSE(saved.value(QStringLiteral("FileDialog/treeViewHeader")).isNull());
     // Saved where this run keeps its settings, never in the user's own.
-    EXPECT_TRUE(saved.fileName().startsWith(QFile::decodeName(qgetenv("XDG_CONFIG_HOME"))))
-        << saved.fileName().toStdString();
+    const QString own = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
+    ASSERT_FALSE(own.isEmpty());
+    EXPECT_TRUE(saved.fileName().startsWith(own)) << saved.fileName().toStdString();
 
     const QString longName = QStringLiteral("Преводно нареждане за кредитен превод 1.pdf");
     struct Folder {
