@@ -278,19 +278,19 @@ bool openBookLetsGo() {
 void RegisterCashReportWindows() {
     for (const auto& [item, mode] :
          {std::pair{"mnuDnevnik", "DK"}, std::pair{"mnuCashReport", "SKD"}}) {
-        core::RegisterWindow(
-            QString::fromLatin1(item),
-            {.create = [mode = QString::fromLatin1(mode)]() -> QWidget* {
-                 // The journal reads the cash book: an open book keeping a row back is asked
-                 // first, and the user is sent to that row instead of to an empty period.
-                 if (mode == QStringLiteral("DK") && !openBookLetsGo()) {
-                     return nullptr;
-                 }
-                 return new frmOborot(mode);
-             },
-             .modal = true,
-             .offsetTwips = QPoint(2700, 3000),
-             .fromMainWindow = true});
+        core::RegisterWindow(QString::fromLatin1(item),
+                             {.create = [mode = QString::fromLatin1(mode)]() -> QWidget* {
+                                  // The journal reads the cash book: an open book keeping a row
+                                  // back is asked first, and the user is sent to that row instead
+                                  // of to an empty period.
+                                  if (mode == QStringLiteral("DK") && !openBookLetsGo()) {
+                                      return nullptr;
+                                  }
+                                  return new frmOborot(mode);
+                              },
+                              .modal = true,
+                              .offsetTwips = QPoint(2700, 3000),
+                              .fromMainWindow = true});
     }
 }
 

@@ -101,9 +101,8 @@ TEST_F(DesktopColourQuestion, EscAndTheCloseKeyKeepTheChoiceDaAndNeStoreIt) {
                                  m_window->menuItem(QStringLiteral("mnuColors")));
             EXPECT_TRUE(asked);
             EXPECT_EQ(stored().toStdString(),
-                      std::string(QString::fromLatin1(before) == QStringLiteral("0")
-                                      ? a.afterZero
-                                      : a.afterOne));
+                      std::string(QString::fromLatin1(before) == QStringLiteral("0") ? a.afterZero
+                                                                                     : a.afterOne));
         }
     }
 }

@@ -298,6 +298,12 @@ TEST_F(MainWindow, ColourQuestionStoresTheChoiceForTheNextStart) {
         EXPECT_EQ(ParamRecord.DanNomer.full(), QString::fromLatin1(stored).leftJustified(10));
         EXPECT_EQ(ColorPrint, before);
     }
+    // Neither answer (Esc, the close key): the choice stays.
+    m_door.answer({ui::Answer::Cancel});
+    m_window->menuItem(QStringLiteral("mnuColors"))->trigger();
+    ParamRecord = ParamData{};
+    ReadParams();
+    EXPECT_EQ(ParamRecord.DanNomer.full(), QStringLiteral("1").leftJustified(10));
 }
 
 TEST_F(MainWindow, ReindexRunsEveryProcedureInOrderAndClaimsSuccessOnlyWhenAllWent) {
