@@ -95,6 +95,13 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), k);
         QApplication::processEvents();
     }
+    // Rows 1 to 3, "ред 1" to "ред 3" with incomes 1 to 3, on the open screen.
+    void openOnThreeRows() {
+        for (int k = 1; k <= 3; ++k) {
+            KasaTable().write(row(k, QStringLiteral("ред %1").arg(k), Currency::fromUnits(k)));
+        }
+        open();
+    }
     void clickKey(const char* name) {
         QTest::mouseClick(screen->key(QString::fromLatin1(name)), Qt::LeftButton);
         QApplication::processEvents();
@@ -357,10 +364,7 @@ class HeldRowTest : public FrmKasaTest {
 protected:
     void SetUp() override {
         FrmKasaTest::SetUp();
-        for (int k = 1; k <= 3; ++k) {
-            KasaTable().write(row(k, QStringLiteral("ред %1").arg(k), Currency::fromUnits(k)));
-        }
-        open();
+        openOnThreeRows();
         type(3, KasaColumn::DocDate, QStringLiteral("31.02.2008"));
         key(Qt::Key_Tab);
         ASSERT_EQ(door.texts(), QStringList{heldMessage(4, QStringLiteral("31.02.2008"))});
@@ -698,10 +702,7 @@ class UndatedRowTest : public FrmKasaTest, public ::testing::WithParamInterface<
 protected:
     void SetUp() override {
         FrmKasaTest::SetUp();
-        for (int k = 1; k <= 3; ++k) {
-            KasaTable().write(row(k, QStringLiteral("ред %1").arg(k), Currency::fromUnits(k)));
-        }
-        open();
+        openOnThreeRows();
         if (copied()) {
             // The copy acts as Enter on the last cell: the row would be left, and is told.
             QTest::mouseDClick(cell(3, KasaColumn::Prihod), Qt::LeftButton);
