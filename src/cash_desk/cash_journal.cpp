@@ -74,17 +74,27 @@ reports::Report BuildCashJournal(const std::vector<KasaRow>& rows,
                      rule()};
 
     Currency opening;
+    UndatedRows undated;
     for (const KasaRow& row : rows) {
         if (passes(row, filter) && PlaceOf(row, request.period) == CashRowPlace::Opening) {
             opening += row.Prihod - row.Razhod;
+            undated.add(row);
         }
     }
-    lines.lead = {kMargin + QStringLiteral(":      :             : ") +
-                      core::FormatDate(request.period.first) + QStringLiteral(" : ") +
-                      QStringLiteral("Салдо").leftJustified(30) + QStringLiteral(" :") +
-                      fr(opening, 12) + QStringLiteral(" :") + QString(12, u' ') +
-                      QStringLiteral(" :"),
-                  rule()};
+    const auto openingLine = [](const QString& date, const QString& words, Currency amount) {
+        return kMargin + QStringLiteral(":      :             : ") + date + QStringLiteral(" : ") +
+               words.leftJustified(30) + QStringLiteral(" :") + fr(amount, 12) +
+               QStringLiteral(" :") + QString(12, u' ') + QStringLiteral(" :");
+    };
+    lines.lead = {
+        openingLine(core::FormatDate(request.period.first), QStringLiteral("Салдо"), opening)};
+    if (undated.count > 0) {
+        // The undated rows are not listed: the opening balance holds them, and says so.
+        lines.lead << openingLine(QString(10, u' '),
+                                  QStringLiteral("в т.ч. ") + UndatedRowsText(undated.count),
+                                  undated.sum);
+    }
+    lines.lead << rule();
 
     Currency income;
     Currency expense;

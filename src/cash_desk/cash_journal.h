@@ -1,7 +1,8 @@
 // The cash journal ("ДНЕВНИК НА КАСАТА"): the cash book of a period as pages of fixed-width
 // text for the report viewer: a heading with the firm and the period on every page, the
 // opening balance, one numbered row per cash book row of the period, the totals of income and
-// expense and the remainder. Its opening balance and its rows follow the turnover's rules.
+// expense and the remainder. Its opening balance and its rows follow the turnover's rules: the
+// undated rows are in the opening balance, on a line of their own under it.
 #pragma once
 
 #include "cash_desk/cash_period.h"

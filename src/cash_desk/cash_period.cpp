@@ -1,9 +1,12 @@
 #include "cash_desk/cash_period.h"
 
 #include "core/text_services.h"
+#include "core/text_trim.h"
 #include "documents/common/box_rules.h"
 #include "platform/regional.h"
 #include "platform/storage/dates.h"
+
+#include <QStringList>
 
 namespace tandril::cash_desk {
 
@@ -49,7 +52,7 @@ bool IsBalanceNote(const QString& note) {
 CashRowPlace PlaceOf(const KasaRow& row, const CashPeriod& period) {
     const QDate day = KasaRowDay(row);
     if (!day.isValid()) {
-        return CashRowPlace::Period;
+        return CashRowPlace::Opening;
     }
     if (day > period.last) {
         return CashRowPlace::After;
@@ -60,10 +63,24 @@ CashRowPlace PlaceOf(const KasaRow& row, const CashPeriod& period) {
     return CashRowPlace::Period;
 }
 
+void UndatedRows::add(const KasaRow& row) {
+    if (!KasaRowDay(row).isValid()) {
+        ++count;
+        sum += row.Prihod - row.Razhod;
+    }
+}
+
+QString UndatedRowsText(int count) {
+    return QStringLiteral("%1 %2 без дата")
+        .arg(count)
+        .arg(count == 1 ? QStringLiteral("ред") : QStringLiteral("реда"));
+}
+
 void CashTurnover::add(const KasaRow& row, const CashPeriod& period) {
     switch (PlaceOf(row, period)) {
     case CashRowPlace::Opening:
         opening += row.Prihod - row.Razhod;
+        undated.add(row);
         break;
     case CashRowPlace::Period:
         income += row.Prihod;
@@ -93,7 +110,7 @@ QString CashPeriodText(const CashPeriod& period) {
 
 QString CashTurnoverText(const CashTurnover& turnover, const CashPeriod& period) {
     const auto amount = [](Currency value) { return core::FormatRight(value, 12, 2); };
-    const QString lines[] = {
+    QStringList lines{
         QStringLiteral("       Касов оборот"),
         CashPeriodText(period),
         CashRule(27),
@@ -103,6 +120,15 @@ QString CashTurnoverText(const CashTurnover& turnover, const CashPeriod& period)
         CashRule(27),
         QStringLiteral("    Остатък") + amount(turnover.remainder()),
     };
+    if (turnover.undated.count > 0) {
+        // Under the balance that holds them, the sum ending under the other amounts: the line
+        // must fit the narrow box the turnover is shown in.
+        const QString sum = turnover.undated.sum.isZero()
+                                ? QStringLiteral("0.00")
+                                : core::trimBlanks(core::FormatRight(turnover.undated.sum, 12, 2));
+        lines.insert(4, (UndatedRowsText(turnover.undated.count) + QStringLiteral(": ") + sum)
+                            .rightJustified(11 + 12));
+    }
     QString text;
     for (const QString& line : lines) {
         text += QStringLiteral("   ") + line + QStringLiteral("\r\n");

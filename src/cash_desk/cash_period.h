@@ -32,17 +32,29 @@ QDate KasaRowDay(const KasaRow& row);
 // case ("Салдо", "Начално салдо"). A payer named "Салдов" is no balance.
 bool IsBalanceNote(const QString& note);
 
+// An undated row (the zero date) lies before every period: it counts once, in the balance
+// carried into each of them, so that one period's remainder is the next one's opening balance.
 enum class CashRowPlace {
-    Opening, // before the period, or a balance row dated up to its last day
-    Period,  // the period's income and expense; undated rows always count here
+    Opening, // before the period, undated, or a balance row dated up to its last day
+    Period,  // the period's income and expense
     After,   // dated after the last day: left out
 };
 CashRowPlace PlaceOf(const KasaRow& row, const CashPeriod& period);
+
+// The undated rows an opening balance holds: how many, and their income less expense.
+struct UndatedRows {
+    int count = 0;
+    storage::Currency sum;
+    void add(const KasaRow& row);
+};
+// "в т.ч. 2 реда без дата": the words the reports use for them.
+QString UndatedRowsText(int count);
 
 struct CashTurnover {
     storage::Currency opening;
     storage::Currency income;
     storage::Currency expense;
+    UndatedRows undated;
     storage::Currency remainder() const { return opening + income - expense; }
     void add(const KasaRow& row, const CashPeriod& period);
 };
@@ -51,7 +63,8 @@ CashTurnover CashTurnoverOf(const std::vector<KasaRow>& rows, const CashPeriod& 
 
 // "от 01.03.2008 до 31.03.2008": the period as read, whatever way its boxes were typed.
 QString CashPeriodText(const CashPeriod& period);
-// The eight lines shown in the period dialog, each ended by CR LF.
+// The eight lines shown in the period dialog, each ended by CR LF; a ninth under the opening
+// balance tells the undated rows it holds, when there are any.
 QString CashTurnoverText(const CashTurnover& turnover, const CashPeriod& period);
 
 // The whole cash book in number order.

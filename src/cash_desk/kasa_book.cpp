@@ -6,6 +6,7 @@
 #include "core/text_trim.h"
 #include "documents/common/box_rules.h"
 #include "platform/clock.h"
+#include "platform/storage/storage_error.h"
 #include "platform/ui/message_door.h"
 
 #include <algorithm>
@@ -133,6 +134,10 @@ bool KasaBook::reads(int row, KasaColumn column, const QString& text) {
 QString KasaBook::heldMessage(int row, KasaColumn column, const QString& text) {
     const QString head =
         QStringLiteral("Ред %1 от екрана на касовата книга не е записан.\r\n").arg(row + 1);
+    if (column == KasaColumn::DocDate && core::trimBlanks(text).isEmpty()) {
+        return head + QStringLiteral("Полето „Дата“ е празно.\r\nВъведете датата във вида "
+                                     "дд.мм.гггг.");
+    }
     switch (column) {
     case KasaColumn::Prihod:
         return head +
@@ -163,25 +168,65 @@ void KasaBook::keepRows(const std::vector<KasaRow>& rows) {
     }
 }
 
-bool KasaBook::writeRow(int row, const QString& docNo, const QString& date, const QString& note) {
-    KasaRow& e = KasaGridRow(row);
+namespace {
+
+// The row as its cells give it: the element, dated by its date cell. Nothing when that cell's
+// text reads as no date.
+std::optional<KasaRow> givenRow(int row, const QString& date) {
+    const std::optional<QDate> typed = KasaBook::dateOf(row, date);
+    if (!typed) {
+        return std::nullopt;
+    }
+    KasaRow given = KasaGridRow(row);
+    if (storage::isZeroDate(*typed)) {
+        given.DocDate = storage::zeroDateTime();
+    } else if (*typed != given.DocDate.date()) {
+        // A posted row keeps its time of day while its date stands as it was.
+        given.DocDate = storage::DateTime(*typed, QTime(0, 0));
+    }
+    return given;
+}
+
+bool undated(const KasaRow& row) {
+    return !row.DocDate.date().isValid() || storage::isZeroDate(row.DocDate.date());
+}
+
+// Whether the row differs from what is stored under its number (from an empty row when
+// nothing is). A cell shows a number or a note without its blanks, so those are not told apart.
+bool typedInto(const KasaRow& given) {
+    std::optional<KasaRow> stored;
+    try {
+        stored = KasaTable().read(given.Kod);
+    } catch (const storage::StorageError&) {
+        // Not knowing what is stored, the row counts as typed: it is kept, not dropped.
+        return true;
+    }
+    const KasaRow was = stored.value_or(KasaRow{});
+    const auto same = [](const auto& a, const auto& b) {
+        return core::trimBlanks(a.stored()) == core::trimBlanks(b.stored());
+    };
+    const bool sameDay =
+        (undated(given) && undated(was)) || given.DocDate.date() == was.DocDate.date();
+    return !(same(given.DocNo, was.DocNo) && sameDay && same(given.Note, was.Note) &&
+             given.Prihod == was.Prihod && given.Razhod == was.Razhod);
+}
+
+} // namespace
+
+bool KasaBook::wantsDate(int row, const QString& date) {
+    const std::optional<KasaRow> given = givenRow(row, date);
+    return given && undated(*given) && typedInto(*given);
+}
+
+bool KasaBook::writeRow(int row, const QString& date) {
     // A text that reads as no date leaves the date as it was, and the row is not written: it
     // would be stored with a date the cell does not show. The screen keeps the text for
     // correction and tells the user; the row is written once the date reads.
-    const std::optional<QDate> typed = dateOf(row, date);
-    if (!typed) {
+    const std::optional<KasaRow> given = givenRow(row, date);
+    if (!given || undated(*given) || !typedInto(*given)) {
         return false;
     }
-    if (typed == storage::zeroDate()) {
-        e.DocDate = storage::zeroDateTime();
-    } else if (*typed != e.DocDate.date()) {
-        // A posted row keeps its time of day while its date stands as it was.
-        e.DocDate = storage::DateTime(*typed, QTime(0, 0));
-    }
-    const bool dateTyped = !core::trimBlanks(date).isEmpty();
-    if (core::trimBlanks(docNo).isEmpty() && !dateTyped && core::trimBlanks(note).isEmpty()) {
-        return false;
-    }
+    KasaGridRow(row) = *given;
     if (!WriteKasaRow(row + 1, true)) {
         return false;
     }

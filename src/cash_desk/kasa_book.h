@@ -50,15 +50,22 @@ public:
     // Whether a cell's text reads: the date and amount cells by their rules, the others always.
     static bool reads(int row, KasaColumn column, const QString& text);
     // What the user is told of a row held back by a cell's text: which row of the screen, and
-    // the cell by its caption ("Дата", "Приход", "Разход") with the text in it.
+    // the cell by its caption ("Дата", "Приход", "Разход") with the text in it; for an empty
+    // date cell, that the row has no date.
     static QString heldMessage(int row, KasaColumn column, const QString& text);
+    // Whether a row is held back for want of a date: something was typed into it (what it
+    // holds, with the date its date cell gives, is not what is stored under its number, nor an
+    // empty row when nothing is) and its date cell gives no date. A row a user filled in
+    // without a date would stand before every period, in no period's income or expense.
+    static bool wantsDate(int row, const QString& date);
     // Puts rows held back on the screen into the page just read, each under its own number:
     // over the stored row of that number, or between the rows around it.
     static void keepRows(const std::vector<KasaRow>& rows);
     // The row write: the date cell's text is read as dateOf reads it, and the row is stored
-    // under its number when its number, date or note cell holds anything. A text that reads
-    // as no date leaves the date as it was and the row unwritten. True when it was stored.
-    bool writeRow(int row, const QString& docNo, const QString& date, const QString& note);
+    // under its number when something was typed into it and it has a date. A text that reads
+    // as no date leaves the date as it was and the row unwritten, as does a row without a date
+    // (wantsDate); a row where nothing was typed is left as it is. True when it was stored.
+    bool writeRow(int row, const QString& date);
     void move(KasaMove move);
     // The page holds the last stored row alone (nothing on an empty table).
     void newRow();

@@ -87,8 +87,7 @@ void frmFirmaData::MakeScreen() {
         if (m_refused[std::size_t(b)].keptOver(FirmaShown(b)) != nullptr) {
             continue;
         }
-        m_boxes[std::size_t(b)]->setText(FirmaShown(b));
-        m_boxes[std::size_t(b)]->setCursorPosition(0);
+        showText(*m_boxes[std::size_t(b)], FirmaShown(b));
     }
 }
 
@@ -112,6 +111,10 @@ void frmFirmaData::commit(int b, bool enter) {
         // The test told the user as it failed.
         refused.hold(text, FirmaShown(b));
         refused.told(text);
+    } else if (result == FirmaCommit::NotWritten) {
+        // The store told its failure; the text stays for the next try, not replaced by the
+        // stored one.
+        refused.hold(text, FirmaShown(b));
     }
     // A refused text stays in its box; a stored one shows as cut to its field.
     MakeScreen();
@@ -151,6 +154,15 @@ bool frmFirmaData::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return DirectoryWindow::eventFilter(watched, event);
+}
+
+bool frmFirmaData::holdsUnstoredEdit() const {
+    for (int b = 0; b < kFirmaBoxCount; ++b) {
+        if (FirmaChanged(b, m_boxes[std::size_t(b)]->text())) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool frmFirmaData::handleKey(int key) {

@@ -30,6 +30,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool handleKey(int key) override;
     void reload() override { MakeScreen(); }
+    bool holdsUnstoredEdit() const override;
 
 private:
     void commit(int b, bool enter);

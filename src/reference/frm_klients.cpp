@@ -220,8 +220,7 @@ void frmKlients::Reload() {
 void frmKlients::ShowKlientPage() {
     for (int r = 0; r < kKlientRowsShown; ++r) {
         QLineEdit* box = m_names[std::size_t(r)];
-        box->setText(m_dir.boxesOf(r)[kIme]);
-        box->setCursorPosition(0);
+        showText(*box, m_dir.boxesOf(r)[kIme]);
         paintBox(*box, kWhite);
     }
     if (CurrentField > 0) {
@@ -230,8 +229,7 @@ void frmKlients::ShowKlientPage() {
     const KlientBoxes shown = m_dir.boxesOf(m_dir.CurrentRow);
     for (int f = 1; f < kKlientFieldCount; ++f) {
         QLineEdit* box = m_details[std::size_t(f)];
-        box->setText(shown[std::size_t(f)]);
-        box->setCursorPosition(0);
+        showText(*box, shown[std::size_t(f)]);
         paintBox(*box, kWhite);
     }
     if (auto* focused = qobject_cast<QLineEdit*>(focusWidget()); focused != nullptr) {

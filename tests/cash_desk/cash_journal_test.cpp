@@ -105,8 +105,14 @@ TEST(CashJournal, GivesTheTurnoversTotalsForTheSameBook) {
 TEST(CashJournal, ListsThePeriodsRowsNumberedWithTheUndatedRowAndThePayerSaldov) {
     const QStringList lines =
         journalLines(BuildCashJournal(marchBook(), journalRequest(), unmeasured));
+    // The undated row is not listed: the opening balance holds it, and says so under it.
+    EXPECT_EQ(lines.at(8).mid(10 + 68, 12), QStringLiteral("     1715.00"));
+    EXPECT_EQ(lines.at(9), journalMargin + QStringLiteral(":      :             :            : "
+                                                          "в т.ч. 1 ред без дата          :"
+                                                          "       15.00 :             :"));
+    EXPECT_EQ(lines.at(10), journalRule);
     QStringList listed;
-    for (const QString& line : lines.mid(10, 4)) {
+    for (const QString& line : lines.mid(11, 3)) {
         listed << line.mid(10, 68);
     }
     EXPECT_EQ(
@@ -116,10 +122,8 @@ TEST(CashJournal, ListsThePeriodsRowsNumberedWithTheUndatedRowAndThePayerSaldov)
                      QStringLiteral(":    2 :          13 : 10.03.2008 : ИВАН САЛДОВ          "
                                     "          :"),
                      QStringLiteral(":    3 :          14 : 31.03.2008 : ГОРИВО               "
-                                    "          :"),
-                     QStringLiteral(":    4 :             :            : БЕЗ ДАТА             "
                                     "          :")}));
-    EXPECT_EQ(lines.at(11).mid(10 + 68, 12), QStringLiteral("      150.00"));
+    EXPECT_EQ(lines.at(12).mid(10 + 68, 12), QStringLiteral("      150.00"));
     EXPECT_EQ(lines.at(14), journalRule);
 }
 
@@ -138,6 +142,31 @@ TEST(CashJournal, TheFilterNarrowsTheRowsAndTheOpening) {
     EXPECT_EQ(t.expense, QString());
     EXPECT_EQ(t.remainder, QStringLiteral("57.00"));
     EXPECT_EQ(journalLines(r).size(), 14); // heading 8, opening 2, one row, rule, two totals
+}
+
+TEST(CashJournal, TwoAdjacentPeriodsChainAndCountTheUndatedRowsOnce) {
+    const QDateTime none(storage::zeroDate(), QTime(0, 0));
+    const std::vector<KasaRow> rows{
+        kasaRow(1, "1", day(10, 3), "Продажба", Currency::fromUnits(100)),
+        kasaRow(2, "", none, "Без дата", Currency::fromUnits(5)),
+        kasaRow(3, "2", day(2, 4), "Наем", {}, Currency::fromUnits(30)),
+    };
+    CashJournalRequest april = journalRequest();
+    april.period = {QDate(2008, 4, 1), QDate(2008, 4, 30)};
+    const Totals first = totalsOf(BuildCashJournal(rows, journalRequest(), unmeasured));
+    const Totals second = totalsOf(BuildCashJournal(rows, april, unmeasured));
+    EXPECT_EQ(first.opening, QStringLiteral("5.00"));
+    EXPECT_EQ(first.income, QStringLiteral("100.00"));
+    EXPECT_EQ(first.remainder, QStringLiteral("105.00"));
+    EXPECT_EQ(second.opening, first.remainder);
+    EXPECT_EQ(second.income, QString());
+    EXPECT_EQ(second.remainder, QStringLiteral("75.00"));
+    for (const CashJournalRequest& r : {journalRequest(), april}) {
+        const QStringList lines = journalLines(BuildCashJournal(rows, r, unmeasured));
+        EXPECT_TRUE(lines.at(9).contains(QStringLiteral("в т.ч. 1 ред без дата")))
+            << r.period.first.toString().toStdString();
+        EXPECT_EQ(lines.filter(QStringLiteral("БЕЗ ДАТА")).size(), 0);
+    }
 }
 
 TEST(CashJournal, AnEmptyBookAndANegativeOpening) {

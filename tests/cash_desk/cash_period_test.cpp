@@ -19,9 +19,10 @@ TEST(CashTurnover, TheLinesOfASmallCashBook) {
         QStringLiteral("          Касов оборот"),
         QStringLiteral("   от 01.03.2008 до 31.03.2008"),
         QStringLiteral("   ") + rule,
-        QStringLiteral("       Салдо       1700.00"),
-        QStringLiteral("       Приход       170.00"),
-        QStringLiteral("       Разход       350.50"),
+        QStringLiteral("       Салдо       1715.00"),
+        QStringLiteral("     1 ред без дата: 15.00"),
+        QStringLiteral("       Приход       150.00"),
+        QStringLiteral("       Разход       345.50"),
         QStringLiteral("   ") + rule,
         QStringLiteral("       Остатък     1519.50"),
     };
@@ -53,9 +54,9 @@ TEST(CashTurnover, WhereEachRowCounts) {
         {"Салдо", day(1, 4), CashRowPlace::After},
         {"Иван Салдов", day(10, 3), CashRowPlace::Period},
         {"ИВАН САЛДОВ", day(10, 2), CashRowPlace::Opening},
-        {"Без дата", none, CashRowPlace::Period},
-        {"Салдо", none, CashRowPlace::Period},
-        {"Без дата", QDateTime(), CashRowPlace::Period},
+        {"Без дата", none, CashRowPlace::Opening},
+        {"Салдо", none, CashRowPlace::Opening},
+        {"Без дата", QDateTime(), CashRowPlace::Opening},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PlaceOf(kasaRow(1, "1", c.date, c.note, Currency::fromUnits(1)), march), c.place)
@@ -75,14 +76,47 @@ TEST(CashTurnover, ABalanceIsTheWholeWordInAnyCase) {
     }
 }
 
-TEST(CashTurnover, AnUndatedRowCountsInEveryPeriodAndNeverInTheOpening) {
-    const std::vector<KasaRow> rows{kasaRow(1, "", QDateTime(storage::zeroDate(), QTime(0, 0)),
-                                            "Без дата", Currency::fromUnits(20))};
-    for (const CashPeriod& p : {march, CashPeriod{QDate(2020, 1, 1), QDate(2020, 1, 31)}}) {
-        const CashTurnover t = CashTurnoverOf(rows, p);
-        EXPECT_EQ(t.opening, Currency());
-        EXPECT_EQ(t.income, Currency::fromUnits(20));
+// An undated income of 5 over 2008 and 2009: it stands before both, in the balance each
+// carries in and in neither's income, so that 2008's remainder is 2009's opening balance.
+TEST(CashTurnover, AnUndatedRowCountsOnceInTheBalanceCarriedIntoEveryPeriod) {
+    const QDateTime none(storage::zeroDate(), QTime(0, 0));
+    const std::vector<KasaRow> rows{
+        kasaRow(1, "0", day(31, 12, 2007), "Салдо", Currency::fromUnits(100)),
+        kasaRow(2, "1", day(10, 5, 2008), "Наем", {}, Currency::fromUnits(155)),
+        kasaRow(3, "", none, "Без дата", Currency::fromUnits(5)),
+        kasaRow(4, "2", day(3, 2, 2009), "Продажба", Currency::fromUnits(40)),
+        kasaRow(5, "", none, "", {}, Currency::fromUnits(1, 5000)),
+    };
+    const CashPeriod y2008{QDate(2008, 1, 1), QDate(2008, 12, 31)};
+    const CashPeriod y2009{QDate(2009, 1, 1), QDate(2009, 12, 31)};
+    const CashTurnover first = CashTurnoverOf(rows, y2008);
+    const CashTurnover second = CashTurnoverOf(rows, y2009);
+    EXPECT_EQ(first.opening, Currency::fromUnits(103, 5000));
+    EXPECT_EQ(first.income, Currency());
+    EXPECT_EQ(first.expense, Currency::fromUnits(155));
+    EXPECT_EQ(first.remainder(), Currency::fromUnits(-51, -5000));
+    EXPECT_EQ(second.opening, first.remainder());
+    EXPECT_EQ(second.income, Currency::fromUnits(40));
+    EXPECT_EQ(second.remainder(), Currency::fromUnits(-11, -5000));
+    for (const CashTurnover& t : {first, second}) {
+        EXPECT_EQ(t.undated.count, 2);
+        EXPECT_EQ(t.undated.sum, Currency::fromUnits(3, 5000));
     }
+    const QStringList lines = linesOf(CashTurnoverText(second, y2009));
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_EQ(lines.at(3), QStringLiteral("       Салдо        -51.50"));
+    EXPECT_EQ(lines.at(4), QStringLiteral("     2 реда без дата: 3.50"));
+    EXPECT_EQ(lines.at(8), QStringLiteral("       Остатък      -11.50"));
+}
+
+TEST(CashTurnover, TheLineOfUndatedRowsStaysWithinTheBoxesWidthAndShowsAZeroSum) {
+    CashTurnover t;
+    t.undated = {.count = 1, .sum = Currency()};
+    EXPECT_EQ(linesOf(CashTurnoverText(t, march)).at(4),
+              QStringLiteral("      1 ред без дата: 0.00"));
+    t.undated = {.count = 12, .sum = Currency::fromUnits(1234567, 8900)};
+    // The period's line is 30 characters; the box shows 31.
+    EXPECT_LE(linesOf(CashTurnoverText(t, march)).at(4).size(), 31);
 }
 
 TEST(CashTurnover, AFirstDayAfterTheLastPutsEverythingIntoTheOpening) {

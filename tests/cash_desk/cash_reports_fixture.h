@@ -41,8 +41,8 @@ inline QDateTime day(int d, int m, int y = 2008, int hour = 0, int minute = 0) {
     return QDateTime(QDate(y, m, d), QTime(hour, minute));
 }
 
-// In March 2008: opening 1000 + 200 + 500 = 1700.00, income 150 + 20 = 170.00, expense
-// 300 + 45.50 + 5 = 350.50, remainder 1519.50.
+// In March 2008: opening 1000 + 200 + 500 + the undated row's 20 - 5 = 1715.00, income 150.00,
+// expense 300 + 45.50 = 345.50, remainder 1519.50.
 inline std::vector<cash_desk::KasaRow> marchBook() {
     using storage::Currency;
     return {

@@ -5,6 +5,7 @@
 #include "support/fixed_clock.h"
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
+#include "support/gui/window_switch.h"
 #include "support/refused_writes.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
@@ -18,6 +19,7 @@
 #include "core/startup.h"
 #include "documents/common/box_rules.h"
 #include "platform/gui/fonts.h"
+#include "platform/regional.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,9 +74,13 @@ protected:
                core::TypedAmountRefusal(caption, text, core::AmountSign::Allowed);
     }
     static QString heldMessage(int shownRow, const QString& text) {
-        return QStringLiteral("Ред %1 от екрана на касовата книга не е записан.\r\n")
-                   .arg(shownRow) +
-               documents::NoDateMessage(QStringLiteral("Дата"), text);
+        const QString head =
+            QStringLiteral("Ред %1 от екрана на касовата книга не е записан.\r\n").arg(shownRow);
+        if (text.isEmpty()) {
+            return head + QStringLiteral("Полето „Дата“ е празно.\r\nВъведете датата във вида "
+                                         "дд.мм.гггг.");
+        }
+        return head + documents::NoDateMessage(QStringLiteral("Дата"), text);
     }
     void focus(int r, KasaColumn c) {
         cell(r, c)->setFocus(Qt::TabFocusReason);
@@ -88,6 +94,60 @@ protected:
     void key(Qt::Key k) {
         QTest::keyClick(QApplication::focusWidget(), k);
         QApplication::processEvents();
+    }
+    // Rows 1 to 3, "ред 1" to "ред 3" with incomes 1 to 3, on the open screen.
+    void openOnThreeRows() {
+        for (int k = 1; k <= 3; ++k) {
+            KasaTable().write(row(k, QStringLiteral("ред %1").arg(k), Currency::fromUnits(k)));
+        }
+        open();
+    }
+    void clickKey(const char* name) {
+        QTest::mouseClick(screen->key(QString::fromLatin1(name)), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    // Every way off grid row 3, and every key that would read the page again or report
+    // without it.
+    std::vector<std::pair<const char*, std::function<void()>>> waysOffRow3() {
+        return {
+            {"Изход", [&] { clickKey("cmdExit"); }},
+            {"Esc", [&] { key(Qt::Key_Escape); }},
+            {"close box", [&] { screen->close(); }},
+            {"first", [&] { clickKey("cmdFirst"); }},
+            {"previous page", [&] { clickKey("cmdFPrevious"); }},
+            {"previous", [&] { clickKey("cmdPrevious"); }},
+            {"next", [&] { clickKey("cmdNext"); }},
+            {"next page", [&] { clickKey("cmdFNext"); }},
+            {"last", [&] { clickKey("cmdLast"); }},
+            {"PgUp", [&] { key(Qt::Key_PageUp); }},
+            {"PgDn", [&] { key(Qt::Key_PageDown); }},
+            {"Up", [&] { key(Qt::Key_Up); }},
+            {"Down", [&] { key(Qt::Key_Down); }},
+            {"Enter past the row",
+             [&] {
+                 focus(3, KasaColumn::Razhod);
+                 door.clear();
+                 key(Qt::Key_Return);
+             }},
+            {"Tab into the next row",
+             [&] {
+                 focus(3, KasaColumn::Razhod);
+                 door.clear();
+                 key(Qt::Key_Tab);
+                 QApplication::processEvents();
+             }},
+            {"click into another row",
+             [&] {
+                 QTest::mouseClick(cell(0, KasaColumn::Note), Qt::LeftButton);
+                 QApplication::processEvents();
+             }},
+            {"New", [&] { clickKey("cmdNew"); }},
+            {"Sort", [&] { clickKey("cmdSort"); }},
+            {"period closing", [&] { clickKey("cmdEndPeriod"); }},
+            {"Find", [&] { clickKey("cmdFind"); }},
+            {"turnover", [&] { clickKey("cmdOborot"); }},
+            {"journal", [&] { clickKey("cmdPrint"); }},
+        };
     }
 
     test::TempProgramFolder folder;
@@ -174,9 +234,15 @@ TEST_F(FrmKasaTest, ADateThatReadsAsNoDateIsToldOnceAndLeftInItsCellForCorrectio
     typeDateAndTab(date, QStringLiteral("01122026"));
     EXPECT_EQ(date->text(), QStringLiteral("01.12.2026"));
     EXPECT_EQ(KasaTable().read(1)->DocDate.date(), QDate(2026, 12, 1));
+    // Emptied, the row has no date: it keeps the stored one, said on leaving the row.
     typeDateAndTab(date, QString());
-    EXPECT_TRUE(storage::isZeroDate(KasaTable().read(1)->DocDate.date()));
     EXPECT_TRUE(door.messages().empty()) << door.texts().join(u'|').toStdString();
+    EXPECT_EQ(KasaTable().read(1)->DocDate.date(), QDate(2026, 12, 1));
+    key(Qt::Key_Down);
+    EXPECT_EQ(door.texts(), QStringList{heldMessage(1, QString())});
+    EXPECT_EQ(QApplication::focusWidget(), date);
+    door.clear();
+    typeDateAndTab(date, QStringLiteral("01.12.2026"));
 
     // A new row whose date cell holds a text that is no date is not stored, its note
     // neither; it is once the date reads.
@@ -248,12 +314,15 @@ TEST_F(FrmKasaTest, AnAmountCellReadsGroupingAndHoldsATextThatIsNoAmount) {
 
 TEST_F(FrmKasaTest, EscDropsTheTypedRowAndExitWritesIt) {
     open();
+    // Dated, the row is an ordinary one: Esc drops it.
     type(0, KasaColumn::Note, QStringLiteral("не се пише"));
-    QTest::keyClick(cell(0, KasaColumn::Note), Qt::Key_Escape);
+    type(0, KasaColumn::DocDate, QStringLiteral("05.03.2008"));
+    QTest::keyClick(cell(0, KasaColumn::DocDate), Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_EQ(KasaTable().count(), 0);
     KasaPage.fill(KasaRow{});
     open();
+    type(0, KasaColumn::DocDate, QStringLiteral("05.03.2008"));
     type(0, KasaColumn::Note, QStringLiteral("пише се"));
     screen->key(QStringLiteral("cmdExit"))->click();
     QApplication::processEvents();
@@ -295,10 +364,7 @@ class HeldRowTest : public FrmKasaTest {
 protected:
     void SetUp() override {
         FrmKasaTest::SetUp();
-        for (int k = 1; k <= 3; ++k) {
-            KasaTable().write(row(k, QStringLiteral("ред %1").arg(k), Currency::fromUnits(k)));
-        }
-        open();
+        openOnThreeRows();
         type(3, KasaColumn::DocDate, QStringLiteral("31.02.2008"));
         key(Qt::Key_Tab);
         ASSERT_EQ(door.texts(), QStringList{heldMessage(4, QStringLiteral("31.02.2008"))});
@@ -327,59 +393,12 @@ protected:
         EXPECT_EQ(stored->Note.trimmed(), QStringLiteral("наем"));
         EXPECT_EQ(stored->Prihod, Currency::fromUnits(100));
     }
-    void clickKey(const char* name) {
-        QTest::mouseClick(screen->key(QString::fromLatin1(name)), Qt::LeftButton);
-        QApplication::processEvents();
-    }
 };
 
 TEST_F(HeldRowTest, EveryWayOffTheRowStopsTellsOnceAndKeepsWhatWasTyped) {
-    struct Way {
-        const char* name;
-        std::function<void()> act;
-    };
-    const Way ways[] = {
-        {"Изход", [&] { clickKey("cmdExit"); }},
-        {"Esc", [&] { key(Qt::Key_Escape); }},
-        {"close box", [&] { screen->close(); }},
-        {"first", [&] { clickKey("cmdFirst"); }},
-        {"previous page", [&] { clickKey("cmdFPrevious"); }},
-        {"previous", [&] { clickKey("cmdPrevious"); }},
-        {"next", [&] { clickKey("cmdNext"); }},
-        {"next page", [&] { clickKey("cmdFNext"); }},
-        {"last", [&] { clickKey("cmdLast"); }},
-        {"PgUp", [&] { key(Qt::Key_PageUp); }},
-        {"PgDn", [&] { key(Qt::Key_PageDown); }},
-        {"Up", [&] { key(Qt::Key_Up); }},
-        {"Down", [&] { key(Qt::Key_Down); }},
-        {"Enter past the row",
-         [&] {
-             focus(3, KasaColumn::Razhod);
-             door.clear();
-             key(Qt::Key_Return);
-         }},
-        {"Tab into the next row",
-         [&] {
-             focus(3, KasaColumn::Razhod);
-             door.clear();
-             key(Qt::Key_Tab);
-             QApplication::processEvents();
-         }},
-        {"click into another row",
-         [&] {
-             QTest::mouseClick(cell(0, KasaColumn::Note), Qt::LeftButton);
-             QApplication::processEvents();
-         }},
-        {"New", [&] { clickKey("cmdNew"); }},
-        {"Sort", [&] { clickKey("cmdSort"); }},
-        {"period closing", [&] { clickKey("cmdEndPeriod"); }},
-        {"Find", [&] { clickKey("cmdFind"); }},
-        {"turnover", [&] { clickKey("cmdOborot"); }},
-        {"journal", [&] { clickKey("cmdPrint"); }},
-    };
-    for (const Way& way : ways) {
-        SCOPED_TRACE(way.name);
-        way.act();
+    for (const auto& [name, act] : waysOffRow3()) {
+        SCOPED_TRACE(name);
+        act();
         // No question before the stop: a sort, a closing or a search answered would be
         // answered for nothing.
         EXPECT_EQ(door.texts(), QStringList{heldMessage(4, QStringLiteral("31.02.2008"))});
@@ -522,12 +541,15 @@ TEST_F(FrmKasaTest, APostingKeepsAStoredRowHeldBackWithWhatWasTypedIntoIt) {
     EXPECT_EQ(cell(0, KasaColumn::DocDate)->text(), QStringLiteral("abc"));
     EXPECT_EQ(cell(0, KasaColumn::Note)->text(), QStringLiteral("поправен"));
     EXPECT_EQ(cell(3, KasaColumn::Note)->text(), QStringLiteral("Мария"));
-    // Emptied, the date cell gives the zero date, and the row is written as typed.
+    // Emptied, the date cell gives no date: the row is still held, now for want of one.
     type(0, KasaColumn::DocDate, QString());
     QTest::keyClick(cell(0, KasaColumn::DocDate), Qt::Key_Delete);
     key(Qt::Key_Tab);
+    EXPECT_EQ(KasaTable().read(1)->Note.trimmed(), QStringLiteral("първи"));
+    type(0, KasaColumn::DocDate, QStringLiteral("02.03.2008"));
+    key(Qt::Key_Tab);
     EXPECT_EQ(KasaTable().read(1)->Note.trimmed(), QStringLiteral("поправен"));
-    EXPECT_TRUE(storage::isZeroDate(KasaTable().read(1)->DocDate.date()));
+    EXPECT_EQ(KasaTable().read(1)->DocDate.date(), QDate(2008, 3, 2));
     EXPECT_EQ(KasaTable().count(), 4);
 }
 
@@ -573,6 +595,10 @@ TEST_F(FrmKasaTest, DoubleClickCopiesFromTheRowAboveAndTheDateKeySetsTheDate) {
     open();
     QTest::mouseDClick(cell(0, KasaColumn::Note), Qt::LeftButton);
     EXPECT_EQ(KasaTable().count(), 1); // nothing to copy on the first row
+    QTest::mouseDClick(cell(1, KasaColumn::DocDate), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(cell(1, KasaColumn::DocDate)->text(), QStringLiteral("01.03.2008"));
+    EXPECT_EQ(QApplication::focusWidget(), cell(1, KasaColumn::Note));
     QTest::mouseDClick(cell(1, KasaColumn::Note), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(cell(1, KasaColumn::Note)->text(), QStringLiteral("наем"));
@@ -596,6 +622,7 @@ TEST_F(FrmKasaTest, DoubleClickCopiesFromTheRowAboveAndTheDateKeySetsTheDate) {
 TEST_F(FrmKasaTest, APostingWritesTheTypedRowFirstAndRepaintsTheScreen) {
     KasaTable().write(row(1, QStringLiteral("първи")));
     open();
+    type(1, KasaColumn::DocDate, QStringLiteral("02.03.2008"));
     type(1, KasaColumn::Note, QStringLiteral("пише се ръчно"));
     PostCashOrder(QStringLiteral("Отразява прихода в касовата книга"), 4,
                   QStringLiteral("Петър Петров"), Currency::fromUnits(10), Currency());
@@ -666,6 +693,217 @@ TEST_F(FrmKasaTest, TheReportKeysOpenThePeriodDialogInTheirModes) {
     EXPECT_EQ(dialog->filter(), QStringLiteral("каса"));
     dialog->close();
     QApplication::processEvents();
+}
+
+// Three stored rows with incomes 1, 2 and 3, and on the fourth line of the screen a new row
+// that holds an amount and nothing else: typed, or copied from the row above by a double
+// click. Such a row is held for want of a date on every way off it, never dropped.
+class UndatedRowTest : public FrmKasaTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        FrmKasaTest::SetUp();
+        openOnThreeRows();
+        if (copied()) {
+            // The copy acts as Enter on the last cell: the row would be left, and is told.
+            QTest::mouseDClick(cell(3, KasaColumn::Prihod), Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_EQ(door.texts(), QStringList{heldMessage(4, QString())});
+        } else {
+            type(3, KasaColumn::Prihod, QStringLiteral("75"));
+            // Within the row nothing is said: its date may come after its amount.
+            key(Qt::Key_Return);
+            EXPECT_TRUE(door.texts().isEmpty());
+            key(Qt::Key_Tab);
+            EXPECT_EQ(door.texts(), QStringList{heldMessage(4, QString())});
+        }
+        EXPECT_EQ(QApplication::focusWidget(), cell(3, KasaColumn::DocDate));
+        door.clear();
+    }
+    bool copied() const { return GetParam(); }
+    QString income() const { return copied() ? QStringLiteral("3.00") : QStringLiteral("75"); }
+};
+
+TEST_P(UndatedRowTest, IsHeldAndToldOnEveryWayOffItUntilItHasADate) {
+    for (const auto& [name, act] : waysOffRow3()) {
+        SCOPED_TRACE(name);
+        act();
+        EXPECT_EQ(door.texts(), QStringList{heldMessage(4, QString())});
+        EXPECT_TRUE(door.requests().empty());
+        EXPECT_TRUE(screen && screen->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), cell(3, KasaColumn::DocDate));
+        const QString shown = cell(3, KasaColumn::Prihod)->text();
+        EXPECT_TRUE(shown == income() || shown == QStringLiteral("75.00")) << shown.toStdString();
+        EXPECT_EQ(cell(0, KasaColumn::Note)->text(), QStringLiteral("ред 1"));
+        EXPECT_EQ(KasaTable().count(), 3);
+        door.clear();
+    }
+    // Given a date, the row is stored with what it holds.
+    type(3, KasaColumn::DocDate, QStringLiteral("05.03.2008"));
+    key(Qt::Key_Down);
+    EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+    const auto stored = KasaTable().read(4);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Prihod, copied() ? Currency::fromUnits(3) : Currency::fromUnits(75));
+    EXPECT_EQ(stored->DocDate.date(), QDate(2008, 3, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(TypedOrCopied, UndatedRowTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("Copied") : std::string("Typed");
+                         });
+
+TEST_F(FrmKasaTest, ARowWhereNothingWasTypedIsLeftWithoutAWord) {
+    KasaRow undated = row(1, QStringLiteral("без дата"), Currency::fromUnits(4));
+    undated.DocDate = storage::zeroDateTime();
+    KasaTable().write(undated);
+    open();
+    // A stored row without a date, walked through, and the empty rows under it.
+    focus(0, KasaColumn::Prihod);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+    EXPECT_FALSE(screen && screen->isVisible());
+    EXPECT_EQ(KasaTable().count(), 1);
+}
+
+// Whatever key brings the focus into a cell, its whole text is selected: typing replaces it.
+TEST_F(FrmKasaTest, ACellReachedByAnyKeyHasItsWholeTextSelected) {
+    for (int k = 1; k <= 40; ++k) {
+        KasaRow r = row(1, QStringLiteral("ред %1").arg(k), Currency::fromUnits(500 + k));
+        r.Kod = k;
+        r.DocNo = QString::number(k);
+        KasaTable().write(r);
+    }
+    open();
+    struct Case {
+        const char* name;
+        int fromRow;
+        KasaColumn from;
+        Qt::Key key;
+        int toRow;
+        KasaColumn to;
+        const char* shows;
+    };
+    const Case cases[] = {
+        {"Enter", 0, KasaColumn::Note, Qt::Key_Return, 0, KasaColumn::Prihod, "501.00"},
+        {"Enter on the last cell", 0, KasaColumn::Razhod, Qt::Key_Return, 1, KasaColumn::DocNo,
+         "2"},
+        {"Down", 0, KasaColumn::Prihod, Qt::Key_Down, 1, KasaColumn::Prihod, "502.00"},
+        {"Up", 2, KasaColumn::Note, Qt::Key_Up, 1, KasaColumn::Note, "ред 2"},
+        {"Tab", 1, KasaColumn::Note, Qt::Key_Tab, 1, KasaColumn::Prihod, "502.00"},
+        {"PgDn", 3, KasaColumn::Prihod, Qt::Key_PageDown, 0, KasaColumn::Prihod, "518.00"},
+        {"Down at the bottom", 17, KasaColumn::Prihod, Qt::Key_Down, 17, KasaColumn::Prihod,
+         "536.00"},
+        {"Up at the top", 0, KasaColumn::Prihod, Qt::Key_Up, 0, KasaColumn::Prihod, "518.00"},
+        {"PgUp", 5, KasaColumn::Note, Qt::Key_PageUp, 0, KasaColumn::Note, "ред 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        focus(c.fromRow, c.from);
+        cell(c.fromRow, c.from)->setCursorPosition(0);
+        key(c.key);
+        QLineEdit* reached = cell(c.toRow, c.to);
+        ASSERT_EQ(QApplication::focusWidget(), reached);
+        EXPECT_EQ(reached->text(), QString::fromUtf8(c.shows));
+        EXPECT_EQ(reached->selectedText(), reached->text());
+    }
+    // Typing over an amount reached by a key replaces it.
+    focus(0, KasaColumn::Note);
+    key(Qt::Key_Return);
+    test::typeText(QApplication::focusWidget(), QStringLiteral("2"));
+    key(Qt::Key_Down);
+    EXPECT_EQ(KasaTable().read(1)->Prihod, Currency::fromUnits(2));
+    EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+}
+
+TEST_F(FrmKasaTest, TheNumberAndTheNoteTakeNoMoreThanTheirColumnsHold) {
+    open();
+    type(0, KasaColumn::DocDate, QStringLiteral("05.03.2008"));
+    type(0, KasaColumn::DocNo, QStringLiteral("ПКО-1234567890"));
+    type(0, KasaColumn::Note, QStringLiteral("Наем за месец март 2008 г. по договор"));
+    EXPECT_EQ(cell(0, KasaColumn::DocNo)->text(), QStringLiteral("ПКО-12345678"));
+    EXPECT_EQ(cell(0, KasaColumn::Note)->text(), QStringLiteral("Наем за месец март 2008 г. по "));
+    key(Qt::Key_Down);
+    ASSERT_TRUE(KasaTable().read(1));
+    EXPECT_EQ(KasaTable().read(1)->DocNo.trimmed(), QStringLiteral("ПКО-12345678"));
+    EXPECT_EQ(KasaTable().read(1)->Note.trimmed(), QStringLiteral("Наем за месец март 2008 г. по"));
+}
+
+// Another window activated and then the cash book again, as a user switches windows on a
+// desktop: every cell shows what was left in it, with the cursor and selection where they
+// were, and the row is judged only when it is left.
+using DesktopKasaWindowSwitch = FrmKasaTest;
+
+TEST_F(DesktopKasaWindowSwitch, TypedDatesAndAmountsSurviveASwitchAwayAndBack) {
+    KasaTable().write(row(1, QStringLiteral("наем"), Currency::fromUnits(7)));
+    struct Case {
+        const char* name;
+        int row;
+        KasaColumn column;
+        const char* typed;
+        bool told; // leaving the row tells of the text; else the row is stored as typed
+    };
+    const Case cases[] = {
+        {"stored row, good date", 0, KasaColumn::DocDate, "15.03.2008", false},
+        {"stored row, no date", 0, KasaColumn::DocDate, "31.02.2008", true},
+        {"stored row, no amount", 0, KasaColumn::Prihod, "12а", true},
+        {"new row, good date", 1, KasaColumn::DocDate, "16.03.2008", false},
+        {"new row, no date", 1, KasaColumn::DocDate, "31.02.2008", true},
+        {"new row, no amount", 1, KasaColumn::Prihod, "12а", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KasaPage.fill(KasaRow{});
+        open();
+        const QString typed = QString::fromUtf8(c.typed);
+        if (c.row == 1) {
+            type(1, KasaColumn::Note, QStringLiteral("заплати"));
+            if (c.column != KasaColumn::DocDate) {
+                type(1, KasaColumn::DocDate, QStringLiteral("05.03.2008"));
+            }
+        }
+        type(c.row, c.column, typed);
+        QLineEdit* box = cell(c.row, c.column);
+        // The cursor two characters back, and the last two selected.
+        QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(box, Qt::Key_Left, Qt::ShiftModifier);
+        ASSERT_EQ(box->selectedText(), typed.right(2));
+        door.clear();
+        test::switchAwayAndBack(screen);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->text(), typed);
+        EXPECT_EQ(box->selectedText(), typed.right(2));
+        EXPECT_EQ(box->cursorPosition(), typed.size() - 2);
+        EXPECT_EQ(box->palette().color(QPalette::Base), QColor(255, 255, 0));
+        EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+        // Typing goes on where it was left: the selection is replaced.
+        test::typeText(box, typed.right(2));
+        EXPECT_EQ(box->text(), typed);
+        key(Qt::Key_Down);
+        const auto stored = KasaTable().read(c.row + 1);
+        if (c.told) {
+            EXPECT_EQ(door.texts().size(), 1);
+            EXPECT_EQ(QApplication::focusWidget(), box);
+            EXPECT_EQ(box->text(), typed);
+            EXPECT_EQ(KasaTable().read(1)->DocDate.date(), QDate(2008, 3, 1));
+            EXPECT_EQ(KasaTable().read(1)->Prihod, Currency::fromUnits(7));
+            // A new row is stored only with the date and without the amount that was refused.
+            if (c.row == 1 && stored) {
+                EXPECT_EQ(stored->DocDate.date(), QDate(2008, 3, 5));
+                EXPECT_EQ(stored->Prihod, Currency());
+            }
+        } else {
+            EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+            ASSERT_TRUE(stored);
+            EXPECT_EQ(stored->DocDate.date(), regional::parseDate(typed));
+        }
+        // The next case starts from the stored row alone.
+        KasaTable().connection().exec(QStringLiteral("DELETE FROM KasaTable WHERE kod > 1"));
+        KasaTable().write(row(1, QStringLiteral("наем"), Currency::fromUnits(7)));
+        delete screen.data();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(FrmKasaTest, Screenshot) {

@@ -20,11 +20,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -102,8 +104,16 @@ TEST_F(FrmOborotTest, StartShowsTheTurnoverOverTheBoxesAndAClickHidesIt) {
     const QStringList lines = dialog->Text1()->toPlainText().split(u'\n');
     // The period as read, whatever way its boxes were typed.
     EXPECT_EQ(lines.at(1), QStringLiteral("   от 01.03.2008 до 31.03.2008"));
-    EXPECT_EQ(lines.at(3), QStringLiteral("       Салдо       1700.00"));
-    EXPECT_EQ(lines.at(7), QStringLiteral("       Остатък     1519.50"));
+    EXPECT_EQ(lines.at(3), QStringLiteral("       Салдо       1715.00"));
+    EXPECT_EQ(lines.at(4), QStringLiteral("     1 ред без дата: 15.00"));
+    EXPECT_EQ(lines.at(8), QStringLiteral("       Остатък     1519.50"));
+    // Every line, the undated rows' too, stands whole in the box.
+    const QFontMetrics metrics(dialog->Text1()->font());
+    const int room = dialog->Text1()->viewport()->width() -
+                     2 * int(dialog->Text1()->document()->documentMargin());
+    for (const QString& line : lines) {
+        EXPECT_LE(metrics.horizontalAdvance(line), room) << line.toStdString();
+    }
     QTest::mouseClick(dialog->Text1()->viewport(), Qt::LeftButton);
     EXPECT_TRUE(dialog->Text1()->isHidden());
     EXPECT_TRUE(door.messages().empty());

@@ -107,38 +107,63 @@ TEST_F(KasaBookTest, PagesAtBothEndsOfTheTable) {
     EXPECT_EQ(page(), numbers(2, 22));
 }
 
-TEST_F(KasaBookTest, RowWriteNeedsANumberDateOrNoteAndReadsTheDate) {
+TEST_F(KasaBookTest, ARowTypedIntoIsWrittenOnlyWithADateAndAnUntouchedOneNotAtAll) {
     book.load();
     KasaBook::makeNumbers();
+    // Nothing typed: nothing is written, and nothing is wanted.
+    EXPECT_FALSE(KasaBook::wantsDate(0, QStringLiteral(" ")));
+    EXPECT_FALSE(book.writeRow(0, QStringLiteral(" ")));
+    // An amount alone wants a date: it is not written, not dropped.
     KasaBook::typed(0, KasaColumn::Prihod, QStringLiteral("12,50"));
-    EXPECT_FALSE(book.writeRow(0, {}, QStringLiteral(" "), {}));
+    EXPECT_TRUE(KasaBook::wantsDate(0, QStringLiteral(" ")));
+    EXPECT_FALSE(book.writeRow(0, QStringLiteral(" ")));
     EXPECT_EQ(KasaTable().count(), 0);
+    // Typed back to nothing, the row is empty again.
+    KasaBook::typed(0, KasaColumn::Prihod, QString());
+    EXPECT_FALSE(KasaBook::wantsDate(0, QString()));
+    KasaBook::typed(0, KasaColumn::Prihod, QStringLiteral("12,50"));
 
     KasaBook::typed(0, KasaColumn::DocNo, QStringLiteral("  ПКО-7 "));
-    EXPECT_TRUE(book.writeRow(0, QStringLiteral("ПКО-7"), QStringLiteral("5/3/08"), {}));
+    EXPECT_TRUE(KasaBook::wantsDate(0, QString()));
+    EXPECT_FALSE(KasaBook::wantsDate(0, QStringLiteral("5/3/08")));
+    EXPECT_TRUE(book.writeRow(0, QStringLiteral("5/3/08")));
     const auto stored = KasaTable().read(1);
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->DocNo.full(), QStringLiteral("ПКО-7       "));
     EXPECT_EQ(stored->DocDate, QDateTime(QDate(2008, 3, 5), QTime(0, 0)));
     EXPECT_EQ(stored->Prihod, Currency::fromUnits(12, 5000));
     EXPECT_EQ(book.countText(), QStringLiteral(" 1 "));
+    // As stored, the row has nothing new to write.
+    EXPECT_FALSE(book.writeRow(0, QStringLiteral("05.03.2008")));
 
-    // A text that is no date writes nothing and leaves the date as it was; an emptied cell
-    // stores the zero date.
+    // A text that is no date writes nothing and leaves the date as it was; so does an emptied
+    // cell in a row typed into.
     KasaBook::typed(0, KasaColumn::DocNo, QStringLiteral("ПКО-8"));
-    for (const QString& typed : {QStringLiteral("утре"), QStringLiteral("01120226")}) {
-        EXPECT_FALSE(book.writeRow(0, QStringLiteral("ПКО-8"), typed, {}));
+    for (const QString& typed :
+         {QStringLiteral("утре"), QStringLiteral("01120226"), QStringLiteral(" ")}) {
+        EXPECT_FALSE(book.writeRow(0, typed));
         EXPECT_EQ(KasaTable().read(1)->DocNo.trimmed(), QStringLiteral("ПКО-7"));
         EXPECT_EQ(KasaTable().read(1)->DocDate, QDateTime(QDate(2008, 3, 5), QTime(0, 0)));
     }
+    EXPECT_TRUE(KasaBook::wantsDate(0, QStringLiteral(" ")));
     // A new row is not written while its date cell holds such a text, and is once it reads.
     KasaBook::typed(1, KasaColumn::Note, QStringLiteral("наем"));
-    EXPECT_FALSE(book.writeRow(1, {}, QStringLiteral("31.02.2008"), QStringLiteral("наем")));
+    EXPECT_FALSE(book.writeRow(1, QStringLiteral("31.02.2008")));
     EXPECT_EQ(KasaTable().count(), 1);
-    EXPECT_TRUE(book.writeRow(1, {}, QStringLiteral("01.03.2008"), QStringLiteral("наем")));
+    EXPECT_TRUE(book.writeRow(1, QStringLiteral("01.03.2008")));
     EXPECT_EQ(KasaTable().count(), 2);
-    EXPECT_TRUE(book.writeRow(0, QStringLiteral("ПКО-7"), QStringLiteral(" "), {}));
-    EXPECT_EQ(KasaTable().read(1)->DocDate, storage::zeroDateTime());
+
+    // A row stored without a date, walked through untouched, wants nothing; typed into, it
+    // wants a date like any other.
+    KasaTable().write(row(5));
+    ReadKasaPage(5);
+    EXPECT_FALSE(KasaBook::wantsDate(0, QStringLiteral(" ")));
+    EXPECT_FALSE(book.writeRow(0, QStringLiteral(" ")));
+    KasaBook::typed(0, KasaColumn::Note, QStringLiteral("поправен"));
+    EXPECT_TRUE(KasaBook::wantsDate(0, QStringLiteral(" ")));
+    EXPECT_EQ(KasaBook::heldMessage(0, KasaColumn::DocDate, QStringLiteral(" ")),
+              QStringLiteral("Ред 1 от екрана на касовата книга не е записан.\r\n"
+                             "Полето „Дата“ е празно.\r\nВъведете датата във вида дд.мм.гггг."));
 }
 
 TEST_F(KasaBookTest, AStoredDateAndTimeIsReadAndWrittenBackAsItStands) {
@@ -173,7 +198,7 @@ TEST_F(KasaBookTest, AnEmptyTableEmptiesThePageSoADeletedLastRowStaysDeleted) {
     KasaBook::makeNumbers();
     EXPECT_EQ(KasaBook::shownText(0, KasaColumn::Note), QString());
     // Leaving the emptied row writes nothing back.
-    EXPECT_FALSE(book.writeRow(0, {}, {}, {}));
+    EXPECT_FALSE(book.writeRow(0, {}));
     EXPECT_EQ(KasaTable().count(), 0);
 }
 
@@ -206,7 +231,7 @@ TEST_F(KasaBookTest, APostingWritesThePendingRowFirstThenTakesTheNextNumber) {
     bool refreshed = false;
     SetKasaScreen({.writePending =
                        [&] {
-                           book.writeRow(3, {}, {}, QStringLiteral("ръчно"));
+                           book.writeRow(3, QStringLiteral("14.03.2008"));
                            return std::int32_t(0);
                        },
                    .refresh = [&] { refreshed = true; }});
@@ -288,7 +313,7 @@ TEST_F(KasaBookTest, ADateCellReadsAsTypedOrAsTheDateItShowsFromTheFile) {
     EXPECT_EQ(KasaBook::dateOf(0, QString()), storage::zeroDate());
     // Written as it stands: the stored date keeps its time of day.
     KasaPage[1].DocDate = QDateTime(QDate(1905, 5, 1), QTime(9, 5));
-    EXPECT_TRUE(book.writeRow(0, QStringLiteral("1"), QStringLiteral("01.05.1905"), {}));
+    EXPECT_TRUE(book.writeRow(0, QStringLiteral("01.05.1905")));
     EXPECT_EQ(KasaTable().read(1)->DocDate, QDateTime(QDate(1905, 5, 1), QTime(9, 5)));
 }
 

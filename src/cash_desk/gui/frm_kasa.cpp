@@ -46,6 +46,8 @@ constexpr std::uint32_t kDateKeyMark = 0x00AA55FF;
 
 constexpr int kLefts[kKasaColumns] = {180, 1770, 3000, 7140, 8430};
 constexpr int kWidths[kKasaColumns] = {1605, 1245, 4155, 1305, 1305};
+// The widths of the number and the note in the cash book (0: no limit of the cell's own).
+constexpr int kMaxLengths[kKasaColumns] = {12, 0, 30, 0, 0};
 constexpr int kTop = 1110;
 constexpr int kRowStep = 300;
 constexpr int kRowHeight = 315;
@@ -87,9 +89,11 @@ frmKasa::frmKasa(QWidget* parent) : QWidget(parent) {
     for (int r = 0; r < kKasaGridRows; ++r) {
         for (int c = 0; c < kKasaColumns; ++c) {
             static const char* names[] = {"DocNo", "DocDate", "Note", "Prihod", "Razhod"};
+            // The number and the note take no more than their columns hold, as the entry
+            // screens' boxes do: what is typed is what is stored.
             QLineEdit* box =
                 makeBox(*this, QStringLiteral("%1%2").arg(QLatin1String(names[c])).arg(r),
-                        kLefts[c], kTop + kRowStep * r, kWidths[c], kRowHeight);
+                        kLefts[c], kTop + kRowStep * r, kWidths[c], kRowHeight, kMaxLengths[c]);
             if (c == 0 || c >= 3) {
                 box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }
@@ -319,10 +323,10 @@ bool frmKasa::writeCurrent(Tell tell) {
     if (holdCurrent(tell)) {
         return false;
     }
-    const auto& row = m_cells[std::size_t(CurrentRow)];
+    const QString date = cell(CurrentRow, KasaColumn::DocDate)->text();
     // A store that failed was told; the row stays typed on the screen, not left behind.
     return core::WithErrorBox([&] {
-        if (m_book.writeRow(CurrentRow, row[0]->text(), row[1]->text(), row[2]->text())) {
+        if (m_book.writeRow(CurrentRow, date)) {
             m_count->setText(m_book.countText());
         }
     });
@@ -344,7 +348,7 @@ std::optional<KasaColumn> frmKasa::holdCurrent(Tell tell) {
         }
     }
     if (!first) {
-        return std::nullopt;
+        return holdUndated(tell);
     }
     ui::HeldText<>& h = held(CurrentRow, *first);
     const QString message = KasaBook::heldMessage(CurrentRow, *first, h.text());
@@ -355,6 +359,23 @@ std::optional<KasaColumn> frmKasa::holdCurrent(Tell tell) {
         h.tellOnce(h.text(), message);
     }
     return first;
+}
+
+std::optional<KasaColumn> frmKasa::holdUndated(Tell tell) {
+    const QString date = cell(CurrentRow, KasaColumn::DocDate)->text();
+    if (!KasaBook::wantsDate(CurrentRow, date)) {
+        return std::nullopt;
+    }
+    // Held as a date that is no date is, but told only on a path that leaves the row: a row
+    // is typed cell by cell, and its date may come after its number.
+    ui::HeldText<>& h = held(CurrentRow, KasaColumn::DocDate);
+    h.hold(date, heldOver(CurrentRow, KasaColumn::DocDate));
+    if (tell == Tell::Again) {
+        h.told(date);
+        ui::message(KasaBook::heldMessage(CurrentRow, KasaColumn::DocDate, date), ui::Buttons::Ok,
+                    ui::Icon::Warning);
+    }
+    return KasaColumn::DocDate;
 }
 
 bool frmKasa::leaveRow() {
@@ -406,15 +427,22 @@ void frmKasa::focusIn(int row, int column) {
     CurrentRow = row;
     CurrentColumn = column;
     MakeScreen();
-    paintRow(row, kRowGrey);
-    paintBox(*m_cells[std::size_t(row)][std::size_t(column)], kYellow);
+    paintFocus();
+}
+
+void frmKasa::paintFocus() {
+    paintRow(CurrentRow, kRowGrey);
+    paintBox(*cell(CurrentRow, KasaColumn(CurrentColumn)), kYellow);
 }
 
 void frmKasa::FocusKasaCell() {
+    QLineEdit* box = cell(CurrentRow, KasaColumn(CurrentColumn));
     m_busy = true;
-    m_cells[std::size_t(CurrentRow)][std::size_t(CurrentColumn)]->setFocus();
+    box->setFocus();
     m_busy = false;
     focusIn(CurrentRow, CurrentColumn);
+    // Whatever key brought the focus here, what is typed next replaces the cell's text.
+    box->selectAll();
 }
 
 void frmKasa::MoveKasaPage(KasaMove move) {
@@ -564,12 +592,22 @@ bool frmKasa::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     }
-    case QEvent::FocusIn:
+    case QEvent::FocusIn: {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // While the focus is on its way back to a held row, arriving elsewhere is no move.
-        if (!m_busy && !m_returning) {
-            focusIn(row, column);
+        if (m_busy || m_returning) {
+            break;
         }
+        // Coming back from another window, a message or a menu is no move either: the cell
+        // keeps what was typed into it, with its cursor and selection, and nothing is repainted.
+        if ((reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) &&
+            row == CurrentRow && column == CurrentColumn) {
+            paintFocus();
+            break;
+        }
+        focusIn(row, column);
         break;
+    }
     case QEvent::FocusOut: {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         paintBox(*static_cast<QLineEdit*>(watched), kWhite);
@@ -676,8 +714,10 @@ void frmKasa::doubleClick(int row, int column) {
         MakeScreen();
         // Leaving the double-clicked cell writes the row.
         CurrentColumn = column + 1;
-        m_cells[std::size_t(row)][std::size_t(CurrentColumn)]->setFocus();
+        QLineEdit* next = cell(row, KasaColumn(CurrentColumn));
+        next->setFocus();
         focusIn(row, CurrentColumn);
+        next->selectAll();
         return;
     }
     CurrentColumn = int(KasaColumn::Razhod);

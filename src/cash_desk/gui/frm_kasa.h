@@ -61,6 +61,9 @@ private:
     // Holds the current row back when a cell's text does not read, and tells of the first such
     // cell; that cell, or nothing when the row reads.
     std::optional<KasaColumn> holdCurrent(Tell tell);
+    // Holds the current row back when something was typed into it and it has no date; tells
+    // of it only on a path that leaves the row. The date cell, or nothing.
+    std::optional<KasaColumn> holdUndated(Tell tell);
     // The row write before a path that leaves the row; a held row stops it and gets the focus
     // in the cell told of, and a failed store stops it with the row still typed. True when the
     // path goes on.
@@ -80,6 +83,8 @@ private:
     void returnFocusLater(KasaColumn column);
     void FocusKasaCell();
     void focusIn(int row, int column);
+    // The focus colours: the current cell yellow, the rest of its row grey.
+    void paintFocus();
     void MoveKasaPage(KasaMove move);
     void enter();
     void down();

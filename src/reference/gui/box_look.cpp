@@ -46,6 +46,14 @@ std::uint32_t boxText(const QLineEdit& box) {
     return toBgr(box.palette().color(QPalette::Text));
 }
 
+void showText(QLineEdit& box, const QString& text) {
+    if (box.text() == text && box.window()->focusWidget() == &box) {
+        return;
+    }
+    box.setText(text);
+    box.setCursorPosition(0);
+}
+
 QLineEdit* makeBox(QWidget& parent, const QString& objectName, int left, int top, int width,
                    int height, int maxLength) {
     auto* box = new QLineEdit(&parent);

@@ -31,6 +31,10 @@ std::uint32_t boxBack(const QLineEdit& box);
 std::uint32_t boxText(const QLineEdit& box);
 QLineEdit* makeBox(QWidget& parent, const QString& objectName, int left, int top, int width,
                    int height, int maxLength = 0);
+// Shows `text` in a box from its start. The box its window keeps the focus in keeps its cursor
+// and selection while it already shows that text: a repaint on coming back to the window, or
+// after a commit that changed nothing in it, does not move them.
+void showText(QLineEdit& box, const QString& text);
 QLabel* makeLabel(QWidget& parent, const QString& objectName, const QString& caption, int left,
                   int top, int width, int height);
 // A key showing a picture of the style's own instead of a caption; it takes no focus, so the

@@ -1,0 +1,34 @@
+// A window switch as a user makes it on a desktop: another window of the program becomes the
+// active one, then the window under test again. Under a window manager both go through it, as
+// a click on a window's frame or Alt+Tab does.
+#pragma once
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace tandril::test {
+
+inline void switchAwayAndBack(QWidget* window) {
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Друг прозорец"));
+    auto* box = new QLineEdit(&other);
+    box->setGeometry(10, 10, 200, 24);
+    other.resize(240, 60);
+    box->setFocus();
+    other.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    other.raise();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(window->isActiveWindow());
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    window->raise();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QApplication::processEvents();
+}
+
+} // namespace tandril::test
