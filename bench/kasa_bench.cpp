@@ -67,9 +67,13 @@ void BM_KasaRowWrite(benchmark::State& state) {
     book();
     cash_desk::KasaBook screen;
     cash_desk::ReadKasaPage(kRows / 2);
+    int turn = 0;
     for (auto _ : state) {
-        screen.writeRow(3, QStringLiteral("1"), QStringLiteral("05.03.2008"),
-                        QStringLiteral("бележка"));
+        // A row that is stored as it stands is not written again: each turn types a new note.
+        cash_desk::KasaBook::typed(3, cash_desk::KasaColumn::DocNo, QStringLiteral("1"));
+        cash_desk::KasaBook::typed(3, cash_desk::KasaColumn::Note,
+                                   QStringLiteral("бележка %1").arg(++turn % 2));
+        screen.writeRow(3, QStringLiteral("05.03.2008"));
     }
 }
 BENCHMARK(BM_KasaRowWrite)->Unit(benchmark::kMillisecond);
