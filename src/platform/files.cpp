@@ -9,8 +9,12 @@
 #include <QSet>
 #include <QStorageInfo>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace tandril::files {
@@ -187,6 +191,74 @@ void setStepHook(StepHook hook) {
 
 bool step(const QString& name) {
     return !stepHook() || stepHook()(name);
+}
+
+QString whyNotReadable(const QString& path, const QString& system) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return QStringLiteral("няма такъв файл");
+    }
+    if (info.isDir()) {
+        return QStringLiteral("това е папка, а не файл");
+    }
+    // Opened as the program would open it, so that what it may do decides (not its user id).
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+    } else if (errno == EACCES || errno == EPERM) {
+        return QStringLiteral("нямате право да го четете");
+    }
+    return system;
+}
+
+QString whyFolderUnreadable(const QString& folder) {
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (dir != nullptr) {
+        ::closedir(dir);
+        return {};
+    }
+    switch (errno) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("нямате право да четете папката");
+    case ENOENT:
+        return QStringLiteral("няма такава папка");
+    case ENOTDIR:
+        return QStringLiteral("това не е папка");
+    default:
+        return QString::fromLocal8Bit(std::strerror(errno));
+    }
+}
+
+WriteBlock writeBlockOf(const QString& folder) {
+    const QByteArray native = QFile::encodeName(folder);
+    struct statvfs disk {};
+    if (::statvfs(native.constData(), &disk) == 0) {
+        if ((disk.f_flag & ST_RDONLY) != 0) {
+            return WriteBlock::ReadOnly;
+        }
+        if (disk.f_bavail == 0) {
+            return WriteBlock::Full;
+        }
+    }
+    if (::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES) {
+        return WriteBlock::NoRight;
+    }
+    return WriteBlock::None;
+}
+
+QString writeBlockText(WriteBlock block, const QString& system) {
+    switch (block) {
+    case WriteBlock::ReadOnly:
+        return QStringLiteral("дискът е само за четене (в него не може да се записва)");
+    case WriteBlock::Full:
+        return QStringLiteral("дискът е пълен");
+    case WriteBlock::NoRight:
+        return QStringLiteral("нямате право да записвате в папката");
+    case WriteBlock::None:
+        break;
+    }
+    return system;
 }
 
 bool syncFile(const QString& path) {
