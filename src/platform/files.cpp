@@ -211,26 +211,29 @@ QString whyNotReadable(const QString& path, const QString& system) {
     return system;
 }
 
-QString whyFolderUnreadable(const QString& folder) {
+int folderReadError(const QString& folder, QString* why) {
     DIR* dir = ::opendir(QFile::encodeName(folder).constData());
     if (dir != nullptr) {
         ::closedir(dir);
-        return {};
+        return 0;
     }
-    switch (errno) {
+    const int error = errno;
+    switch (error) {
     case EACCES:
     case EPERM:
-        return QStringLiteral("нямате право да четете папката");
+        *why = QStringLiteral("нямате право да четете папката");
+        return 70;
     case ENOENT:
-        return QStringLiteral("няма такава папка");
     case ENOTDIR:
-        return QStringLiteral("това не е папка");
+        *why = QStringLiteral("няма такава папка");
+        return 76;
     default:
-        return QString::fromLocal8Bit(std::strerror(errno));
+        *why = QString::fromLocal8Bit(std::strerror(error));
+        return 75;
     }
 }
 
-WriteBlock writeBlockOf(const QString& folder) {
+WriteBlock writeBlockOf(const QString& folder, const QString& file) {
     const QByteArray native = QFile::encodeName(folder);
     struct statvfs disk {};
     if (::statvfs(native.constData(), &disk) == 0) {
@@ -241,8 +244,16 @@ WriteBlock writeBlockOf(const QString& folder) {
             return WriteBlock::Full;
         }
     }
-    if (::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES) {
+    // What the program may do decides, not its user id: the effective rights.
+    const auto mayWrite = [](const QByteArray& path) {
+        return ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) == 0 || errno != EACCES;
+    };
+    if (!mayWrite(native)) {
         return WriteBlock::NoRight;
+    }
+    const QString path = QDir(folder).filePath(file);
+    if (!file.isEmpty() && QFileInfo::exists(path) && !mayWrite(QFile::encodeName(path))) {
+        return WriteBlock::FileLocked;
     }
     return WriteBlock::None;
 }
@@ -255,6 +266,8 @@ QString writeBlockText(WriteBlock block, const QString& system) {
         return QStringLiteral("дискът е пълен");
     case WriteBlock::NoRight:
         return QStringLiteral("нямате право да записвате в папката");
+    case WriteBlock::FileLocked:
+        return QStringLiteral("файлът е защитен срещу запис");
     case WriteBlock::None:
         break;
     }

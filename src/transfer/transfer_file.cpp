@@ -364,34 +364,49 @@ private:
 // document of control characters.
 enum class Encoding { Windows1251, Utf8, Wide };
 
-// A UTF-16 or UTF-32 file: its byte-order mark, or a first line with a NUL in every second
-// byte (a TAB is 09 00, the line's end 0D 00 0A 00). A NUL now and then in a Windows-1251 line
-// (a text never filled) does not make one.
+// The bytes hold characters `width` bytes wide in this byte order: a TAB or a CR stands as
+// such a character (09 00, 0D 00 00 00, 00 09 ...), and no NUL stands where a character of a
+// Windows-1251 file would (the low byte), nor, in four-byte characters, a byte other than NUL in
+// the two high ones. A Windows-1251 line holds no NUL but in runs (a text never filled), which
+// fill both places.
+bool holdsWideCharacters(QByteArrayView bytes, qsizetype width, bool bigEndian) {
+    const qsizetype low = bigEndian ? width - 1 : 0;
+    const auto mustBeNul = [&](qsizetype at) {
+        return width == 4 && (bigEndian ? at < 2 : at >= 2);
+    };
+    bool separator = false;
+    for (qsizetype i = 0; i + width <= bytes.size(); i += width) {
+        for (qsizetype at = 0; at < width; ++at) {
+            const char c = bytes[i + at];
+            if ((at == low && c == '\0') || (mustBeNul(at) && c != '\0')) {
+                return false;
+            }
+        }
+        const char c = bytes[i + low];
+        if (c == '\t' || c == '\r') {
+            bool nuls = true;
+            for (qsizetype at = 0; at < width; ++at) {
+                nuls = nuls && (at == low || bytes[i + at] == '\0');
+            }
+            separator = separator || nuls;
+        }
+    }
+    return separator;
+}
+
+// A UTF-16 or UTF-32 file: its byte-order mark, or a first block of such characters.
 bool isWide(const QByteArray& first) {
     if (first.startsWith("\xFF\xFE") || first.startsWith("\xFE\xFF") ||
         first.startsWith(QByteArray("\x00\x00\xFE\xFF", 4))) {
         return true;
     }
-    qsizetype end = first.indexOf('\n');
-    if (end < 0) {
-        end = first.size();
-    }
-    const QByteArrayView line = QByteArrayView(first).first(end);
-    if (line.size() < 2) {
-        return false;
-    }
-    for (qsizetype parity = 0; parity < 2; ++parity) {
-        bool nulls = true;   // every byte in these places is a NUL
-        bool others = false; // and some byte in the others is not
-        for (qsizetype i = 0; i < line.size(); ++i) {
-            if (i % 2 == parity) {
-                nulls = nulls && line[i] == '\0';
-            } else {
-                others = others || line[i] != '\0';
+    const QByteArrayView sample =
+        QByteArrayView(first).first(std::min<qsizetype>(first.size(), 4096));
+    for (qsizetype width : {2, 4}) {
+        for (bool bigEndian : {false, true}) {
+            if (holdsWideCharacters(sample, width, bigEndian)) {
+                return true;
             }
-        }
-        if (nulls && others) {
-            return true;
         }
     }
     return false;
@@ -553,11 +568,17 @@ QString addedText(std::int32_t added) {
 bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, const QString& path,
                         const Progress& progress) {
     const QString shown = QDir::toNativeSeparators(path);
-    // One message for every way the file fails to be written; the old file stays.
-    const auto notWritten = [&](const QString& why) {
-        ui::message(QStringLiteral("Файлът %1 не може да бъде записан: %2. Файлът на диска "
-                                   "остава какъвто беше преди експорта.")
-                        .arg(shown, why));
+    const QFileInfo info(path);
+    const bool existed = info.exists();
+    // One message for every way the file fails to be written, in the user's words where the
+    // disk tells why; what it says of the file is true of the one that was there, or was not.
+    const auto notWritten = [&](const QString& system) {
+        const QString why = files::writeBlockText(
+            files::writeBlockOf(info.absolutePath(), info.fileName()), system);
+        ui::message(QStringLiteral("Файлът %1 не може да бъде записан: %2. ").arg(shown, why) +
+                    (existed ? QStringLiteral("Файлът, който беше на диска, остава какъвто беше "
+                                              "преди експорта.")
+                             : QStringLiteral("Файл с това име не е създаден.")));
         return false;
     };
     QSaveFile file(path);

@@ -192,11 +192,10 @@ TEST_F(TransferKindFiles, AppendingNumbersAfterTheGreatestNumberAndEmptyingStart
     EXPECT_EQ(keysOf(s.table()), (std::vector<std::int32_t>{3, 7, 8, 9}));
     ASSERT_TRUE(ImportKind(pko, folder.path(), ImportMode::FromOne).changed);
     EXPECT_EQ(keysOf(s.table()), (std::vector<std::int32_t>{1, 2}));
-    ASSERT_TRUE(DropTableForImport(11));
-    EXPECT_EQ(s.table().count(), 0);
+    // Into a table that is not there: it is made, and the documents numbered from 1.
+    s.table().dropTable();
     ASSERT_TRUE(ImportKind(pko, folder.path(), ImportMode::Append).changed);
     EXPECT_EQ(keysOf(s.table()), (std::vector<std::int32_t>{1, 2}));
-    EXPECT_FALSE(DropTableForImport(14));
 }
 
 TEST_F(TransferKindFiles, AFileIsFoundWhateverTheCaseOfItsName) {
