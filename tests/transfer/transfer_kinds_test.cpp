@@ -198,6 +198,28 @@ TEST_F(TransferKindFiles, AppendingNumbersAfterTheGreatestNumberAndEmptyingStart
     EXPECT_EQ(keysOf(s.table()), (std::vector<std::int32_t>{1, 2}));
 }
 
+// The import's messages name a field by the caption of its box: every field of every kind has
+// one, and a text field the width its record cuts a text to.
+TEST_F(TransferKindFiles, EveryFieldIsNamedByItsCaptionAndKnowsItsWidth) {
+    for (const TransferKind& kind : TransferKinds()) {
+        const TransferSource s = source(kind.code);
+        for (const auto& field : s.fields) {
+            SCOPED_TRACE((s.file + QStringLiteral(" ") + field.column).toStdString());
+            EXPECT_FALSE(field.caption.isEmpty());
+            const bool text =
+                s.table().columnTypes({field.column}).front() == storage::ColumnType::Text;
+            EXPECT_EQ(field.width > 0, text);
+        }
+    }
+    // The mass payment's carrier entries are cut to the record's 20 characters, not to their
+    // 85-character columns.
+    for (const auto& field : source(7).fields) {
+        if (field.column == QStringLiteral("paper")) {
+            EXPECT_EQ(field.width, 20);
+        }
+    }
+}
+
 TEST_F(TransferKindFiles, AFileIsFoundWhateverTheCaseOfItsName) {
     const TransferKind& pln = *TransferKindOf(4);
     QFile f(folder.file(QStringLiteral("PLN.txt")));
