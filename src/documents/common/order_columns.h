@@ -41,6 +41,13 @@ Columns<R> OrderHeadColumns(storage::ColumnSpec<R> registration =
     };
 }
 
+// The head of an order handed in at a place: `grad` holds the place, beside the date.
+template <class R> Columns<R> PlaceHeadColumns() {
+    return OrderHeadColumns<R>(storage::column(QStringLiteral("grad"), &R::Grad)
+                                   .captioned(QStringLiteral("Място на подаване")),
+                               QStringLiteral("Дата на подаване"));
+}
+
 // What the parts two of the orders add: where each party is and the description of the
 // payment (`note`: the member that holds it).
 template <class R, class Note> Columns<R> PartTwoColumns(Note R::*note) {

@@ -17,9 +17,7 @@ const storage::TableSchema<RazDocument>& RazSchema() {
     static const storage::TableSchema<R> schema{
         .table = QStringLiteral("RazTable"),
         .columns = JoinColumns<R>({
-            OrderHeadColumns<R>(column(QStringLiteral("grad"), &R::Grad)
-                                    .captioned(QStringLiteral("Място на подаване")),
-                                QStringLiteral("Дата на подаване")),
+            PlaceHeadColumns<R>(),
             {
                 column(QStringLiteral("nareditel"), &R::nareditel)
                     .captioned(QStringLiteral("Наредител - име")),

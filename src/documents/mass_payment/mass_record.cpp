@@ -16,9 +16,7 @@ const storage::TableSchema<MassDocument>& MassSchema() {
     static const storage::TableSchema<R> schema{
         .table = QStringLiteral("MassTable"),
         .columns = JoinColumns<R>({
-            OrderHeadColumns<R>(column(QStringLiteral("grad"), &R::Grad)
-                                    .captioned(QStringLiteral("Място на подаване")),
-                                QStringLiteral("Дата на подаване")),
+            PlaceHeadColumns<R>(),
             {
                 column(QStringLiteral("IBANn"), &R::IBANn).captioned(QStringLiteral("IBAN")),
                 column(QStringLiteral("BICn"), &R::BICn).captioned(QStringLiteral("BIC")),
