@@ -17,13 +17,16 @@ const storage::TableSchema<PKODocument>& PKOSchema() {
         .columns =
             {
                 column(QStringLiteral("kod"), &R::Kod),
-                column(QStringLiteral("Firma"), &R::Firma),
-                column(QStringLiteral("Bulstat"), &R::Bulstat),
-                column(QStringLiteral("PKOno"), &R::PKOno),
-                column(QStringLiteral("pdate"), &R::pDate),
-                column(QStringLiteral("Vnositel"), &R::vnositel),
-                column(QStringLiteral("Osnovanie"), &R::osnovanie),
-                column(QStringLiteral("suma"), &R::suma),
+                column(QStringLiteral("Firma"), &R::Firma).captioned(QStringLiteral("Организация")),
+                column(QStringLiteral("Bulstat"), &R::Bulstat).captioned(QStringLiteral("БУЛСТАТ")),
+                column(QStringLiteral("PKOno"), &R::PKOno)
+                    .captioned(QStringLiteral("Номер на ордера")),
+                column(QStringLiteral("pdate"), &R::pDate).captioned(QStringLiteral("Дата")),
+                column(QStringLiteral("Vnositel"), &R::vnositel)
+                    .captioned(QStringLiteral("Да се приеме от")),
+                column(QStringLiteral("Osnovanie"), &R::osnovanie)
+                    .captioned(QStringLiteral("За/срещу")),
+                column(QStringLiteral("suma"), &R::suma).captioned(QStringLiteral("Сумата")),
             },
         .keyColumn = QStringLiteral("kod"),
         .key = &R::Kod,

@@ -17,18 +17,23 @@ const storage::TableSchema<RKODocument>& RKOSchema() {
         .columns =
             {
                 column(QStringLiteral("kod"), &R::Kod),
-                column(QStringLiteral("Firma"), &R::Firma),
-                column(QStringLiteral("Bulstat"), &R::Bulstat),
-                column(QStringLiteral("RKOno"), &R::RKOno),
-                column(QStringLiteral("pdate"), &R::pDate),
-                column(QStringLiteral("Poluchatel"), &R::Poluchatel),
-                column(QStringLiteral("Adress"), &R::Adress),
-                column(QStringLiteral("Karta"), &R::Karta),
-                column(QStringLiteral("EGN"), &R::egn),
-                column(QStringLiteral("Predstavitel"), &R::Predstavitel),
-                column(QStringLiteral("palnomostno"), &R::Palnomostno),
-                column(QStringLiteral("Osnovanie"), &R::osnovanie),
-                column(QStringLiteral("suma"), &R::suma),
+                column(QStringLiteral("Firma"), &R::Firma).captioned(QStringLiteral("Организация")),
+                column(QStringLiteral("Bulstat"), &R::Bulstat).captioned(QStringLiteral("БУЛСТАТ")),
+                column(QStringLiteral("RKOno"), &R::RKOno)
+                    .captioned(QStringLiteral("Номер на ордера")),
+                column(QStringLiteral("pdate"), &R::pDate).captioned(QStringLiteral("Дата")),
+                column(QStringLiteral("Poluchatel"), &R::Poluchatel)
+                    .captioned(QStringLiteral("Да се брои на")),
+                column(QStringLiteral("Adress"), &R::Adress).captioned(QStringLiteral("Адрес")),
+                column(QStringLiteral("Karta"), &R::Karta)
+                    .captioned(QStringLiteral("Лична карта/издадена на/от")),
+                column(QStringLiteral("EGN"), &R::egn).captioned(QStringLiteral("ЕГН")),
+                column(QStringLiteral("Predstavitel"), &R::Predstavitel)
+                    .captioned(QStringLiteral("Представител на")),
+                column(QStringLiteral("palnomostno"), &R::Palnomostno)
+                    .captioned(QStringLiteral("Пълномощно N/дата")),
+                column(QStringLiteral("Osnovanie"), &R::osnovanie).captioned(QStringLiteral("За")),
+                column(QStringLiteral("suma"), &R::suma).captioned(QStringLiteral("Сумата")),
             },
         .keyColumn = QStringLiteral("kod"),
         .key = &R::Kod,

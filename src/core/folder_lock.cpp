@@ -1,5 +1,7 @@
 #include "core/folder_lock.h"
 
+#include "platform/files.h"
+
 #include <QDir>
 #include <QLockFile>
 #include <memory>
@@ -59,10 +61,25 @@ QString HeldByAnotherText(const QString& folder) {
 }
 
 QString CannotWriteText(const QString& folder) {
+    const QString shown = QDir::toNativeSeparators(folder);
+    switch (files::writeBlockOf(folder)) {
+    case files::WriteBlock::Full:
+        return QStringLiteral("Дискът с папката „%1“ е пълен: програмата не може да запише там "
+                              "нищо, а пази данните си в папката, от която е стартирана.\n"
+                              "Освободете място на диска и стартирайте програмата отново.")
+            .arg(shown);
+    case files::WriteBlock::ReadOnly:
+        return QStringLiteral("Дискът с папката „%1“ е само за четене, а програмата пази данните "
+                              "си в папката, от която е стартирана.\nСтартирайте програмата от "
+                              "папка на диск, в който може да се записва.")
+            .arg(shown);
+    default:
+        break;
+    }
     return QStringLiteral("В папката „%1“ не може да се записва, а програмата пази данните си в "
                           "папката, от която е стартирана.\nСтартирайте програмата от папка, в "
                           "която имате право да записвате.")
-        .arg(QDir::toNativeSeparators(folder));
+        .arg(shown);
 }
 
 } // namespace tandril::core

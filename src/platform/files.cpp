@@ -9,8 +9,12 @@
 #include <QSet>
 #include <QStorageInfo>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace tandril::files {
@@ -187,6 +191,87 @@ void setStepHook(StepHook hook) {
 
 bool step(const QString& name) {
     return !stepHook() || stepHook()(name);
+}
+
+QString whyNotReadable(const QString& path, const QString& system) {
+    const QFileInfo info(path);
+    if (!info.exists()) {
+        return QStringLiteral("няма такъв файл");
+    }
+    if (info.isDir()) {
+        return QStringLiteral("това е папка, а не файл");
+    }
+    // Opened as the program would open it, so that what it may do decides (not its user id).
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+    } else if (errno == EACCES || errno == EPERM) {
+        return QStringLiteral("нямате право да го четете");
+    }
+    return system;
+}
+
+int folderReadError(const QString& folder, QString* why) {
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (dir != nullptr) {
+        ::closedir(dir);
+        return 0;
+    }
+    const int error = errno;
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        *why = QStringLiteral("нямате право да четете папката");
+        return 70;
+    case ENOENT:
+    case ENOTDIR:
+        *why = QStringLiteral("няма такава папка");
+        return 76;
+    default:
+        *why = QString::fromLocal8Bit(std::strerror(error));
+        return 75;
+    }
+}
+
+WriteBlock writeBlockOf(const QString& folder, const QString& file) {
+    const QByteArray native = QFile::encodeName(folder);
+    struct statvfs disk {};
+    if (::statvfs(native.constData(), &disk) == 0) {
+        if ((disk.f_flag & ST_RDONLY) != 0) {
+            return WriteBlock::ReadOnly;
+        }
+        if (disk.f_bavail == 0) {
+            return WriteBlock::Full;
+        }
+    }
+    // What the program may do decides, not its user id: the effective rights.
+    const auto mayWrite = [](const QByteArray& path) {
+        return ::faccessat(AT_FDCWD, path.constData(), W_OK, AT_EACCESS) == 0 || errno != EACCES;
+    };
+    if (!mayWrite(native)) {
+        return WriteBlock::NoRight;
+    }
+    const QString path = QDir(folder).filePath(file);
+    if (!file.isEmpty() && QFileInfo::exists(path) && !mayWrite(QFile::encodeName(path))) {
+        return WriteBlock::FileLocked;
+    }
+    return WriteBlock::None;
+}
+
+QString writeBlockText(WriteBlock block, const QString& system) {
+    switch (block) {
+    case WriteBlock::ReadOnly:
+        return QStringLiteral("дискът е само за четене (в него не може да се записва)");
+    case WriteBlock::Full:
+        return QStringLiteral("дискът е пълен");
+    case WriteBlock::NoRight:
+        return QStringLiteral("нямате право да записвате в папката");
+    case WriteBlock::FileLocked:
+        return QStringLiteral("файлът е защитен срещу запис");
+    case WriteBlock::None:
+        break;
+    }
+    return system;
 }
 
 bool syncFile(const QString& path) {

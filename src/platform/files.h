@@ -54,6 +54,25 @@ QString startPlace(const std::vector<Volume>& volumes, const QString& lastChosen
 // folder holds none. An exact match wins over one that differs in case.
 QString findInFolder(const QString& folder, const QString& name);
 
+// Why the file at `path` cannot be opened for reading, in the user's words ("нямате право да го
+// четете"); `system` (the system's own words) when nothing plainer is known.
+QString whyNotReadable(const QString& path, const QString& system);
+// Why the entries of `folder` cannot be listed: the error number (70 no right to read it, 76 no
+// such folder, 75 any other) with `why` in the user's words; 0 when they can.
+int folderReadError(const QString& folder, QString* why);
+// What keeps a new file from being written in `folder`.
+enum class WriteBlock {
+    None,       // nothing known
+    ReadOnly,   // the disk (its file system) is mounted read-only
+    Full,       // no room left on the disk
+    NoRight,    // the user may not write in the folder
+    FileLocked, // the file there may not be changed
+};
+// For a new `file` in `folder` (the file may be there already, or not).
+WriteBlock writeBlockOf(const QString& folder, const QString& file = {});
+// The same in the user's words ("дискът е пълен"); `system` for None.
+QString writeBlockText(WriteBlock block, const QString& system);
+
 // Durable steps for replacing a file that holds data. Each one first passes its name to the
 // step hook, so that a test can stop the program, or make the step fail, at any of them.
 // Forces the file's contents to the disk.

@@ -19,18 +19,26 @@ const storage::TableSchema<KlientRow>& KlientSchema() {
         .columns =
             {
                 column(QStringLiteral("kod"), &KlientRow::Kod),
-                column(QStringLiteral("KlIme"), &KlientRow::KlIme),
-                column(QStringLiteral("grad"), &KlientRow::Grad),
-                column(QStringLiteral("street"), &KlientRow::street),
-                column(QStringLiteral("Bulstat"), &KlientRow::Bulstat),
-                column(QStringLiteral("MOL"), &KlientRow::MOL),
-                column(QStringLiteral("phone"), &KlientRow::Phone),
-                column(QStringLiteral("BankIme"), &KlientRow::BankIme),
-                column(QStringLiteral("IBAN"), &KlientRow::IBAN),
-                column(QStringLiteral("BIC"), &KlientRow::BIC),
-                column(QStringLiteral("BAE"), &KlientRow::BAE),
-                column(QStringLiteral("bgrad"), &KlientRow::bgrad),
-                column(QStringLiteral("bstreet"), &KlientRow::bstreet),
+                column(QStringLiteral("KlIme"), &KlientRow::KlIme).captioned(QStringLiteral("Име")),
+                column(QStringLiteral("grad"), &KlientRow::Grad)
+                    .captioned(QStringLiteral("Селище")),
+                column(QStringLiteral("street"), &KlientRow::street)
+                    .captioned(QStringLiteral("Адрес")),
+                column(QStringLiteral("Bulstat"), &KlientRow::Bulstat)
+                    .captioned(QStringLiteral("Булстат")),
+                column(QStringLiteral("MOL"), &KlientRow::MOL)
+                    .captioned(QStringLiteral("Мат. отг. лице")),
+                column(QStringLiteral("phone"), &KlientRow::Phone)
+                    .captioned(QStringLiteral("Коментар")),
+                column(QStringLiteral("BankIme"), &KlientRow::BankIme)
+                    .captioned(QStringLiteral("Банка")),
+                column(QStringLiteral("IBAN"), &KlientRow::IBAN).captioned(QStringLiteral("IBAN")),
+                column(QStringLiteral("BIC"), &KlientRow::BIC).captioned(QStringLiteral("BIC")),
+                column(QStringLiteral("BAE"), &KlientRow::BAE).captioned(QStringLiteral("BAE")),
+                column(QStringLiteral("bgrad"), &KlientRow::bgrad)
+                    .captioned(QStringLiteral("Селище на банката")),
+                column(QStringLiteral("bstreet"), &KlientRow::bstreet)
+                    .captioned(QStringLiteral("Адрес на банката")),
             },
         .keyColumn = QStringLiteral("kod"),
         .key = &KlientRow::Kod,

@@ -19,8 +19,10 @@ const storage::TableSchema<ParagrafRow>& ParagrafSchema() {
         .columns =
             {
                 column(QStringLiteral("row"), &ParagrafRow::row),
-                column(QStringLiteral("kod"), &ParagrafRow::kod),
-                column(QStringLiteral("ime"), &ParagrafRow::ime),
+                column(QStringLiteral("kod"), &ParagrafRow::kod)
+                    .captioned(QStringLiteral("Параграф")),
+                column(QStringLiteral("ime"), &ParagrafRow::ime)
+                    .captioned(QStringLiteral("Обяснителен текст")),
             },
         .keyColumn = QStringLiteral("row"),
         .key = &ParagrafRow::row,

@@ -264,6 +264,14 @@ void frmTransfer::cmdImport_Click() {
         return;
     }
     const QString folder = place();
+    // A folder that cannot be listed is no empty one: the run stops on it.
+    QString why;
+    if (const int error = files::folderReadError(folder, &why); error != 0) {
+        ui::showError(error, QStringLiteral("Папката %1 не може да бъде прочетена: %2. Нищо не е "
+                                            "внесено.")
+                                 .arg(QDir::toNativeSeparators(folder), why));
+        return;
+    }
     std::size_t missing = 0;
     for (const Row* row : ticked) {
         if (TransferFileIn(*row->kind, folder).isEmpty()) {

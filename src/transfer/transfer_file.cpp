@@ -9,9 +9,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -56,23 +58,59 @@ QString fieldText(const ColumnValue& value) {
     return QStringLiteral(" ");
 }
 
-// What the lines stored did not give whole, told once after the file: values that are no number
-// of their column's range (stored as 0; the box carries the error number of the first), texts
-// not wholly a number or a date (stored as the rules read them), and lines with more fields
-// than the kind's list (stored from the listed ones).
+// How a field of a line was stored otherwise than its text reads.
+enum class NoteKind {
+    Unread,  // no number of its column's range, or a number or date with more in its text
+    Cut,     // a text longer than its field: the part that fits was stored
+    Emptied, // begins with a character below the blank, so it reads as one blank
+};
+
+struct Note {
+    NoteKind kind = NoteKind::Unread;
+    std::size_t field = 0;
+    QString text;
+    QString stored;
+    int error = 0; // Unread: 6 or 13 when no number of the range was read
+};
+
+// A text as a message shows it: characters below the blank as "·", a long one shortened.
+QString shownText(QStringView text, qsizetype limit) {
+    QString out = text.left(limit).toString();
+    for (QChar& c : out) {
+        if (c.unicode() < 32) {
+            c = QChar(u'·');
+        }
+    }
+    return text.size() > limit ? out + QStringLiteral("…") : out;
+}
+
+// What the lines stored did not give as written, told once after the file: values that are
+// no number of their column's range (stored as 0; the box carries the error number of the
+// first), texts not wholly a number or a date (stored as the rules read them), texts cut to
+// their field, fields emptied by a leading control character, and lines with more fields than
+// the kind's list (stored from the listed ones). A field is named by its number and the
+// caption of its box.
 class UnreadValues {
 public:
-    void add(int lineNumber, std::size_t field, const QString& text, const QString& stored,
-             int error) {
-        if (m_first.size() < kShown) {
-            m_first << QStringLiteral("ред %1, поле %2 (\"%3\" → %4)")
-                           .arg(QString::number(lineNumber), QString::number(field + 1),
-                                text.trimmed().left(kTextShown), stored);
+    explicit UnreadValues(const Fields& fields) : m_fields(fields) {}
+
+    void add(int lineNumber, const Note& note) {
+        Group& group = m_groups[std::size_t(note.kind)];
+        if (group.first.size() < kShown) {
+            const bool unread = note.kind == NoteKind::Unread;
+            const QString text = unread ? note.text.trimmed().left(kTextShown)
+                                        : shownText(note.text, kLongTextShown);
+            const QString stored = note.kind == NoteKind::Cut
+                                       ? QStringLiteral("\"%1\"").arg(note.stored)
+                                       : note.stored;
+            group.first << QStringLiteral("ред %1, %2 (\"%3\" → %4)")
+                               .arg(QString::number(lineNumber), fieldName(note.field), text,
+                                    stored);
         }
         if (m_error == 0) {
-            m_error = error;
+            m_error = note.error;
         }
-        ++m_count;
+        ++group.count;
     }
 
     void moreFields(int lineNumber) {
@@ -82,24 +120,35 @@ public:
         ++m_longerLines;
     }
 
-    void tell(const QString& shown, std::size_t fields) const {
+    void tell(const QString& shown) const {
+        static const char* const kHeads[] = {
+            "Във файла %1 има стойности, които не се четат цели като число или дата в "
+            "границите на полето си; записани са както сочи стрелката.",
+            "Във файла %1 има текстове, по-дълги от полето си; записана е само частта, която се "
+            "побира, както сочи стрелката.",
+            "Във файла %1 има полета, които започват със знак под интервала; такова поле се "
+            "чете като празно и е записано празно.",
+        };
         QStringList parts;
-        if (m_count > 0) {
-            QString first = m_first.join(QStringLiteral("; "));
-            if (m_count > m_first.size()) {
+        for (std::size_t i = 0; i < m_groups.size(); ++i) {
+            const Group& group = m_groups[i];
+            if (group.count == 0) {
+                continue;
+            }
+            QString first = group.first.join(QStringLiteral("; "));
+            if (group.count > group.first.size()) {
                 first += QStringLiteral("; ...");
             }
-            parts << QStringLiteral("Във файла %1 има стойности, които не се четат цели като "
-                                    "число или дата в границите на полето си; записани са както "
-                                    "сочи стрелката. Брой: %2. Първите: %3.")
-                         .arg(shown, QString::number(m_count), first);
+            parts << QString::fromUtf8(kHeads[i]).arg(shown) +
+                         QStringLiteral(" Брой: %1. Първите: %2.")
+                             .arg(QString::number(group.count), first);
         }
         if (m_longerLines > 0) {
             parts << QStringLiteral("Във файла %1 има редове с повече от %2 полета: %3, първият "
                                     "е ред %4. Записани са първите %2 полета; останалите не са "
                                     "прочетени.")
-                         .arg(shown, QString::number(fields), QString::number(m_longerLines),
-                              QString::number(m_firstLonger));
+                         .arg(shown, QString::number(m_fields.size()),
+                              QString::number(m_longerLines), QString::number(m_firstLonger));
         }
         if (parts.isEmpty()) {
             return;
@@ -113,10 +162,23 @@ public:
     }
 
 private:
+    struct Group {
+        QStringList first;
+        qsizetype count = 0;
+    };
     static constexpr qsizetype kShown = 5;
     static constexpr qsizetype kTextShown = 30;
-    QStringList m_first;
-    qsizetype m_count = 0;
+    static constexpr qsizetype kLongTextShown = 100;
+
+    // "поле 7 „IBAN на получателя“"
+    QString fieldName(std::size_t field) const {
+        const QString number = QStringLiteral("поле %1").arg(field + 1);
+        const QString& caption = m_fields[field].caption;
+        return caption.isEmpty() ? number : number + QStringLiteral(" „%1“").arg(caption);
+    }
+
+    const Fields& m_fields;
+    std::array<Group, 3> m_groups;
     int m_error = 0;
     int m_longerLines = 0;
     int m_firstLonger = 0;
@@ -297,11 +359,62 @@ private:
 // (an editor's file today), Windows-1251 otherwise (the program's own files, and every file
 // of ASCII alone, which reads the same either way). A Windows-1251 text with Cyrillic letters
 // is never UTF-8 as a whole, so no file of this program is taken for one. Reading stops at
-// the first byte that is no UTF-8; nothing is held but one block.
-enum class Encoding { Windows1251, Utf8 };
+// the first byte that is no UTF-8; nothing is held but one block. A file of two or four bytes
+// a character (UTF-16, UTF-32) is none of them: read as Windows-1251 it would give one
+// document of control characters.
+enum class Encoding { Windows1251, Utf8, Wide };
+
+// The bytes hold characters `width` bytes wide in this byte order: a TAB or a CR stands as
+// such a character (09 00, 0D 00 00 00, 00 09 ...), and no NUL stands where a character of a
+// Windows-1251 file would (the low byte), nor, in four-byte characters, a byte other than NUL in
+// the two high ones. A Windows-1251 line holds no NUL but in runs (a text never filled), which
+// fill both places.
+bool holdsWideCharacters(QByteArrayView bytes, qsizetype width, bool bigEndian) {
+    const qsizetype low = bigEndian ? width - 1 : 0;
+    const auto mustBeNul = [&](qsizetype at) {
+        return width == 4 && (bigEndian ? at < 2 : at >= 2);
+    };
+    bool separator = false;
+    for (qsizetype i = 0; i + width <= bytes.size(); i += width) {
+        for (qsizetype at = 0; at < width; ++at) {
+            const char c = bytes[i + at];
+            if ((at == low && c == '\0') || (mustBeNul(at) && c != '\0')) {
+                return false;
+            }
+        }
+        const char c = bytes[i + low];
+        if (c == '\t' || c == '\r') {
+            bool nuls = true;
+            for (qsizetype at = 0; at < width; ++at) {
+                nuls = nuls && (at == low || bytes[i + at] == '\0');
+            }
+            separator = separator || nuls;
+        }
+    }
+    return separator;
+}
+
+// A UTF-16 or UTF-32 file: its byte-order mark, or a first block of such characters.
+bool isWide(const QByteArray& first) {
+    if (first.startsWith("\xFF\xFE") || first.startsWith("\xFE\xFF") ||
+        first.startsWith(QByteArray("\x00\x00\xFE\xFF", 4))) {
+        return true;
+    }
+    const QByteArrayView sample =
+        QByteArrayView(first).first(std::min<qsizetype>(first.size(), 4096));
+    for (qsizetype width : {2, 4}) {
+        for (bool bigEndian : {false, true}) {
+            if (holdsWideCharacters(sample, width, bigEndian)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
 
 std::optional<Encoding> encodingOf(QFile& file) {
     codec::Utf8Check check;
+    bool first = true;
     for (;;) {
         const QByteArray block = file.read(1 << 16);
         if (block.isEmpty()) {
@@ -310,6 +423,10 @@ std::optional<Encoding> encodingOf(QFile& file) {
             }
             break;
         }
+        if (first && isWide(block)) {
+            return Encoding::Wide;
+        }
+        first = false;
         if (!check.feed(block.constData(), block.size())) {
             break;
         }
@@ -318,6 +435,121 @@ std::optional<Encoding> encodingOf(QFile& file) {
         return std::nullopt;
     }
     return check.whole() && check.beyondAscii() ? Encoding::Utf8 : Encoding::Windows1251;
+}
+
+// The lines of a transfer file as text, numbered from 1. Empty lines after the last line that
+// holds anything are the end of the file (an editor adds one); an empty line with more after
+// it is a line as any other, and so is an empty first line.
+class TransferLines {
+public:
+    TransferLines(QFile& file, Encoding encoding)
+        : m_reader(file, encoding == Encoding::Utf8 ? 4 * kLineLimit : kLineLimit),
+          m_utf8(encoding == Encoding::Utf8) {}
+
+    // The number of the line read last, or of the one that was too long.
+    int number() const { return m_number; }
+
+    LineRead next(QString& line) {
+        LineRead read = m_reader.next(m_bytes);
+        ++m_number;
+        if (read != LineRead::Line) {
+            if (read == LineRead::End) {
+                --m_number;
+            }
+            return read;
+        }
+        if (m_bytes.isEmpty() && m_number > 1 && onlyEmptyLinesFollow()) {
+            --m_number;
+            return LineRead::End;
+        }
+        if (!m_utf8) {
+            codec::fromWindows1251(m_bytes, line);
+            return LineRead::Line;
+        }
+        // The mark some editors put first is no part of the first field.
+        const bool marked = m_number == 1 && m_bytes.startsWith("\xEF\xBB\xBF");
+        line =
+            QString::fromUtf8(marked ? QByteArrayView(m_bytes).sliced(3) : QByteArrayView(m_bytes));
+        return line.size() >= kLineLimit ? LineRead::TooLong : LineRead::Line;
+    }
+
+private:
+    // Reads on past empty lines: the reading stops at this empty line whatever follows, so
+    // nothing read here is lost.
+    bool onlyEmptyLinesFollow() {
+        QByteArray more;
+        LineRead read = LineRead::Line;
+        while ((read = m_reader.next(more)) == LineRead::Line && more.isEmpty()) {
+        }
+        return read == LineRead::End;
+    }
+
+    LineReader m_reader;
+    bool m_utf8;
+    QByteArray m_bytes;
+    int m_number = 0;
+};
+
+// Reads the fields of one line by their rules into `values`, noting what was not stored as
+// written; false when the line holds fewer fields than the list. `moreFields`: the line holds
+// fields past the list.
+bool ReadLineFields(QStringView line, const Fields& fields, const std::vector<ColumnType>& types,
+                    std::vector<ColumnValue>& values, std::vector<Note>& notes, bool& moreFields) {
+    int position = 0;
+    bool atEnd = false;
+    notes.clear();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const int from = position;
+        const QStringView token = NextImportTokenView(line, position, atEnd);
+        if (atEnd) {
+            return false;
+        }
+        // A field read as one blank for a control character first; told when it held more.
+        if (from < line.size() && line[from].unicode() < 32 && line[from] != u'\t') {
+            const QStringView raw =
+                line.sliced(from, std::min<qsizetype>(position - 1, line.size()) - from);
+            if (std::any_of(raw.begin(), raw.end(), [](QChar c) { return c.unicode() >= 32; })) {
+                notes.push_back({NoteKind::Emptied, i, raw.toString(), QStringLiteral("празно")});
+            }
+        }
+        if (types[i] == ColumnType::Text && fields[i].rule != TransferRule::LongDate) {
+            // The text goes into the buffer the field's value held for the line before, which
+            // the stored record has let go of by now: no allocation per field.
+            QString* text = std::get_if<QString>(&values[i]);
+            if (text == nullptr) {
+                text = &values[i].emplace<QString>();
+            }
+            text->resize(token.size());
+            std::copy(token.begin(), token.end(), text->begin());
+            // The record keeps the field's width; blanks past it are no loss (a file of this
+            // program pads every text to its width).
+            const int width = fields[i].width;
+            if (width > 0 && token.size() > width) {
+                qsizetype kept = token.size();
+                while (kept > width && token[kept - 1] == u' ') {
+                    --kept;
+                }
+                if (kept > width) {
+                    notes.push_back({NoteKind::Cut, i, token.left(kept).toString(),
+                                     token.left(width).trimmed().toString()});
+                }
+            }
+            continue;
+        }
+        FieldRead field = fieldValue(token, fields[i].rule, types[i]);
+        if (field.error != 0) {
+            field.value = zeroOf(types[i]);
+        }
+        if (field.error != 0 || !field.whole) {
+            notes.push_back(
+                {NoteKind::Unread, i, token.toString(), storedText(field.value), field.error});
+        }
+        values[i] = std::move(field.value);
+    }
+    // Fields past the kind's list (another installation's longer line, or a TAB too many) are
+    // not read; the line is stored from its listed fields and told.
+    moreFields = position <= line.size();
+    return true;
 }
 
 // "Добавени са 3 документа."
@@ -336,11 +568,17 @@ QString addedText(std::int32_t added) {
 bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, const QString& path,
                         const Progress& progress) {
     const QString shown = QDir::toNativeSeparators(path);
-    // One message for every way the file fails to be written; the old file stays.
-    const auto notWritten = [&](const QString& why) {
-        ui::message(QStringLiteral("Файлът %1 не може да бъде записан: %2. Файлът на диска "
-                                   "остава какъвто беше преди експорта.")
-                        .arg(shown, why));
+    const QFileInfo info(path);
+    const bool existed = info.exists();
+    // One message for every way the file fails to be written, in the user's words where the
+    // disk tells why; what it says of the file is true of the one that was there, or was not.
+    const auto notWritten = [&](const QString& system) {
+        const QString why = files::writeBlockText(
+            files::writeBlockOf(info.absolutePath(), info.fileName()), system);
+        ui::message(QStringLiteral("Файлът %1 не може да бъде записан: %2. ").arg(shown, why) +
+                    (existed ? QStringLiteral("Файлът, който беше на диска, остава какъвто беше "
+                                              "преди експорта.")
+                             : QStringLiteral("Файл с това име не е създаден.")));
         return false;
     };
     QSaveFile file(path);
@@ -412,18 +650,120 @@ bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
     return true;
 }
 
+namespace {
+
+// What stands after an import that stored nothing, said the same way whichever step failed.
+QString keptText(bool emptying) {
+    return emptying ? QStringLiteral("Нищо не е променено: документите в таблицата остават.")
+                    : QStringLiteral("Нищо от него не е записано.");
+}
+
+// The one change an import makes, and the rule by which it stands: emptying the table and
+// storing the lines are one transaction, committed only once the file reads whole, or, when
+// appending, up to a line the file cannot go on past. Everything the user is told after the
+// file is said here.
+class ImportRun {
+public:
+    ImportRun(storage::TableStoreBase& table, const Fields& fields, QString shown, ImportMode mode)
+        : m_table(table), m_shown(std::move(shown)), m_emptying(mode == ImportMode::FromOne),
+          m_unread(fields), m_transaction(table.connection()) {
+        // A whole file is one transaction: a page cache of a fixed size large enough that the
+        // rows rarely spill to disk before the commit; the memory does not grow with the file.
+        // The connection keeps that size afterwards: its 16 000 pages, given back at once,
+        // left the heap in pieces that doubled the processor time of the next import (the next
+        // kind of a transfer run).
+        table.connection().exec(QStringLiteral("PRAGMA cache_size = -65536"));
+        if (m_emptying) {
+            m_held = table.count();
+            table.dropTable();
+            table.open();
+        } else {
+            m_number = m_start = table.greatestKey();
+        }
+    }
+    // After a rollback the table is what it was: the store reads its columns afresh.
+    ~ImportRun() {
+        if (!m_committed) {
+            m_table.file().forget(m_table.table());
+        }
+    }
+    ImportRun(const ImportRun&) = delete;
+    ImportRun& operator=(const ImportRun&) = delete;
+
+    // The number the next line takes.
+    std::int32_t nextNumber() {
+        if (m_number == std::numeric_limits<std::int32_t>::max()) {
+            throw storage::StorageError(
+                storage::kOverflow, QStringLiteral("Няма свободен номер след %1.").arg(m_number));
+        }
+        return ++m_number;
+    }
+    UnreadValues& unread() { return m_unread; }
+
+    // A line the file cannot go on past: an append keeps the lines before it, an emptying
+    // import changes nothing.
+    ImportResult stopAt(int lineNumber, const QString& why) {
+        const QString where =
+            QStringLiteral("Във файла %1 ред %2 %3").arg(m_shown, QString::number(lineNumber), why);
+        if (m_emptying) {
+            ui::message(where + QStringLiteral(". Файлът не е внесен. ") + keptText(true));
+            return ImportResult{ImportEnd::Stopped, false, 0};
+        }
+        commit();
+        const bool added = m_number > m_start;
+        ui::message(where + QStringLiteral(": четенето спира на него. ") +
+                    addedText(m_number - m_start) +
+                    (added ? QStringLiteral(" Записаните преди него остават.") : QString()));
+        m_unread.tell(m_shown);
+        return ImportResult{ImportEnd::Stopped, added, added ? m_number : 0};
+    }
+
+    // The whole file was read.
+    ImportResult finish(int lines) {
+        commit();
+        if (m_emptying && lines == 0) {
+            // No bytes at all: how a table without documents travels.
+            ui::message(QStringLiteral("Файлът %1 е празен: таблицата вече няма документи. "
+                                       "Изтрити документи: %2.")
+                            .arg(m_shown, QString::number(m_held)));
+        }
+        m_unread.tell(m_shown);
+        const bool added = m_number > m_start;
+        return ImportResult{ImportEnd::Whole, m_emptying || added, added ? m_number : 0};
+    }
+
+private:
+    void commit() {
+        m_transaction.commit();
+        m_committed = true;
+    }
+
+    storage::TableStoreBase& m_table;
+    QString m_shown;
+    bool m_emptying;
+    UnreadValues m_unread;
+    storage::Transaction m_transaction;
+    bool m_committed = false;
+    std::int32_t m_start = 0;
+    std::int32_t m_number = 0;
+    std::int64_t m_held = 0; // the documents an emptying import takes away
+};
+
+} // namespace
+
 ImportResult ImportTransferFile(storage::TableStoreBase& table, const Fields& fields,
                                 const QString& path, ImportMode mode, const Progress& progress) {
     const QString shown = QDir::toNativeSeparators(path);
-    const bool emptying = mode == ImportMode::FromOne;
-    // What stands after a failure, said the same way whichever step failed.
-    const QString kept = emptying ? QStringLiteral("Нищо не е променено: документите в "
-                                                   "таблицата остават.")
-                                  : QStringLiteral("Нищо от него не е записано.");
+    const QString kept = keptText(mode == ImportMode::FromOne);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ui::showError(
-            53, QStringLiteral("Файлът %1 не е намерен или не може да бъде отворен.").arg(shown));
+        if (!QFileInfo::exists(path)) {
+            ui::showError(53, QStringLiteral("Файлът %1 не е намерен. %2").arg(shown, kept));
+        } else {
+            ui::showError(70,
+                          QStringLiteral("Файлът %1 не може да бъде отворен за четене: %2. %3")
+                              .arg(shown, files::whyNotReadable(path, file.errorString()), kept));
+        }
         return {};
     }
     const auto readFailed = [&] {
@@ -438,17 +778,13 @@ ImportResult ImportTransferFile(storage::TableStoreBase& table, const Fields& fi
     if (!encoding) {
         return readFailed();
     }
+    if (*encoding == Encoding::Wide) {
+        ui::message(QStringLiteral("Файлът %1 е записан в Unicode (UTF-16 или UTF-32), а файл за "
+                                   "трансфер е в Windows-1251 или UTF-8: не е внесен. %2")
+                        .arg(shown, kept));
+        return {};
+    }
     const QStringList columns = columnsOf(fields);
-    // After a rollback the table is what it was: the store reads its columns afresh.
-    struct Forget {
-        storage::TableStoreBase& table;
-        bool committed = false;
-        ~Forget() {
-            if (!committed) {
-                table.file().forget(table.table());
-            }
-        }
-    } forget{table};
     try {
         const std::vector<ColumnType> types = table.columnTypes(columns);
         if (mode == ImportMode::Append) {
@@ -457,144 +793,38 @@ ImportResult ImportTransferFile(storage::TableStoreBase& table, const Fields& fi
             // it undone by a file that fails.
             table.open();
         }
-        storage::Connection& c = table.connection();
-        // Emptying the table and reading the file are one change: it stands only once the
-        // whole file has been read, and otherwise is undone with everything in it.
-        storage::Transaction t(c);
-        // A whole file is one transaction: a page cache of a fixed size large enough that the
-        // rows rarely spill to disk before the commit; the memory does not grow with the file.
-        // The connection keeps that size afterwards: its 16 000 pages, given back at once,
-        // left the heap in pieces that doubled the processor time of the next import (the next
-        // kind of a transfer run).
-        c.exec(QStringLiteral("PRAGMA cache_size = -65536"));
-        std::int32_t number = 0;
-        std::int64_t held = 0; // the documents an emptying import takes away
-        if (emptying) {
-            held = table.count();
-            table.dropTable();
-            table.open();
-        } else {
-            number = table.greatestKey();
-        }
-        const std::int32_t start = number;
+        ImportRun run(table, fields, shown, mode);
         const storage::TableStoreBase::ValueWriter write = table.valueWriter(columns);
-        const bool utf8 = *encoding == Encoding::Utf8;
-        LineReader reader(file, utf8 ? 4 * kLineLimit : kLineLimit);
-        QByteArray bytes;
-        LineRead read = LineRead::End;
-        int lineNumber = 0;
-        std::vector<ColumnValue> values(fields.size());
-        UnreadValues unread;
-        struct UnreadHere {
-            std::size_t field;
-            QString text;
-            QString stored;
-            int error;
-        };
-        std::vector<UnreadHere> unreadHere; // of the line being read
-        const auto commit = [&] {
-            t.commit();
-            forget.committed = true;
-        };
-        // A line the file cannot go on past: an append keeps the lines before it, an emptying
-        // import changes nothing.
-        const auto stopAt = [&](const QString& why) {
-            const QString where = QStringLiteral("Във файла %1 ред %2 %3")
-                                      .arg(shown, QString::number(lineNumber), why);
-            if (emptying) {
-                ui::message(where + QStringLiteral(". Файлът не е внесен. ") + kept);
-                return ImportResult{ImportEnd::Stopped, false, 0};
-            }
-            commit();
-            ui::message(
-                where + QStringLiteral(": четенето спира на него. ") + addedText(number - start) +
-                (number > start ? QStringLiteral(" Записаните преди него остават.") : QString()));
-            unread.tell(shown, fields.size());
-            return ImportResult{ImportEnd::Stopped, number > start, number > start ? number : 0};
-        };
+        TransferLines lines(file, *encoding);
         QString line; // one buffer for every line
-        while ((read = reader.next(bytes)) == LineRead::Line) {
-            ++lineNumber;
-            if (utf8) {
-                // The mark some editors put first is no part of the first field.
-                const bool marked = lineNumber == 1 && bytes.startsWith("\xEF\xBB\xBF");
-                line = QString::fromUtf8(marked ? QByteArrayView(bytes).sliced(3)
-                                                : QByteArrayView(bytes));
-                if (line.size() >= kLineLimit) {
-                    read = LineRead::TooLong;
-                    --lineNumber;
-                    break;
-                }
-            } else {
-                codec::fromWindows1251(bytes, line);
+        std::vector<ColumnValue> values(fields.size());
+        std::vector<Note> notes; // of the line being read
+        LineRead read = LineRead::End;
+        while ((read = lines.next(line)) == LineRead::Line) {
+            bool moreFields = false;
+            if (!ReadLineFields(line, fields, types, values, notes, moreFields)) {
+                return run.stopAt(lines.number(), QStringLiteral("няма всички полета"));
             }
-            int position = 0;
-            bool atEnd = false;
-            unreadHere.clear();
-            for (std::size_t i = 0; i < fields.size(); ++i) {
-                const QStringView token = NextImportTokenView(line, position, atEnd);
-                if (atEnd) {
-                    break;
-                }
-                if (types[i] == ColumnType::Text && fields[i].rule != TransferRule::LongDate) {
-                    // The text goes into the buffer the field's value held for the line before,
-                    // which the stored record has let go of by now: no allocation per field.
-                    QString* text = std::get_if<QString>(&values[i]);
-                    if (text == nullptr) {
-                        text = &values[i].emplace<QString>();
-                    }
-                    text->resize(token.size());
-                    std::copy(token.begin(), token.end(), text->begin());
-                    continue;
-                }
-                FieldRead field = fieldValue(token, fields[i].rule, types[i]);
-                if (field.error != 0) {
-                    field.value = zeroOf(types[i]);
-                }
-                if (field.error != 0 || !field.whole) {
-                    unreadHere.push_back(
-                        {i, token.toString(), storedText(field.value), field.error});
-                }
-                values[i] = std::move(field.value);
-            }
-            if (atEnd) {
-                return stopAt(QStringLiteral("няма всички полета"));
-            }
-            if (number == std::numeric_limits<std::int32_t>::max()) {
-                throw storage::StorageError(
-                    storage::kOverflow, QStringLiteral("Няма свободен номер след %1.").arg(number));
-            }
-            ++number;
+            const std::int32_t number = run.nextNumber();
             write(number, values);
-            for (const UnreadHere& u : unreadHere) {
-                unread.add(lineNumber, u.field, u.text, u.stored, u.error);
+            for (const Note& note : notes) {
+                run.unread().add(lines.number(), note);
             }
-            // Fields past the kind's list (another installation's longer line, or a TAB too
-            // many) are not read; the line is stored from its listed fields and told.
-            if (position <= line.size()) {
-                unread.moreFields(lineNumber);
+            if (moreFields) {
+                run.unread().moreFields(lines.number());
             }
             if (progress) {
                 progress(number);
             }
         }
         if (read == LineRead::TooLong) {
-            ++lineNumber;
-            return stopAt(QStringLiteral("е дълъг %1 знака или повече").arg(kLineLimit));
+            return run.stopAt(lines.number(),
+                              QStringLiteral("е дълъг %1 знака или повече").arg(kLineLimit));
         }
         if (read == LineRead::Failed) {
             return readFailed();
         }
-        commit();
-        if (emptying && lineNumber == 0) {
-            // No bytes at all: how a table without documents travels.
-            ui::message(QStringLiteral("Файлът %1 е празен: таблицата вече няма документи. "
-                                       "Изтрити документи: %2.")
-                            .arg(shown, QString::number(held)));
-        }
-        unread.tell(shown, fields.size());
-        return ImportResult{ImportEnd::Whole, emptying || number > start,
-                            number > start ? number : 0};
+        return run.finish(lines.number());
     } catch (const storage::StorageError& e) {
         // The user must learn which file failed and that the table kept what it held.
         ui::showError(e, QStringLiteral("\r\nФайлът %1 не е внесен. %2").arg(shown, kept));

@@ -157,18 +157,4 @@ std::optional<std::int64_t> DocumentsHeld(const TransferKind& kind) {
     }
 }
 
-bool DropTableForImport(std::int16_t code) {
-    const TransferKind* kind = TransferKindOf(code);
-    const auto source = kind ? TransferSourceOf(*kind) : std::nullopt;
-    if (!source) {
-        return false;
-    }
-    try {
-        source->table().dropTable();
-        return true;
-    } catch (const storage::StorageError&) {
-        return false;
-    }
-}
-
 } // namespace tandril::transfer

@@ -16,7 +16,7 @@
 namespace tandril::transfer {
 
 struct TransferKind {
-    std::int16_t code; // 1..13: the screen's row and the code DropTableForImport takes
+    std::int16_t code; // 1..13: the screen's row
     QString name;      // "PlnB": its tick is cPlnB and its count label lblPlnB
     QString caption;   // the tick's caption, with the dots that lead to the count
     core::TableKind tableKind;
@@ -59,9 +59,5 @@ ImportResult ImportKind(const TransferKind& kind, const QString& folder, ImportM
                         const Progress& progress = {});
 // How many documents (rows) the kind's table holds; nothing when it cannot be counted.
 std::optional<std::int64_t> DocumentsHeld(const TransferKind& kind);
-// Deletes the table of the kind with this code, rows and indexes; the next use creates it
-// empty. False when the code names no kind or the table could not be deleted (nothing is
-// told: the import that empties a table does so inside its own transaction).
-bool DropTableForImport(std::int16_t code);
 
 } // namespace tandril::transfer

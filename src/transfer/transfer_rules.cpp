@@ -193,14 +193,6 @@ std::optional<QDate> ReadDateFieldStrict(QStringView text) {
     return read;
 }
 
-QDate ReadDateField(QStringView text) {
-    return ReadDateFieldStrict(text).value_or(storage::zeroDate());
-}
-
-bool DateFieldReadsWhole(QStringView text) {
-    return ReadDateFieldStrict(text).has_value();
-}
-
 QString ReadLongDateField(QStringView text) {
     // The lines of a file mostly carry a few dates over and over: the last one read is kept.
     thread_local QString lastText;

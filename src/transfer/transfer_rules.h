@@ -48,13 +48,10 @@ struct WholeNumberRead {
 WholeNumberRead ReadWholeNumberField(const QString& text);
 
 // Reading by the date rule: the text with blanks cut at both ends, its first ten characters,
-// read by ParseImportDate.
-QDate ReadDateField(QStringView text);
-// The same, telling a text that reads as no date (nothing) from a blank one (the zero date):
-// an import reads each date once and learns both.
+// read by ParseImportDate; a blank text is the zero date, and a text that reads as no date
+// gives nothing (the import stores the zero date and tells it): an import reads each date once
+// and learns both.
 std::optional<QDate> ReadDateFieldStrict(QStringView text);
-// The text reads as a date by the date rule, or is blank (no date).
-bool DateFieldReadsWhole(QStringView text);
 
 // Reading by the long-date rule: the date the text holds (a long-date text with its month by
 // name, or in figures, or a short date), as the regional long-date text; blanks when it holds

@@ -4,7 +4,9 @@
 
 #include "core/database.h"
 
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace tandril::test {
@@ -27,5 +29,11 @@ private:
     QTemporaryDir m_dir;
     QString m_path;
 };
+
+// Puts exactly these bytes into the file at `path`; false when it could not be written.
+inline bool WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
 
 } // namespace tandril::test

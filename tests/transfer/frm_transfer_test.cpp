@@ -1,6 +1,7 @@
 // frmTransfer: the place of the files (a listed volume or a folder the user picks), the ticks,
 // the export and import runs with their messages, the question, the missing files and the
 // counts; and its picture.
+#include "support/disk_states.h"
 #include "support/gui/screen_fixture.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
@@ -57,6 +58,11 @@ protected:
 
     QStringList filesThere() const { return QDir(place.path()).entryList(QDir::Files, QDir::Name); }
     QString count(std::int16_t code) const { return screen->countLabel(code)->text(); }
+    // The main file's bytes, with its connection closed.
+    static QByteArray database() {
+        QFile f(core::MainDbPath);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
 
     test::TempProgramFolder folder;
     QTemporaryDir place;
@@ -195,10 +201,6 @@ TEST_F(FrmTransferTest, OtkazAtTheImportQuestionWritesNothing) {
     screen->cmdTotal()->click();
     screen->cmdExport()->click();
     core::CloseDatabases();
-    const auto database = [] {
-        QFile f(core::MainDbPath);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
     const QByteArray before = database();
     ASSERT_FALSE(before.isEmpty());
     const QString counts = count(4);
@@ -229,6 +231,37 @@ TEST_F(FrmTransferTest, ImportWithNoFileForAnyTickedKindNamesTheFolderAndAsksNot
                           QDir::toNativeSeparators(place.path()) + QStringLiteral(" няма данни.")});
     EXPECT_FALSE(screen->tick(5)->isChecked());
     EXPECT_FALSE(screen->tick(9)->isChecked());
+}
+
+// A folder the user may not read is no empty folder: the run stops on the error, asks nothing
+// and touches no table or count.
+TEST_F(FrmTransferTest, AFolderThatCannotBeReadStopsTheImportWithTheReason) {
+    ASSERT_TRUE(ExportKind(*TransferKindOf(4), place.path()));
+    core::CloseDatabases();
+    const QByteArray before = database();
+    ASSERT_TRUE(QFile::setPermissions(place.path(), QFileDevice::WriteOwner));
+    {
+        test::RightsApply rights;
+        if (QDir(place.path()).entryList(QDir::Files).isEmpty() == false) {
+            QFile::setPermissions(place.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ExeOwner);
+            GTEST_SKIP() << "this process lists folders whatever their rights (a superuser "
+                            "without the right to lay that down)";
+        }
+        screen->tick(4)->setChecked(true);
+        screen->cmdImport()->click();
+    }
+    QFile::setPermissions(place.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(door.texts(),
+              QStringList{QStringLiteral("70: Папката ") + QDir::toNativeSeparators(place.path()) +
+                          QStringLiteral(" не може да бъде прочетена: нямате право "
+                                         "да четете папката. Нищо не е внесено.")});
+    EXPECT_TRUE(door.choices().empty());
+    EXPECT_TRUE(screen->tick(4)->isChecked());
+    EXPECT_EQ(count(4), QString());
+    core::CloseDatabases();
+    EXPECT_EQ(database(), before);
 }
 
 TEST_F(FrmTransferTest, AnyFolderCanBeChosenAndAVanishedOneStopsTheRun) {

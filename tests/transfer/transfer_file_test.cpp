@@ -53,11 +53,7 @@ protected:
     }
 
     QString path() const { return folder.file(QStringLiteral("Pln.TXT")); }
-    void writeFile(const QByteArray& bytes) const {
-        QFile f(path());
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-    }
+    void writeFile(const QByteArray& bytes) const { ASSERT_TRUE(test::WriteBytes(path(), bytes)); }
     static std::vector<std::int32_t> keys() { return test::MainKeys(PlnDocuments()); }
 
     test::TempProgramFolder folder;

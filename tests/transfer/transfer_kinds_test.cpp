@@ -192,11 +192,32 @@ TEST_F(TransferKindFiles, AppendingNumbersAfterTheGreatestNumberAndEmptyingStart
     EXPECT_EQ(keysOf(s.table()), (std::vector<std::int32_t>{3, 7, 8, 9}));
     ASSERT_TRUE(ImportKind(pko, folder.path(), ImportMode::FromOne).changed);
     EXPECT_EQ(keysOf(s.table()), (std::vector<std::int32_t>{1, 2}));
-    ASSERT_TRUE(DropTableForImport(11));
-    EXPECT_EQ(s.table().count(), 0);
+    // Into a table that is not there: it is made, and the documents numbered from 1.
+    s.table().dropTable();
     ASSERT_TRUE(ImportKind(pko, folder.path(), ImportMode::Append).changed);
     EXPECT_EQ(keysOf(s.table()), (std::vector<std::int32_t>{1, 2}));
-    EXPECT_FALSE(DropTableForImport(14));
+}
+
+// The import's messages name a field by the caption of its box: every field of every kind has
+// one, and a text field the width its record cuts a text to.
+TEST_F(TransferKindFiles, EveryFieldIsNamedByItsCaptionAndKnowsItsWidth) {
+    for (const TransferKind& kind : TransferKinds()) {
+        const TransferSource s = source(kind.code);
+        for (const auto& field : s.fields) {
+            SCOPED_TRACE((s.file + QStringLiteral(" ") + field.column).toStdString());
+            EXPECT_FALSE(field.caption.isEmpty());
+            const bool text =
+                s.table().columnTypes({field.column}).front() == storage::ColumnType::Text;
+            EXPECT_EQ(field.width > 0, text);
+        }
+    }
+    // The mass payment's carrier entries are cut to the record's 20 characters, not to their
+    // 85-character columns.
+    for (const auto& field : source(7).fields) {
+        if (field.column == QStringLiteral("paper")) {
+            EXPECT_EQ(field.width, 20);
+        }
+    }
 }
 
 TEST_F(TransferKindFiles, AFileIsFoundWhateverTheCaseOfItsName) {
@@ -286,7 +307,8 @@ TEST_F(TransferKindFiles, DatesAndTaxCodesComeBackByTheRulesOfTheirKinds) {
     const auto rows = rowsOf(source(1).table(), {QStringLiteral("tax")});
     EXPECT_TRUE(rows.at(0).at(0) == ColumnValue(std::int64_t(2)));
     ASSERT_EQ(door.texts().size(), 1);
-    EXPECT_TRUE(door.texts().front().contains(QStringLiteral("ред 1, поле 28 (\"2a\" → 2)")))
+    EXPECT_TRUE(
+        door.texts().front().contains(QStringLiteral("ред 1, поле 28 „Такси“ (\"2a\" → 2)")))
         << door.texts().front().toStdString();
 }
 
@@ -315,9 +337,9 @@ TEST_F(TransferKindFiles, CounterpartiesGoOutAsTheTableHoldsThem) {
 // What an import stores, to the byte, and what it tells: for each kind its file from
 // tests/fixtures/transfer/ followed by lines whose fields run through a table of awkward
 // tokens (each token in every field), the last line short. The rows as the table holds them
-// (each column's storage class and text) and the messages are summed up in one hash per kind,
-// taken from the import as it stood before it was made faster: any change of a stored value
-// or of a message shows here.
+// (each column's storage class and text) are summed up in one hash per kind, taken before the
+// import told cut texts and control characters (which changed no stored value): any change of
+// a stored value shows here. The messages are checked by what they say.
 TEST_F(TransferKindFiles, EachKindStoresItsLinesToTheByteAsBefore) {
     const QString tokens[] = {
         QString(),
@@ -348,19 +370,19 @@ TEST_F(TransferKindFiles, EachKindStoresItsLinesToTheByteAsBefore) {
         std::int16_t code;
         const char* hash;
     } kinds[] = {
-        {1, "e04658f58a27e63a4a97315a3d2105facf630846"},
-        {2, "fa4d6032136cbc7522c14e12b10077d7e0e8dd32"},
-        {3, "fc55d533314507e701d59adbeb331890dcbf6cf0"},
-        {4, "97df8a132d6931693e518ea611fca7c4da9244c3"},
-        {5, "eeb5c4373bd3b7079799ca8530d857ddc277e707"},
-        {6, "4ea2432fbf9a4b686924680185cb1bf3f5f3f677"},
-        {7, "710be5f9b9812138b37bc132b81292bdd0daf745"},
-        {8, "1f38ac5d7587d9b54fb6785cc772d2320ef8bc86"},
-        {9, "0e5f053f1b273b50b0966dc22a748edb0e867f80"},
-        {10, "984592d01a4a839beceedee385491ab24301943d"},
-        {11, "bd2b51359b422a494e197bdbf7d4a0aa95c74801"},
-        {12, "726197eb9d919b211f22af0e574ec48a2c4bc4a5"},
-        {13, "f659facd1a2d478f3aea89ecbdec1c00a7b90df4"},
+        {1, "0cac76954418c8e0fd3dc512a7894fa8cfe7ecef"},
+        {2, "d17a34070e4be38574a6cff3fc1f56e14efb1c93"},
+        {3, "105babb7668b72d89183cd2fa19bf35620d9ccde"},
+        {4, "031b0b84959c45883247c5a9117b15c6a6b83633"},
+        {5, "a99f2a6f9b93d2567453d30308369249832aa73b"},
+        {6, "de4e53887be232de550b62f8f205f1d5af6cb020"},
+        {7, "453d6a7e976d3c165282c25e2b3cc5994a96eefe"},
+        {8, "b0b4335a5ec3a5e4b678d309774d4fa542e9a9b5"},
+        {9, "5f6e3b64657a3fabed7456aa85771638f85f6820"},
+        {10, "ed948a1fc467d313aecc6ee77798245ea04f4175"},
+        {11, "e496d0bd0a132ee7d51ff10e5e825b67bca03a1c"},
+        {12, "0c66daa6c5e1e793d1a8eb077e507d966f60acb4"},
+        {13, "2efe7e0edb4e73840398ccd5d8e57d30c1b60248"},
     };
     const QDir golden(QStringLiteral(TANDRIL_FIXTURES "/transfer"));
     for (const auto& k : kinds) {
@@ -368,6 +390,7 @@ TEST_F(TransferKindFiles, EachKindStoresItsLinesToTheByteAsBefore) {
         SCOPED_TRACE(s.file.toStdString());
         const int fields = int(s.fields.size());
         QByteArray bytes = readAll(golden.filePath(s.file));
+        QString shortLine;
         for (qsizetype line = 0; line <= n; ++line) {
             QStringList parts;
             // The last line lacks its last field.
@@ -376,6 +399,7 @@ TEST_F(TransferKindFiles, EachKindStoresItsLinesToTheByteAsBefore) {
                 parts << tokens[(line + i) % n];
             }
             bytes += codec::toWindows1251(parts.join(QChar(u'\t')) + QStringLiteral("\r\n"));
+            shortLine = parts.join(QChar(u'\t'));
         }
         QFile f(folder.file(s.file));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -400,12 +424,30 @@ TEST_F(TransferKindFiles, EachKindStoresItsLinesToTheByteAsBefore) {
                 hash.addData((st.columnName(c) + kind + st.text(c) + QChar(u'\n')).toUtf8());
             }
         }
-        for (QString text : door.texts()) {
-            text.replace(QDir::toNativeSeparators(folder.path()), QStringLiteral("<folder>"));
-            hash.addData(text.toUtf8());
-        }
         EXPECT_EQ(rows, 2 + n);
         EXPECT_EQ(hash.result().toHex().toStdString(), k.hash) << k.code;
+        // The short line stops the reading; after it, one message tells what was stored
+        // otherwise than written: the 300 letters cut, the field led by a control character
+        // emptied, and, where the kind has numbers or dates, the values not read whole. The
+        // paragraphs' short line is one empty field: an empty last line, the end of the file.
+        QStringList texts = door.texts();
+        if (!shortLine.isEmpty()) {
+            ASSERT_FALSE(texts.isEmpty());
+            EXPECT_TRUE(texts.takeFirst().contains(
+                QStringLiteral("ред %1 няма всички полета: четенето спира на него. Добавени са "
+                               "%2 документа.")
+                    .arg(n + 3)
+                    .arg(n + 2)));
+        }
+        ASSERT_EQ(texts.size(), 1);
+        const QString told = texts.front();
+        const bool numbers = std::any_of(s.fields.begin(), s.fields.end(), [&](const auto& f) {
+            return table.columnTypes({f.column}).front() != storage::ColumnType::Text ||
+                   f.rule == documents::TransferRule::LongDate;
+        });
+        EXPECT_TRUE(told.contains(QStringLiteral("по-дълги от полето си")));
+        EXPECT_TRUE(told.contains(QStringLiteral("(\"·под бланк\" → празно)")));
+        EXPECT_EQ(told.contains(QStringLiteral("не се четат цели")), numbers) << told.toStdString();
     }
 }
 

@@ -87,9 +87,10 @@ TEST(TransferRules, DatesGoOutAsShortDatesAndComeBackTheSame) {
         const QString written = DateField(d);
         EXPECT_FALSE(written.startsWith(QChar(u' ')));
         EXPECT_LE(written.size(), 10);
-        EXPECT_EQ(ReadDateField(written), d) << written.toStdString();
+        EXPECT_EQ(ReadDateFieldStrict(written), d) << written.toStdString();
     }
-    // `readWhole`: the text is a date or blank (no date); any other text is told.
+    // `readWhole`: the text is a date or blank (no date); any other text is told, and stored as
+    // the zero date.
     const struct {
         const char* text;
         QDate date;
@@ -105,8 +106,9 @@ TEST(TransferRules, DatesGoOutAsShortDatesAndComeBackTheSame) {
         {"abc", storage::zeroDate(), false},
     };
     for (const auto& r : read) {
-        EXPECT_EQ(ReadDateField(QString::fromUtf8(r.text)), r.date) << r.text;
-        EXPECT_EQ(DateFieldReadsWhole(QString::fromUtf8(r.text)), r.readWhole) << r.text;
+        const std::optional<QDate> date = ReadDateFieldStrict(QString::fromUtf8(r.text));
+        EXPECT_EQ(date.value_or(storage::zeroDate()), r.date) << r.text;
+        EXPECT_EQ(date.has_value(), r.readWhole) << r.text;
     }
 }
 

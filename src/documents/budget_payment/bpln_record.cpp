@@ -17,26 +17,45 @@ const storage::TableSchema<BPlnDocument>& BPlnSchema() {
     static const storage::TableSchema<R> schema{
         .table = QStringLiteral("BPlnTable"),
         .columns = JoinColumns<R>({
-            OrderHeadColumns<R>(),
+            OrderHeadColumns<R>(column(QStringLiteral("grad"), &R::Grad)
+                                    .captioned(QStringLiteral("Номер на подаване")),
+                                QStringLiteral("Дата на подаване")),
             {
-                column(QStringLiteral("poluchatel"), &R::Poluchatel),
-                column(QStringLiteral("IBANp"), &R::IBANp),
-                column(QStringLiteral("Bankap"), &R::Bankap),
-                column(QStringLiteral("PayType"), &R::PayType),
-                column(QStringLiteral("valuta"), &R::Valuta),
-                column(QStringLiteral("suma"), &R::suma),
-                column(QStringLiteral("osnovanie"), &R::osnovanie),
-                column(QStringLiteral("paragraf"), &R::paragraf),
-                column(QStringLiteral("period1"), &R::period1),
-                column(QStringLiteral("period2"), &R::period2),
-                column(QStringLiteral("VidDoc"), &R::VidDoc),
-                column(QStringLiteral("DocNum"), &R::DocNum),
-                column(QStringLiteral("DocDate"), &R::DocDate),
-                column(QStringLiteral("nareditel"), &R::nareditel),
-                column(QStringLiteral("WorkKod"), &R::WorkKod),
-                column(QStringLiteral("WorkDate"), &R::WorkDate),
-                column(QStringLiteral("budjetKod"), &R::budjetKod),
-                column(QStringLiteral("SEBRA"), &R::SEBRA),
+                column(QStringLiteral("poluchatel"), &R::Poluchatel)
+                    .captioned(QStringLiteral("Платете на - име на получателя")),
+                column(QStringLiteral("IBANp"), &R::IBANp)
+                    .captioned(QStringLiteral("IBAN на получателя")),
+                column(QStringLiteral("Bankap"), &R::Bankap)
+                    .captioned(QStringLiteral("При банка - име на банката на получателя")),
+                column(QStringLiteral("PayType"), &R::PayType)
+                    .captioned(QStringLiteral("Вид плащане")),
+                column(QStringLiteral("valuta"), &R::Valuta)
+                    .captioned(QStringLiteral("Вид валута")),
+                column(QStringLiteral("suma"), &R::suma).captioned(QStringLiteral("Сума")),
+                column(QStringLiteral("osnovanie"), &R::osnovanie)
+                    .captioned(QStringLiteral("Основание за плащане-код (БУЛСТАТ)")),
+                column(QStringLiteral("paragraf"), &R::paragraf)
+                    .captioned(QStringLiteral("Параграф по ЕБК/Вид данъчно задължение")),
+                column(QStringLiteral("period1"), &R::period1)
+                    .captioned(QStringLiteral("Период, за който е плащането - начало")),
+                column(QStringLiteral("period2"), &R::period2)
+                    .captioned(QStringLiteral("Период, за който е плащането - край")),
+                column(QStringLiteral("VidDoc"), &R::VidDoc)
+                    .captioned(QStringLiteral("Вид документ")),
+                column(QStringLiteral("DocNum"), &R::DocNum)
+                    .captioned(QStringLiteral("Номер на документа")),
+                column(QStringLiteral("DocDate"), &R::DocDate)
+                    .captioned(QStringLiteral("Дата на документа")),
+                column(QStringLiteral("nareditel"), &R::nareditel)
+                    .captioned(QStringLiteral("Наредител - име")),
+                column(QStringLiteral("WorkKod"), &R::WorkKod)
+                    .captioned(QStringLiteral("Код дейност")),
+                column(QStringLiteral("WorkDate"), &R::WorkDate)
+                    .captioned(QStringLiteral("Дата на изпълнение")),
+                column(QStringLiteral("budjetKod"), &R::budjetKod)
+                    .captioned(QStringLiteral("Код на бюджетен разпоредител")),
+                column(QStringLiteral("SEBRA"), &R::SEBRA)
+                    .captioned(QStringLiteral("Вид плащане в СЕБРА")),
             },
         }),
         .keyColumn = QStringLiteral("kod"),

@@ -17,13 +17,19 @@ const storage::TableSchema<PlnBDocument>& PlnBSchema() {
     static const storage::TableSchema<R> schema{
         .table = QStringLiteral("PlnBTable"),
         .columns = BudgetTransferColumns<R>({
-            column(QStringLiteral("osnovanie"), &R::osnovanie),
-            column(QStringLiteral("poiasnenia"), &R::poiasnenia),
-            column(QStringLiteral("VidDoc"), &R::VidDoc),
-            column(QStringLiteral("DocNum"), &R::DocNum),
-            column(QStringLiteral("DocDate"), &R::DocDate),
-            column(QStringLiteral("period1"), &R::period1),
-            column(QStringLiteral("period2"), &R::period2),
+            column(QStringLiteral("osnovanie"), &R::osnovanie)
+                .captioned(QStringLiteral("Основание за плащане")),
+            column(QStringLiteral("poiasnenia"), &R::poiasnenia)
+                .captioned(QStringLiteral("Още пояснения")),
+            column(QStringLiteral("VidDoc"), &R::VidDoc).captioned(QStringLiteral("Вид документ")),
+            column(QStringLiteral("DocNum"), &R::DocNum)
+                .captioned(QStringLiteral("Номер на документа")),
+            column(QStringLiteral("DocDate"), &R::DocDate)
+                .captioned(QStringLiteral("Дата на документа")),
+            column(QStringLiteral("period1"), &R::period1)
+                .captioned(QStringLiteral("Период, за който се плаща - от дата")),
+            column(QStringLiteral("period2"), &R::period2)
+                .captioned(QStringLiteral("Период, за който се плаща - до дата")),
         }),
         .keyColumn = QStringLiteral("kod"),
         .key = &R::Kod,

@@ -49,15 +49,27 @@ Columns<PlnB4Document> paymentColumns() {
         const PlnB4Payment& p = PlnB4Payments()[n - 1];
         const QString number = QString::number(n);
         const QString suffix = n == 1 ? QString() : number;
-        out.insert(out.end(), {column(QStringLiteral("PayTypep") + number, p.PayType),
-                               column(QStringLiteral("suma") + number, p.suma),
-                               column(QStringLiteral("osnovanie") + suffix, p.osnovanie),
-                               column(QStringLiteral("poiasnenia") + suffix, p.poiasnenia),
-                               column(QStringLiteral("VidDoc") + suffix, p.VidDoc),
-                               column(QStringLiteral("DocNum") + suffix, p.DocNum),
-                               column(QStringLiteral("DocDate") + suffix, p.DocDate),
-                               column(QStringLiteral("period1") + suffix, p.periodFrom),
-                               column(QStringLiteral("period2") + suffix, p.periodTo)});
+        // "Сума (плащане 2)": each payment's boxes carry the captions of the first one's.
+        const auto of = [&](const char* caption) {
+            return QString::fromUtf8(caption) + QStringLiteral(" (плащане %1)").arg(n);
+        };
+        out.insert(
+            out.end(),
+            {column(QStringLiteral("PayTypep") + number, p.PayType).captioned(of("Вид плащане")),
+             column(QStringLiteral("suma") + number, p.suma).captioned(of("Сума")),
+             column(QStringLiteral("osnovanie") + suffix, p.osnovanie)
+                 .captioned(of("Основание за плащане")),
+             column(QStringLiteral("poiasnenia") + suffix, p.poiasnenia)
+                 .captioned(of("Още пояснения")),
+             column(QStringLiteral("VidDoc") + suffix, p.VidDoc).captioned(of("Вид документ")),
+             column(QStringLiteral("DocNum") + suffix, p.DocNum)
+                 .captioned(of("Номер на документа")),
+             column(QStringLiteral("DocDate") + suffix, p.DocDate)
+                 .captioned(of("Дата на документа")),
+             column(QStringLiteral("period1") + suffix, p.periodFrom)
+                 .captioned(of("Период, за който се отнася плащането, от")),
+             column(QStringLiteral("period2") + suffix, p.periodTo)
+                 .captioned(of("Период, за който се отнася плащането, до"))});
     }
     return out;
 }

@@ -45,6 +45,8 @@ enum class TransferRule {
 struct TransferField {
     QString column;
     TransferRule rule = TransferRule::Text;
+    QString caption = {}; // the caption of the field's box, for the import's messages
+    int width = 0;        // a text field's width in the record: a longer text is cut to it
 };
 
 // The fields of a kind's transfer line: every column of its table after the key, in the
@@ -79,7 +81,7 @@ std::vector<TransferField> TransferFieldsOf(const storage::TableSchema<R>& schem
                 rule = d.rule;
             }
         }
-        fields.push_back({c.name, rule});
+        fields.push_back({c.name, rule, c.caption, c.fieldWidth});
     }
     return fields;
 }

@@ -26,17 +26,26 @@ template <class R> Columns<R> JoinColumns(std::initializer_list<Columns<R>> runs
 // The number, the bank with its branch and address, the registration number (`registration`;
 // "grad" in most tables) and the date of submission.
 template <class R>
-Columns<R> OrderHeadColumns(
-    storage::ColumnSpec<R> registration = storage::column(QStringLiteral("grad"), &R::Grad)) {
+Columns<R> OrderHeadColumns(storage::ColumnSpec<R> registration =
+                                storage::column(QStringLiteral("grad"), &R::Grad)
+                                    .captioned(QStringLiteral("Уникален регистрационен номер")),
+                            const QString& dateCaption = QStringLiteral("Дата на подаване")) {
     using storage::column;
     return {
         column(QStringLiteral("kod"), &R::Kod),
-        column(QStringLiteral("DoBanka"), &R::DoBanka),
-        column(QStringLiteral("clon"), &R::Clon),
-        column(QStringLiteral("adress"), &R::Adress),
+        column(QStringLiteral("DoBanka"), &R::DoBanka).captioned(QStringLiteral("До")),
+        column(QStringLiteral("clon"), &R::Clon).captioned(QStringLiteral("Клон")),
+        column(QStringLiteral("adress"), &R::Adress).captioned(QStringLiteral("Адрес")),
         std::move(registration),
-        column(QStringLiteral("pdate"), &R::pDate),
+        column(QStringLiteral("pdate"), &R::pDate).captioned(dateCaption),
     };
+}
+
+// The head of an order handed in at a place: `grad` holds the place, beside the date.
+template <class R> Columns<R> PlaceHeadColumns() {
+    return OrderHeadColumns<R>(storage::column(QStringLiteral("grad"), &R::Grad)
+                                   .captioned(QStringLiteral("Място на подаване")),
+                               QStringLiteral("Дата на подаване"));
 }
 
 // What the parts two of the orders add: where each party is and the description of the
@@ -44,40 +53,59 @@ Columns<R> OrderHeadColumns(
 template <class R, class Note> Columns<R> PartTwoColumns(Note R::*note) {
     using storage::column;
     return {
-        column(QStringLiteral("narMode"), &R::narMode),
-        column(QStringLiteral("polMode"), &R::polMode),
-        column(QStringLiteral("countryN"), &R::countryN),
-        column(QStringLiteral("countryP"), &R::countryP),
-        column(QStringLiteral("adressN"), &R::adressN),
-        column(QStringLiteral("adressP"), &R::adressP),
-        column(QStringLiteral("note"), note),
-        column(QStringLiteral("BNBno"), &R::BNBno),
+        column(QStringLiteral("narMode"), &R::narMode)
+            .captioned(QStringLiteral("Данни за наредителя")),
+        column(QStringLiteral("polMode"), &R::polMode)
+            .captioned(QStringLiteral("Данни за получателя")),
+        column(QStringLiteral("countryN"), &R::countryN)
+            .captioned(QStringLiteral("Държава на наредителя")),
+        column(QStringLiteral("countryP"), &R::countryP)
+            .captioned(QStringLiteral("Държава на получателя")),
+        column(QStringLiteral("adressN"), &R::adressN)
+            .captioned(QStringLiteral("Адрес на наредителя")),
+        column(QStringLiteral("adressP"), &R::adressP)
+            .captioned(QStringLiteral("Адрес на получателя")),
+        column(QStringLiteral("note"), note)
+            .captioned(QStringLiteral("Описание на икономическата същност на превода")),
+        column(QStringLiteral("BNBno"), &R::BNBno).captioned(QStringLiteral("Номер на БНБ")),
     };
 }
 
 // A credit transfer or a direct debit, whole: the p side's party (`pParty`) with its account,
 // the amount and its reasons, the n side's party (`nParty`) with its account, the payment
-// system and the part two.
+// system and the part two. The captions name each side's party as its screen does ("IBAN на "
+// and `pSide`).
 template <class R>
-Columns<R> TransferOrderColumns(storage::ColumnSpec<R> pParty, storage::ColumnSpec<R> nParty) {
+Columns<R> TransferOrderColumns(storage::ColumnSpec<R> pParty, storage::ColumnSpec<R> nParty,
+                                const QString& pSide = QStringLiteral("получателя"),
+                                const QString& nSide = QStringLiteral("наредителя")) {
     using storage::column;
     return JoinColumns<R>({
         OrderHeadColumns<R>(),
         {
             std::move(pParty),
-            column(QStringLiteral("IBANp"), &R::IBANp),
-            column(QStringLiteral("BICp"), &R::BICp),
-            column(QStringLiteral("Bankap"), &R::Bankap),
-            column(QStringLiteral("valuta"), &R::Valuta),
-            column(QStringLiteral("suma"), &R::suma),
-            column(QStringLiteral("osnovanie"), &R::osnovanie),
-            column(QStringLiteral("poiasnenia"), &R::poiasnenia),
+            column(QStringLiteral("IBANp"), &R::IBANp)
+                .captioned(QStringLiteral("IBAN на ") + pSide),
+            column(QStringLiteral("BICp"), &R::BICp)
+                .captioned(QStringLiteral("BIC на банката на ") + pSide),
+            column(QStringLiteral("Bankap"), &R::Bankap)
+                .captioned(QStringLiteral("При банка - име на банката на ") + pSide),
+            column(QStringLiteral("valuta"), &R::Valuta).captioned(QStringLiteral("Вид валута")),
+            column(QStringLiteral("suma"), &R::suma).captioned(QStringLiteral("Сума")),
+            column(QStringLiteral("osnovanie"), &R::osnovanie)
+                .captioned(QStringLiteral("Основание за плащане - информация за ") + pSide),
+            column(QStringLiteral("poiasnenia"), &R::poiasnenia)
+                .captioned(QStringLiteral("Още пояснения")),
             std::move(nParty),
-            column(QStringLiteral("IBANn"), &R::IBANn),
-            column(QStringLiteral("BICn"), &R::BICn),
-            column(QStringLiteral("paySystem"), &R::PaySystem),
-            column(QStringLiteral("tax"), &R::tax),
-            column(QStringLiteral("workDate"), &R::workDate),
+            column(QStringLiteral("IBANn"), &R::IBANn)
+                .captioned(QStringLiteral("IBAN на ") + nSide),
+            column(QStringLiteral("BICn"), &R::BICn)
+                .captioned(QStringLiteral("BIC на банката на ") + nSide),
+            column(QStringLiteral("paySystem"), &R::PaySystem)
+                .captioned(QStringLiteral("Платежна система")),
+            column(QStringLiteral("tax"), &R::tax).captioned(QStringLiteral("Такси")),
+            column(QStringLiteral("workDate"), &R::workDate)
+                .captioned(QStringLiteral("Дата на изпълнение")),
         },
         PartTwoColumns<R>(&R::note),
     });
@@ -88,29 +116,45 @@ Columns<R> TransferOrderColumns(storage::ColumnSpec<R> pParty, storage::ColumnSp
 template <class R> Columns<R> BudgetTransferColumns(Columns<R> payments) {
     using storage::column;
     return JoinColumns<R>({
-        OrderHeadColumns<R>(column(QStringLiteral("RegNo"), &R::RegNo)),
+        OrderHeadColumns<R>(column(QStringLiteral("RegNo"), &R::RegNo)
+                                .captioned(QStringLiteral("Уникален регистрационен номер"))),
         {
-            column(QStringLiteral("poluchatel"), &R::Poluchatel),
-            column(QStringLiteral("IBANp"), &R::IBANp),
-            column(QStringLiteral("BICp"), &R::BICp),
-            column(QStringLiteral("Bankap"), &R::Bankap),
-            column(QStringLiteral("PayTypep"), &R::PayTypep),
-            column(QStringLiteral("valuta"), &R::Valuta),
-            column(QStringLiteral("suma"), &R::suma),
+            column(QStringLiteral("poluchatel"), &R::Poluchatel)
+                .captioned(QStringLiteral("Платете на - име на получателя")),
+            column(QStringLiteral("IBANp"), &R::IBANp)
+                .captioned(QStringLiteral("IBAN на получателя")),
+            column(QStringLiteral("BICp"), &R::BICp)
+                .captioned(QStringLiteral("BIC на банката на получателя")),
+            column(QStringLiteral("Bankap"), &R::Bankap)
+                .captioned(QStringLiteral("При банка - име на банката на получателя")),
+            column(QStringLiteral("PayTypep"), &R::PayTypep)
+                .captioned(QStringLiteral("Вид плащане")),
+            column(QStringLiteral("valuta"), &R::Valuta).captioned(QStringLiteral("Вид валута")),
+            column(QStringLiteral("suma"), &R::suma).captioned(QStringLiteral("Сума")),
         },
         std::move(payments),
         {
-            column(QStringLiteral("uridic"), &R::uridic),
-            column(QStringLiteral("bulstat"), &R::Bulstat),
-            column(QStringLiteral("egn"), &R::egn),
-            column(QStringLiteral("LNC"), &R::LNC),
-            column(QStringLiteral("nareditel"), &R::nareditel),
-            column(QStringLiteral("IBANn"), &R::IBANn),
-            column(QStringLiteral("BICn"), &R::BICn),
-            column(QStringLiteral("PaySystem"), &R::PaySystem),
-            column(QStringLiteral("tax"), &R::tax),
-            column(QStringLiteral("WorkDate"), &R::WorkDate),
-            column(QStringLiteral("PayTypen"), &R::PayTypen),
+            column(QStringLiteral("uridic"), &R::uridic)
+                .captioned(QStringLiteral("Чуждестранно лице по смисъла на Валутния закон")),
+            column(QStringLiteral("bulstat"), &R::Bulstat)
+                .captioned(QStringLiteral("БУЛСТАТ на задълженото лице")),
+            column(QStringLiteral("egn"), &R::egn)
+                .captioned(QStringLiteral("ЕГН на задълженото лице")),
+            column(QStringLiteral("LNC"), &R::LNC)
+                .captioned(QStringLiteral("ЛНЧ на задълженото лице")),
+            column(QStringLiteral("nareditel"), &R::nareditel)
+                .captioned(QStringLiteral("Наредител - име")),
+            column(QStringLiteral("IBANn"), &R::IBANn)
+                .captioned(QStringLiteral("IBAN на наредителя")),
+            column(QStringLiteral("BICn"), &R::BICn)
+                .captioned(QStringLiteral("BIC на банката на наредителя")),
+            column(QStringLiteral("PaySystem"), &R::PaySystem)
+                .captioned(QStringLiteral("Платежна система")),
+            column(QStringLiteral("tax"), &R::tax).captioned(QStringLiteral("Такси")),
+            column(QStringLiteral("WorkDate"), &R::WorkDate)
+                .captioned(QStringLiteral("Дата на изпълнение")),
+            column(QStringLiteral("PayTypen"), &R::PayTypen)
+                .captioned(QStringLiteral("Вид плащане (наредител)")),
         },
     });
 }

@@ -17,16 +17,22 @@ const storage::TableSchema<RazDocument>& RazSchema() {
     static const storage::TableSchema<R> schema{
         .table = QStringLiteral("RazTable"),
         .columns = JoinColumns<R>({
-            OrderHeadColumns<R>(),
+            PlaceHeadColumns<R>(),
             {
-                column(QStringLiteral("nareditel"), &R::nareditel),
-                column(QStringLiteral("IBANn"), &R::IBANn),
-                column(QStringLiteral("BankaN"), &R::BankaN),
-                column(QStringLiteral("valuta"), &R::Valuta),
-                column(QStringLiteral("suma"), &R::suma),
-                column(QStringLiteral("poluchatel"), &R::Poluchatel),
-                column(QStringLiteral("Pasport"), &R::pasport),
-                column(QStringLiteral("egn"), &R::egn),
+                column(QStringLiteral("nareditel"), &R::nareditel)
+                    .captioned(QStringLiteral("Наредител - име")),
+                column(QStringLiteral("IBANn"), &R::IBANn)
+                    .captioned(QStringLiteral("IBAN на наредителя")),
+                column(QStringLiteral("BankaN"), &R::BankaN)
+                    .captioned(QStringLiteral("При банка - банка, име")),
+                column(QStringLiteral("valuta"), &R::Valuta)
+                    .captioned(QStringLiteral("Вид валута")),
+                column(QStringLiteral("suma"), &R::suma).captioned(QStringLiteral("Сума")),
+                column(QStringLiteral("poluchatel"), &R::Poluchatel)
+                    .captioned(QStringLiteral("Упълномощавам - трите имена на лицето")),
+                column(QStringLiteral("Pasport"), &R::pasport)
+                    .captioned(QStringLiteral("Паспорт, серия N")),
+                column(QStringLiteral("egn"), &R::egn).captioned(QStringLiteral("ЕГН")),
             },
         }),
         .keyColumn = QStringLiteral("kod"),

@@ -17,15 +17,21 @@ const storage::TableSchema<VnosDocument>& VnosSchema() {
     static const storage::TableSchema<R> schema{
         .table = QStringLiteral("VnosTable"),
         .columns = JoinColumns<R>({
-            OrderHeadColumns<R>(),
+            PlaceHeadColumns<R>(),
             {
-                column(QStringLiteral("nareditel"), &R::nareditel),
-                column(QStringLiteral("IBANp"), &R::IBANp),
-                column(QStringLiteral("BankaP"), &R::Bankap),
-                column(QStringLiteral("valuta"), &R::Valuta),
-                column(QStringLiteral("suma"), &R::suma),
-                column(QStringLiteral("Vnositel"), &R::vnositel),
-                column(QStringLiteral("osnovanie"), &R::osnovanie),
+                column(QStringLiteral("nareditel"), &R::nareditel)
+                    .captioned(QStringLiteral("В полза на - име")),
+                column(QStringLiteral("IBANp"), &R::IBANp)
+                    .captioned(QStringLiteral("IBAN на получателя")),
+                column(QStringLiteral("BankaP"), &R::Bankap)
+                    .captioned(QStringLiteral("При банка - банка, име")),
+                column(QStringLiteral("valuta"), &R::Valuta)
+                    .captioned(QStringLiteral("Вид валута")),
+                column(QStringLiteral("suma"), &R::suma).captioned(QStringLiteral("Сума")),
+                column(QStringLiteral("Vnositel"), &R::vnositel)
+                    .captioned(QStringLiteral("Вносител - име")),
+                column(QStringLiteral("osnovanie"), &R::osnovanie)
+                    .captioned(QStringLiteral("Основание за внасяне")),
             },
         }),
         .keyColumn = QStringLiteral("kod"),

@@ -16,8 +16,11 @@ const storage::TableSchema<PlnDocument>& PlnSchema() {
     using R = PlnDocument;
     static const storage::TableSchema<R> schema{
         .table = QStringLiteral("PlnTable"),
-        .columns = TransferOrderColumns<R>(column(QStringLiteral("poluchatel"), &R::Poluchatel),
-                                           column(QStringLiteral("nareditel"), &R::nareditel)),
+        .columns = TransferOrderColumns<R>(
+            column(QStringLiteral("poluchatel"), &R::Poluchatel)
+                .captioned(QStringLiteral("Платете на - име на получателя")),
+            column(QStringLiteral("nareditel"), &R::nareditel)
+                .captioned(QStringLiteral("Наредител - име"))),
         .keyColumn = QStringLiteral("kod"),
         .key = &R::Kod,
         .keyIndex = QStringLiteral("PlnIndex"),

@@ -15,8 +15,12 @@ const storage::TableSchema<IskDocument>& IskSchema() {
     using R = IskDocument;
     static const storage::TableSchema<R> schema{
         .table = QStringLiteral("IskTable"),
-        .columns = TransferOrderColumns<R>(column(QStringLiteral("Platec"), &R::Platec),
-                                           column(QStringLiteral("Poluchatel"), &R::Poluchatel)),
+        .columns =
+            TransferOrderColumns<R>(column(QStringLiteral("Platec"), &R::Platec)
+                                        .captioned(QStringLiteral("Платец - име на платеца")),
+                                    column(QStringLiteral("Poluchatel"), &R::Poluchatel)
+                                        .captioned(QStringLiteral("Получател - име")),
+                                    QStringLiteral("платеца"), QStringLiteral("получателя")),
         .keyColumn = QStringLiteral("kod"),
         .key = &R::Kod,
         .keyIndex = QStringLiteral("IskIndex"),

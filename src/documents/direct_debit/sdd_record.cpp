@@ -16,17 +16,24 @@ const storage::TableSchema<SDDDocument>& SDDSchema() {
         .columns =
             {
                 column(QStringLiteral("kod"), &R::Kod),
-                column(QStringLiteral("DoBanka"), &R::DoBanka),
-                column(QStringLiteral("clon"), &R::Clon),
-                column(QStringLiteral("adress"), &R::Adress),
-                column(QStringLiteral("Grad"), &R::Grad),
-                column(QStringLiteral("pDate"), &R::pDate),
-                column(QStringLiteral("Poluchatel"), &R::Poluchatel),
-                column(QStringLiteral("Razmer"), &R::Razmer),
-                column(QStringLiteral("IBANn"), &R::IBANn),
-                column(QStringLiteral("Srok"), &R::srok),
-                column(QStringLiteral("uslovia"), &R::uslovia),
-                column(QStringLiteral("Platec"), &R::Platec),
+                column(QStringLiteral("DoBanka"), &R::DoBanka).captioned(QStringLiteral("До")),
+                column(QStringLiteral("clon"), &R::Clon).captioned(QStringLiteral("Клон")),
+                column(QStringLiteral("adress"), &R::Adress).captioned(QStringLiteral("Адрес")),
+                column(QStringLiteral("Grad"), &R::Grad)
+                    .captioned(QStringLiteral("Уникален регистрационен номер")),
+                column(QStringLiteral("pDate"), &R::pDate)
+                    .captioned(QStringLiteral("Дата на представяне")),
+                column(QStringLiteral("Poluchatel"), &R::Poluchatel)
+                    .captioned(QStringLiteral("Име на получателя по директен дебит")),
+                column(QStringLiteral("Razmer"), &R::Razmer)
+                    .captioned(QStringLiteral("Директен дебит в размер на")),
+                column(QStringLiteral("IBANn"), &R::IBANn)
+                    .captioned(QStringLiteral("Срещу наша сметка N")),
+                column(QStringLiteral("Srok"), &R::srok)
+                    .captioned(QStringLiteral("Срок на валидност")),
+                column(QStringLiteral("uslovia"), &R::uslovia).captioned(QStringLiteral("Условия")),
+                column(QStringLiteral("Platec"), &R::Platec)
+                    .captioned(QStringLiteral("Платец - име")),
             },
         .keyColumn = QStringLiteral("kod"),
         .key = &R::Kod,

@@ -16,19 +16,23 @@ const storage::TableSchema<MassDocument>& MassSchema() {
     static const storage::TableSchema<R> schema{
         .table = QStringLiteral("MassTable"),
         .columns = JoinColumns<R>({
-            OrderHeadColumns<R>(),
+            PlaceHeadColumns<R>(),
             {
-                column(QStringLiteral("IBANn"), &R::IBANn),
-                column(QStringLiteral("BICn"), &R::BICn),
-                column(QStringLiteral("nareditel"), &R::nareditel),
-                column(QStringLiteral("valuta"), &R::Valuta),
-                column(QStringLiteral("suma"), &R::suma),
-                column(QStringLiteral("paper"), &R::paper, 85),
-                column(QStringLiteral("disk"), &R::disk, 85),
-                column(QStringLiteral("lenta"), &R::lenta, 85),
-                column(QStringLiteral("kaseta"), &R::kaseta, 22),
-                column(QStringLiteral("rows"), &R::rows),
-                column(QStringLiteral("kontrol"), &R::kontrol, 35),
+                column(QStringLiteral("IBANn"), &R::IBANn).captioned(QStringLiteral("IBAN")),
+                column(QStringLiteral("BICn"), &R::BICn).captioned(QStringLiteral("BIC")),
+                column(QStringLiteral("nareditel"), &R::nareditel)
+                    .captioned(QStringLiteral("Наредител - име")),
+                column(QStringLiteral("valuta"), &R::Valuta)
+                    .captioned(QStringLiteral("Вид валута")),
+                column(QStringLiteral("suma"), &R::suma).captioned(QStringLiteral("Общо сумата")),
+                column(QStringLiteral("paper"), &R::paper, 85).captioned(QStringLiteral("Хартия")),
+                column(QStringLiteral("disk"), &R::disk, 85).captioned(QStringLiteral("Дискета")),
+                column(QStringLiteral("lenta"), &R::lenta, 85).captioned(QStringLiteral("Лента")),
+                column(QStringLiteral("kaseta"), &R::kaseta, 22)
+                    .captioned(QStringLiteral("Касета")),
+                column(QStringLiteral("rows"), &R::rows).captioned(QStringLiteral("Брой редове")),
+                column(QStringLiteral("kontrol"), &R::kontrol, 35)
+                    .captioned(QStringLiteral("Контролен код")),
             },
         }),
         .keyColumn = QStringLiteral("kod"),

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -43,6 +44,17 @@ template <class R> struct ColumnSpec {
     // The field's value, and a value put into the field (of the field's own type).
     std::function<ColumnValue(const R&)> value = {};
     std::function<void(R&, const ColumnValue&)> setValue = {};
+    // Text columns: the record field's width, which a text put into the record is cut to (the
+    // column may be wider).
+    int fieldWidth = 0;
+    // What the user calls the field: the caption of its box on the kind's screen, by which a
+    // message about a value read from outside (a transfer file) names it.
+    QString caption = {};
+
+    ColumnSpec captioned(const QString& text) && {
+        caption = text;
+        return std::move(*this);
+    }
 };
 
 struct IndexSpec {
@@ -73,6 +85,7 @@ ColumnSpec<R> column(const QString& name, FixedText<N> R::*member, int width = N
     c.name = name;
     c.type = ColumnType::Text;
     c.width = width;
+    c.fieldWidth = N;
     c.load = [member](R& r, const Statement& st, int i) {
         // a Null column gives a null QString, the never-assigned state
         (r.*member).load(st.text(i));
