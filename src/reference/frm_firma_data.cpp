@@ -87,6 +87,7 @@ void frmFirmaData::MakeScreen() {
         if (m_refused[std::size_t(b)].keptOver(FirmaShown(b)) != nullptr) {
             continue;
         }
+        m_refused[std::size_t(b)].release();
         m_boxes[std::size_t(b)]->setText(FirmaShown(b));
         m_boxes[std::size_t(b)]->setCursorPosition(0);
     }

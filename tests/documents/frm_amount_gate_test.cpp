@@ -155,14 +155,8 @@ TEST_P(AmountGateTest, ATypedAmountIsReadAsWrittenOrToldAndStopsSaveAndPrint) {
                 EXPECT_EQ(words, c.wordsOf1000);
             } else if (typed.is == TypedIs::MinusFive && !refused) {
                 EXPECT_TRUE(words.startsWith(QStringLiteral("Минус Пет"))) << words.toStdString();
-            } else if (typed.text == QStringLiteral("12а") && c.shown != nullptr &&
-                       c.companion == nullptr) {
-                // Typing copies the box into the record at every key: the words are those of
-                // the 12 read before the letter, which the record keeps while the box holds
-                // the refused text. A working copy words the box's text (none), and the
-                // payments window copies its box when it is left.
-                EXPECT_TRUE(words.startsWith(QStringLiteral("Дванадесет"))) << words.toStdString();
             } else {
+                // No amount, no words: not those of the 12 read before the letter.
                 EXPECT_EQ(words, QString());
             }
         }
@@ -198,6 +192,64 @@ TEST_P(AmountGateTest, ATypedAmountIsReadAsWrittenOrToldAndStopsSaveAndPrint) {
         EXPECT_TRUE(QFileInfo::exists(pdf));
         if (typed.is == TypedIs::Thousand) {
             EXPECT_EQ(printedAmount(), c.printedOf1000);
+        }
+    }
+}
+
+// A text refused while it is typed ("12а" passes through 12) gives the field back the amount
+// it held before the typing and has no words; closed and opened again, the window shows it in
+// its box, still told at Save and Print, and the field still holds that amount.
+TEST_P(AmountGateTest, AHalfTypedRefusedTextKeepsTheAmountBeforeItAndOutlivesTheWindow) {
+    const AmountBoxCase& c = GetParam();
+    if (c.shown == nullptr) {
+        GTEST_SKIP() << "a working copy is shown from its record at every opening";
+    }
+    openFromMenu(c.menu, c.pageKey, c.companion);
+    startNew();
+    test::typeOverAndTab(amountBox(), QStringLiteral("1000,50"));
+    ASSERT_EQ(fieldOf(c.box), QString::fromUtf8(c.shown));
+    std::vector<QString> refused{QStringLiteral("12а")};
+    if (!c.takesSign) {
+        refused.push_back(QStringLiteral("-5"));
+    }
+    const std::int64_t before = stored();
+    for (const QString& typed : refused) {
+        SCOPED_TRACE(("typed \"" + typed + "\"").toStdString());
+        door.clear();
+        test::typeOverAndTab(amountBox(), typed);
+        const QString told = typed.startsWith(u'-') ? signedOf(c.caption, typed)
+                                                    : noAmountOf(c.caption, typed);
+        EXPECT_EQ(door.texts(), QStringList{told});
+        for (const bool reopened : {false, true}) {
+            SCOPED_TRACE(reopened ? "closed and opened again" : "as typed");
+            if (reopened) {
+                closeAndReopen(c.menu, c.pageKey, c.companion, c.box);
+            }
+            EXPECT_EQ(boxText(), typed);
+            EXPECT_EQ(fieldOf(c.box), QString::fromUtf8(c.shown));
+            if (c.words != nullptr) {
+                EXPECT_EQ(screen->boxText(QString::fromLatin1(c.words)), QString());
+            }
+            for (const char* key : {"cmdSave", "cmdPrint"}) {
+                SCOPED_TRACE(key);
+                door.clear();
+                press(key);
+                EXPECT_EQ(door.texts(), QStringList{told});
+                EXPECT_EQ(QApplication::focusWidget(), amountBox());
+                EXPECT_EQ(boxText(), typed);
+            }
+        }
+        EXPECT_EQ(stored(), before);
+        EXPECT_FALSE(QFileInfo::exists(pdf));
+        // Mended, the amount and its words are back (the opening gave a blank currency its
+        // default).
+        door.clear();
+        test::typeOverAndTab(amountBox(), QStringLiteral("1000,50"));
+        EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+        if (c.words != nullptr) {
+            EXPECT_TRUE(screen->boxText(QString::fromLatin1(c.words))
+                            .startsWith(QStringLiteral("Хиляда")))
+                << screen->boxText(QString::fromLatin1(c.words)).toStdString();
         }
     }
 }

@@ -189,6 +189,30 @@ TEST_F(KlientDirectoryTest, ARefusedCodeIsToldOnceWhileTheRowIsBeingTyped) {
     EXPECT_EQ(dir.boxesOf(1), KlientDirectory::shown(1));
 }
 
+// Each box keeps what it told of: a BULSTAT refused in between does not make the IBAN told
+// before news again.
+TEST_F(KlientDirectoryTest, ARefusedIbanIsNotToldAgainAfterABulstatRefusalInBetween) {
+    fill(2);
+    dir.reload();
+    dir.CurrentRow = 1;
+    KlientBoxes b = KlientDirectory::shown(1);
+    b[reference::kBulstat] = QStringLiteral("831642181");
+    b[reference::kIban] = QStringLiteral("BG00");
+    const bool withinRow = false;
+    EXPECT_FALSE(dir.commit(b, withinRow));
+    EXPECT_EQ(door.texts(), QStringList{QStringLiteral("Невалиден IBAN номер: BG00")});
+    b[reference::kBulstat] = QStringLiteral("123");
+    EXPECT_FALSE(dir.commit(b, withinRow));
+    EXPECT_EQ(door.texts().last(), QStringLiteral("Невалиден булстат!"));
+    b[reference::kBulstat] = QStringLiteral("831642181");
+    EXPECT_FALSE(dir.commit(b, withinRow));
+    EXPECT_EQ(door.texts().size(), 2) << door.texts().join(u'|').toStdString();
+    // Another IBAN is news.
+    b[reference::kIban] = QStringLiteral("BG01");
+    EXPECT_FALSE(dir.commit(b, withinRow));
+    EXPECT_EQ(door.texts().last(), QStringLiteral("Невалиден IBAN номер: BG01"));
+}
+
 TEST_F(KlientDirectoryTest, NumbersOfNewRows) {
     fill(5);
     KlientTable().remove(2);

@@ -32,7 +32,7 @@ QString RazmerShown(const QString& stored) {
 }
 
 BoxRule razmerRule(SDDDocument& record) {
-    return refusingNoAmount(
+    return keeping(refusingNoAmount(
         {[&record](const QString& text) {
              const QString stored = record.Razmer.stored();
              const auto typed = core::ReadTypedAmount(text, core::AmountSign::Allowed);
@@ -44,7 +44,8 @@ BoxRule razmerRule(SDDDocument& record) {
              }
          },
          [&record] { return RazmerShown(record.Razmer.stored()); }},
-        QStringLiteral("при условие на директен дебит в размер на"), core::AmountSign::Allowed);
+        QStringLiteral("при условие на директен дебит в размер на"), core::AmountSign::Allowed),
+                   record.Razmer);
 }
 
 } // namespace tandril::documents
