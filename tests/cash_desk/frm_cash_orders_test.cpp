@@ -330,8 +330,8 @@ TEST_F(FrmCashOrderTest, TheExpenseOrderRefusesANumberOutOfRangeAndPostsAnExpens
 TEST_F(FrmCashOrderTest, ANumberBoxWithLettersStopsSave) {
     for (const bool receipt : {true, false}) {
         SCOPED_TRACE(receipt ? "PKO" : "RKO");
-        documents::EntryScreen* order = receipt ? static_cast<documents::EntryScreen*>(new frmPKO())
-                                                : new frmRKO();
+        documents::EntryScreen* order =
+            receipt ? static_cast<documents::EntryScreen*>(new frmPKO()) : new frmRKO();
         order->show();
         QApplication::setActiveWindow(order);
         ASSERT_TRUE(QTest::qWaitForWindowActive(order));

@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -217,8 +219,8 @@ TEST_P(AmountGateTest, AHalfTypedRefusedTextKeepsTheAmountBeforeItAndOutlivesThe
         SCOPED_TRACE(("typed \"" + typed + "\"").toStdString());
         door.clear();
         test::typeOverAndTab(amountBox(), typed);
-        const QString told = typed.startsWith(u'-') ? signedOf(c.caption, typed)
-                                                    : noAmountOf(c.caption, typed);
+        const QString told =
+            typed.startsWith(u'-') ? signedOf(c.caption, typed) : noAmountOf(c.caption, typed);
         EXPECT_EQ(door.texts(), QStringList{told});
         for (const bool reopened : {false, true}) {
             SCOPED_TRACE(reopened ? "closed and opened again" : "as typed");
@@ -247,10 +249,60 @@ TEST_P(AmountGateTest, AHalfTypedRefusedTextKeepsTheAmountBeforeItAndOutlivesThe
         test::typeOverAndTab(amountBox(), QStringLiteral("1000,50"));
         EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
         if (c.words != nullptr) {
-            EXPECT_TRUE(screen->boxText(QString::fromLatin1(c.words))
-                            .startsWith(QStringLiteral("Хиляда")))
+            EXPECT_TRUE(
+                screen->boxText(QString::fromLatin1(c.words)).startsWith(QStringLiteral("Хиляда")))
                 << screen->boxText(QString::fromLatin1(c.words)).toStdString();
         }
+    }
+}
+
+// Leaving the window is not leaving the box: on a real desktop, another window brought to the
+// front and the screen brought back, a refused amount and a date being typed stay in their
+// boxes as typed, nothing is told, the cursor is where it was, and the fields hold what they
+// held.
+class DesktopTypedBoxWindowSwitch : public test::MenuScreenFixture {
+protected:
+    static bool activate(QWidget* window) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window);
+    }
+};
+
+TEST_F(DesktopTypedBoxWindowSwitch, TypedTextStaysInItsBoxAcrossAWindowSwitch) {
+    openFromMenu("mnuPln");
+    startNew();
+    test::typeOverAndTab(screen->box(QStringLiteral("suma")), QStringLiteral("1000,50"));
+    test::typeOverAndTab(screen->box(QStringLiteral("workDate")), QStringLiteral("01.12.2026"));
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Друг прозорец"));
+    other.resize(320, 200);
+    const struct {
+        const char* box;
+        QString typed;
+        QString field;
+    } cases[] = {
+        {"suma", QStringLiteral("12а"), QStringLiteral("1000,50")},
+        {"workDate", QStringLiteral("15.03.2008"), QStringLiteral("15.03.2008")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        auto* box = qobject_cast<QLineEdit*>(screen->box(QString::fromLatin1(c.box)));
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        test::typeText(box, c.typed);
+        const int cursor = box->cursorPosition();
+        door.clear();
+        ASSERT_TRUE(activate(&other));
+        ASSERT_TRUE(activate(screen));
+        QApplication::processEvents();
+        EXPECT_EQ(box->text(), c.typed);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->cursorPosition(), cursor);
+        EXPECT_EQ(fieldOf(c.box), c.field);
+        EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
     }
 }
 

@@ -86,9 +86,8 @@ std::vector<BoxSpec> boxTable() {
         box.shaded = true;
         return box;
     };
-    BoxSpec pDate =
-        filingDate(text("pDate", {}, tw(4440, 450, 3105, 240)), QStringLiteral("Дата на подаване"),
-                   r, &R::pDate);
+    BoxSpec pDate = filingDate(text("pDate", {}, tw(4440, 450, 3105, 240)),
+                               QStringLiteral("Дата на подаване"), r, &R::pDate);
     pDate.align = centre;
     // The twenty-two characters of an account fit their box at 11 points.
     BoxSpec ibanp =
@@ -103,7 +102,8 @@ std::vector<BoxSpec> boxTable() {
     docNum.type = BoxType::Combo;
     docNum.items = BudgetDocumentKind();
     docNum.onPick = codeOfEntryInto(r, &R::VidDoc);
-    BoxSpec tax = text("tax", wholeNumberRule(r, &R::tax, QStringLiteral("Такси")), tw(2970, 7290, 675, 255));
+    BoxSpec tax =
+        text("tax", wholeNumberRule(r, &R::tax, QStringLiteral("Такси")), tw(2970, 7290, 675, 255));
     tax.align = centre;
     BoxSpec ibann =
         sized(shaded(text("IBANn", textRule(r, &R::IBANn), tw(660, 6780, 3825, 300))), 11);

@@ -66,8 +66,9 @@ std::vector<BoxSpec> boxTable(frmPlnB4& screen) {
          .rule = textRule(r, &R::RegNo),
          .twips = tw(4440, 60, 3375, 240),
          .copyOnlyOnLeave = true},
-        filingDate({.name = QStringLiteral("pDate"), .twips = tw(4440, 465, 3105, 240), .align = centre},
-                   QStringLiteral("Дата на подаване"), r, &R::pDate),
+        filingDate(
+            {.name = QStringLiteral("pDate"), .twips = tw(4440, 465, 3105, 240), .align = centre},
+            QStringLiteral("Дата на подаване"), r, &R::pDate),
         {.name = QStringLiteral("Poluchatel"),
          .rule = trimmedRight(&R::Poluchatel),
          .twips = tw(210, 1440, 5985, 255)},

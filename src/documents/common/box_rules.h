@@ -166,16 +166,16 @@ BoxRule amountRule(R& record, storage::Currency R::*member, const QString& capti
 template <class R>
 BoxRule pointAmountRule(R& record, storage::Currency R::*member, const QString& caption,
                         int width = 12) {
-    return keeping(
-        refusingNoAmount(
-            {[&record, member, width](const QString& text) {
-                 if (const auto amount = PointAmountOf(text, width)) {
-                     record.*member = *amount;
-                 }
-             },
-             [&record, member, width] { return PointAmountText(record.*member, width); }},
-            caption, core::AmountSign::None),
-        record.*member);
+    return keeping(refusingNoAmount({[&record, member, width](const QString& text) {
+                                         if (const auto amount = PointAmountOf(text, width)) {
+                                             record.*member = *amount;
+                                         }
+                                     },
+                                     [&record, member, width] {
+                                         return PointAmountText(record.*member, width);
+                                     }},
+                                    caption, core::AmountSign::None),
+                   record.*member);
 }
 
 // A 16-bit number typed whole (the charges, a row count, a kind code), named in messages by
@@ -276,10 +276,9 @@ inline BoxRule computedRule(std::function<QString()> compute) {
 }
 
 template <class R> BoxRule dateRule(R& record, QDate R::*member) {
-    return keeping(
-        typedDateRule([&record, member](const QDate& date) { record.*member = date; },
-                      [&record, member] { return core::FormatDate(record.*member); }),
-        record.*member);
+    return keeping(typedDateRule([&record, member](const QDate& date) { record.*member = date; },
+                                 [&record, member] { return core::FormatDate(record.*member); }),
+                   record.*member);
 }
 
 } // namespace tandril::documents

@@ -39,8 +39,9 @@ std::vector<BoxSpec> boxTable() {
         {.name = QStringLiteral("Grad"),
          .rule = textRule(r, &R::Grad),
          .twips = tw(4200, 60, 3900, 285)},
-        filingDate({.name = QStringLiteral("pDate"), .twips = tw(4200, 560, 3500, 285), .align = centre},
-                   QStringLiteral("Дата на подаване"), r, &R::pDate),
+        filingDate(
+            {.name = QStringLiteral("pDate"), .twips = tw(4200, 560, 3500, 285), .align = centre},
+            QStringLiteral("Дата на подаване"), r, &R::pDate),
         {.name = QStringLiteral("Poluchatel"),
          .rule = textRule(r, &R::Poluchatel, Stored::AsTyped, Shown::TrimmedRight),
          .twips = tw(60, 1830, 7600, 285)},

@@ -108,8 +108,9 @@ std::vector<BoxSpec> boxTable() {
          .rule = keptTextRule(QStringLiteral("3")),
          .twips = tw(4830, 0, 3825, 240),
          .enterStop = false},
-        filingDate({.name = QStringLiteral("pDate"), .twips = tw(4860, 435, 3525, 225), .align = centre},
-                   QStringLiteral("Дата на подаване / Date of Presentation"), r, &R::pDate),
+        filingDate(
+            {.name = QStringLiteral("pDate"), .twips = tw(4860, 435, 3525, 225), .align = centre},
+            QStringLiteral("Дата на подаване / Date of Presentation"), r, &R::pDate),
         asTyped("Poluchatel", &R::Poluchatel, tw(360, 1470, 7905, 255)),
         addressp,
         shadedBox({.name = QStringLiteral("IBANp"),

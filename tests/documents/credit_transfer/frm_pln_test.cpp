@@ -140,8 +140,8 @@ TEST_F(FrmPlnTest, TheChargesBoxTellsATextThatIsNoWholeNumberAndKeepsIt) {
     type("tax", QStringLiteral("2"));
     leave();
     ASSERT_EQ(PlnRecord.tax, 2);
-    for (const QString& typed : {QStringLiteral("abc"), QStringLiteral("40000"),
-                                 QStringLiteral("3а")}) {
+    for (const QString& typed :
+         {QStringLiteral("abc"), QStringLiteral("40000"), QStringLiteral("3а")}) {
         SCOPED_TRACE(typed.toStdString());
         const QString told = QStringLiteral("Полето „Такси“ съдържа „") + typed +
                              QStringLiteral("“, което не е цяло число.\r\nВъведете цяло число "

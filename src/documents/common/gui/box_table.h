@@ -112,8 +112,8 @@ struct FormSpec {
 // The filing date's box over its text field: a date box named in messages by this caption,
 // copied into the record only when left, so that a date being typed is not stored half-typed.
 template <class R, int N>
-BoxSpec filingDate(BoxSpec box, const QString& label, R& record,
-                   storage::FixedText<N> R::*member, Stored stored = Stored::AsTyped) {
+BoxSpec filingDate(BoxSpec box, const QString& label, R& record, storage::FixedText<N> R::*member,
+                   Stored stored = Stored::AsTyped) {
     box.rule = filingDateRule(record, member, stored);
     box.label = label;
     box.copyOnlyOnLeave = true;
