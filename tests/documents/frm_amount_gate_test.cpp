@@ -110,6 +110,19 @@ protected:
         return Currency::fromRaw(text.toLongLong());
     }
 
+    // Save and Print stop, each telling `told`, the focus back in the box still holding
+    // `typed`.
+    void expectSaveAndPrintStop(const QString& told, const QString& typed) {
+        for (const char* key : {"cmdSave", "cmdPrint"}) {
+            SCOPED_TRACE(key);
+            door.clear();
+            press(key);
+            EXPECT_EQ(door.texts(), QStringList{told});
+            EXPECT_EQ(QApplication::focusWidget(), amountBox());
+            EXPECT_EQ(boxText(), typed);
+        }
+    }
+
     QString printedAmount() {
         const auto page = documents::FillDocument(*screen->def().print, screen->boxTexts(), {});
         return test::elementOf(page.front(), QString::fromLatin1(GetParam().printed))
@@ -164,16 +177,8 @@ TEST_P(AmountGateTest, ATypedAmountIsReadAsWrittenOrToldAndStopsSaveAndPrint) {
         }
 
         if (refused) {
-            // Save and Print stop with the same words, the focus back in the box; nothing is
-            // stored or printed.
-            for (const char* key : {"cmdSave", "cmdPrint"}) {
-                SCOPED_TRACE(key);
-                door.clear();
-                press(key);
-                EXPECT_EQ(door.texts(), QStringList{told});
-                EXPECT_EQ(QApplication::focusWidget(), amountBox());
-                EXPECT_EQ(boxText(), typed.text);
-            }
+            // Save and Print stop with the same words; nothing is stored or printed.
+            expectSaveAndPrintStop(told, typed.text);
             EXPECT_EQ(stored(), before);
             EXPECT_FALSE(QFileInfo::exists(pdf));
             continue;
@@ -232,14 +237,7 @@ TEST_P(AmountGateTest, AHalfTypedRefusedTextKeepsTheAmountBeforeItAndOutlivesThe
             if (c.words != nullptr) {
                 EXPECT_EQ(screen->boxText(QString::fromLatin1(c.words)), QString());
             }
-            for (const char* key : {"cmdSave", "cmdPrint"}) {
-                SCOPED_TRACE(key);
-                door.clear();
-                press(key);
-                EXPECT_EQ(door.texts(), QStringList{told});
-                EXPECT_EQ(QApplication::focusWidget(), amountBox());
-                EXPECT_EQ(boxText(), typed);
-            }
+            expectSaveAndPrintStop(told, typed);
         }
         EXPECT_EQ(stored(), before);
         EXPECT_FALSE(QFileInfo::exists(pdf));
