@@ -13,6 +13,10 @@
 namespace tandril::cash_desk {
 
 std::optional<std::int16_t> OrderNumberOf(const QString& text, OrderNumberRule rule) {
+    // Letters are no number: neither 0 nor the number they follow.
+    if (!documents::TypedWholeNumber(text)) {
+        return std::nullopt;
+    }
     if (rule == OrderNumberRule::LeadingNumber) {
         return documents::WholeNumberOf(text);
     }
@@ -65,8 +69,9 @@ QString OrderAmountText(storage::Currency amount) {
 }
 
 QString OrderAmountWords(const QString& amountText) {
+    // A text that is no amount has no words, whatever amount it begins with.
     const auto amount = core::ReadTypedAmount(amountText, core::AmountSign::Allowed);
-    return core::AmountInWords(amount.value_or(storage::Currency()), QStringLiteral("BGL"));
+    return amount ? core::AmountInWords(*amount, QStringLiteral("BGL")) : QString();
 }
 
 } // namespace tandril::cash_desk

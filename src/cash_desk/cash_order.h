@@ -52,7 +52,8 @@ void PostCashOrder(const QString& question, std::int32_t kod, const QString& par
 
 // The amount box: empty for 0, else two decimals with a point.
 QString OrderAmountText(storage::Currency amount);
-// The words box: the words of the amount the box's text holds, in leva.
+// The words box: the words of the amount the box's text holds, in leva; none for a text that
+// is no amount.
 QString OrderAmountWords(const QString& amountText);
 
 } // namespace tandril::cash_desk

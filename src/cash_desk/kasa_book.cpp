@@ -102,7 +102,7 @@ void KasaBook::typed(int row, KasaColumn column, const QString& text) {
 
 std::optional<QDate> KasaBook::dateOf(int row, const QString& text) {
     const QDate own = KasaGridRow(row).DocDate.date();
-    if (core::trimBlanks(text) == core::trimBlanks(core::FormatDate(own))) {
+    if (documents::ShowsField(text, core::FormatDate(own))) {
         return own;
     }
     return documents::BoxDateOf(text);
@@ -110,7 +110,7 @@ std::optional<QDate> KasaBook::dateOf(int row, const QString& text) {
 
 std::optional<storage::Currency> KasaBook::amountOf(int row, KasaColumn column,
                                                     const QString& text) {
-    if (core::trimBlanks(text) == shownText(row, column)) {
+    if (documents::ShowsField(text, shownText(row, column))) {
         const KasaRow& e = KasaGridRow(row);
         return column == KasaColumn::Prihod ? e.Prihod : e.Razhod;
     }

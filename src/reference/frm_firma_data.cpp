@@ -87,6 +87,7 @@ void frmFirmaData::MakeScreen() {
         if (m_refused[std::size_t(b)].keptOver(FirmaShown(b)) != nullptr) {
             continue;
         }
+        m_refused[std::size_t(b)].release();
         showText(*m_boxes[std::size_t(b)], FirmaShown(b));
     }
 }

@@ -62,22 +62,20 @@ bool KlientDirectory::commit(const KlientBoxes& boxes, bool retell) {
     if (retell || !m_refused.isHeld() || m_refused.over() != CurrentRow) {
         m_refused.typed();
     }
-    // A code told of is known by its box too: the same text in the other box is news.
-    const auto told = [](KlientField f, const QString& code) {
-        return QString::number(int(f)) + QLatin1Char(':') + code;
-    };
+    // Each box keeps what it told of: a refused BULSTAT in between does not make the IBAN told
+    // before news again, and the same text in the other box is.
     const QString typedBulstat = box(kBulstat);
     QString bulstat = typedBulstat;
     const bool bulstatPasses =
-        core::CheckBulstat(bulstat, m_refused.wasTold(told(kBulstat, typedBulstat)) ? 0 : 1);
+        core::CheckBulstat(bulstat, m_refused.wasTold(typedBulstat, kBulstat) ? 0 : 1);
     if (!bulstatPasses) {
-        m_refused.told(told(kBulstat, typedBulstat));
+        m_refused.told(typedBulstat, kBulstat);
     }
     const QString iban = regional::upper(box(kIban));
     const bool ibanPasses =
-        bulstatPasses && core::CheckIban(iban, m_refused.wasTold(told(kIban, iban)) ? 0 : 1);
+        bulstatPasses && core::CheckIban(iban, m_refused.wasTold(iban, kIban) ? 0 : 1);
     if (bulstatPasses && !ibanPasses) {
-        m_refused.told(told(kIban, iban));
+        m_refused.told(iban, kIban);
     }
     if (!ibanPasses) {
         m_refused.hold(boxes, CurrentRow);

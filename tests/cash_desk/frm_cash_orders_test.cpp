@@ -326,6 +326,32 @@ TEST_F(FrmCashOrderTest, TheExpenseOrderRefusesANumberOutOfRangeAndPostsAnExpens
     EXPECT_EQ(KasaTable().read(1)->Prihod, Currency());
 }
 
+// Letters in "No:" are no number: Save stops with the box named, nothing is stored as 0.
+TEST_F(FrmCashOrderTest, ANumberBoxWithLettersStopsSave) {
+    for (const bool receipt : {true, false}) {
+        SCOPED_TRACE(receipt ? "PKO" : "RKO");
+        documents::EntryScreen* order =
+            receipt ? static_cast<documents::EntryScreen*>(new frmPKO()) : new frmRKO();
+        order->show();
+        QApplication::setActiveWindow(order);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(order));
+        const char* number = receipt ? "PKOno" : "RKOno";
+        door.clear();
+        type(*order, number, QStringLiteral("abc"));
+        type(*order, "suma", QStringLiteral("3"));
+        EXPECT_EQ(door.texts(),
+                  QStringList{QStringLiteral("Полето „No:“ съдържа „abc“, което не е цяло число."
+                                             "\r\nВъведете цяло число от -32768 до 32767.")});
+        door.clear();
+        click(*order, "cmdSave");
+        EXPECT_EQ(door.texts().size(), 1);
+        EXPECT_EQ(order->boxText(QString::fromLatin1(number)), QStringLiteral("abc"));
+        EXPECT_FALSE(receipt ? bool(PKODocuments().read(1)) : bool(RKODocuments().read(1)));
+        order->close();
+        QApplication::processEvents();
+    }
+}
+
 TEST_F(FrmCashOrderTest, ReadAsksANameShowsEveryOrderAndTakesTheWorkDate) {
     storePKO(3, 4, QStringLiteral("Иван"));
     PKOFromArchive = -1;

@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -108,6 +110,19 @@ protected:
         return Currency::fromRaw(text.toLongLong());
     }
 
+    // Save and Print stop, each telling `told`, the focus back in the box still holding
+    // `typed`.
+    void expectSaveAndPrintStop(const QString& told, const QString& typed) {
+        for (const char* key : {"cmdSave", "cmdPrint"}) {
+            SCOPED_TRACE(key);
+            door.clear();
+            press(key);
+            EXPECT_EQ(door.texts(), QStringList{told});
+            EXPECT_EQ(QApplication::focusWidget(), amountBox());
+            EXPECT_EQ(boxText(), typed);
+        }
+    }
+
     QString printedAmount() {
         const auto page = documents::FillDocument(*screen->def().print, screen->boxTexts(), {});
         return test::elementOf(page.front(), QString::fromLatin1(GetParam().printed))
@@ -155,29 +170,15 @@ TEST_P(AmountGateTest, ATypedAmountIsReadAsWrittenOrToldAndStopsSaveAndPrint) {
                 EXPECT_EQ(words, c.wordsOf1000);
             } else if (typed.is == TypedIs::MinusFive && !refused) {
                 EXPECT_TRUE(words.startsWith(QStringLiteral("Минус Пет"))) << words.toStdString();
-            } else if (typed.text == QStringLiteral("12а") && c.shown != nullptr &&
-                       c.companion == nullptr) {
-                // Typing copies the box into the record at every key: the words are those of
-                // the 12 read before the letter, which the record keeps while the box holds
-                // the refused text. A working copy words the box's text (none), and the
-                // payments window copies its box when it is left.
-                EXPECT_TRUE(words.startsWith(QStringLiteral("Дванадесет"))) << words.toStdString();
             } else {
+                // No amount, no words: not those of the 12 read before the letter.
                 EXPECT_EQ(words, QString());
             }
         }
 
         if (refused) {
-            // Save and Print stop with the same words, the focus back in the box; nothing is
-            // stored or printed.
-            for (const char* key : {"cmdSave", "cmdPrint"}) {
-                SCOPED_TRACE(key);
-                door.clear();
-                press(key);
-                EXPECT_EQ(door.texts(), QStringList{told});
-                EXPECT_EQ(QApplication::focusWidget(), amountBox());
-                EXPECT_EQ(boxText(), typed.text);
-            }
+            // Save and Print stop with the same words; nothing is stored or printed.
+            expectSaveAndPrintStop(told, typed.text);
             EXPECT_EQ(stored(), before);
             EXPECT_FALSE(QFileInfo::exists(pdf));
             continue;
@@ -199,6 +200,107 @@ TEST_P(AmountGateTest, ATypedAmountIsReadAsWrittenOrToldAndStopsSaveAndPrint) {
         if (typed.is == TypedIs::Thousand) {
             EXPECT_EQ(printedAmount(), c.printedOf1000);
         }
+    }
+}
+
+// A text refused while it is typed ("12а" passes through 12) gives the field back the amount
+// it held before the typing and has no words; closed and opened again, the window shows it in
+// its box, still told at Save and Print, and the field still holds that amount.
+TEST_P(AmountGateTest, AHalfTypedRefusedTextKeepsTheAmountBeforeItAndOutlivesTheWindow) {
+    const AmountBoxCase& c = GetParam();
+    if (c.shown == nullptr) {
+        GTEST_SKIP() << "a working copy is shown from its record at every opening";
+    }
+    openFromMenu(c.menu, c.pageKey, c.companion);
+    startNew();
+    test::typeOverAndTab(amountBox(), QStringLiteral("1000,50"));
+    ASSERT_EQ(fieldOf(c.box), QString::fromUtf8(c.shown));
+    std::vector<QString> refused{QStringLiteral("12а")};
+    if (!c.takesSign) {
+        refused.push_back(QStringLiteral("-5"));
+    }
+    const std::int64_t before = stored();
+    for (const QString& typed : refused) {
+        SCOPED_TRACE(("typed \"" + typed + "\"").toStdString());
+        door.clear();
+        test::typeOverAndTab(amountBox(), typed);
+        const QString told =
+            typed.startsWith(u'-') ? signedOf(c.caption, typed) : noAmountOf(c.caption, typed);
+        EXPECT_EQ(door.texts(), QStringList{told});
+        for (const bool reopened : {false, true}) {
+            SCOPED_TRACE(reopened ? "closed and opened again" : "as typed");
+            if (reopened) {
+                closeAndReopen(c.menu, c.pageKey, c.companion, c.box);
+            }
+            EXPECT_EQ(boxText(), typed);
+            EXPECT_EQ(fieldOf(c.box), QString::fromUtf8(c.shown));
+            if (c.words != nullptr) {
+                EXPECT_EQ(screen->boxText(QString::fromLatin1(c.words)), QString());
+            }
+            expectSaveAndPrintStop(told, typed);
+        }
+        EXPECT_EQ(stored(), before);
+        EXPECT_FALSE(QFileInfo::exists(pdf));
+        // Mended, the amount and its words are back (the opening gave a blank currency its
+        // default).
+        door.clear();
+        test::typeOverAndTab(amountBox(), QStringLiteral("1000,50"));
+        EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+        if (c.words != nullptr) {
+            EXPECT_TRUE(
+                screen->boxText(QString::fromLatin1(c.words)).startsWith(QStringLiteral("Хиляда")))
+                << screen->boxText(QString::fromLatin1(c.words)).toStdString();
+        }
+    }
+}
+
+// Leaving the window is not leaving the box: on a real desktop, another window brought to the
+// front and the screen brought back, a refused amount and a date being typed stay in their
+// boxes as typed, nothing is told, the cursor is where it was, and the fields hold what they
+// held.
+class DesktopTypedBoxWindowSwitch : public test::MenuScreenFixture {
+protected:
+    static bool activate(QWidget* window) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+        return QTest::qWaitForWindowActive(window);
+    }
+};
+
+TEST_F(DesktopTypedBoxWindowSwitch, TypedTextStaysInItsBoxAcrossAWindowSwitch) {
+    openFromMenu("mnuPln");
+    startNew();
+    test::typeOverAndTab(screen->box(QStringLiteral("suma")), QStringLiteral("1000,50"));
+    test::typeOverAndTab(screen->box(QStringLiteral("workDate")), QStringLiteral("01.12.2026"));
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Друг прозорец"));
+    other.resize(320, 200);
+    const struct {
+        const char* box;
+        QString typed;
+        QString field;
+    } cases[] = {
+        {"suma", QStringLiteral("12а"), QStringLiteral("1000,50")},
+        {"workDate", QStringLiteral("15.03.2008"), QStringLiteral("15.03.2008")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        auto* box = qobject_cast<QLineEdit*>(screen->box(QString::fromLatin1(c.box)));
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        test::typeText(box, c.typed);
+        const int cursor = box->cursorPosition();
+        door.clear();
+        ASSERT_TRUE(activate(&other));
+        ASSERT_TRUE(activate(screen));
+        QApplication::processEvents();
+        EXPECT_EQ(box->text(), c.typed);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->cursorPosition(), cursor);
+        EXPECT_EQ(fieldOf(c.box), c.field);
+        EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
     }
 }
 

@@ -127,6 +127,27 @@ TEST_P(DateGateTest, ATextThatIsNoDateStopsSaveAndPrintUntilADateIsTyped) {
     }
 }
 
+// "15.03.200" passes through "15.03.20", a date in 2020: the refused text gives the field back
+// the date it held before the typing; closed and opened again, the window shows the text in
+// its box, still stopping Save and Print, over that date.
+TEST_P(DateGateTest, AHalfTypedRefusedDateKeepsTheDateBeforeItAndOutlivesTheWindow) {
+    if (GetParam().printed != nullptr) {
+        GTEST_SKIP() << "a working copy is shown from its record at every opening";
+    }
+    openCase();
+    typeAndTab(QStringLiteral("01.12.2026"));
+    ASSERT_EQ(fieldOf(GetParam().box), QStringLiteral("01.12.2026"));
+    door.clear();
+    const QString typed = QStringLiteral("15.03.200");
+    typeAndTab(typed);
+    EXPECT_EQ(door.texts(), QStringList{test::noDateMessage(GetParam().caption, typed)});
+    EXPECT_EQ(fieldOf(GetParam().box), QStringLiteral("01.12.2026"));
+    closeAndReopen(GetParam().menu, nullptr, GetParam().companion, GetParam().box);
+    EXPECT_EQ(window->boxText(QString::fromLatin1(GetParam().box)), typed);
+    EXPECT_EQ(fieldOf(GetParam().box), QStringLiteral("01.12.2026"));
+    expectStopped(typed);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EveryDateBoxScreen, DateGateTest,
     ::testing::Values(

@@ -59,7 +59,9 @@ std::vector<FilingTyped> typedCases() {
         {QStringLiteral("01122026"), QStringLiteral("01.12.2026"), kFilingDay},
         {QStringLiteral("011226"), QStringLiteral("01.12.2026"), kFilingDay},
         {QStringLiteral("1.12.2026"), QStringLiteral("1.12.2026"), kFilingDay},
-        {QStringLiteral("01/12/26"), QStringLiteral("01/12/26"), kFilingDay},
+        // A year of one or two digits is completed once, at typing.
+        {QStringLiteral("01/12/26"), QStringLiteral("01.12.2026"), kFilingDay},
+        {QStringLiteral("5.3.8"), QStringLiteral("05.03.2008"), QDate(2008, 3, 5)},
         {QStringLiteral("01 12 2026"), QStringLiteral("01.12.2026"), kFilingDay},
         {longDate, longDate, kFilingDay},
         {QStringLiteral("31.02.2008"), std::nullopt},
@@ -194,6 +196,33 @@ INSTANTIATE_TEST_SUITE_P(
         FilingScreen{"mnuMNKP", "PlnM", QStringLiteral("Дата на подаване / Date of Presentation"),
                      std::nullopt, 0}),
     [](const ::testing::TestParamInfo<FilingScreen>& info) { return std::string(info.param.tag); });
+
+// A filing date refused on leaving outlives the window closed with Esc: opened again, the box
+// shows it and Save stops, the field holding what it held.
+TEST_P(FilingDateTest, ARefusedFilingDateOutlivesTheWindowClosedWithEsc) {
+    openMenu(GetParam().menu);
+    typeAndTab(QStringLiteral("01.12.2026"));
+    const QString before = text("pDate");
+    door.clear();
+    const QString typed = QStringLiteral("31.02.2008");
+    typeAndTab(typed);
+    const QString told = test::noDateMessage(GetParam().caption, typed);
+    EXPECT_EQ(door.texts(), QStringList{told});
+    QTest::keyClick(box("pDate"), Qt::Key_Escape);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    ASSERT_TRUE(screen.isNull());
+    openFromMenu(GetParam().menu);
+    EXPECT_EQ(text("pDate"), typed);
+    EXPECT_EQ(fieldOf("pDate"), before);
+    door.clear();
+    press("cmdSave");
+    EXPECT_EQ(door.texts(), QStringList{told});
+    EXPECT_EQ(stored(), 0);
+    // New puts another document on the screen: the text goes with the one it was typed on.
+    startNew();
+    EXPECT_EQ(text("pDate"), QString());
+}
 
 using StoredUntouchedTest = test::DateBoxFixture;
 

@@ -57,6 +57,16 @@ protected:
         }
         return out;
     }
+    // The second of two counterparties, on the page, its boxes typed over with these codes.
+    KlientBoxes secondRowTyped(const QString& bulstat, const QString& iban) {
+        fill(2);
+        dir.reload();
+        dir.CurrentRow = 1;
+        KlientBoxes b = KlientDirectory::shown(1);
+        b[reference::kBulstat] = bulstat;
+        b[reference::kIban] = iban;
+        return b;
+    }
     KlientBoxes boxes(const QString& name) {
         KlientBoxes b;
         b[reference::kIme] = name;
@@ -162,12 +172,7 @@ TEST_F(KlientDirectoryTest, CommitTestsBulstatThenIbanAndStoresNothingOnFailure)
 // Within the row a code is told once as typed; every try to leave the row tells it again,
 // and a code the first test kept from being tested is told once it is reached.
 TEST_F(KlientDirectoryTest, ARefusedCodeIsToldOnceWhileTheRowIsBeingTyped) {
-    fill(2);
-    dir.reload();
-    dir.CurrentRow = 1;
-    KlientBoxes b = KlientDirectory::shown(1);
-    b[reference::kBulstat] = QStringLiteral("123");
-    b[reference::kIban] = QStringLiteral("BG00");
+    KlientBoxes b = secondRowTyped(QStringLiteral("123"), QStringLiteral("BG00"));
     const bool withinRow = false;
     EXPECT_FALSE(dir.commit(b, withinRow));
     b[reference::kMol] = QStringLiteral("Иван Петров");
@@ -187,6 +192,25 @@ TEST_F(KlientDirectoryTest, ARefusedCodeIsToldOnceWhileTheRowIsBeingTyped) {
     // Reading the page again shows what is stored.
     dir.navigate(KlientMove::First);
     EXPECT_EQ(dir.boxesOf(1), KlientDirectory::shown(1));
+}
+
+// Each box keeps what it told of: a BULSTAT refused in between does not make the IBAN told
+// before news again.
+TEST_F(KlientDirectoryTest, ARefusedIbanIsNotToldAgainAfterABulstatRefusalInBetween) {
+    KlientBoxes b = secondRowTyped(QStringLiteral("831642181"), QStringLiteral("BG00"));
+    const bool withinRow = false;
+    EXPECT_FALSE(dir.commit(b, withinRow));
+    EXPECT_EQ(door.texts(), QStringList{QStringLiteral("Невалиден IBAN номер: BG00")});
+    b[reference::kBulstat] = QStringLiteral("123");
+    EXPECT_FALSE(dir.commit(b, withinRow));
+    EXPECT_EQ(door.texts().last(), QStringLiteral("Невалиден булстат!"));
+    b[reference::kBulstat] = QStringLiteral("831642181");
+    EXPECT_FALSE(dir.commit(b, withinRow));
+    EXPECT_EQ(door.texts().size(), 2) << door.texts().join(u'|').toStdString();
+    // Another IBAN is news.
+    b[reference::kIban] = QStringLiteral("BG01");
+    EXPECT_FALSE(dir.commit(b, withinRow));
+    EXPECT_EQ(door.texts().last(), QStringLiteral("Невалиден IBAN номер: BG01"));
 }
 
 TEST_F(KlientDirectoryTest, NumbersOfNewRows) {

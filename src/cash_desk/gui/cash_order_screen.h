@@ -37,8 +37,8 @@ documents::BoxRule trimmedTextRule(R& record, storage::FixedText<N> R::*member) 
             },
             [&record, member] { return (record.*member).trimmed(); }};
 }
-// The order number: digits, 0 for zero; a text out of range leaves the number (Save refuses
-// it first).
+// The order number: digits, 0 for zero; a text that is no whole number (letters, out of range)
+// is told when the box is left and stops Save and Print, as an amount does.
 template <class R>
 documents::BoxRule orderNumberRule(R& record, std::int16_t R::*member, OrderNumberRule rule) {
     return {[&record, member, rule](const QString& text) {
@@ -46,7 +46,8 @@ documents::BoxRule orderNumberRule(R& record, std::int16_t R::*member, OrderNumb
                     record.*member = *n;
                 }
             },
-            [&record, member] { return QString::number(record.*member); }};
+            [&record, member] { return QString::number(record.*member); }, 0,
+            documents::WholeNumberStop, QStringLiteral("No:")};
 }
 // "dd.mm.yyyy"; empty for no date.
 template <class R> documents::BoxRule orderDateRule(R& record, QDate R::*member) {

@@ -280,9 +280,11 @@ void frmKasa::MakeScreen() {
 }
 
 QString frmKasa::shownText(int row, KasaColumn column) {
-    if (const QString* kept = held(row, column).keptOver(heldOver(row, column))) {
+    ui::HeldText<>& h = held(row, column);
+    if (const QString* kept = h.keptOver(heldOver(row, column))) {
         return *kept;
     }
+    h.release();
     return KasaBook::shownText(row, column);
 }
 

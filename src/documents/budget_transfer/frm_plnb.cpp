@@ -36,7 +36,7 @@ CaptionSpec toRight(CaptionSpec c) {
 // The kind of the document paid under shows as the program always showed it: after one
 // blank, and nothing for none.
 BoxRule vidDocRule(R& r) {
-    BoxRule rule = wholeNumberRule(r, &R::VidDoc);
+    BoxRule rule = wholeNumberRule(r, &R::VidDoc, QStringLiteral("Вид на документа"));
     rule.toScreen = [&r] {
         return r.VidDoc > 0 ? QStringLiteral(" ") + QString::number(r.VidDoc) : QString();
     };
@@ -86,9 +86,8 @@ std::vector<BoxSpec> boxTable() {
         box.shaded = true;
         return box;
     };
-    BoxSpec pDate =
-        filingDate(text("pDate", filingDateRule(r, &R::pDate), tw(4440, 450, 3105, 240)),
-                   QStringLiteral("Дата на подаване"));
+    BoxSpec pDate = filingDate(text("pDate", {}, tw(4440, 450, 3105, 240)),
+                               QStringLiteral("Дата на подаване"), r, &R::pDate);
     pDate.align = centre;
     // The twenty-two characters of an account fit their box at 11 points.
     BoxSpec ibanp =
@@ -103,13 +102,15 @@ std::vector<BoxSpec> boxTable() {
     docNum.type = BoxType::Combo;
     docNum.items = BudgetDocumentKind();
     docNum.onPick = codeOfEntryInto(r, &R::VidDoc);
-    BoxSpec tax = text("tax", wholeNumberRule(r, &R::tax), tw(2970, 7290, 675, 255));
+    BoxSpec tax =
+        text("tax", wholeNumberRule(r, &R::tax, QStringLiteral("Такси")), tw(2970, 7290, 675, 255));
     tax.align = centre;
     BoxSpec ibann =
         sized(shaded(text("IBANn", textRule(r, &R::IBANn), tw(660, 6780, 3825, 300))), 11);
     ibann.onLeave = AccountLeft;
     BoxSpec dumi = text("dumi", computedRule(amountWords), tw(1050, 3120, 6675, 390));
     dumi.type = BoxType::Computed;
+    dumi.wordsOf = QStringLiteral("suma");
     dumi.multiLine = true;
     return {
         text("DoBanka", textRule(r, &R::DoBanka), tw(720, 60, 3585, 240)),

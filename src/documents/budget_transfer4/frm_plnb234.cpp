@@ -122,7 +122,7 @@ std::vector<BoxSpec> bandBoxes(int payment, const PaymentsWindowHooks& hooks) {
          .rule = textRule(r, p.poiasnenia),
          .twips = tw(240, b.explain, 7455, 240)},
         {.name = name("VidDoc"),
-         .rule = kindCodeRule(r, p.VidDoc),
+         .rule = kindCodeRule(r, p.VidDoc, label(QStringLiteral("Вид на документа"))),
          .twips = tw(b.kindLeft, b.kindTop, 270, 270)},
         {.name = name("DocNum"),
          .rule = textRule(r, p.DocNum),

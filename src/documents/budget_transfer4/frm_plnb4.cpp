@@ -66,11 +66,9 @@ std::vector<BoxSpec> boxTable(frmPlnB4& screen) {
          .rule = textRule(r, &R::RegNo),
          .twips = tw(4440, 60, 3375, 240),
          .copyOnlyOnLeave = true},
-        filingDate({.name = QStringLiteral("pDate"),
-                    .rule = filingDateRule(r, &R::pDate),
-                    .twips = tw(4440, 465, 3105, 240),
-                    .align = centre},
-                   QStringLiteral("Дата на подаване")),
+        filingDate(
+            {.name = QStringLiteral("pDate"), .twips = tw(4440, 465, 3105, 240), .align = centre},
+            QStringLiteral("Дата на подаване"), r, &R::pDate),
         {.name = QStringLiteral("Poluchatel"),
          .rule = trimmedRight(&R::Poluchatel),
          .twips = tw(210, 1440, 5985, 255)},
@@ -123,7 +121,7 @@ std::vector<BoxSpec> boxTable(frmPlnB4& screen) {
          .rule = trimmedRight(&R::poiasnenia),
          .twips = tw(240, 4620, 7515, 240)},
         {.name = QStringLiteral("VidDoc"),
-         .rule = kindCodeRule(r, &R::VidDoc),
+         .rule = kindCodeRule(r, &R::VidDoc, QStringLiteral("Вид на документа")),
          .twips = tw(210, 5070, 270, 285),
          .pointSize = 10},
         // The number keeps what is typed after it: it shows without its trailing blanks.
@@ -185,7 +183,7 @@ std::vector<BoxSpec> boxTable(frmPlnB4& screen) {
          .rule = textRule(r, &R::PaySystem),
          .twips = tw(240, 7560, 2595, 255)},
         {.name = QStringLiteral("tax"),
-         .rule = wholeNumberRule(r, &R::tax),
+         .rule = wholeNumberRule(r, &R::tax, QStringLiteral("Такси")),
          .twips = tw(2970, 7560, 675, 255),
          .align = centre,
          .pointSize = 10},
@@ -200,7 +198,7 @@ std::vector<BoxSpec> boxTable(frmPlnB4& screen) {
          .pointSize = 10},
         // Not a field of the order: Enter passes it by.
         {.name = QStringLiteral("dumi"),
-         .rule = computedRule(totalInWords),
+         .rule = computedRule([&screen] { return screen.totalWords(); }),
          .twips = tw(1020, 3150, 6765, 390),
          .multiLine = true,
          .type = BoxType::Computed},
@@ -411,7 +409,16 @@ void frmPlnB4::renewTotal(bool fromPaymentBoxes) {
         PlnB4Record.suma = *total;
     }
     setBoxText(QStringLiteral("suma"), totalText());
-    setBoxText(QStringLiteral("dumi"), totalInWords());
+    setBoxText(QStringLiteral("dumi"), totalWords());
+}
+
+QString frmPlnB4::totalWords() const {
+    for (int payment = 1; payment <= 4; ++payment) {
+        if (holdsRefused(PaymentBoxName("suma", payment))) {
+            return {};
+        }
+    }
+    return totalInWords();
 }
 
 void RegisterPlnB4Window() {

@@ -19,6 +19,9 @@ public:
     // window holds them while it is open (`fromPaymentBoxes`), else as the record holds them;
     // a sum out of range leaves the total. The total box and the words show it.
     void renewTotal(bool fromPaymentBoxes = true);
+    // The total's words: none while a payment's amount box, here or in the payments window,
+    // holds a text that is no amount.
+    QString totalWords() const;
 };
 
 // The menu item mnuNarBudjet4 (and the toolbar key PLNB4) opens frmPlnB4.

@@ -4,6 +4,7 @@
 #include "core/text_trim.h"
 #include "platform/ui/message_door.h"
 
+#include <QRegularExpression>
 #include <cmath>
 #include <limits>
 
@@ -45,17 +46,24 @@ QString storedText(const QString& text, Stored stored) {
     return text;
 }
 
+bool ShowsField(const QString& text, const QString& shown) {
+    return core::trimBlanks(text) == core::trimBlanks(shown);
+}
+
+QString StopOf(const BoxRule& rule, const QString& caption, const QString& text) {
+    if (!rule.stop || ShowsField(text, rule.toScreen())) {
+        return {};
+    }
+    return rule.stop(caption.isEmpty() ? rule.caption : caption, text);
+}
+
 std::optional<storage::Currency> BoxAmountOf(const QString& text) {
     return core::ReadTypedAmount(text, core::AmountSign::None);
 }
 
 BoxRule refusingNoAmount(BoxRule rule, const QString& caption, core::AmountSign sign) {
-    const auto refused = [shown = rule.toScreen, sign](const QString& named, const QString& text) {
-        return text == shown() ? QString() : core::TypedAmountRefusal(named, text, sign);
-    };
-    rule.refusal = [refused, caption](const QString& text) { return refused(caption, text); };
-    rule.stop = [refused, caption](const QString& named, const QString& text) {
-        return refused(named.isEmpty() ? caption : named, text);
+    rule.stop = [sign](const QString& named, const QString& text) {
+        return core::TypedAmountRefusal(named, text, sign);
     };
     rule.caption = caption;
     return rule;
@@ -74,13 +82,14 @@ QString BoxAmountWords(storage::Currency amount, const QString& currency) {
 }
 
 BoxRule amountRule(storage::Currency& amount, const QString& caption) {
-    return refusingNoAmount({[&amount](const QString& text) {
-                                 if (const auto typed = BoxAmountOf(text)) {
-                                     amount = *typed;
-                                 }
-                             },
-                             [&amount] { return AmountBoxText(amount); }},
-                            caption, core::AmountSign::None);
+    return keeping(refusingNoAmount({[&amount](const QString& text) {
+                                         if (const auto typed = BoxAmountOf(text)) {
+                                             amount = *typed;
+                                         }
+                                     },
+                                     [&amount] { return AmountBoxText(amount); }},
+                                    caption, core::AmountSign::None),
+                   amount);
 }
 
 QString PointAmountText(storage::Currency amount, int width) {
@@ -115,6 +124,27 @@ std::optional<std::int16_t> WholeNumberOf(const QString& text) {
     return std::int16_t(value);
 }
 
+std::optional<std::int16_t> TypedWholeNumber(const QString& text) {
+    static const QRegularExpression whole(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
+    const QString token = core::trimBlanks(text);
+    if (token.isEmpty()) {
+        return std::int16_t(0);
+    }
+    if (!whole.match(token).hasMatch()) {
+        return std::nullopt;
+    }
+    return WholeNumberOf(token);
+}
+
+QString WholeNumberStop(const QString& caption, const QString& text) {
+    if (TypedWholeNumber(text)) {
+        return {};
+    }
+    return QStringLiteral("Полето „") + caption.simplified() + QStringLiteral("“ съдържа „") +
+           core::trimBlanks(text) +
+           QStringLiteral("“, което не е цяло число.\r\nВъведете цяло число от -32768 до 32767.");
+}
+
 QDate TypedDate(const QString& text) {
     return BoxDateOf(text).value_or(storage::zeroDate());
 }
@@ -129,19 +159,6 @@ std::optional<QDate> BoxDateOf(const QString& text) {
         return std::nullopt;
     }
     return date;
-}
-
-namespace {
-
-QString noDateRefusal(const QString& text) {
-    return QStringLiteral("Невалидна дата: ") + core::trimBlanks(text) +
-           QStringLiteral("\r\nВъведете датата във вида дд.мм.гггг.");
-}
-
-} // namespace
-
-QString DateRefusal(const QString& text) {
-    return BoxDateOf(text) ? QString() : noDateRefusal(text);
 }
 
 QString NoDateMessage(const QString& caption, const QString& text) {
@@ -175,16 +192,32 @@ std::optional<QDate> FilingDateOf(const QString& text) {
     return read;
 }
 
-QString FilingDateText(const QString& text) {
-    if (core::trimBlanks(text).isEmpty() || core::ReadStoredDate(text).isValid()) {
-        return text;
+namespace {
+
+// The year is the last number of a date's text ("01/12/26", "05 март 2008 г.").
+bool yearWrittenShort(const QString& text) {
+    int digits = 0;
+    int last = 0;
+    for (const QChar c : text) {
+        if (c.isDigit()) {
+            ++digits;
+        } else if (digits > 0) {
+            last = digits;
+            digits = 0;
+        }
     }
-    const auto date = BoxDateOf(text);
-    return date ? regional::shortDate(*date) : text;
+    return (digits > 0 ? digits : last) <= 2;
 }
 
-QString FilingDateRefusal(const QString& text) {
-    return FilingDateOf(text) ? QString() : noDateRefusal(text);
+} // namespace
+
+QString FilingDateText(const QString& text) {
+    if (core::trimBlanks(text).isEmpty() ||
+        (core::ReadStoredDate(text).isValid() && !yearWrittenShort(text))) {
+        return text;
+    }
+    const auto date = FilingDateOf(text);
+    return date ? regional::shortDate(*date) : text;
 }
 
 QString FilingDateStop(const QString& caption, const QString& text) {
@@ -205,7 +238,7 @@ BoxRule typedDateRule(std::function<void(const QDate&)> set, std::function<QStri
                     set(*date);
                 }
             },
-            std::move(show), 0, DateRefusal, DateStop};
+            std::move(show), 0, DateStop};
 }
 
 void AccountLeft(QString& text) {

@@ -25,16 +25,32 @@ struct BoxRule {
     std::function<QString()> toScreen;
     // The width of a text field: the box takes no more than the field holds. 0: no limit.
     int width = 0;
-    // What the user is told of a text the field cannot take (toRecord then leaves the field);
-    // empty for a text it takes. Unset: the field takes every text.
-    std::function<QString(const QString& text)> refusal = {};
-    // What stops Save, the copy for reports and Print while the box, named by its caption,
-    // holds `text`; empty when the field takes it. Unset: nothing the box holds stops them.
+    // What the user is told of a text the field cannot take (toRecord then leaves the field),
+    // the box named by its caption: on leaving the box and at the gate of Save, the copy for
+    // reports and Print, in the same words. Empty for a text the field takes; unset: the field
+    // takes every text. Asked through StopOf, which lets a box still showing its field pass.
     std::function<QString(const QString& caption, const QString& text)> stop = {};
     // The caption the rule's own messages name the box by; the box's caption when its window
     // gives it none, so that what is told on leaving and at the gate name the box alike.
     QString caption = {};
+    // What the field holds now, as the way to put it back: a box whose text is refused while
+    // it is typed in gives its field back what it held when the typing began. Unset: the
+    // field is never changed by a text it refuses.
+    std::function<std::function<void()>()> keep = {};
 };
+
+// A box still showing what its field holds passes whatever that is (a date read from the
+// file, whatever its year; a stored text older rules let in): the typing rules judge what is
+// typed, never what was read. Blanks at either end are no typing.
+bool ShowsField(const QString& text, const QString& shown);
+// What stops a command while a box under `rule`, named by `caption`, holds `text`; empty when
+// nothing does.
+QString StopOf(const BoxRule& rule, const QString& caption, const QString& text);
+// `rule` over `field`, which a refused text gives back what it held.
+template <class F> BoxRule keeping(BoxRule rule, F& field) {
+    rule.keep = [&field] { return [&field, held = field] { field = held; }; };
+    return rule;
+}
 
 // How a text field shows in its box. No box shows the blanks that only fill a field to its
 // width: typed after them, a text would be pushed past the width and cut away. `Whole` (a
@@ -53,8 +69,7 @@ QString storedText(const QString& text, Stored stored);
 std::optional<storage::Currency> BoxAmountOf(const QString& text);
 // Gives an amount box's rule what the user is told of a text that is no amount, on leaving
 // the box and at the gate of Save, the copy for reports and Print: the box named by `caption`
-// (or by the caption the gate names it by) and the text quoted. What the box shows of the
-// record (an overflow text) is never refused.
+// (or by the caption the gate names it by) and the text quoted.
 BoxRule refusingNoAmount(BoxRule rule, const QString& caption, core::AmountSign sign);
 // "1234,50" with the regional separator; empty for 0 or less.
 QString AmountBoxText(storage::Currency amount);
@@ -69,15 +84,19 @@ std::optional<storage::Currency> PointAmountOf(const QString& text, int width);
 // The typed charges code: the leading number (a point as the separator) to the nearest whole,
 // halves to even; nothing when it lies outside the 16-bit range.
 std::optional<std::int16_t> WholeNumberOf(const QString& text);
+// What a whole-number box takes: a number written whole (a sign, digits, a decimal point or
+// comma with digits after it), read as WholeNumberOf reads it, in the 16-bit range; 0 for an
+// emptied box. Nothing for letters, a number with anything after it or one out of range.
+std::optional<std::int16_t> TypedWholeNumber(const QString& text);
+// What the user is told of a whole-number box's text that is no such number, the box named by
+// its caption; empty for one.
+QString WholeNumberStop(const QString& caption, const QString& text);
 // A typed date: the date NormalizeDate makes of it, or the zero date. A year outside the
 // window two-digit years are read in makes it no date.
 QDate TypedDate(const QString& text);
 // The date a date box's text gives: the zero date for an emptied box, nothing for a text that
 // reads as no date.
 std::optional<QDate> BoxDateOf(const QString& text);
-// What the user is told of a date box's text that reads as no date; empty for a date or an
-// emptied box.
-QString DateRefusal(const QString& text);
 // What stops a command while a date box holds a text that reads as no date: the message names
 // the box by its caption and quotes the text.
 QString NoDateMessage(const QString& caption, const QString& text);
@@ -91,11 +110,12 @@ QString TypedDateStop(const QString& caption, const QString& text);
 // nothing for a text that reads as no date or as a year outside the typing window.
 std::optional<QDate> FilingDateOf(const QString& text);
 // What a filing-date box stores of a text FilingDateOf reads: the text as typed where the
-// reports read it as that date, else the date as "dd.mm.yyyy", which they read.
+// reports read it as that date with its whole year, else the date as "dd.mm.yyyy": a year
+// typed with one or two digits is completed once, at typing, and never read again in another
+// year window.
 QString FilingDateText(const QString& text);
-// What the user is told of a filing-date box's text, and what stops a command while the box,
-// named by its caption, holds it; empty for a date or an emptied box.
-QString FilingDateRefusal(const QString& text);
+// What stops a command while a filing-date box, named by its caption, holds `text`, and what
+// the user is told of it on leaving; empty for a date or an emptied box.
 QString FilingDateStop(const QString& caption, const QString& text);
 // The gate of every command that takes what a screen's boxes hold: a stop is told and the
 // command does nothing. True when there is none and the command goes on.
@@ -121,19 +141,19 @@ BoxRule textRule(R& record, storage::FixedText<N> R::*member, Stored stored = St
 }
 
 // The filing date: a date box over a text field, which stores the date as FilingDateText
-// writes it. A stored text shown untouched stays as it is, whatever it reads as.
+// writes it. A stored text shown untouched stays as it is, whatever it reads as. Its box is
+// set up by `filingDate` (the box table), which alone uses it.
 template <class R, int N>
 BoxRule filingDateRule(R& record, storage::FixedText<N> R::*member,
                        Stored stored = Stored::AsTyped) {
     BoxRule rule = textRule(record, member, stored);
     rule.toRecord = [&record, member, stored, shown = rule.toScreen](const QString& text) {
-        if (text != shown() && FilingDateOf(text)) {
+        if (!ShowsField(text, shown()) && FilingDateOf(text)) {
             (record.*member) = storedText(FilingDateText(text), stored);
         }
     };
-    rule.refusal = FilingDateRefusal;
     rule.stop = FilingDateStop;
-    return rule;
+    return keeping(std::move(rule), record.*member);
 }
 
 // The amount box over one amount field, named in messages by its caption.
@@ -146,25 +166,33 @@ BoxRule amountRule(R& record, storage::Currency R::*member, const QString& capti
 template <class R>
 BoxRule pointAmountRule(R& record, storage::Currency R::*member, const QString& caption,
                         int width = 12) {
-    return refusingNoAmount(
-        {[&record, member, width](const QString& text) {
-             if (const auto amount = PointAmountOf(text, width)) {
-                 record.*member = *amount;
-             }
-         },
-         [&record, member, width] { return PointAmountText(record.*member, width); }},
-        caption, core::AmountSign::None);
+    return keeping(refusingNoAmount({[&record, member, width](const QString& text) {
+                                         if (const auto amount = PointAmountOf(text, width)) {
+                                             record.*member = *amount;
+                                         }
+                                     },
+                                     [&record, member, width] {
+                                         return PointAmountText(record.*member, width);
+                                     }},
+                                    caption, core::AmountSign::None),
+                   record.*member);
 }
 
-template <class R> BoxRule wholeNumberRule(R& record, std::int16_t R::*member) {
-    return {[&record, member](const QString& text) {
-                if (const auto value = WholeNumberOf(text)) {
-                    record.*member = *value;
-                }
-            },
-            [&record, member] {
-                return record.*member == 0 ? QString() : QString::number(record.*member);
-            }};
+// A 16-bit number typed whole (the charges, a row count, a kind code), named in messages by
+// its caption: a text that is no whole number is told and kept for correction, and the field
+// keeps what it held.
+template <class R>
+BoxRule wholeNumberRule(R& record, std::int16_t R::*member, const QString& caption) {
+    BoxRule rule{[&record, member](const QString& text) {
+                     if (const auto value = TypedWholeNumber(text)) {
+                         record.*member = *value;
+                     }
+                 },
+                 [&record, member] {
+                     return record.*member == 0 ? QString() : QString::number(record.*member);
+                 },
+                 0, WholeNumberStop, caption};
+    return keeping(std::move(rule), record.*member);
 }
 
 // What a date key writes when a date is taken: the long date as text, or the date itself.
@@ -232,8 +260,9 @@ std::function<void(const QString&)> codeOfEntryInto(R& record, std::int16_t R::*
 
 // The box of a document-kind code ("5" for a partida number): typed as a whole number, shown
 // after one blank when it names a kind (1 or more), empty otherwise.
-template <class R> BoxRule kindCodeRule(R& record, std::int16_t R::*member) {
-    BoxRule rule = wholeNumberRule(record, member);
+template <class R>
+BoxRule kindCodeRule(R& record, std::int16_t R::*member, const QString& caption) {
+    BoxRule rule = wholeNumberRule(record, member, caption);
     rule.toScreen = [&record, member] {
         return record.*member >= 1 ? QStringLiteral(" ") + QString::number(record.*member)
                                    : QString();
@@ -247,8 +276,9 @@ inline BoxRule computedRule(std::function<QString()> compute) {
 }
 
 template <class R> BoxRule dateRule(R& record, QDate R::*member) {
-    return typedDateRule([&record, member](const QDate& date) { record.*member = date; },
-                         [&record, member] { return core::FormatDate(record.*member); });
+    return keeping(typedDateRule([&record, member](const QDate& date) { record.*member = date; },
+                                 [&record, member] { return core::FormatDate(record.*member); }),
+                   record.*member);
 }
 
 } // namespace tandril::documents

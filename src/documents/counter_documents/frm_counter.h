@@ -94,7 +94,8 @@ template <class R> BoxSpec WordsBox(R& r, const Places& at) {
                 [&r] { return BoxAmountWords(r.suma, WordedCurrency(r.Valuta.stored())); }),
             .twips = at.dumi,
             .multiLine = true,
-            .type = BoxType::Computed};
+            .type = BoxType::Computed,
+            .wordsOf = QStringLiteral("suma")};
 }
 
 // The date key and the counterparty key, which fills the bank and the party's account.

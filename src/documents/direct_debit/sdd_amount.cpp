@@ -32,19 +32,22 @@ QString RazmerShown(const QString& stored) {
 }
 
 BoxRule razmerRule(SDDDocument& record) {
-    return refusingNoAmount(
-        {[&record](const QString& text) {
-             const QString stored = record.Razmer.stored();
-             const auto typed = core::ReadTypedAmount(text, core::AmountSign::Allowed);
-             if (text == RazmerShown(stored) && (!typed || *typed != amountOf(stored))) {
-                 return;
-             }
-             if (typed) {
-                 record.Razmer = RazmerText(*typed);
-             }
-         },
-         [&record] { return RazmerShown(record.Razmer.stored()); }},
-        QStringLiteral("при условие на директен дебит в размер на"), core::AmountSign::Allowed);
+    return keeping(refusingNoAmount({[&record](const QString& text) {
+                                         const QString stored = record.Razmer.stored();
+                                         const auto typed =
+                                             core::ReadTypedAmount(text, core::AmountSign::Allowed);
+                                         if (ShowsField(text, RazmerShown(stored)) &&
+                                             (!typed || *typed != amountOf(stored))) {
+                                             return;
+                                         }
+                                         if (typed) {
+                                             record.Razmer = RazmerText(*typed);
+                                         }
+                                     },
+                                     [&record] { return RazmerShown(record.Razmer.stored()); }},
+                                    QStringLiteral("при условие на директен дебит в размер на"),
+                                    core::AmountSign::Allowed),
+                   record.Razmer);
 }
 
 } // namespace tandril::documents

@@ -48,8 +48,9 @@ BoxRule pageCheck(std::int16_t& flag) {
             [&flag] { return flag != 0 ? QStringLiteral("1") : QString(); }};
 }
 BoxRule pageDate(QDate& date) {
-    return typedDateRule([&date](const QDate& typed) { date = typed; },
-                         [&date] { return core::FormatDate(date); });
+    return keeping(typedDateRule([&date](const QDate& typed) { date = typed; },
+                                 [&date] { return core::FormatDate(date); }),
+                   date);
 }
 
 // The amount in words names the currency of the amount (Valuta2), as the form prints it
@@ -121,7 +122,8 @@ std::vector<BoxSpec> pageBoxes(int page) {
          .rule = computedRule([&r, page] { return wordsOf(r, page); }),
          .twips = tw(120, 1380, 7755, 405),
          .multiLine = true,
-         .type = BoxType::Computed},
+         .type = BoxType::Computed,
+         .wordsOf = name("suma")},
         {.name = name("kurs"),
          .rule = pageText(r.kurs[p], Shown::TrimmedRight),
          .twips = tw(2610, 1980, 5265, 240)},

@@ -2,6 +2,7 @@
 
 #include "core/launcher_registry.h"
 #include "core/text_services.h"
+#include "core/text_trim.h"
 #include "documents/common/box_rules.h"
 #include "documents/mass_payment/mass_print.h"
 #include "platform/gui/colors.h"
@@ -20,22 +21,26 @@ const QColor kWhite(255, 255, 255);
 // The filing date is kept as the short date text: a typed text that reads as a date is stored
 // as "dd.mm.yyyy", an emptied box leaves the field blank.
 BoxRule shortDateTextRule(R& r) {
-    return typedDateRule(
-        [&r](const QDate& date) {
-            r.pDate = storage::isZeroDate(date) ? QString() : regional::shortDate(date);
-        },
-        [&r] { return shownText(r.pDate.stored(), r.pDate.isAssigned(), Shown::Trimmed); });
+    return keeping(
+        typedDateRule(
+            [&r](const QDate& date) {
+                r.pDate = storage::isZeroDate(date) ? QString() : regional::shortDate(date);
+            },
+            [&r] { return shownText(r.pDate.stored(), r.pDate.isAssigned(), Shown::Trimmed); }),
+        r.pDate);
 }
 
-// The number of rows of the carrier takes a typed text only when the whole of it is a whole
-// number; an empty box, letters, a number with letters after it or one out of range keep the
-// number the order had. The whole text is read, so the box is read only when it is left.
+// The number of rows of the carrier: a whole number, told and kept for correction otherwise;
+// an emptied box keeps the number the order had. The whole text is read, so the box is read
+// only when it is left.
 BoxRule rowCountRule(R& r) {
-    BoxRule rule = wholeNumberRule(r, &R::rows);
+    BoxRule rule = wholeNumberRule(r, &R::rows, QStringLiteral("Брой редове"));
     rule.toRecord = [&r](const QString& text) {
-        const regional::WholeNumber read = regional::readWholeNumber(text);
-        if (read.error == regional::WholeNumber::Error::None) {
-            r.rows = read.value;
+        if (core::trimBlanks(text).isEmpty()) {
+            return;
+        }
+        if (const auto rows = TypedWholeNumber(text)) {
+            r.rows = *rows;
         }
     };
     return rule;

@@ -316,12 +316,21 @@ TEST_F(FrmPlnB4Test, TheDocumentKindListsSetTheKindAndShowTheTakenNumber) {
     EXPECT_EQ(stored->DocNum4.trimmed(), QStringLiteral("99"));
     EXPECT_EQ(stored->VidDoc4, 6);
 
-    // Kinds 0, letters and nothing show empty.
-    for (const char* typed : {"0", "аб", ""}) {
+    // Kinds 0 and nothing show empty; letters are told and kept for correction.
+    for (const char* typed : {"0", ""}) {
         type("VidDoc", QString::fromUtf8(typed));
         enter();
         EXPECT_TRUE(text("VidDoc").isEmpty()) << typed;
     }
+    door.clear();
+    type("VidDoc", QStringLiteral("аб"));
+    enter();
+    EXPECT_EQ(text("VidDoc"), QStringLiteral("аб"));
+    EXPECT_EQ(PlnB4Record.VidDoc, 0);
+    EXPECT_EQ(door.texts(),
+              QStringList{QStringLiteral("Полето „Вид на документа“ съдържа „аб“, което не е "
+                                         "цяло число.\r\nВъведете цяло число от -32768 до "
+                                         "32767.")});
 }
 
 TEST_F(FrmPlnB4Test, EnterWalksTheEntryScreenInItsOrder) {

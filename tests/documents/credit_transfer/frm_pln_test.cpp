@@ -104,8 +104,7 @@ TEST_F(FrmPlnTest, TypedTextIsNormalisedWhenTheBoxIsLeft) {
         {"tax", QStringLiteral("2.5"), QStringLiteral("2")},
         {"tax", QStringLiteral("3.5"), QStringLiteral("4")},
         {"tax", QStringLiteral("2,7"), QStringLiteral("2")},
-        {"tax", QStringLiteral("70000"), QStringLiteral("2"), true}, // keeps the previous value
-        {"tax", QStringLiteral("x"), QString()},
+        {"tax", QString(), QString()},
         {"workDate", QStringLiteral("5/8/2008"), QStringLiteral("05.08.2008")},
         {"workDate", QStringLiteral("120808"), QStringLiteral("12.08.2008")},
         {"workDate", QString(), QStringLiteral(" ")},
@@ -132,6 +131,42 @@ TEST_F(FrmPlnTest, TypedTextIsNormalisedWhenTheBoxIsLeft) {
     ASSERT_EQ(door.messages().size(), 1u);
     EXPECT_EQ(door.texts().front(), QStringLiteral("Невалиден IBAN номер: BG00"));
     EXPECT_EQ(PlnRecord.IBANn.trimmed(), QStringLiteral("BG00"));
+}
+
+// The charges box takes a whole number: letters, or a number outside the 16-bit field, are
+// told once, as an amount box tells, and kept for correction while the field keeps its number;
+// Save stops until the box is mended.
+TEST_F(FrmPlnTest, TheChargesBoxTellsATextThatIsNoWholeNumberAndKeepsIt) {
+    type("tax", QStringLiteral("2"));
+    leave();
+    ASSERT_EQ(PlnRecord.tax, 2);
+    for (const QString& typed :
+         {QStringLiteral("abc"), QStringLiteral("40000"), QStringLiteral("3а")}) {
+        SCOPED_TRACE(typed.toStdString());
+        const QString told = QStringLiteral("Полето „Такси“ съдържа „") + typed +
+                             QStringLiteral("“, което не е цяло число.\r\nВъведете цяло число "
+                                            "от -32768 до 32767.");
+        door.clear();
+        type("tax", typed);
+        leave();
+        EXPECT_EQ(door.texts(), QStringList{told});
+        EXPECT_EQ(text("tax"), typed);
+        EXPECT_EQ(PlnRecord.tax, 2);
+        // Left again: not told again.
+        focus("tax");
+        leave();
+        EXPECT_EQ(door.texts().size(), 1);
+        door.clear();
+        choice = 2;
+        click("cmdSave");
+        EXPECT_EQ(door.texts(), QStringList{told});
+        EXPECT_FALSE(PlnDocuments().read(1));
+    }
+    door.clear();
+    type("tax", QStringLiteral("3"));
+    leave();
+    EXPECT_TRUE(door.texts().isEmpty());
+    EXPECT_EQ(PlnRecord.tax, 3);
 }
 
 TEST_F(FrmPlnTest, TheFilingDateReachesTheRecordOnlyWhenItsBoxIsLeft) {

@@ -126,13 +126,13 @@ TEST(SDDAmount, TheBoxWritesTheNumberAndShowsTwoDecimals) {
     SDDDocument record;
     const BoxRule rule = razmerRule(record);
     for (const auto& c : cases) {
-        EXPECT_EQ(rule.refusal(QString::fromUtf8(c.typed)), QString()) << c.typed;
+        EXPECT_EQ(StopOf(rule, {}, QString::fromUtf8(c.typed)), QString()) << c.typed;
         rule.toRecord(QString::fromUtf8(c.typed));
         EXPECT_EQ(record.Razmer.trimmed(), QString::fromUtf8(c.stored)) << c.typed;
         EXPECT_EQ(rule.toScreen(), QString::fromUtf8(c.shown)) << c.typed;
     }
     // A text that is no amount is told and leaves the amount as it was.
-    EXPECT_FALSE(rule.refusal(QStringLiteral("abc")).isEmpty());
+    EXPECT_FALSE(StopOf(rule, {}, QStringLiteral("abc")).isEmpty());
     rule.toRecord(QStringLiteral("abc"));
     EXPECT_EQ(record.Razmer.trimmed(), QStringLiteral("-3"));
     // A consent stored by another installation with a point reads the same.

@@ -122,21 +122,41 @@ TEST_F(FrmMassTest, TypedTextIsCutToItsFieldAndNormalisedWhenTheBoxIsLeft) {
     EXPECT_TRUE(door.messages().empty());
 }
 
+// An emptied box keeps the number; a text that is no whole number as a whole is told once and
+// kept for correction, the number staying, and Save stops until it is mended.
 TEST_F(FrmMassTest, ARowCountThatIsNoWholeNumberAsAWholeKeepsTheNumberTheOrderHad) {
     type("rows", QStringLiteral("1250"));
     enter();
     EXPECT_EQ(MassRecord.rows, 1250);
     for (const char* typed : {"", "abc", "12abc", "40000", "12 3"}) {
         SCOPED_TRACE(typed);
+        door.clear();
         focus("rows");
         static_cast<QLineEdit*>(box("rows"))->selectAll();
         QTest::keyClick(box("rows"), Qt::Key_Backspace);
         test::typeText(box("rows"), QString::fromLatin1(typed));
         EXPECT_EQ(text("rows"), QString::fromLatin1(typed));
         enter();
-        EXPECT_EQ(text("rows"), QStringLiteral("1250"));
         EXPECT_EQ(MassRecord.rows, 1250);
+        if (*typed == '\0') {
+            EXPECT_EQ(text("rows"), QStringLiteral("1250"));
+            EXPECT_TRUE(door.texts().isEmpty());
+            continue;
+        }
+        const QString told = QStringLiteral("Полето „Брой редове“ съдържа „") +
+                             QString::fromLatin1(typed) +
+                             QStringLiteral("“, което не е цяло число.\r\nВъведете цяло число "
+                                            "от -32768 до 32767.");
+        EXPECT_EQ(door.texts(), QStringList{told});
+        EXPECT_EQ(text("rows"), QString::fromLatin1(typed));
+        door.clear();
+        choice = 2;
+        click("cmdSave");
+        EXPECT_EQ(door.texts(), QStringList{told});
+        EXPECT_FALSE(MassDocuments().read(1).has_value());
     }
+    type("rows", QStringLiteral("1250"));
+    enter();
     click("cmdSave");
     ASSERT_TRUE(MassDocuments().read(1).has_value());
     EXPECT_EQ(MassDocuments().read(1)->rows, 1250);

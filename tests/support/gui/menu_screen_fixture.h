@@ -63,6 +63,29 @@ protected:
         }
     }
 
+    // Closes the screen with its Exit key, as the user leaves it, and opens it again from the
+    // menu on the same record: `window` is the window holding `box` again, its page shown.
+    void closeAndReopen(const char* menu, const char* pageKey, const char* companion,
+                        const char* box) {
+        press("cmdExit");
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        ASSERT_TRUE(screen.isNull());
+        openFromMenu(menu, nullptr, companion);
+        QWidget* held = window->box(QString::fromLatin1(box));
+        ASSERT_NE(held, nullptr);
+        if (pageKey != nullptr && !held->isVisible()) {
+            QTest::mouseClick(screen->findChild<QWidget*>(pageKey), Qt::LeftButton);
+            QApplication::processEvents();
+        }
+    }
+
+    // What the field of `window`'s box holds, as the box shows it.
+    QString fieldOf(const char* box) {
+        const int i = window->indexOf(QString::fromLatin1(box));
+        return i < 0 ? QString() : window->boxSpec(i).rule.toScreen();
+    }
+
     // New, as the user starts every document: the screens that ask first are answered OK
     // (the cash orders ask nothing).
     void startNew() {

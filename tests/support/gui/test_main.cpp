@@ -3,11 +3,23 @@
 // run on an X server with a window manager (scripts/x-desktop.sh sets QT_QPA_PLATFORM=xcb),
 // on whatever screen that server has.
 #include "app/gui/windows.h"
+#include "documents/common/gui/entry_screen.h"
 #include "platform/gui/units.h"
 #include "support/own_settings.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
+
+namespace {
+
+// Each test starts as the program does: no closed screen keeps a text typed in another test.
+class FreshStart : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        tandril::documents::ForgetClosedScreens();
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     const tandril::test::OwnSettings settings;
@@ -24,5 +36,6 @@ int main(int argc, char** argv) {
     // behind the list picks.
     tandril::RegisterWindows();
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStart);
     return RUN_ALL_TESTS();
 }

@@ -387,6 +387,10 @@ void BoxForm::copyBoxes(int except) {
         }
         const QString text = boxText(i);
         if (refuses(b, text)) {
+            // A text read at an earlier key is no longer what the box holds.
+            if (b.putBack) {
+                b.putBack();
+            }
             b.held.hold(text, b.def.rule.toScreen());
         } else if (b.held.isHeld()) {
             b.held.release();
@@ -395,7 +399,15 @@ void BoxForm::copyBoxes(int except) {
     }
 }
 
+void BoxForm::forgetTypingStarts() {
+    for (Box& b : m_boxes) {
+        b.putBack = nullptr;
+    }
+}
+
 void BoxForm::showRecord() {
+    // The fields may have been given something else: typing from here on starts over them.
+    forgetTypingStarts();
     for (int i = 0; i < boxCount(); ++i) {
         Box& b = m_boxes[std::size_t(i)];
         if (b.held.isHeld()) {
@@ -410,6 +422,8 @@ void BoxForm::showRecord() {
             b.def.rule.toRecord(boxText(i));
         }
     }
+    // The words, once every box they word shows what it holds.
+    repaintComputed();
 }
 
 void BoxForm::showChanges() {
@@ -421,17 +435,30 @@ void BoxForm::showChanges() {
 
 void BoxForm::repaintComputed() {
     for (const auto& b : m_boxes) {
-        if (b.def.type == BoxType::Computed) {
-            setBoxText(b.def.name, b.def.rule.toScreen());
+        if (b.def.type != BoxType::Computed) {
+            continue;
         }
+        // Words are of what the amount box holds: none while it holds no amount.
+        const bool noWords = !b.def.wordsOf.isEmpty() && holdsRefused(b.def.wordsOf);
+        setBoxText(b.def.name, noWords ? QString() : b.def.rule.toScreen());
     }
+}
+
+bool BoxForm::holdsRefused(const QString& name) const {
+    const int i = indexOf(name);
+    return i >= 0 && !stopOf(m_boxes[std::size_t(i)], boxText(i)).isEmpty();
 }
 
 void BoxForm::edited(int index) {
     if (m_painting) {
         return;
     }
-    m_boxes[std::size_t(index)].held.typed();
+    Box& typed = m_boxes[std::size_t(index)];
+    typed.held.typed();
+    // What the field holds before this typing is what a text the box refuses gives it back.
+    if (!typed.putBack && typed.def.rule.keep && !m_copyOnlyOnSave) {
+        typed.putBack = typed.def.rule.keep();
+    }
     if (m_copyOnlyOnSave) {
         if (const auto& change = m_boxes[std::size_t(index)].def.onChange) {
             change();
@@ -510,25 +537,17 @@ void BoxForm::tellRefusedCopy(int index) {
     }
 }
 
-// The typing rules judge what was typed: a box still showing what its field holds (a date
-// read from the file, whatever its year; a stored text older rules let in) is no refused text.
 bool BoxForm::refuses(const Box& b, const QString& text) const {
-    return b.def.rule.refusal && text != b.def.rule.toScreen() &&
-           !b.def.rule.refusal(text).isEmpty();
+    return !stopOf(b, text).isEmpty();
 }
 
 QString BoxForm::stopOf(const Box& b, const QString& text) const {
-    if (!b.def.rule.stop || text == b.def.rule.toScreen()) {
-        return {};
-    }
-    return b.def.rule.stop(b.def.label, text);
+    return StopOf(b.def.rule, b.def.label, text);
 }
 
-// One wording for a refused text, on leaving and at the gate: where the box's rule has words
-// for a stop, the box is named by its caption in them.
+// One wording for a refused text, on leaving and at the gate, naming the box by its caption.
 void BoxForm::tell(Box& b, const QString& text) {
-    const QString stop = b.def.rule.stop ? b.def.rule.stop(b.def.label, text) : QString();
-    b.held.tellOnce(text, stop.isEmpty() ? b.def.rule.refusal(text) : stop);
+    b.held.tellOnce(text, stopOf(b, text));
 }
 
 bool BoxForm::boxesPassGate() {
@@ -565,7 +584,7 @@ std::vector<BoxForm::RefusedText> BoxForm::refusedTexts() const {
     for (int i = 0; i < boxCount(); ++i) {
         const Box& b = m_boxes[std::size_t(i)];
         const QString text = boxText(i);
-        if (refuses(b, text) || !stopOf(b, text).isEmpty()) {
+        if (refuses(b, text)) {
             texts.push_back({b.def.name, text, b.def.rule.toScreen(), b.held.wasTold(text)});
         }
     }
@@ -585,6 +604,7 @@ void BoxForm::restoreRefused(const std::vector<RefusedText>& texts) {
             b.held.told(kept.text);
         }
     }
+    repaintComputed();
 }
 
 void BoxForm::bringIntoView(int) {

@@ -1,6 +1,7 @@
 // A window of entry boxes over one record, driven by its box table: the focused box turns
 // yellow and every other box shows its colour at rest; typing copies every box into the
-// record, leaving a box copies and repaints every box from the record (a text its field refuses,
+// record, a text its field refuses giving the field back what it held when the typing began,
+// leaving a box copies and repaints every box from the record (a text its field refuses,
 // a date that reads as no date, is told once and stays in its box for correction, the focus
 // going on where the user sent it); Enter walks the boxes in the table's order (the last wraps
 // to the first); Esc closes the window. Boxes are text boxes, combo boxes, check boxes, groups
@@ -91,6 +92,8 @@ public:
     std::vector<RefusedText> refusedTexts() const;
     // Puts the texts back into their boxes, each while its field still shows what it did.
     void restoreRefused(const std::vector<RefusedText>& texts);
+    // Whether the box of this name holds a typed text its field refuses.
+    virtual bool holdsRefused(const QString& name) const;
 
     const FormSpec& form() const { return m_form; }
 
@@ -145,6 +148,9 @@ private:
         // A text its field refused, typed over what the field shows: a repaint leaves it for
         // correction while the field shows that, and the user is told of it once.
         ui::HeldText<> held = {};
+        // Gives the field back what it held when the typing in the box began; unset until the
+        // box is typed in, and again once it is left or the record is shown.
+        std::function<void()> putBack = {};
     };
 
     QWidget* makeWidget(Box& box, int index);
@@ -167,9 +173,14 @@ private:
     QString stopOf(const Box& box, const QString& text) const;
     // Copies every box but the one numbered `except` (-1: none) into the record.
     void copyBoxes(int except);
+    // The box being left, or the record shown: the next typing starts over the fields as they
+    // are.
+    void forgetTypingStarts();
     void edited(int index);
     void picked(int index);
     void enter();
+    // Repaints the computed boxes; a words box is empty while its amount box holds a text that
+    // is no amount.
     void repaintComputed();
     int boxOf(const QObject* widget) const;
 

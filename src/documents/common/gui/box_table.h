@@ -66,6 +66,9 @@ struct BoxSpec {
     std::function<void()> onChange = {};
     // Enter stops at the box (option groups outside the typing order say false).
     bool enterStop = true;
+    // Computed: the box words the amount in the box of this name, and is empty while that box
+    // holds a text that is no amount; empty: no such box.
+    QString wordsOf = {};
     // Computed: the box can be visited (with the mouse or Enter) though nothing can be typed
     // into it; false: it takes no focus and Enter passes it by.
     bool takesFocus = false;
@@ -106,9 +109,12 @@ struct FormSpec {
     std::vector<ShapeSpec> shapes = {};
 };
 
-// The filing date's box: a date box named in messages by this caption, copied into the record
-// only when left, so that a date being typed is not stored half-typed.
-inline BoxSpec filingDate(BoxSpec box, const QString& label) {
+// The filing date's box over its text field: a date box named in messages by this caption,
+// copied into the record only when left, so that a date being typed is not stored half-typed.
+template <class R, int N>
+BoxSpec filingDate(BoxSpec box, const QString& label, R& record, storage::FixedText<N> R::*member,
+                   Stored stored = Stored::AsTyped) {
+    box.rule = filingDateRule(record, member, stored);
     box.label = label;
     box.copyOnlyOnLeave = true;
     return box;

@@ -10,11 +10,35 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QHash>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
+#include <algorithm>
 
 namespace tandril::documents {
+
+namespace {
+
+// What a closed screen's boxes, and its closed companion windows', held that their fields
+// refused: shown again when the screen opens on the same document, as a closed companion
+// window shows its own.
+struct ClosedScreen {
+    std::int32_t kod = 0;
+    std::vector<BoxForm::RefusedText> own;
+    std::vector<std::vector<BoxForm::RefusedText>> companions;
+};
+
+QHash<QString, ClosedScreen>& closedScreens() {
+    static QHash<QString, ClosedScreen> closed;
+    return closed;
+}
+
+} // namespace
+
+void ForgetClosedScreens() {
+    closedScreens().clear();
+}
 
 EntryScreen::EntryScreen(EntryScreenSpec def, DocumentKind& kind, QWidget* parent)
     : BoxForm(def.form, 0, parent), m_spec(std::move(def)), m_kind(kind) {
@@ -234,6 +258,10 @@ CompanionWindow* EntryScreen::showCompanion(int index) {
     return window;
 }
 
+QString EntryScreen::closedKey() const {
+    return m_kind.info().tag + QLatin1Char('|') + objectName();
+}
+
 void EntryScreen::closeEvent(QCloseEvent* event) {
     for (const auto& companion : m_companions) {
         if (companion) {
@@ -241,6 +269,61 @@ void EntryScreen::closeEvent(QCloseEvent* event) {
         }
     }
     BoxForm::closeEvent(event);
+    // A working copy is shown from the record at every opening; any other screen keeps what
+    // its boxes held, refused, for the next.
+    if (m_spec.copyOnlyOnSave || !event->isAccepted()) {
+        return;
+    }
+    ClosedScreen closed{m_kind.recordKod(), refusedTexts(), m_closedRefused};
+    const bool any =
+        !closed.own.empty() || std::any_of(closed.companions.begin(), closed.companions.end(),
+                                           [](const auto& texts) { return !texts.empty(); });
+    if (any) {
+        closedScreens().insert(closedKey(), std::move(closed));
+    } else {
+        closedScreens().remove(closedKey());
+    }
+}
+
+void EntryScreen::showEvent(QShowEvent* event) {
+    BoxForm::showEvent(event);
+    if (m_shown) {
+        return;
+    }
+    m_shown = true;
+    const auto it = closedScreens().constFind(closedKey());
+    if (it == closedScreens().constEnd()) {
+        return;
+    }
+    const ClosedScreen closed = *it;
+    closedScreens().erase(it);
+    // Another document was put on the record meanwhile: the texts were typed over another's.
+    if (closed.kod != m_kind.recordKod() || closed.companions.size() != m_closedRefused.size()) {
+        return;
+    }
+    restoreRefused(closed.own);
+    m_closedRefused = closed.companions;
+    showChanges();
+}
+
+bool EntryScreen::holdsRefused(const QString& name) const {
+    if (BoxForm::holdsRefused(name)) {
+        return true;
+    }
+    for (std::size_t i = 0; i < m_companions.size(); ++i) {
+        if (m_companions[i]) {
+            if (m_companions[i]->holdsRefused(name)) {
+                return true;
+            }
+            continue;
+        }
+        for (const auto& kept : m_closedRefused[i]) {
+            if (kept.box == name) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool EntryScreen::boxesPassGate() {

@@ -100,6 +100,9 @@ struct EntryScreenSpec {
     std::vector<Companion> companions = {};
 };
 
+// What the closed screens kept of their refused texts is forgotten, as at the program's start.
+void ForgetClosedScreens();
+
 class EntryScreen : public BoxForm, public DocumentView {
     Q_OBJECT
 public:
@@ -125,6 +128,10 @@ public:
     // The same with another form of the kind.
     void printDocument(const DocumentPrint& print);
 
+    // Whether the box of this name, here or in a companion window (open or closed), holds a
+    // typed text its field refuses.
+    bool holdsRefused(const QString& name) const override;
+
     // DocumentView
     bool boxesPassGate() override;
     void commitEdits() override;
@@ -143,8 +150,12 @@ protected:
     void functionKey2(int field) override;
     void commitBeforeCommand() override { commitEdits(); }
     void closeEvent(QCloseEvent* event) override;
+    // The first showing puts back what the screen's boxes held, refused, when it last closed.
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Where the refused texts of this screen wait while it is closed.
+    QString closedKey() const;
     QToolButton* addKey(const QString& name, const QString& tooltip, int icon,
                         std::function<void()> action);
 
@@ -158,6 +169,7 @@ private:
     // it opens, and the gate opens it for them; dropped when the record is replaced.
     std::vector<std::vector<BoxForm::RefusedText>> m_closedRefused;
     int m_keysPlaced = 0;
+    bool m_shown = false;
 };
 
 } // namespace tandril::documents
