@@ -60,13 +60,14 @@ protected:
         QApplication::processEvents();
     }
 
-    frmCopy* pressF2(const char* box) {
-        QWidget* w = screen->box(QString::fromLatin1(box));
-        w->setFocus(Qt::TabFocusReason);
+    // F2 pressed in a screen's box; the dialog it opened.
+    static frmCopy* pressF2In(QWidget* box) {
+        box->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
-        QTest::keyClick(w, Qt::Key_F2);
+        QTest::keyClick(box, Qt::Key_F2);
         return CopyDialog();
     }
+    frmCopy* pressF2(const char* box) { return pressF2In(screen->box(QString::fromLatin1(box))); }
 
     test::TempProgramFolder folder;
     test::ScriptedDoor door;
@@ -124,11 +125,7 @@ TEST_F(FrmCopyTest, EachF2StartsFromTheDesignStateThenTakesItsOwnSettings) {
     QPointer<documents::frmPlnB> budget = new documents::frmPlnB();
     budget->show();
     const auto f2 = [&](const char* name) {
-        QWidget* w = budget->box(QString::fromLatin1(name));
-        w->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        QTest::keyClick(w, Qt::Key_F2);
-        return CopyDialog();
+        return pressF2In(budget->box(QString::fromLatin1(name)));
     };
 
     // The date is copied into every order: one box, no new text.
@@ -185,15 +182,13 @@ protected:
         FrmCopyTest::TearDown();
     }
 
+    // The dialog active, as the user sees it after F2: a refusal's focus lands in it.
     frmCopy* budgetF2(const char* box) {
-        QWidget* w = budget->box(QString::fromLatin1(box));
-        w->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        QTest::keyClick(w, Qt::Key_F2);
-        if (CopyDialog() != nullptr) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(CopyDialog()));
+        frmCopy* dialog = pressF2In(budget->box(QString::fromLatin1(box)));
+        if (dialog != nullptr) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
         }
-        return CopyDialog();
+        return dialog;
     }
     // The user's own text in place of what F2 put there.
     static void typeOver(QLineEdit* box, const QString& text) {
