@@ -4,6 +4,7 @@
 #include "core/text_trim.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tandril::core {
 
@@ -73,15 +74,58 @@ storage::Currency ParseAmount(QString& text) {
     return readLeadingNumber(text).toCurrency().value_or(storage::Currency());
 }
 
-std::optional<storage::Currency> ReadTypedAmount(QStringView text, AmountSign sign) {
+namespace {
+
+// What a typed text reads as: an amount, no amount, or a text that reads two ways.
+struct TypedReading {
+    std::optional<storage::Currency> amount;
+    bool ambiguous = false; // "1.000": a thousand, or one with three decimals
+    bool signed_ = false;   // the text carries a sign
+};
+
+// One point between one to three digits (the first not 0) and exactly three: Bulgarians write
+// the point between the thousands as often as before the decimals, so neither reading is
+// taken.
+bool pointReadsTwoWays(QStringView body) {
+    const qsizetype at = body.indexOf(QChar(u'.'));
+    if (at < 1 || at > 3 || body.count(QChar(u'.')) != 1 || body.size() - at - 1 != 3) {
+        return false;
+    }
+    return allAsciiDigits(body.left(at)) && allAsciiDigits(body.mid(at + 1)) &&
+           body.front() != QChar(u'0');
+}
+
+// The amount rounded to the cent from the digits as typed (never from a value already rounded
+// to the fourth decimal), half a cent away from zero; nothing outside the currency range.
+std::optional<storage::Currency> centsOf(bool negative, const QString& digits,
+                                         QStringView fraction) {
+    QString plain = negative ? QStringLiteral("-") : QString();
+    plain += (digits.isEmpty() ? QStringLiteral("0") : digits) + QChar(u'.') +
+             fraction.left(2).toString();
+    std::optional<storage::Currency> value = readLeadingNumber(plain).toCurrency();
+    if (!value || fraction.size() <= 2 || fraction.at(2) < QChar(u'5')) {
+        return value;
+    }
+    constexpr std::int64_t cent = storage::Currency::scale / 100;
+    if (negative ? value->raw() < std::numeric_limits<std::int64_t>::min() + cent
+                 : value->raw() > std::numeric_limits<std::int64_t>::max() - cent) {
+        return std::nullopt;
+    }
+    return *value + storage::Currency::fromRaw(negative ? -cent : cent);
+}
+
+TypedReading readTyped(QStringView text, AmountSign sign) {
+    TypedReading reading;
     text = text.trimmed();
     if (text.isEmpty()) {
-        return storage::Currency();
+        reading.amount = storage::Currency();
+        return reading;
     }
     bool negative = false;
     if (text.front() == QChar(u'-') || text.front() == QChar(u'+')) {
+        reading.signed_ = true;
         if (sign == AmountSign::None) {
-            return std::nullopt;
+            return reading;
         }
         negative = text.front() == QChar(u'-');
         text = text.mid(1);
@@ -90,6 +134,10 @@ std::optional<storage::Currency> ReadTypedAmount(QStringView text, AmountSign si
     QString body;
     for (QChar c : text) {
         body += c.isSpace() ? QChar(u' ') : c;
+    }
+    if (pointReadsTwoWays(body)) {
+        reading.ambiguous = true;
+        return reading;
     }
     const qsizetype commas = body.count(QChar(u','));
     const qsizetype points = body.count(QChar(u'.'));
@@ -100,7 +148,7 @@ std::optional<storage::Currency> ReadTypedAmount(QStringView text, AmountSign si
         decimal = commaLast ? QChar(u',') : QChar(u'.');
         group = commaLast ? QChar(u'.') : QChar(u',');
         if (body.count(decimal) != 1) {
-            return std::nullopt;
+            return reading;
         }
     } else if (commas == 1 || points == 1) {
         decimal = commas == 1 ? QChar(u',') : QChar(u'.');
@@ -109,7 +157,7 @@ std::optional<storage::Currency> ReadTypedAmount(QStringView text, AmountSign si
     }
     if (body.contains(QChar(u' '))) {
         if (!group.isNull()) {
-            return std::nullopt;
+            return reading;
         }
         group = QChar(u' ');
     }
@@ -117,35 +165,74 @@ std::optional<storage::Currency> ReadTypedAmount(QStringView text, AmountSign si
     const QStringView whole = QStringView(body).left(at);
     const QStringView fraction = QStringView(body).mid(std::min(at + 1, body.size()));
     if (whole.isEmpty() && fraction.isEmpty()) {
-        return std::nullopt;
+        return reading;
     }
     if (!allAsciiDigits(fraction)) {
-        return std::nullopt;
+        return reading;
     }
     // ",5" is half a unit: a whole part may be left out, but not grouped away.
     const std::optional<QString> digits =
         whole.isEmpty() ? std::optional<QString>(QString()) : wholeDigits(whole, group);
     if (!digits) {
-        return std::nullopt;
+        return reading;
     }
-    QString plain = negative ? QStringLiteral("-") : QString();
-    plain +=
-        (digits->isEmpty() ? QStringLiteral("0") : *digits) + QChar(u'.') + fraction.toString();
-    return readLeadingNumber(plain).toCurrency();
+    reading.amount = centsOf(negative, *digits, fraction);
+    return reading;
+}
+
+// "12 500,00": the whole part grouped by blanks, as the refusals' examples write amounts.
+QString groupedAmount(storage::Currency amount) {
+    QString text = amount.toString(2, QChar(u','));
+    const qsizetype digitsStart = text.startsWith(QChar(u'-')) ? 1 : 0;
+    for (qsizetype at = text.indexOf(QChar(u',')) - 3; at > digitsStart; at -= 3) {
+        text.insert(at, QChar(u' '));
+    }
+    return text;
+}
+
+// The two readings of a text that reads two ways, the thousands first: "1 000,00 или 1,00".
+QString bothReadings(QStringView text) {
+    text = text.trimmed();
+    const bool negative = text.front() == QChar(u'-');
+    if (negative || text.front() == QChar(u'+')) {
+        text = text.mid(1);
+    }
+    const qsizetype at = text.indexOf(QChar(u'.'));
+    const QString whole = text.left(at).toString();
+    const QStringView fraction = text.mid(at + 1);
+    const auto thousands = centsOf(negative, whole + fraction.toString(), {});
+    const auto units = centsOf(negative, whole, fraction);
+    return groupedAmount(thousands.value_or(storage::Currency())) + QStringLiteral(" или ") +
+           groupedAmount(units.value_or(storage::Currency()));
+}
+
+} // namespace
+
+std::optional<storage::Currency> ReadTypedAmount(QStringView text, AmountSign sign) {
+    return readTyped(text, sign).amount;
 }
 
 QString TypedAmountRefusal(const QString& caption, const QString& text, AmountSign sign) {
-    if (ReadTypedAmount(text, sign)) {
+    const TypedReading reading = readTyped(text, sign);
+    if (reading.amount) {
         return {};
     }
     const QString head = QStringLiteral("Полето „") + caption.simplified() +
                          QStringLiteral("“ съдържа „") + text.trimmed() + QStringLiteral("“");
-    if (sign == AmountSign::None && ReadTypedAmount(text, AmountSign::Allowed)) {
-        return head + QStringLiteral(", а сумата в него се въвежда без знак.\r\nВъведете сумата "
-                                     "с цифри, например 1 000,50.");
+    const QString example = QStringLiteral("\r\nВъведете сумата с цифри, например ");
+    if (reading.signed_ && sign == AmountSign::None) {
+        const TypedReading withSign = readTyped(text, AmountSign::Allowed);
+        if (withSign.amount || withSign.ambiguous) {
+            return head + QStringLiteral(", а сумата в него се въвежда без знак.") + example +
+                   QStringLiteral("1 000,50.");
+        }
     }
-    return head + QStringLiteral(", което не е сума.\r\nВъведете сумата с цифри, например "
-                                 "1 000,50.");
+    if (reading.ambiguous) {
+        const QString readings = bothReadings(text);
+        return head + QStringLiteral(", което може да е ") + readings + QChar(u'.') + example +
+               readings + QChar(u'.');
+    }
+    return head + QStringLiteral(", което не е сума.") + example + QStringLiteral("1 000,50.");
 }
 
 QString FormatRight(storage::Currency value, int width, int decimals) {

@@ -22,17 +22,21 @@ enum class AmountSign { None, Allowed };
 
 // An amount as a user types it into a box, grouping included. Blanks at either end are
 // dropped; an empty text is 0. A "," or a "." that stands once is the decimal mark ("1000.50",
-// "1000,5", and so "1.000" is 1, as it always read); where both stand, the last one is the
-// decimal mark and the other groups the thousands ("1.000,50", "1,000.50"); a mark that stands
-// more than once groups the thousands and there are no decimals ("1.000.000"). Blanks group
-// the thousands too ("1 000,50"), but never beside another grouping mark. Grouped, the whole
-// part is one to three digits and then groups of exactly three. Anything else is no amount:
-// letters, any other character, a grouping that breaks this ("1.2.3", "10 00"), a sign where
-// the box takes none ("-5", "+5"), an amount outside the currency range. Stored amounts and
-// transfer files are never read this way.
+// "1000,5", "12,345"); where both stand, the last one is the decimal mark and the other groups
+// the thousands ("1.000,50", "1,000.50"); a mark that stands more than once groups the
+// thousands and there are no decimals ("1.000.000"). Blanks group the thousands too
+// ("1 000,50"), but never beside another grouping mark. Grouped, the whole part is one to
+// three digits and then groups of exactly three. One point between one to three digits (the
+// first not 0) and exactly three ("1.000", "12.500") reads two ways, a thousand or one, and is
+// no amount until the user writes which. Anything else is no amount: letters, any other
+// character, a grouping that breaks this ("1.2.3", "10 00"), a sign where the box takes none
+// ("-5", "+5"), an amount outside the currency range. What is read is rounded to the cent
+// (half a cent away from zero), so that what is stored is what the box, the paper and the
+// words show. Stored amounts and transfer files are never read this way.
 std::optional<storage::Currency> ReadTypedAmount(QStringView text, AmountSign sign);
 // What a user is told of a text the amount box named `caption` cannot read as an amount,
-// naming the box and quoting the text; empty when the text reads (an emptied box included).
+// naming the box and quoting the text (and both readings of one that reads two ways); empty
+// when the text reads (an emptied box included).
 QString TypedAmountRefusal(const QString& caption, const QString& text, AmountSign sign);
 
 // Right-aligned in width characters with decimals places and "."; 0 gives width blanks.

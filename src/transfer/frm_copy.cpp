@@ -110,13 +110,17 @@ void frmCopy::ok() {
     QString written;
     const ReplaceResult result = ReplaceInAllDocuments(
         {m_request.mode, m_request.fieldCode, m_text1->text(), m_text2->text()}, &written);
-    if (result != ReplaceResult::Done) {
-        return;
-    }
     const documents::DocumentKind* kind = ReplaceKind(m_request.mode);
     const documents::ReplaceField* field =
         kind ? ReplaceFieldOf(*kind, m_request.fieldCode) : nullptr;
     const bool inPlace = field != nullptr && ReplacesWhereItStands(*field);
+    if (result != ReplaceResult::Done) {
+        // A copied text the field would not take stays for correction, the cursor in it.
+        if (result == ReplaceResult::Refused && field != nullptr && !inPlace) {
+            m_text1->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
     // The screen's box takes the new account only when it holds the old one.
     if (inPlace && m_request.writeBack && m_request.currentText) {
         const std::optional<QString> now = m_request.currentText();

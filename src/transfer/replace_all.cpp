@@ -1,6 +1,7 @@
 #include "transfer/replace_all.h"
 
 #include "core/code_checks.h"
+#include "core/text_trim.h"
 #include "documents/common/document_kind.h"
 #include "platform/storage/sqlite.h"
 #include "platform/storage/storage_error.h"
@@ -24,6 +25,17 @@ bool isBlank(const QString& text) {
     return t.isEmpty() || t.at(0).unicode() <= 32;
 }
 
+// A text no wider than the field's column; told, naming what it is, when it is wider.
+bool fitsColumn(const documents::DocumentKind& kind, const documents::ReplaceField& field,
+                const QString& text, const QString& what) {
+    const int width = kind.columnWidth(field.column);
+    if (width <= 0 || text.size() <= width) {
+        return true;
+    }
+    ui::message(QStringLiteral("%1 \"%2\" е по-дълъг от %3 знака.").arg(what, text).arg(width));
+    return false;
+}
+
 // The checks of an account order; false once the user has been told why.
 bool accepted(const documents::DocumentKind& kind, const documents::ReplaceField& field,
               const ReplaceOrder& order) {
@@ -40,12 +52,27 @@ bool accepted(const documents::DocumentKind& kind, const documents::ReplaceField
         return false;
     }
     // A code is written whole or not at all: the column holds no more than its width.
-    const int width = kind.columnWidth(field.column);
-    if (field.how == ReplaceHow::Code && width > 0 && fresh.size() > width) {
-        ui::message(QStringLiteral("Кодът \"%1\" е по-дълъг от %2 знака.").arg(fresh).arg(width));
-        return false;
+    return field.how != ReplaceHow::Code || fitsColumn(kind, field, fresh, QStringLiteral("Кодът"));
+}
+
+// The text a copy writes into every document: as its box would store it. A text the box
+// refuses, or one longer than the column, is told and nothing is written: cut, it would no
+// longer be what the user typed.
+std::optional<QString> copiedText(const documents::DocumentKind& kind,
+                                  const documents::ReplaceField& field, const QString& typed) {
+    if (isBlank(typed)) {
+        // Asked about before: the field is emptied in every document.
+        return field.how == ReplaceHow::CopyAsTyped ? QStringLiteral(" ") : QString();
     }
-    return true;
+    const QString text = field.how == ReplaceHow::CopyTrimmed ? typed.trimmed() : typed;
+    const documents::RuledText ruled =
+        field.ruled ? field.ruled(text) : documents::RuledText{core::trimBlanksRight(text), {}};
+    // Blanks after the text only fill the column.
+    if (!documents::PassesGate(ruled.stop) ||
+        !fitsColumn(kind, field, core::trimBlanksRight(text), QStringLiteral("Текстът"))) {
+        return std::nullopt;
+    }
+    return ruled.text;
 }
 
 } // namespace
@@ -90,22 +117,13 @@ ReplaceResult ReplaceInAllDocuments(const ReplaceOrder& order, QString* written)
                     ui::Icon::None, {}, ui::Answer::Cancel) != ui::Answer::Ok) {
         return ReplaceResult::Refused;
     }
-    const int width = kind->columnWidth(field->column);
     QString text;
-    switch (field->how) {
-    case ReplaceHow::Account:
-    case ReplaceHow::Code:
+    if (inPlace) {
         text = order.newText.trimmed();
-        break;
-    case ReplaceHow::CopyTrimmed:
-        text = order.oldText.trimmed();
-        break;
-    case ReplaceHow::CopyAsTyped:
-        text = isBlank(order.oldText) ? QStringLiteral(" ") : order.oldText;
-        break;
-    }
-    if (width > 0) {
-        text = text.left(width);
+    } else if (const auto copied = copiedText(*kind, *field, order.oldText)) {
+        text = *copied;
+    } else {
+        return ReplaceResult::Refused;
     }
     try {
         storage::TableStoreBase& table = kind->mainTable();

@@ -222,6 +222,21 @@ TEST_F(FrmCashOrderTest, SaveRefusesAMissingDateAndOtherwiseStoresAndPosts) {
     EXPECT_EQ(KasaTable().read(2)->DocNo.trimmed(), QStringLiteral("2"));
 }
 
+// The box keeps what was typed: the order and its posting take the amount to the cent, as the
+// words and the paper show it.
+TEST_F(FrmCashOrderTest, ATypedAmountIsStoredAndPostedToTheCent) {
+    openPKO();
+    type(*pko, "Vnositel", QStringLiteral("Иван"));
+    type(*pko, "suma", QStringLiteral("12,345"));
+    EXPECT_EQ(text(*pko, "slovom"), core::AmountInWords(Currency::fromUnits(12, 3500), "BGL"));
+    click(*pko, "cmdSave");
+    const auto stored = PKODocuments().read(1);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->suma, Currency::fromUnits(12, 3500));
+    ASSERT_TRUE(KasaTable().read(1));
+    EXPECT_EQ(KasaTable().read(1)->Prihod, Currency::fromUnits(12, 3500));
+}
+
 TEST_F(FrmCashOrderTest, NewThenSaveStoresANewOrderAndLeavesTheOneBeforeAndItsPosting) {
     // The save choice as it comes up: `tabs` presses of Tab, then Enter on the focused key.
     int tabs = 0;

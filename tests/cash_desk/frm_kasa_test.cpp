@@ -277,6 +277,11 @@ TEST_F(FrmKasaTest, AnAmountCellReadsGroupingAndHoldsATextThatIsNoAmount) {
         {"-5", KasaColumn::Razhod, Currency::fromUnits(-5)},
         {"1.2.3", KasaColumn::Razhod, std::nullopt},
         {"0", KasaColumn::Razhod, Currency()},
+        // A thousand or one: told with both readings. Read to the cent as the cell shows it.
+        {"1.000", KasaColumn::Prihod, std::nullopt},
+        {"12,345", KasaColumn::Prihod, Currency::fromUnits(12, 3500)},
+        {"-1.000", KasaColumn::Razhod, std::nullopt},
+        {"-0,005", KasaColumn::Razhod, Currency::fromUnits(0, -100)},
         {"", KasaColumn::Prihod, Currency()},
     };
     Currency in = Currency::fromUnits(7);

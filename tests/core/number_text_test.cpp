@@ -61,10 +61,28 @@ TEST(ReadTypedAmount, ReadsGroupingAndTellsWhatIsNoAmount) {
         {u"1 000 000", amount(1000000), amount(1000000)},
         {u"1.000.000", amount(1000000), amount(1000000)},
         {u"1,000,000.25", amount(1000000, 2500), amount(1000000, 2500)},
-        {u"1.000", amount(1), amount(1)}, // one mark is the decimal mark, as it always read
+        // One point before exactly three digits may group the thousands or mark the decimals:
+        // neither is taken. A comma, a 0 first, no or four whole digits read as ever.
+        {u"1.000", no, no},
+        {u"12.500", no, no},
+        {u"-1.000", no, no},
+        {u"+999.999", no, no},
+        {u"1,000", amount(1), amount(1)},
+        {u"0.500", amount(0, 5000), amount(0, 5000)},
+        {u".500", amount(0, 5000), amount(0, 5000)},
+        {u"1234.500", amount(1234, 5000), amount(1234, 5000)},
+        {u"1.0000", amount(1), amount(1)},
+        {u"1.00", amount(1), amount(1)},
         {u",5", amount(0, 5000), amount(0, 5000)},
         {u"12,", amount(12), amount(12)},
-        {u"0,00005", Currency::fromRaw(1), Currency::fromRaw(1)},
+        // Read to the cent, half a cent away from zero, from the digits as typed.
+        {u"12,345", amount(12, 3500), amount(12, 3500)},
+        {u"0,005", amount(0, 100), amount(0, 100)},
+        {u"0,00495", Currency(), Currency()},
+        {u"-0,005", no, -amount(0, 100)},
+        {u"1.000,555", amount(1000, 5600), amount(1000, 5600)},
+        {u"922337203685477,58", amount(922337203685477, 5800), amount(922337203685477, 5800)},
+        {u"922337203685477,585", no, no}, // beyond the currency range once rounded
         {u"0", Currency(), Currency()},
         {u"", Currency(), Currency()},
         {u"   ", Currency(), Currency()},
@@ -115,6 +133,33 @@ TEST(TypedAmountRefusal, NamesTheBoxAndTheTextAndSaysWhy) {
                              "\r\nВъведете сумата с цифри, например 1 000,50."));
     EXPECT_EQ(TypedAmountRefusal(QStringLiteral("Сума"), QStringLiteral("-5"), AmountSign::Allowed),
               QString());
+    // A text that reads two ways names both readings, written as they would be typed.
+    const struct {
+        const char* text;
+        AmountSign sign;
+        const char* told;
+    } twoWays[] = {
+        {" 1.000 ", AmountSign::None,
+         "Полето „Сума“ съдържа „1.000“, което може да е 1 000,00 или 1,00.\r\n"
+         "Въведете сумата с цифри, например 1 000,00 или 1,00."},
+        {"12.505", AmountSign::None,
+         "Полето „Сума“ съдържа „12.505“, което може да е 12 505,00 или 12,51.\r\n"
+         "Въведете сумата с цифри, например 12 505,00 или 12,51."},
+        {"-1.000", AmountSign::Allowed,
+         "Полето „Сума“ съдържа „-1.000“, което може да е -1 000,00 или -1,00.\r\n"
+         "Въведете сумата с цифри, например -1 000,00 или -1,00."},
+        // Where the box takes no sign, the sign is told first.
+        {"-1.000", AmountSign::None,
+         "Полето „Сума“ съдържа „-1.000“, а сумата в него се въвежда без знак.\r\n"
+         "Въведете сумата с цифри, например 1 000,50."},
+        {"1.000.000", AmountSign::None, ""},
+        {"12,345", AmountSign::None, ""},
+    };
+    for (const auto& c : twoWays) {
+        EXPECT_EQ(TypedAmountRefusal(QStringLiteral("Сума"), QString::fromUtf8(c.text), c.sign),
+                  QString::fromUtf8(c.told))
+            << c.text;
+    }
 }
 
 struct FormatCase {

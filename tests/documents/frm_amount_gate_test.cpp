@@ -48,8 +48,9 @@ void PrintTo(const AmountBoxCase& c, std::ostream* os) {
 }
 
 // What the user types, and what it is: an amount (1000.50), no amount at all ("0" and the
-// emptied box), -5 (an amount only where the box takes a sign), or a text that is no amount.
-enum class TypedIs { Thousand, None, MinusFive, NoAmount };
+// emptied box), -5 (an amount only where the box takes a sign), a text that is no amount, or
+// one that reads as a thousand or as one.
+enum class TypedIs { Thousand, None, MinusFive, NoAmount, TwoWays };
 const struct {
     QString text;
     TypedIs is;
@@ -62,6 +63,7 @@ const struct {
     {QStringLiteral("abc"), TypedIs::NoAmount},
     {QStringLiteral("12а"), TypedIs::NoAmount},
     {QStringLiteral("-5"), TypedIs::MinusFive},
+    {QStringLiteral("1.000"), TypedIs::TwoWays},
     {QStringLiteral("0"), TypedIs::None},
     {QString(), TypedIs::None},
 };
@@ -69,6 +71,12 @@ const struct {
 QString noAmountOf(const QString& caption, const QString& text) {
     return QStringLiteral("Полето „") + caption + QStringLiteral("“ съдържа „") + text +
            QStringLiteral("“, което не е сума.\r\nВъведете сумата с цифри, например 1 000,50.");
+}
+
+QString twoWaysOf(const QString& caption, const QString& text) {
+    return QStringLiteral("Полето „") + caption + QStringLiteral("“ съдържа „") + text +
+           QStringLiteral("“, което може да е 1 000,00 или 1,00.\r\nВъведете сумата с цифри, "
+                          "например 1 000,00 или 1,00.");
 }
 
 QString signedOf(const QString& caption, const QString& text) {
@@ -141,9 +149,10 @@ TEST_P(AmountGateTest, ATypedAmountIsReadAsWrittenOrToldAndStopsSaveAndPrint) {
         QFile::remove(pdf);
 
         test::typeOverAndTab(amountBox(), typed.text);
-        const bool refused =
-            typed.is == TypedIs::NoAmount || (typed.is == TypedIs::MinusFive && !c.takesSign);
+        const bool refused = typed.is == TypedIs::NoAmount || typed.is == TypedIs::TwoWays ||
+                             (typed.is == TypedIs::MinusFive && !c.takesSign);
         const QString told = typed.is == TypedIs::MinusFive ? signedOf(c.caption, typed.text)
+                             : typed.is == TypedIs::TwoWays ? twoWaysOf(c.caption, typed.text)
                                                             : noAmountOf(c.caption, typed.text);
         // Said once, on leaving; the text stays for correction.
         EXPECT_EQ(door.texts(), refused ? QStringList{told} : QStringList{});
@@ -160,6 +169,7 @@ TEST_P(AmountGateTest, ATypedAmountIsReadAsWrittenOrToldAndStopsSaveAndPrint) {
                 shown = QStringLiteral("-5.00");
                 break;
             case TypedIs::NoAmount:
+            case TypedIs::TwoWays:
                 break;
             }
         }

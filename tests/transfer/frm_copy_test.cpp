@@ -2,12 +2,15 @@
 // each F2 starting from its design state, its OK, its checks keeping it open, Esc on Изход, and
 // its picture.
 #include "support/gui/scripted_dialogs.h"
+#include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
+#include "support/typed_texts.h"
 
 #include "app/gui/windows.h"
 #include "app/kinds.h"
 #include "core/database.h"
+#include "core/text_trim.h"
 #include "documents/budget_transfer/frm_plnb.h"
 #include "documents/budget_transfer/plnb_record.h"
 #include "documents/credit_transfer/frm_pln.h"
@@ -57,13 +60,14 @@ protected:
         QApplication::processEvents();
     }
 
-    frmCopy* pressF2(const char* box) {
-        QWidget* w = screen->box(QString::fromLatin1(box));
-        w->setFocus(Qt::TabFocusReason);
+    // F2 pressed in a screen's box; the dialog it opened.
+    static frmCopy* pressF2In(QWidget* box) {
+        box->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
-        QTest::keyClick(w, Qt::Key_F2);
+        QTest::keyClick(box, Qt::Key_F2);
         return CopyDialog();
     }
+    frmCopy* pressF2(const char* box) { return pressF2In(screen->box(QString::fromLatin1(box))); }
 
     test::TempProgramFolder folder;
     test::ScriptedDoor door;
@@ -121,11 +125,7 @@ TEST_F(FrmCopyTest, EachF2StartsFromTheDesignStateThenTakesItsOwnSettings) {
     QPointer<documents::frmPlnB> budget = new documents::frmPlnB();
     budget->show();
     const auto f2 = [&](const char* name) {
-        QWidget* w = budget->box(QString::fromLatin1(name));
-        w->setFocus(Qt::TabFocusReason);
-        QApplication::processEvents();
-        QTest::keyClick(w, Qt::Key_F2);
-        return CopyDialog();
+        return pressF2In(budget->box(QString::fromLatin1(name)));
     };
 
     // The date is copied into every order: one box, no new text.
@@ -151,6 +151,132 @@ TEST_F(FrmCopyTest, EachF2StartsFromTheDesignStateThenTakesItsOwnSettings) {
     EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(QChar(u'|')).toStdString();
     EXPECT_EQ(documents::PlnBDocuments().read(1)->IBANn.trimmed(), kNew);
     budget->close();
+}
+
+// F2 on the budget transfer screen's copied boxes, the text typed into the dialog and OK
+// pressed: a text the box takes reaches every order as Save stores it from the box; one the
+// box refuses, or one its column cannot hold, is told, the dialog stays with it and no order
+// changes. The replace mode still finds a stored account that is no IBAN.
+class FrmCopyBudgetTest : public FrmCopyTest {
+protected:
+    void SetUp() override {
+        FrmCopyTest::SetUp();
+        for (std::int32_t kod : {1, 2, 3}) {
+            documents::PlnBDocument d;
+            d.Kod = kod;
+            d.pDate = QStringLiteral("05 март 2008 г.");
+            d.Poluchatel = QStringLiteral("Получател %1").arg(kod);
+            d.BICp = QStringLiteral("UNCRBGSF");
+            d.Bankap = QStringLiteral("Уникредит Булбанк");
+            d.IBANn = kod == 3 ? QStringLiteral("BG00BAD") : kOld;
+            documents::PlnBDocuments().write(d);
+        }
+        documents::PlnBRecord = *documents::PlnBDocuments().read(1);
+        budget = new documents::frmPlnB();
+        budget->show();
+    }
+    void TearDown() override {
+        if (budget) {
+            budget->close();
+        }
+        FrmCopyTest::TearDown();
+    }
+
+    // The dialog active, as the user sees it after F2: a refusal's focus lands in it.
+    frmCopy* budgetF2(const char* box) {
+        frmCopy* dialog = pressF2In(budget->box(QString::fromLatin1(box)));
+        if (dialog != nullptr) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        }
+        return dialog;
+    }
+    // The user's own text in place of what F2 put there.
+    static void typeOver(QLineEdit* box, const QString& text) {
+        box->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        test::typeText(box, text);
+    }
+    // What every stored order holds in the column, the blanks that fill it aside.
+    static QStringList column(const char* name) {
+        QStringList out;
+        documents::PlnBKind().mainTable().walkStoredTexts(
+            {QString::fromLatin1(name)}, [&](const QStringList& values) {
+                out << core::trimBlanksRight(values.front());
+                return true;
+            });
+        return out;
+    }
+
+    QPointer<documents::frmPlnB> budget;
+};
+
+TEST_F(FrmCopyBudgetTest, ACopiedTextIsTakenAsItsBoxTakesItOrToldAndNothingIsWritten) {
+    const QString longName = test::textKinds()[0].typed;
+    const QString longBank = test::textKinds()[1].typed;
+    const auto tooLong = [](const QString& text, int width) {
+        return QStringLiteral("Текстът \"%1\" е по-дълъг от %2 знака.").arg(text).arg(width);
+    };
+    const struct {
+        const char* box;
+        QString typed;
+        std::optional<QString> stored; // none: told, and every order keeps what it held
+        QString told = {};
+    } cases[] = {
+        // Bare digits as the date box reads them, written as the reports read a date.
+        {"pDate", QStringLiteral("021226"), QStringLiteral("02.12.2026")},
+        {"pDate", QStringLiteral("15 март 2008 г."), QStringLiteral("15 март 2008 г.")},
+        {"pDate", QStringLiteral("31.02.2008"), std::nullopt,
+         QStringLiteral("Полето „Дата на подаване“ съдържа „31.02.2008“, което не е дата.\r\n"
+                        "Въведете датата във вида дд.мм.гггг.")},
+        {"Poluchatel", QStringLiteral("  Министерство на финансите "),
+         QStringLiteral("Министерство на финансите")},
+        {"Poluchatel", longName, std::nullopt, tooLong(longName, 85)},
+        {"BICp", QStringLiteral("bnbgbgsd"), QStringLiteral("BNBGBGSD")},
+        {"BICp", QStringLiteral("BNBGBGSDXXX12345"), std::nullopt,
+         tooLong(QStringLiteral("BNBGBGSDXXX12345"), 15)},
+        {"Bankap", QStringLiteral("Българска народна банка"),
+         QStringLiteral("Българска народна банка")},
+        {"Bankap", longBank, std::nullopt, tooLong(longBank, 85)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(
+            (QString::fromLatin1(c.box) + QStringLiteral(" \"") + c.typed + u'"').toStdString());
+        door.clear();
+        const QStringList before = column(c.box);
+        QPointer<frmCopy> dialog = budgetF2(c.box);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_FALSE(dialog->Text2()->isVisible());
+        typeOver(dialog->Text1(), c.typed);
+        QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (c.stored) {
+            EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+            EXPECT_TRUE(dialog.isNull());
+            EXPECT_EQ(column(c.box), QStringList(3, *c.stored));
+            continue;
+        }
+        EXPECT_EQ(door.texts(), QStringList{c.told});
+        ASSERT_FALSE(dialog.isNull());
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->Text1()->text(), c.typed);
+        EXPECT_EQ(QApplication::focusWidget(), dialog->Text1());
+        EXPECT_EQ(column(c.box), before);
+        dialog->close();
+    }
+
+    // The old account is what is looked for, not judged: one that is no IBAN is replaced too.
+    door.clear();
+    frmCopy* dialog = budgetF2("IBANn");
+    ASSERT_NE(dialog, nullptr);
+    typeOver(dialog->Text1(), QStringLiteral("BG00BAD"));
+    typeOver(dialog->Text2(), QStringLiteral("BG00"));
+    QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
+    EXPECT_EQ(door.texts(), QStringList{QStringLiteral("Невалиден IBAN номер: BG00")});
+    EXPECT_EQ(column("IBANn"), (QStringList{kOld, kOld, QStringLiteral("BG00BAD")}));
+    typeOver(dialog->Text2(), kNew);
+    QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
+    EXPECT_EQ(door.texts().size(), 1);
+    EXPECT_EQ(column("IBANn"), (QStringList{kOld, kOld, kNew}));
 }
 
 TEST_F(FrmCopyTest, Screenshot) {

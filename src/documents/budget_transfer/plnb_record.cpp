@@ -52,6 +52,18 @@ namespace {
 const QString kReplacedAccount = QStringLiteral("Заменя Сметка:");
 const QString kReplacingAccount = QStringLiteral("Със Сметка:");
 
+using R = PlnBDocument;
+
+// A field F2 copies into every order, judged by its box's rule.
+template <int N>
+ReplaceField copied(const char* code, const char* column, storage::FixedText<N> R::*member,
+                    ReplaceHow how, std::function<BoxRule(R&)> rule, const QString& caption = {}) {
+    return {.code = QString::fromLatin1(code),
+            .column = QString::fromLatin1(column),
+            .how = how,
+            .ruled = ruledBy(std::move(rule), member, caption)};
+}
+
 } // namespace
 
 Kind<PlnBDocument>& PlnBKind() {
@@ -70,16 +82,22 @@ Kind<PlnBDocument>& PlnBKind() {
                 TransferFieldsOf(PlnBSchema(), {{QStringLiteral("pDate"), TransferRule::LongDate}}),
             .replaceMode = QStringLiteral("1"),
             // The accounts are replaced where they stand; the payee, its bank's code and name
-            // and the date of submission are copied into every order.
-            .replaceFields =
-                {{QStringLiteral("1"), QStringLiteral("IBANp"), ReplaceHow::Account,
-                  kReplacedAccount, kReplacingAccount, true},
-                 {QStringLiteral("2"), QStringLiteral("IBANn"), ReplaceHow::Account,
-                  kReplacedAccount, kReplacingAccount},
-                 {QStringLiteral("3"), QStringLiteral("Poluchatel"), ReplaceHow::CopyTrimmed},
-                 {QStringLiteral("4"), QStringLiteral("BICp"), ReplaceHow::CopyTrimmed},
-                 {QStringLiteral("5"), QStringLiteral("Bankap"), ReplaceHow::CopyTrimmed},
-                 {QStringLiteral("6"), QStringLiteral("pDate"), ReplaceHow::CopyAsTyped}},
+            // and the date of submission are copied into every order, each taken as its box
+            // on the screen takes it.
+            .replaceFields = {{QStringLiteral("1"), QStringLiteral("IBANp"), ReplaceHow::Account,
+                               kReplacedAccount, kReplacingAccount, true},
+                              {QStringLiteral("2"), QStringLiteral("IBANn"), ReplaceHow::Account,
+                               kReplacedAccount, kReplacingAccount},
+                              copied("3", "Poluchatel", &R::Poluchatel, ReplaceHow::CopyTrimmed,
+                                     [](R& r) { return textRule(r, &R::Poluchatel); }),
+                              copied("4", "BICp", &R::BICp, ReplaceHow::CopyTrimmed,
+                                     [](R& r) { return textRule(r, &R::BICp, Stored::Upper); }),
+                              copied("5", "Bankap", &R::Bankap, ReplaceHow::CopyTrimmed,
+                                     [](R& r) { return textRule(r, &R::Bankap); }),
+                              copied(
+                                  "6", "pDate", &R::pDate, ReplaceHow::CopyAsTyped,
+                                  [](R& r) { return filingDateRule(r, &R::pDate); },
+                                  QStringLiteral("Дата на подаване"))},
             .upkeep = {.rank = 1,
                        .caption = QStringLiteral("Преводно Нареждане от/към Бюджета"),
                        .pickCaption = QStringLiteral("Изтрива Преводно Нареждане от/към Бюджета")},

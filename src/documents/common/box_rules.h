@@ -12,6 +12,7 @@
 #include <QDate>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -154,6 +155,30 @@ BoxRule filingDateRule(R& record, storage::FixedText<N> R::*member,
     };
     rule.stop = FilingDateStop;
     return keeping(std::move(rule), record.*member);
+}
+
+// A text as a box's rule alone takes it, for a walk that writes it into every document: the
+// field's text as the box would store it (the blanks that only fill the field aside), or what
+// stops the box's text, naming the box by `caption`. The rule is built over a record of its
+// own, so that the record on screen is never touched.
+struct RuledText {
+    QString text;
+    QString stop; // empty when the box takes the text
+};
+template <class R, int N>
+std::function<RuledText(const QString&)>
+ruledBy(std::function<BoxRule(R&)> make, storage::FixedText<N> R::*member, const QString& caption) {
+    return [make = std::move(make), member, caption](const QString& text) -> RuledText {
+        const auto own = std::make_unique<R>();
+        const BoxRule rule = make(*own);
+        if (rule.stop) {
+            if (QString stop = rule.stop(caption, text); !stop.isEmpty()) {
+                return {{}, stop};
+            }
+        }
+        rule.toRecord(text);
+        return {((*own).*member).trimmedRight(), {}};
+    };
 }
 
 // The amount box over one amount field, named in messages by its caption.

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "core/numbering.h"
+#include "documents/common/box_rules.h"
 #include "documents/common/document_store.h"
 #include "find/find_list_kind.h"
 
@@ -104,6 +105,9 @@ struct ReplaceField {
     QString oldCaption = {}; // "Заменя Сметка:"; empty: the dialog's own
     QString newCaption = {};
     bool smallText = false; // the old text in a smaller font
+    // A copy takes the text as the box the field comes from takes it (ruledBy); unset: as
+    // `how` says.
+    std::function<RuledText(const QString& typed)> ruled = {};
 };
 
 // How the period closing and the deletion of reports documents name a kind they take. A kind
