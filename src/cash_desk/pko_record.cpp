@@ -62,7 +62,8 @@ documents::Kind<PKODocument>& PKOKind() {
             .transferFields = documents::TransferFieldsOf(PKOSchema()),
             .upkeep = {.rank = 8,
                        .caption = QStringLiteral("Приходен Касов Ордер"),
-                       .deletedWord = QStringLiteral(" е изтрит.")},
+                       .deletedWord = QStringLiteral(" е изтрит."),
+                       .storedBackBy = documents::StoredBackBy::Save},
             .lists = {PKOFindList, SprPKOFindList},
         },
         PKODocuments(), PKORecord, &PKOFromArchive);

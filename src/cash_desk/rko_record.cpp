@@ -69,7 +69,8 @@ documents::Kind<RKODocument>& RKOKind() {
             .upkeep = {.rank = 9,
                        .caption = QStringLiteral("Разходен Касов Ордер"),
                        .name = QStringLiteral("Разходен  Касов Ордер"),
-                       .deletedWord = QStringLiteral(" е изтрит.")},
+                       .deletedWord = QStringLiteral(" е изтрит."),
+                       .storedBackBy = documents::StoredBackBy::Save},
             .lists = {RKOFindList, SprRKOFindList},
         },
         RKODocuments(), RKORecord, &RKOFromArchive);

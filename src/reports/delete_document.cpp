@@ -1,6 +1,7 @@
 #include "reports/delete_document.h"
 
 #include "core/number_text.h"
+#include "documents/common/command_keys.h"
 #include "platform/storage/storage_error.h"
 #include "platform/ui/message_door.h"
 
@@ -23,7 +24,14 @@ QString DeleteQuestion(const documents::DocumentKind& kind, std::int32_t kod) {
 QString DeletedMessage(const documents::DocumentKind& kind, std::int32_t kod) {
     const auto& texts = kind.info().upkeep;
     return core::WithNumber(nameOf(kind), kod) + texts.deletedWord +
-           QStringLiteral("\r\nДанните са запомнени.\r\n") + texts.saveAgain;
+           QStringLiteral("\r\nДанните са запомнени.\r\n") + texts.saveAgain +
+           QStringLiteral(" с бутона [%1].").arg(StoredBackKeyName(kind));
+}
+
+const QString& StoredBackKeyName(const documents::DocumentKind& kind) {
+    return kind.info().upkeep.storedBackBy == documents::StoredBackBy::Save
+               ? documents::kSaveKeyName
+               : documents::kReportsCopyKeyName;
 }
 
 QString PickCaption(const documents::DocumentKind& kind) {

@@ -14,8 +14,11 @@ inline const QString kReportsBaseTitle = QStringLiteral("БАЗА СПРАВКИ
 
 // "Изтрива: Вносна Бележка No: 12".
 QString DeleteQuestion(const documents::DocumentKind& kind, std::int32_t kod);
-// "Вносна Бележка 12 е изтрита.", "Данните са запомнени." and the kind's last line, one a line.
+// "Вносна Бележка 12 е изтрита.", "Данните са запомнени." and the kind's last line, which names
+// the key of the kind's screen that stores the document back, one a line.
 QString DeletedMessage(const documents::DocumentKind& kind, std::int32_t kod);
+// That key, as its screen names it.
+const QString& StoredBackKeyName(const documents::DocumentKind& kind);
 // The find list's caption for the kind's pick.
 QString PickCaption(const documents::DocumentKind& kind);
 

@@ -102,7 +102,7 @@ QDate CutoffOf(const QString& text) {
     return date.isValid() ? date : storage::zeroDate();
 }
 
-bool DatedUpTo(DateRule rule, const QString& stored, const QDate& cutoff) {
+ClosingFate FateAt(DateRule rule, const QString& stored, const QDate& cutoff) {
     std::optional<QDate> date;
     switch (rule) {
     case DateRule::LongDateText:
@@ -120,26 +120,69 @@ bool DatedUpTo(DateRule rule, const QString& stored, const QDate& cutoff) {
         break;
     }
     if (!date) {
-        return false;
+        return ClosingFate::Stays;
     }
     if (storage::isZeroDate(*date)) {
-        return true;
+        return ClosingFate::GoesUndated;
     }
     // Without a cutoff only the undated go, whatever a dated row says.
-    return !storage::isZeroDate(cutoff) && *date <= cutoff;
+    return !storage::isZeroDate(cutoff) && *date <= cutoff ? ClosingFate::GoesDated
+                                                           : ClosingFate::Stays;
 }
 
-QString ClosingQuestion(const QDate& cutoff, const std::vector<DocumentKind*>& kinds) {
+namespace {
+
+void count(ClosingCount& counted, ClosingFate fate) {
+    if (fate != ClosingFate::Stays) {
+        ++counted.documents;
+    }
+    if (fate == ClosingFate::GoesUndated) {
+        ++counted.undated;
+    }
+}
+
+QString documentsText(std::int64_t n) {
+    return n == 1 ? QStringLiteral("1 документ") : QStringLiteral("%1 документа").arg(n);
+}
+
+// "   Вносна Бележка: 3 документа, от тях без дата: 1", one line per kind; with no cutoff
+// every document counted is undated, and the line says so once.
+QString countLines(bool undatedOnly, const std::vector<DocumentKind*>& kinds,
+                   const std::vector<ClosingCount>& counts) {
+    QString text;
+    for (std::size_t i = 0; i < kinds.size() && i < counts.size(); ++i) {
+        text += QStringLiteral("\r\n   ") + kinds[i]->info().upkeep.caption.trimmed() +
+                QStringLiteral(": ") + documentsText(counts[i].documents);
+        text += undatedOnly ? QStringLiteral(" без дата")
+                            : QStringLiteral(", от тях без дата: %1").arg(counts[i].undated);
+    }
+    return text;
+}
+
+} // namespace
+
+ClosingCount CountKindUpTo(DocumentKind& kind, const QDate& cutoff) {
+    const DateRule rule = kind.info().dateRule;
+    ClosingCount counted;
+    kind.reportsTable().walkStoredTexts({kind.info().dateColumn}, [&](const QStringList& texts) {
+        count(counted, FateAt(rule, texts.front(), cutoff));
+        return true;
+    });
+    return counted;
+}
+
+QString ClosingQuestion(const QDate& cutoff, const std::vector<DocumentKind*>& kinds,
+                        const std::vector<ClosingCount>& counts) {
     const bool undatedOnly = storage::isZeroDate(cutoff);
     QString text = undatedOnly
                        ? QStringLiteral("Не е посочена дата: от база СПРАВКИ се изтриват само "
-                                        "документите без дата на:")
+                                        "документите без дата:")
                        : QStringLiteral("От база СПРАВКИ се изтриват документите с дата до %1 "
-                                        "включително (и тези без дата) на:")
+                                        "включително и документите без дата:")
                              .arg(regional::shortDate(cutoff));
+    text += countLines(undatedOnly, kinds, counts);
     QStringList sharing;
     for (const DocumentKind* kind : kinds) {
-        text += QStringLiteral("\r\n   ") + kind->info().upkeep.caption;
         if (kind->reportsShareMainTable()) {
             sharing << kind->info().upkeep.caption;
         }
@@ -148,32 +191,70 @@ QString ClosingQuestion(const QDate& cutoff, const std::vector<DocumentKind*>& k
         text += QStringLiteral("\r\nКопията за справки на %1 са в таблицата на работните "
                                "документи: изтриват се и работните документи %2.")
                     .arg(sharing.join(QStringLiteral(", ")),
-                         undatedOnly ? QStringLiteral("без дата") : QStringLiteral("до тази дата"));
+                         undatedOnly ? QStringLiteral("без дата")
+                                     : QStringLiteral("с дата до тази дата и без дата"));
     }
     text += QStringLiteral("\r\nПреди изтриването се правят архивни копия на двете бази.");
     return text;
 }
 
-std::int64_t CloseKindUpTo(DocumentKind& kind, const QDate& cutoff) {
+ClosingCount CloseKindUpTo(DocumentKind& kind, const QDate& cutoff) {
     const DateRule rule = kind.info().dateRule;
-    return kind.reportsTable().removeWhere(
-        kind.info().dateColumn,
-        [rule, &cutoff](const QString& stored) { return DatedUpTo(rule, stored, cutoff); });
+    ClosingCount went;
+    kind.reportsTable().removeWhere(kind.info().dateColumn, [&](const QString& stored) {
+        const ClosingFate fate = FateAt(rule, stored, cutoff);
+        count(went, fate);
+        return fate != ClosingFate::Stays;
+    });
+    return went;
+}
+
+QString ClosedMessage(const QDate& cutoff, const std::vector<DocumentKind*>& kinds,
+                      const std::vector<ClosingCount>& went, const core::DatedBackups& backups) {
+    const bool undatedOnly = storage::isZeroDate(cutoff);
+    QString text = undatedOnly ? QStringLiteral("Изтрити от база СПРАВКИ документи без дата:")
+                               : QStringLiteral("Изтрити от база СПРАВКИ документи с дата до %1 "
+                                                "включително и без дата:")
+                                     .arg(regional::shortDate(cutoff));
+    text += countLines(undatedOnly, kinds, went);
+    // A kind's reports copies lie in the main file where they share the working documents'
+    // table, else in the reports file: that file's backup holds what went.
+    for (const bool inMain : {true, false}) {
+        const QString& path = inMain ? backups.main : backups.reports;
+        if (path.isEmpty()) {
+            continue;
+        }
+        text += QStringLiteral("\r\n") + backupLine(path);
+        QStringList held;
+        for (std::size_t i = 0; i < kinds.size() && i < went.size(); ++i) {
+            if (went[i].documents > 0 && kinds[i]->reportsShareMainTable() == inMain) {
+                held << kinds[i]->info().upkeep.caption.trimmed();
+            }
+        }
+        if (!held.isEmpty()) {
+            text += QStringLiteral("\r\n   В него са изтритите документи на: ") +
+                    held.join(QStringLiteral(", "));
+        }
+    }
+    return text;
 }
 
 bool ClosePeriod(const QDate& cutoff, const std::vector<DocumentKind*>& kinds) {
     core::DatedBackups backups;
-    std::size_t closed = 0;
+    std::vector<ClosingCount> went;
     try {
         if (!kinds.empty()) {
-            if (ui::message(ClosingQuestion(cutoff, kinds), ui::Buttons::OkCancel, ui::Icon::None,
-                            kTitle, ui::Answer::Cancel) != ui::Answer::Ok) {
+            std::vector<ClosingCount> counts;
+            for (DocumentKind* kind : kinds) {
+                counts.push_back(CountKindUpTo(*kind, cutoff));
+            }
+            if (ui::message(ClosingQuestion(cutoff, kinds, counts), ui::Buttons::OkCancel,
+                            ui::Icon::None, kTitle, ui::Answer::Cancel) != ui::Answer::Ok) {
                 return false;
             }
             core::PackKeepingDatedBackups(backups);
             for (DocumentKind* kind : kinds) {
-                CloseKindUpTo(*kind, cutoff);
-                ++closed;
+                went.push_back(CloseKindUpTo(*kind, cutoff));
             }
         }
         core::EnsureSprDatabase();
@@ -183,12 +264,13 @@ bool ClosePeriod(const QDate& cutoff, const std::vector<DocumentKind*>& kinds) {
             return true;
         }
     } catch (const storage::StorageError& e) {
-        ui::showError(e, StoppedClosingText(kinds, closed, backups));
+        ui::showError(e, StoppedClosingText(kinds, went.size(), backups));
         // Whatever was deleted before the failure is in the backups.
         tellBackups(backups);
         return false;
     }
-    tellBackups(backups);
+    ui::message(ClosedMessage(cutoff, kinds, went, backups), ui::Buttons::Ok,
+                ui::Icon::Information);
     return true;
 }
 

@@ -1,6 +1,6 @@
 // The period closing without its window: the kinds it offers, the cutoff, the date of a stored
-// date text, and the closing itself (question, dated backups, one transaction per kind, the
-// compaction of the reports file, the closing message).
+// date text, and the closing itself (the question with what each kind loses, dated backups, one
+// transaction per kind, the compaction of the reports file, the message of what went where).
 #pragma once
 
 #include "core/database.h"
@@ -28,29 +28,49 @@ std::optional<QDate> SetDate(const QString& text);
 // holds no date.
 QDate CutoffOf(const QString& text);
 
-// True when a row of the kind with this text in its date column goes at this cutoff: a row
-// without a date always, a dated row when its date is on or before the cutoff, a row whose
-// date cannot be read never.
-bool DatedUpTo(documents::DateRule rule, const QString& stored, const QDate& cutoff);
+// What a closing at a cutoff does with a row, by the text in its date column.
+enum class ClosingFate {
+    Stays,       // dated after the cutoff, or a date that cannot be read
+    GoesDated,   // dated on or before the cutoff
+    GoesUndated, // no date: it goes at every cutoff
+};
+ClosingFate FateAt(documents::DateRule rule, const QString& stored, const QDate& cutoff);
 
-// The question before the closing: the cutoff (or that only undated documents go), the kinds,
-// and that the working documents of the kinds whose reports copies share their table go too.
-QString ClosingQuestion(const QDate& cutoff, const std::vector<documents::DocumentKind*>& kinds);
+// How many rows of a kind a closing takes, and how many of them have no date.
+struct ClosingCount {
+    std::int64_t documents = 0;
+    std::int64_t undated = 0;
+};
 
-// Deletes the kind's reports-side rows dated up to the cutoff, in one transaction; returns how
-// many went. A failure is thrown and deletes nothing of the kind.
-std::int64_t CloseKindUpTo(documents::DocumentKind& kind, const QDate& cutoff);
+// What a closing at the cutoff would take of the kind's reports-side rows; reads only.
+ClosingCount CountKindUpTo(documents::DocumentKind& kind, const QDate& cutoff);
+
+// The question before the closing: the cutoff (or that only undated documents go), for each
+// kind how many documents go and how many of them have no date (`counts` in the order of
+// `kinds`), that the working documents of the kinds whose reports copies share their table go
+// too, and that both files are backed up first.
+QString ClosingQuestion(const QDate& cutoff, const std::vector<documents::DocumentKind*>& kinds,
+                        const std::vector<ClosingCount>& counts);
+
+// Deletes the kind's reports-side rows dated up to the cutoff and the undated ones, in one
+// transaction; returns what went. A failure is thrown and deletes nothing of the kind.
+ClosingCount CloseKindUpTo(documents::DocumentKind& kind, const QDate& cutoff);
+
+// The message after a closing: how many documents of each kind went (how many of them had no
+// date), and each backup with the kinds whose deleted documents it holds.
+QString ClosedMessage(const QDate& cutoff, const std::vector<documents::DocumentKind*>& kinds,
+                      const std::vector<ClosingCount>& went, const core::DatedBackups& backups);
 
 // What a closing that stopped after `closed` of its kinds leaves standing: nothing changed, or
 // which kinds were closed and which were left, and the backups that hold the data as it was.
 QString StoppedClosingText(const std::vector<documents::DocumentKind*>& kinds, std::size_t closed,
                            const core::DatedBackups& backups);
 
-// The whole closing of the ticked kinds: with kinds, the question (Cancel does nothing), the
-// backups of both files under dated names (a failure stops everything before any deletion),
-// each kind's deletion, then the compaction of the reports file and one message naming the
-// backups. A failure is shown in the error box and ends the closing. True when it ran to the
-// end.
+// The whole closing of the ticked kinds: with kinds, the question with their counts (Cancel
+// does nothing), the backups of both files under dated names (a failure stops everything
+// before any deletion), each kind's deletion, then the compaction of the reports file and one
+// message of what went and which backup holds it. A failure is shown in the error box and ends the
+// closing. True when it ran to the end.
 bool ClosePeriod(const QDate& cutoff, const std::vector<documents::DocumentKind*>& kinds);
 
 } // namespace tandril::reports

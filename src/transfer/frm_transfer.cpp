@@ -9,7 +9,6 @@
 #include "platform/ui/message_door.h"
 #include "transfer/transfer_kinds.h"
 
-#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -54,8 +53,13 @@ frmTransfer::frmTransfer(QWidget* parent) : QWidget(parent) {
     m_drive->setObjectName(QStringLiteral("Drive1"));
     m_drive->setFont(boldFont(9.75));
     m_drive->setGeometry(ui::twipsRect(180, 90, 1005, 360));
-    // The list opens wide enough for the folders' names; the box shows the volume's name.
-    m_drive->view()->setMinimumWidth(ui::twips(5200));
+    // The box shows only the start of a folder's name: its tooltip gives the whole path of the
+    // place shown. The list opens as wide as its longest name, within the screen.
+    const auto showPath = [this] {
+        m_drive->setToolTip(m_drive->currentData(Qt::ToolTipRole).toString());
+    };
+    connect(m_drive, &QComboBox::currentIndexChanged, this, showPath);
+    connect(m_drive->model(), &QAbstractItemModel::dataChanged, this, showPath);
     fillPlaces();
     connect(m_drive, &QComboBox::activated, this, [this](int index) { placeChosen(index); });
 

@@ -1,8 +1,10 @@
 // The window that deletes single reports documents, under the offscreen platform: a key per
 // kind in the screen's order, the kind's reports list and caption, deposit slip 12 deleted with
 // its question and message and then refused by the deposit-slip screen's Save until a Read,
-// Cancel and an empty pick leaving the record and the open screen alone, and its screenshot.
+// Cancel and an empty pick leaving the record and the open screen alone, the key the message
+// names storing a document back, and its screenshot.
 #include "support/gui/captions.h"
+#include "support/gui/menu_screen_fixture.h"
 #include "support/gui/screen_fixture.h"
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
@@ -13,9 +15,12 @@
 #include "core/database.h"
 #include "core/dialogs/frm_save.h"
 #include "core/dialogs/search_state.h"
+#include "core/launcher_registry.h"
+#include "documents/common/gui/entry_screen.h"
 #include "documents/counter_documents/frm_vnos.h"
 #include "documents/counter_documents/vnos_record.h"
 #include "find/find_kind.h"
+#include "platform/regional.h"
 #include "reports/frm_del_doc.h"
 
 #include <QApplication>
@@ -152,6 +157,81 @@ TEST_F(FrmDelDocTest, CancelAndAnEmptyPickLeaveTheRecordAndTheScreen) {
     EXPECT_EQ(VnosFromArchive, 0);
     EXPECT_EQ(vnos->boxText(QStringLiteral("vnositel")).trimmed(), QStringLiteral("На екрана"));
     EXPECT_TRUE(window->isVisible());
+}
+
+// The message after a deletion names a key of the kind's screen; pressing it there, as the
+// user does, stores the document back where the reports see it: the copy for reports of a
+// payment document, Save of a cash order (its reports rows are its saved orders).
+TEST_F(FrmDelDocTest, TheKeyTheMessageNamesStoresTheDocumentBack) {
+    const struct {
+        const char* tag;
+        const char* menu;
+        const char* nameColumn;
+    } cases[] = {{"Pln", "mnuPln", "nareditel"}, {"PKO", "mnuPKO", "Vnositel"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        documents::DocumentKind* kind = test::kindByTag(c.tag);
+        ASSERT_NE(kind, nullptr);
+        const QString name = QStringLiteral("Иван Петров Иванов");
+        const QDate date(2008, 3, 5);
+        kind->reportsTable().writeValues(
+            5, {QString::fromLatin1(c.nameColumn), kind->info().dateColumn},
+            {name, kind->info().dateRule == documents::DateRule::Date
+                       ? storage::ColumnValue(date)
+                       : storage::ColumnValue(regional::longDate(date))});
+        const core::WindowEntry* entry = core::RegisteredWindow(QString::fromLatin1(c.menu));
+        ASSERT_NE(entry, nullptr);
+        QPointer<documents::EntryScreen> screen =
+            qobject_cast<documents::EntryScreen*>(entry->create());
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(test::showActive(screen));
+
+        ASSERT_TRUE(test::showActive(window));
+        door.clear();
+        picked = QStringLiteral("    5 | ") + name;
+        door.answer({ui::Answer::Ok});
+        QTest::mouseClick(window->key(QString::fromLatin1(c.tag)), Qt::LeftButton);
+        ASSERT_FALSE(kind->reportsTable().contains(5));
+        ASSERT_EQ(door.texts().size(), 2);
+        const QString message = door.texts()[1];
+        const qsizetype open = message.lastIndexOf(u'[');
+        const qsizetype close = message.lastIndexOf(u']');
+        ASSERT_TRUE(open >= 0 && close > open) << message.toStdString();
+        const QString keyName = message.mid(open + 1, close - open - 1);
+
+        // The key the message names, as the screen shows it.
+        QToolButton* key = nullptr;
+        for (QToolButton* k : screen->findChildren<QToolButton*>()) {
+            if (k->isVisible() && k->toolTip() == keyName) {
+                key = k;
+            }
+        }
+        ASSERT_NE(key, nullptr) << keyName.toStdString();
+        ASSERT_TRUE(test::showActive(screen));
+        // The save choice is answered by the key that keeps the number where it can, else
+        // the one that stores a new row; a cash order's posting question by its Cancel.
+        dialogs.runChoice = [](core::frmSave& dialog) {
+            QPushButton* store = dialog.Save()->isHidden() ? dialog.SaveAs() : dialog.Save();
+            QTest::mouseClick(store, Qt::LeftButton);
+            return dialog.SaveMode;
+        };
+        door.clear();
+        door.answer({ui::Answer::Cancel});
+        QTest::mouseClick(key, Qt::LeftButton);
+        door.dropAnswers();
+        EXPECT_FALSE(door.texts().contains(QStringLiteral("Този документ е от база справки.")))
+            << door.texts().join(u'\n').toStdString();
+        QString stored;
+        kind->reportsTable().walkStoredTexts({QString::fromLatin1(c.nameColumn)},
+                                             [&](const QStringList& texts) {
+                                                 stored = texts.front().trimmed();
+                                                 return true;
+                                             });
+        EXPECT_EQ(kind->reportsTable().count(), 1);
+        EXPECT_EQ(stored, name);
+        screen->close();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(FrmDelDocTest, EscCloses) {

@@ -13,6 +13,7 @@
 #include "documents/budget_transfer/plnb_record.h"
 #include "documents/credit_transfer/pln_record.h"
 #include "platform/files.h"
+#include "platform/regional.h"
 #include "platform/storage/dates.h"
 #include "reports/period_closing.h"
 
@@ -61,33 +62,36 @@ TEST(SetDate, ReadsLongShortBlankAndUnreadableTexts) {
     }
 }
 
-TEST(DatedUpTo, TakesUndatedRowsAlwaysAndUnreadableOnesNever) {
+TEST(FateAt, TakesUndatedRowsAlwaysAndUnreadableOnesNever) {
     using documents::DateRule;
     const QDate cutoff(2008, 12, 31);
     const QDate none = storage::zeroDate();
+    const auto stays = ClosingFate::Stays;
+    const auto dated = ClosingFate::GoesDated;
+    const auto undated = ClosingFate::GoesUndated;
     const struct {
         DateRule rule;
         const char* stored;
         QDate cutoff;
-        bool goes;
+        ClosingFate fate;
     } cases[] = {
-        {DateRule::Date, "2008-12-31", cutoff, true},
-        {DateRule::Date, "2009-01-01", cutoff, false},
-        {DateRule::Date, "1899-12-30", cutoff, true},
-        {DateRule::Date, "", cutoff, true},
-        {DateRule::Date, "31/12/2008", cutoff, false},
-        {DateRule::LongDateText, "31 декември 2008 г.", cutoff, true},
-        {DateRule::LongDateText, "01 януари 2009 г.", cutoff, false},
-        {DateRule::LongDateText, "", cutoff, true},
-        {DateRule::LongDateText, "неясна дата", cutoff, false},
+        {DateRule::Date, "2008-12-31", cutoff, dated},
+        {DateRule::Date, "2009-01-01", cutoff, stays},
+        {DateRule::Date, "1899-12-30", cutoff, undated},
+        {DateRule::Date, "", cutoff, undated},
+        {DateRule::Date, "31/12/2008", cutoff, stays},
+        {DateRule::LongDateText, "31 декември 2008 г.", cutoff, dated},
+        {DateRule::LongDateText, "01 януари 2009 г.", cutoff, stays},
+        {DateRule::LongDateText, "", cutoff, undated},
+        {DateRule::LongDateText, "неясна дата", cutoff, stays},
         // Without a cutoff only the undated go.
-        {DateRule::Date, "", none, true},
-        {DateRule::Date, "2008-12-31", none, false},
-        {DateRule::LongDateText, "01 януари 1800 г.", none, false},
-        {DateRule::LongDateText, "   ", none, true},
+        {DateRule::Date, "", none, undated},
+        {DateRule::Date, "2008-12-31", none, stays},
+        {DateRule::LongDateText, "01 януари 1800 г.", none, stays},
+        {DateRule::LongDateText, "   ", none, undated},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(DatedUpTo(c.rule, QString::fromUtf8(c.stored), c.cutoff), c.goes)
+        EXPECT_EQ(FateAt(c.rule, QString::fromUtf8(c.stored), c.cutoff), c.fate)
             << c.stored << " " << c.cutoff.toString().toStdString();
     }
 }
@@ -183,20 +187,34 @@ TEST_F(PeriodClosing, CutoffTakesDatedAndUndatedRowsAndKeepsLaterAndUnreadableOn
     EXPECT_EQ(question.buttons, ui::Buttons::OkCancel);
     EXPECT_EQ(question.title, QStringLiteral("Приключва  период"));
     EXPECT_EQ(question.defaultButton, ui::Answer::Cancel);
-    EXPECT_TRUE(question.text.contains(QStringLiteral("до 31.12.2008 включително")));
-    EXPECT_TRUE(question.text.contains(QStringLiteral("\r\n   Бюджетно Платежно Нареждане")));
-    // Only the credit transfers share their table with the working documents.
-    EXPECT_TRUE(question.text.contains(
-        QStringLiteral("Копията за справки на Преводно Нареждане за Кредитет Превод са в "
-                       "таблицата на работните документи: изтриват се и работните документи до "
-                       "тази дата.")));
+    EXPECT_EQ(question.text,
+              QStringLiteral("От база СПРАВКИ се изтриват документите с дата до 31.12.2008 "
+                             "включително и документите без дата:\r\n"
+                             "   Бюджетно Платежно Нареждане: 2 документа, от тях без дата: 1\r\n"
+                             "   Преводно Нареждане за Кредитет Превод: 2 документа, от тях без "
+                             "дата: 1\r\n"
+                             // Only the credit transfers share their table with the working
+                             // documents.
+                             "Копията за справки на Преводно Нареждане за Кредитет Превод са в "
+                             "таблицата на работните документи: изтриват се и работните "
+                             "документи с дата до тази дата и без дата.\r\n"
+                             "Преди изтриването се правят архивни копия на двете бази."));
 
-    // The backups hold every row as it was; the message names them.
+    // The backups hold every row as it was; the message names them and what each holds.
     const QString mainBackup = folder.file(QStringLiteral("Tandril.20090115-093005.BAK"));
     const QString sprBackup = folder.file(QStringLiteral("Lumbrat.20090115-093005.BAK"));
-    EXPECT_EQ(door.messages()[1].text, QStringLiteral("Създадено е архивно копие ") + mainBackup +
-                                           QStringLiteral("\r\nСъздадено е архивно копие ") +
-                                           sprBackup);
+    EXPECT_EQ(door.messages()[1].text,
+              QStringLiteral("Изтрити от база СПРАВКИ документи с дата до 31.12.2008 "
+                             "включително и без дата:\r\n"
+                             "   Бюджетно Платежно Нареждане: 2 документа, от тях без дата: 1\r\n"
+                             "   Преводно Нареждане за Кредитет Превод: 2 документа, от тях без "
+                             "дата: 1\r\nСъздадено е архивно копие ") +
+                  mainBackup +
+                  QStringLiteral("\r\n   В него са изтритите документи на: Преводно Нареждане "
+                                 "за Кредитет Превод\r\nСъздадено е архивно копие ") +
+                  sprBackup +
+                  QStringLiteral("\r\n   В него са изтритите документи на: Бюджетно Платежно "
+                                 "Нареждане"));
     EXPECT_EQ(door.messages()[1].icon, ui::Icon::Information);
     EXPECT_EQ(inFile(core::MainDbPath, mainBackup, [] { return plnLeft().size(); }), 4u);
     EXPECT_EQ(inFile(core::SprDbPath, sprBackup, [] { return bplnLeft().size(); }), 3u);
@@ -204,6 +222,86 @@ TEST_F(PeriodClosing, CutoffTakesDatedAndUndatedRowsAndKeepsLaterAndUnreadableOn
     // The reports file was compacted into the Cyrillic order, its old self beside it.
     EXPECT_TRUE(QFileInfo::exists(folder.file(QStringLiteral("Lumbrat.BAK"))));
     EXPECT_EQ(core::sprDatabase().locale().collatingOrder, core::kCyrillicCollation);
+}
+
+// Several kinds, each with a document dated on the cutoff, one after it and a number of undated
+// ones of its own (an empty filing date, a slip without a date): the question counts what each
+// kind loses, the message after it tells what went, and the backup it names for a kind holds
+// every row of the kind that went.
+TEST_F(PeriodClosing, TheQuestionAndTheMessageCountEachKindAndTheNamedBackupHoldsWhatWent) {
+    const QDate cutoff(2008, 12, 31);
+    const std::vector<DocumentKind*> kinds = {&kind("PlnB4"), &kind("BPln"), &kind("Pln"),
+                                              &kind("Isk"),   &kind("Vnos"), &kind("Raz")};
+    const auto dateValue = [](const DocumentKind& k, const QDate& date) -> storage::ColumnValue {
+        if (k.info().dateRule == documents::DateRule::Date) {
+            return date;
+        }
+        return storage::isZeroDate(date) ? QString() : regional::longDate(date);
+    };
+    std::vector<std::vector<std::int32_t>> gone(kinds.size());
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        DocumentKind& k = *kinds[i];
+        const QStringList columns{k.info().dateColumn};
+        k.reportsTable().writeValues(1, columns, {dateValue(k, cutoff)});
+        k.reportsTable().writeValues(2, columns, {dateValue(k, cutoff.addDays(1))});
+        gone[i] = {1};
+        for (std::int32_t kod = 3; kod < 3 + std::int32_t(i % 3); ++kod) {
+            k.reportsTable().writeValues(kod, columns, {dateValue(k, storage::zeroDate())});
+            gone[i].push_back(kod);
+        }
+    }
+    door.answer({ui::Answer::Ok});
+    ASSERT_TRUE(ClosePeriod(cutoff, kinds));
+    ASSERT_EQ(door.texts().size(), 2);
+    const QString question = door.texts()[0];
+    const QString closed = door.texts()[1];
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const QString line =
+            QStringLiteral("\r\n   %1: %2, от тях без дата: %3\r\n")
+                .arg(kinds[i]->info().upkeep.caption,
+                     gone[i].size() == 1 ? QStringLiteral("1 документ")
+                                         : QStringLiteral("%1 документа").arg(gone[i].size()))
+                .arg(i % 3);
+        EXPECT_TRUE(question.contains(line)) << line.toStdString() << question.toStdString();
+        EXPECT_TRUE(closed.contains(line)) << line.toStdString() << closed.toStdString();
+        EXPECT_EQ(kinds[i]->reportsTable().count(), 1);
+    }
+    EXPECT_TRUE(question.contains(
+        QStringLiteral("Копията за справки на Преводно Нареждане4 от/към Бюджета, Преводно "
+                       "Нареждане за Кредитет Превод, Преводно Нареждане за Директен Дебит, "
+                       "Вносна Бележка, Нареждане-Разписка са в таблицата на работните "
+                       "документи: изтриват се и работните документи с дата до тази дата и без "
+                       "дата.")));
+
+    // Each kind's deleted rows are in the backup the message names for it.
+    const QStringList lines = closed.split(QStringLiteral("\r\n"));
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const QString caption = kinds[i]->info().upkeep.caption;
+        QString backup;
+        for (int l = 0; l + 1 < lines.size(); ++l) {
+            if (lines[l].startsWith(QStringLiteral("Създадено е архивно копие ")) &&
+                lines[l + 1].startsWith(QStringLiteral("   В него са изтритите документи на: ")) &&
+                lines[l + 1]
+                    .split(QStringLiteral(": "))
+                    .last()
+                    .split(QStringLiteral(", "))
+                    .contains(caption)) {
+                backup = lines[l].mid(QStringLiteral("Създадено е архивно копие ").size());
+            }
+        }
+        ASSERT_FALSE(backup.isEmpty()) << caption.toStdString() << closed.toStdString();
+        QString& path = kinds[i]->reportsShareMainTable() ? core::MainDbPath : core::SprDbPath;
+        const auto held = inFile(path, backup, [&] {
+            std::vector<std::int32_t> keys;
+            for (std::int32_t kod : gone[i]) {
+                if (kinds[i]->reportsTable().contains(kod)) {
+                    keys.push_back(kod);
+                }
+            }
+            return keys;
+        });
+        EXPECT_EQ(held, gone[i]) << caption.toStdString();
+    }
 }
 
 TEST_F(PeriodClosing, TheBudgetTransferKindDeletesFromTheReportsFileOnly) {
@@ -226,10 +324,17 @@ TEST_F(PeriodClosing, NoDateTakesOnlyTheUndatedAndTheQuestionSaysSo) {
     EXPECT_TRUE(ClosePeriod(CutoffOf(QString()), UpkeepKinds()));
     EXPECT_EQ(bplnLeft(), (std::vector<std::int32_t>{1, 2}));
     EXPECT_EQ(plnLeft(), (std::vector<std::int32_t>{1, 2, 4}));
+    ASSERT_EQ(door.texts().size(), 2);
     EXPECT_TRUE(door.texts().front().startsWith(
         QStringLiteral("Не е посочена дата: от база СПРАВКИ се изтриват само документите без "
-                       "дата на:")));
-    EXPECT_TRUE(door.texts().front().contains(QStringLiteral("работните документи без дата")));
+                       "дата:\r\n   Преводно Нареждане от/към Бюджета: 0 документа без дата\r\n")));
+    EXPECT_TRUE(door.texts().front().contains(
+        QStringLiteral("\r\n   Бюджетно Платежно Нареждане: 1 документ без дата\r\n")));
+    EXPECT_TRUE(door.texts().front().contains(QStringLiteral("работните документи без дата.")));
+    EXPECT_TRUE(door.texts()[1].startsWith(
+        QStringLiteral("Изтрити от база СПРАВКИ документи без дата:\r\n")));
+    EXPECT_TRUE(door.texts()[1].contains(
+        QStringLiteral("\r\n   Преводно Нареждане за Кредитет Превод: 1 документ без дата\r\n")));
 }
 
 TEST_F(PeriodClosing, CancelAndAFailedBackupLeaveEveryRow) {
@@ -274,7 +379,7 @@ TEST_F(PeriodClosing, AReportsFileThatCannotBeOpenedActsOnNothing) {
     EXPECT_EQ(plnLeft().size(), 4u);
 }
 
-TEST_F(PeriodClosing, AReportsTableThatRefusesToOpenStopsTheClosingAfterTheBackups) {
+TEST_F(PeriodClosing, AReportsTableThatRefusesToOpenStopsTheClosingBeforeItAsks) {
     storeCreditTransfers();
     // Repeated numbers in the reports file's table with its key index gone: the open refuses.
     PlnBDocument d;
@@ -287,11 +392,14 @@ TEST_F(PeriodClosing, AReportsTableThatRefusesToOpenStopsTheClosingAfterTheBacku
 
     door.answer({ui::Answer::Ok});
     EXPECT_FALSE(ClosePeriod(QDate(2008, 12, 31), {&kind("PlnB"), &kind("Pln")}));
+    door.dropAnswers();
     EXPECT_EQ(plnLeft().size(), 4u);
+    // The count before the question cannot read the table: nothing asked, nothing backed up.
     const QStringList texts = door.texts();
-    ASSERT_EQ(texts.size(), 3);
-    EXPECT_TRUE(texts[1].startsWith(QStringLiteral("3022: ")));
-    EXPECT_TRUE(texts[2].startsWith(QStringLiteral("Създадено е архивно копие ")));
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts[0].startsWith(QStringLiteral("3022: ")));
+    EXPECT_TRUE(texts[0].contains(storage::nothingChanged()));
+    EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("Tandril.20090115-093005.BAK"))));
     storage::Statement count =
         core::sprDatabase().connection().prepare(QStringLiteral("SELECT count(*) FROM PlnBTable"));
     ASSERT_TRUE(count.step());

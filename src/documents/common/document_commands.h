@@ -142,7 +142,9 @@ public:
             return;
         }
         m_view.commitEdits();
-        if (m_fromArchive != 0) {
+        // A document the deletion of reports documents left here goes back the way its kind
+        // says: by the copy for reports, or by Save where its reports rows are its documents.
+        if (m_fromArchive != 0 && m_kind.info().upkeep.storedBackBy != StoredBackBy::Save) {
             ui::message(QStringLiteral("Този документ е от база справки."));
             return;
         }

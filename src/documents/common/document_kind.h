@@ -110,6 +110,12 @@ struct ReplaceField {
     std::function<RuledText(const QString& typed)> ruled = {};
 };
 
+// How a document deleted from the reports side is stored back from its kind's screen: by the
+// copy for reports, or by Save where the kind's reports rows are its saved documents themselves
+// (the cash orders make no copies for reports): there the row deleted was the working
+// document, and Save puts it back as the screen's own Delete lets it.
+enum class StoredBackBy { ReportsCopy, Save };
+
 // How the period closing and the deletion of reports documents name a kind they take. A kind
 // without a caption is offered by neither.
 struct UpkeepTexts {
@@ -120,7 +126,9 @@ struct UpkeepTexts {
     QString pickCaption = {};
     QString name = {};
     QString deletedWord = QStringLiteral(" е изтрито.");
-    QString saveAgain = QStringLiteral("Можете да го запишете отново.");
+    // The deletion message's last line up to the key it names ("Можете да я запишете отново").
+    QString saveAgain = QStringLiteral("Можете да го запишете отново");
+    StoredBackBy storedBackBy = StoredBackBy::ReportsCopy;
 };
 
 // What a kind tells about itself; pure data.

@@ -21,12 +21,12 @@ struct KindNames {
 };
 
 // Both counter documents are feminine in the deletion's message ("Вносна Бележка 12 е
-// изтрита.", "Можете да я запишете отново.").
+// изтрита.", "Можете да я запишете отново ...").
 inline UpkeepTexts Upkeep(int rank, const QString& caption) {
     return {.rank = rank,
             .caption = caption,
             .deletedWord = QStringLiteral(" е изтрита."),
-            .saveAgain = QStringLiteral("Можете да я запишете отново.")};
+            .saveAgain = QStringLiteral("Можете да я запишете отново")};
 }
 
 inline KindInfo Info(KindNames n, std::vector<std::function<find::FindListKind()>> lists) {

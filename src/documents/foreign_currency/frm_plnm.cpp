@@ -12,6 +12,8 @@
 #include "platform/gui/units.h"
 #include "platform/regional.h"
 
+#include <QRadioButton>
+
 namespace tandril::documents {
 
 namespace {
@@ -152,11 +154,20 @@ std::vector<BoxSpec> boxTable() {
         shadedBox({.name = QStringLiteral("BICn"),
                    .rule = textRule(r, &R::BICn, Stored::Upper),
                    .twips = tw(6750, 7650, 1665, 210)}),
-        // The bank officer's currency code, the charges and the urgent mark lie outside the
-        // typing order.
+        // The bank officer's currency code, the urgent mark and the charges lie outside the
+        // typing order; Tab takes the code, the execution date, the mark, then the charges.
         {.name = QStringLiteral("KodValuta"),
          .rule = textRule(r, &R::KodValuta, Stored::AsTyped, Shown::Whole),
          .twips = tw(6630, 8400, 495, 255),
+         .enterStop = false},
+        {.name = QStringLiteral("workDate"),
+         .rule = dateRule(r, &R::workDate),
+         .label = QStringLiteral("Дата на изпълнение"),
+         .twips = tw(7230, 8400, 1125, 270)},
+        {.name = QStringLiteral("Express"),
+         .rule = checkRule(r, &R::Express, 1),
+         .twips = tw(5460, 8340, 285, 315),
+         .type = BoxType::Check,
          .enterStop = false},
         {.name = QStringLiteral("charges"),
          .rule = chargesRule(r),
@@ -165,15 +176,6 @@ std::vector<BoxSpec> boxTable() {
                      {QStringLiteral("SHA"), QStringLiteral("SHA"), tw(2370, 8400, 735, 195)},
                      {QStringLiteral("BEN"), QStringLiteral("BEN"), tw(3180, 8400, 735, 195)}},
          .enterStop = false},
-        {.name = QStringLiteral("Express"),
-         .rule = checkRule(r, &R::Express, 1),
-         .twips = tw(5460, 8340, 285, 315),
-         .type = BoxType::Check,
-         .enterStop = false},
-        {.name = QStringLiteral("workDate"),
-         .rule = dateRule(r, &R::workDate),
-         .label = QStringLiteral("Дата на изпълнение"),
-         .twips = tw(7230, 8400, 1125, 270)},
     };
 }
 
@@ -317,6 +319,13 @@ EntryScreenSpec screenSpec() {
                         {5250, 1050}, longDateInto(r.pDate));
         form.addDateKey(QStringLiteral("cmdM"), tw(8400, 8400, 245, 255),
                         QStringLiteral("workDate"), {5180, 2850}, dateInto(r.workDate));
+        // The charges are reached from the last to the first.
+        QWidget* previous = form.box(QStringLiteral("Express"));
+        for (const char* charge : {"BEN", "SHA", "OUR"}) {
+            QWidget* option = form.option(QString::fromLatin1(charge));
+            QWidget::setTabOrder(previous, option);
+            previous = option;
+        }
     };
     return {
         .form =

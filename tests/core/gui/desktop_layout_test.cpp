@@ -1,8 +1,8 @@
 // Every window of the menu, every companion window and every common dialog, as drawn at the
 // scale the application runs at: no caption on a line or on another caption or widget, no key
 // narrower than its text, no two keys or boxes over each other, no key reaching its window's
-// edge, every entry box seen where it is, every title whole
-// under the window manager.
+// edge, every entry box seen where it is, every several-line box framed on every side, every
+// title whole under the window manager.
 #include "app/kinds.h"
 #include "core/dialogs/frm_about.h"
 #include "core/dialogs/frm_calendar.h"
@@ -138,6 +138,15 @@ QStringList DesktopLayout::commonDialogsFaults(const Check& check) {
           << dialogFaults<frmGetPrint>(check, "print choice")
           << dialogFaults<frmAbout>(check, "about") << dialogFaults<frmHelp>(check, "help");
     return found;
+}
+
+// Checked on every desktop, at scale 1.25 too (Xft.dpi 120), and in windows opened again.
+TEST_F(DesktopLayout, EverySeveralLineBoxShowsItsFrameOnEverySide) {
+    QStringList found;
+    for (int opening = 0; opening < 2; ++opening) {
+        found << everyWindowsFaults(test::unframedSeveralLineBoxes);
+    }
+    EXPECT_EQ(found.join(u'\n').toStdString(), "");
 }
 
 TEST_F(DesktopLayout, EveryEntryBoxShowsWhereItIs) {

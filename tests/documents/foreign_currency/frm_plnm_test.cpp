@@ -173,6 +173,31 @@ TEST_F(FrmPLNmTest, EnterWalksTheNumberedBoxesAndPassesTheOfficersBoxesBy) {
     EXPECT_EQ(box("IBANp")->palette().color(QPalette::Base), QColor(255, 255, 0));
 }
 
+// Tab, as the user presses it from the orderer's account on: the bank officer's currency code,
+// the execution date, the urgent mark, then the charges, entered at BEN, the first of them in
+// the order (the three options are one stop, the arrows move among them), and round to the
+// first box.
+TEST_F(FrmPLNmTest, TabTakesTheCurrencyCodeTheDateTheUrgentMarkAndTheCharges) {
+    option("SHA")->setChecked(true);
+    focus("IBANn");
+    QStringList visited;
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        visited << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(visited.join(u' ').toStdString(), "BICn KodValuta workDate Express BEN Centre");
+    // Shift+Tab walks the same stops back.
+    visited.clear();
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QApplication::processEvents();
+        visited << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(visited.join(u' ').toStdString(), "BEN Express workDate KodValuta BICn");
+    EXPECT_TRUE(option("SHA")->isChecked());
+}
+
 TEST_F(FrmPLNmTest, ThePayeesAddressReachesTheRecordOnlyWhenLeft) {
     type("Addressp", QStringLiteral("Berlin"));
     EXPECT_TRUE(PlnMRecord.Addressp.trimmed().isEmpty());

@@ -325,30 +325,37 @@ inline bool edgeDrawn(const QImage& shown, QRgb inside, QPoint from, QPoint to, 
     return all > 0 && marked * 10 >= all * 9;
 }
 
+// The sides of `box` ("top", "bottom", "left", "right") along which `shown` draws no edge.
+inline QStringList undrawnSides(const QImage& shown, const QWidget& box, const QWidget& window,
+                                qreal scale) {
+    const QRect r = deviceRect(box, window, scale);
+    const QRgb inside = box.palette().color(QPalette::Base).rgb();
+    const int corner = int(std::ceil(2 * scale));
+    const struct {
+        const char* side;
+        QPoint from, to, out;
+    } sides[] = {
+        {"bottom", {r.left() + corner, r.bottom()}, {r.right() - corner, r.bottom()}, {0, 1}},
+        {"top", {r.left() + corner, r.top()}, {r.right() - corner, r.top()}, {0, -1}},
+        {"left", {r.left(), r.top() + corner}, {r.left(), r.bottom() - corner}, {-1, 0}},
+        {"right", {r.right(), r.top() + corner}, {r.right(), r.bottom() - corner}, {1, 0}},
+    };
+    QStringList out;
+    for (const auto& s : sides) {
+        if (!edgeDrawn(shown, inside, s.from, s.to, s.out)) {
+            out << QString::fromLatin1(s.side);
+        }
+    }
+    return out;
+}
+
 // Why `box` cannot be seen in `shown` (empty when it can): its lower edge is drawn (a frame,
 // a ruled line under it or a ground of another colour), or it could not be seen.
 inline QString unseenBox(const QImage& shown, const QWidget& box, const QWidget& window,
                          qreal scale) {
-    const QRect r = deviceRect(box, window, scale);
-    const QRgb inside = box.palette().color(QPalette::Base).rgb();
-    const int corner = int(std::ceil(2 * scale));
-    const bool bottom = edgeDrawn(shown, inside, QPoint(r.left() + corner, r.bottom()),
-                                  QPoint(r.right() - corner, r.bottom()), QPoint(0, 1));
-    if (bottom) {
+    const QStringList sides = undrawnSides(shown, box, window, scale);
+    if (!sides.contains(QStringLiteral("bottom"))) {
         return {};
-    }
-    QStringList sides{QStringLiteral("bottom")};
-    if (!edgeDrawn(shown, inside, QPoint(r.left() + corner, r.top()),
-                   QPoint(r.right() - corner, r.top()), QPoint(0, -1))) {
-        sides << QStringLiteral("top");
-    }
-    if (!edgeDrawn(shown, inside, QPoint(r.left(), r.top() + corner),
-                   QPoint(r.left(), r.bottom() - corner), QPoint(-1, 0))) {
-        sides << QStringLiteral("left");
-    }
-    if (!edgeDrawn(shown, inside, QPoint(r.right(), r.top() + corner),
-                   QPoint(r.right(), r.bottom() - corner), QPoint(1, 0))) {
-        sides << QStringLiteral("right");
     }
     return QStringLiteral("%1: no edge drawn at its %2").arg(nameOf(box), sides.join(u','));
 }
@@ -579,6 +586,25 @@ inline QStringList unseenBoxes(QWidget& window) {
         const QString why = drawn::unseenBox(shown, *box, window, scale);
         if (!why.isEmpty()) {
             out << why;
+        }
+    }
+    return out;
+}
+
+// The framed several-line boxes of the window whose frame does not show on every side: where
+// the scale puts a frame between two screen pixels, the text area may cover its lines.
+inline QStringList unframedSeveralLineBoxes(QWidget& window) {
+    const qreal scale = window.devicePixelRatioF();
+    const QImage shown = drawn::picture(window);
+    QStringList out;
+    for (const QPlainTextEdit* box : window.findChildren<QPlainTextEdit*>()) {
+        if (!drawn::shows(*box, window) || box->frameShape() == QFrame::NoFrame) {
+            continue;
+        }
+        const QStringList sides = drawn::undrawnSides(shown, *box, window, scale);
+        if (!sides.isEmpty()) {
+            out << QStringLiteral("%1: no frame at its %2")
+                       .arg(drawn::nameOf(*box), sides.join(u','));
         }
     }
     return out;

@@ -78,14 +78,16 @@ int widthLimit(const BoxSpec& def) {
 
 // A several-line box whose frame both shows at `scale`: its top left corner on whole screen
 // pixels and its far edges between two, as the frame's last lines are drawn there and the text
-// area covers them otherwise. Moved and sized by a pixel at most.
+// area covers them otherwise. At a scale of halves every second pixel of the form is a whole
+// screen pixel, at quarters (1.25) only every fourth: the box moves and grows by the least
+// that reaches one, two pixels at most.
 QRect onWholeScreenPixels(const QRect& r, qreal scale) {
     auto whole = [scale](int at) {
         const qreal onScreen = at * scale;
         return std::abs(onScreen - std::round(onScreen)) < 0.01;
     };
     auto nearest = [](int at, auto fits) {
-        for (const int candidate : {at, at + 1, at - 1}) {
+        for (const int candidate : {at, at + 1, at - 1, at + 2, at - 2}) {
             if (fits(candidate)) {
                 return candidate;
             }

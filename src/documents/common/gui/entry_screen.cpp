@@ -3,6 +3,7 @@
 #include "core/dialogs/frm_save.h"
 #include "core/dialogs/search_state.h"
 #include "core/startup.h"
+#include "documents/common/command_keys.h"
 #include "documents/common/gui/screen_dialogs.h"
 #include "documents/common/replace_dialog.h"
 #include "platform/gui/units.h"
@@ -70,11 +71,11 @@ EntryScreen::EntryScreen(EntryScreenSpec def, DocumentKind& kind, QWidget* paren
            QStyle::SP_ArrowRight, step(&DocumentCommandSet::Next));
     addKey(QStringLiteral("cmdNew"), QStringLiteral("Изчиства документ"), QStyle::SP_FileIcon,
            command(&DocumentCommandSet::New));
-    addKey(QStringLiteral("cmdSave"), QStringLiteral("Записва документ"),
-           QStyle::SP_DialogSaveButton, command(&DocumentCommandSet::Save));
+    addKey(QStringLiteral("cmdSave"), kSaveKeyName, QStyle::SP_DialogSaveButton,
+           command(&DocumentCommandSet::Save));
     if (m_spec.reportsKey) {
-        addKey(QStringLiteral("cmdBase"), QStringLiteral("Запис в базата за справки"),
-               QStyle::SP_DriveHDIcon, command(&DocumentCommandSet::CopyForReports));
+        addKey(QStringLiteral("cmdBase"), kReportsCopyKeyName, QStyle::SP_DriveHDIcon,
+               command(&DocumentCommandSet::CopyForReports));
     }
     addKey(QStringLiteral("cmdDel"), QStringLiteral("Изтрива документ"), QStyle::SP_TrashIcon,
            command(&DocumentCommandSet::Delete));
