@@ -97,14 +97,16 @@ public:
 // user sets by hand keeps the width given it while the dialog is open.
 class ColumnFitter final : public QObject {
 public:
-    explicit ColumnFitter(QTreeView& files) : QObject(&files), m_files(files) {
+    explicit ColumnFitter(QTreeView& files)
+        : QObject(&files), m_files(files), m_headerPlace(files.header()->viewport()) {
         setObjectName(QStringLiteral("tandrilColumnFitter"));
         files.setTextElideMode(Qt::ElideMiddle);
         QHeaderView* header = files.header();
-        header->viewport()->installEventFilter(this);
+        m_headerPlace->installEventFilter(this);
         files.viewport()->installEventFilter(this);
         connect(header, &QHeaderView::sectionResized, this, [this](int column) {
-            if (m_dragging) {
+            // A drag resizes while the button is down; a fit done meanwhile is not the user's.
+            if (m_dragging && !m_fitting) {
                 m_userSet.insert(column);
             }
         });
@@ -120,7 +122,9 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_files.header()->viewport()) {
+        // The tree is not asked for its header here: the filter still hears its viewports
+        // while the tree is being taken down, when it is a tree no longer.
+        if (watched == m_headerPlace) {
             // Only a drag on the header is the user's: Qt's own resizes come without one.
             if (event->type() == QEvent::MouseButtonPress) {
                 m_dragging = true;
@@ -146,6 +150,12 @@ private:
     }
 
     void fit() {
+        m_fitting = true;
+        resizeColumns();
+        m_fitting = false;
+    }
+
+    void resizeColumns() {
         QHeaderView* header = m_files.header();
         // A restored header may stretch its last column; the name column takes the room here.
         header->setStretchLastSection(false);
@@ -199,8 +209,10 @@ private:
     }
 
     QTreeView& m_files;
+    QObject* m_headerPlace;
     QSet<int> m_userSet;
     bool m_dragging = false;
+    bool m_fitting = false;
     bool m_pending = false;
 };
 
