@@ -554,5 +554,64 @@ TEST_F(DesktopQtDialogs, FileListsAfterALongNameShowEveryDateSizeAndTypeWhole) {
     }
 }
 
+// A column the user widens by dragging its edge in the header keeps its width while the dialog
+// is open: the list is fitted again when the dialog grows and when it shows another folder, and
+// each time only the name column takes the room left.
+TEST_F(DesktopQtDialogs, FileListsKeepAColumnTheUserWidenedWhileTheDialogIsOpen) {
+    const QDir other(m_folder.file(QStringLiteral("друга")));
+    ASSERT_TRUE(other.mkpath(QStringLiteral(".")));
+    QFile file(other.filePath(QStringLiteral("Преводно нареждане.pdf")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+
+    bool seen = false;
+    test::whenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(test::waitFramed(dialog));
+        seen = true;
+        auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(list, nullptr);
+        QHeaderView* header = list->header();
+        QTest::qWait(100); // the fitter's first fit, after the list has its rows
+        const int size = 1; // the size column
+        const int before = header->sectionSize(size);
+        const int by = 40;
+        const int edge = header->sectionViewportPosition(size) + before - 1;
+        const int y = header->height() / 2;
+        QWidget* handles = header->viewport();
+        QTest::mousePress(handles, Qt::LeftButton, {}, QPoint(edge, y));
+        for (int step = 10; step <= by; step += 10) {
+            QTest::mouseMove(handles, QPoint(edge + step, y));
+        }
+        QTest::mouseRelease(handles, Qt::LeftButton, {}, QPoint(edge + by, y));
+        const int widened = header->sectionSize(size);
+        ASSERT_EQ(widened, before + by);
+
+        // The dialog grows: the name column takes the new room, the widened one keeps its own.
+        const int name = header->sectionSize(0);
+        dialog->resize(dialog->width() + 120, dialog->height());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return header->sectionSize(0) > name; }));
+        EXPECT_EQ(header->sectionSize(size), widened);
+
+        // Another folder fills the list anew.
+        auto* where = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(where, nullptr);
+        where->selectAll();
+        test::typeText(where, other.path());
+        QTest::keyClick(where, Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return QDir(dialog->directory()).canonicalPath() == other.canonicalPath();
+        }));
+        QTest::qWait(200);
+        EXPECT_EQ(header->sectionSize(size), widened);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(ui::saveFileName(QStringLiteral("Печат"),
+                                  QDir(m_folder.path()).filePath(QStringLiteral("печат.pdf")),
+                                  QStringLiteral("PDF (*.pdf)")));
+    EXPECT_TRUE(seen);
+}
+
 } // namespace
 } // namespace tandril
