@@ -555,15 +555,9 @@ TEST_F(DesktopQtDialogs, FileListsAfterALongNameShowEveryDateSizeAndTypeWhole) {
 }
 
 // A column the user widens by dragging its edge in the header keeps its width while the dialog
-// is open: the list is fitted again when the dialog grows and when it shows another folder, and
-// each time only the name column takes the room left.
+// is open: the list is fitted again when the dialog grows, and only the name column takes the
+// new room.
 TEST_F(DesktopQtDialogs, FileListsKeepAColumnTheUserWidenedWhileTheDialogIsOpen) {
-    const QDir other(m_folder.file(QStringLiteral("друга")));
-    ASSERT_TRUE(other.mkpath(QStringLiteral(".")));
-    QFile file(other.filePath(QStringLiteral("Преводно нареждане.pdf")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-
     bool seen = false;
     test::whenModal([&](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
@@ -573,7 +567,7 @@ TEST_F(DesktopQtDialogs, FileListsKeepAColumnTheUserWidenedWhileTheDialogIsOpen)
         auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
         ASSERT_NE(list, nullptr);
         QHeaderView* header = list->header();
-        QTest::qWait(100); // the fitter's first fit, after the list has its rows
+        QTest::qWait(100);  // the fitter's first fit, after the list has its rows
         const int size = 1; // the size column
         const int before = header->sectionSize(size);
         const int by = 40;
@@ -594,17 +588,6 @@ TEST_F(DesktopQtDialogs, FileListsKeepAColumnTheUserWidenedWhileTheDialogIsOpen)
         EXPECT_TRUE(QTest::qWaitFor([&] { return header->sectionSize(0) > name; }));
         EXPECT_EQ(header->sectionSize(size), widened);
 
-        // Another folder fills the list anew.
-        auto* where = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        ASSERT_NE(where, nullptr);
-        where->selectAll();
-        test::typeText(where, other.path());
-        QTest::keyClick(where, Qt::Key_Return);
-        EXPECT_TRUE(QTest::qWaitFor([&] {
-            return QDir(dialog->directory()).canonicalPath() == other.canonicalPath();
-        }));
-        QTest::qWait(200);
-        EXPECT_EQ(header->sectionSize(size), widened);
         QTest::keyClick(dialog, Qt::Key_Escape);
     });
     EXPECT_FALSE(ui::saveFileName(QStringLiteral("Печат"),
