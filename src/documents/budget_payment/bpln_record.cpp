@@ -47,7 +47,8 @@ const storage::TableSchema<BPlnDocument>& BPlnSchema() {
                 column(QStringLiteral("DocDate"), &R::DocDate)
                     .captioned(QStringLiteral("Дата на документа")),
                 column(QStringLiteral("nareditel"), &R::nareditel)
-                    .captioned(QStringLiteral("Наредител - име")),
+                    .captioned(QStringLiteral(
+                        "Наредител - име на иницииращия плащането бюджетен разпоредител")),
                 column(QStringLiteral("WorkKod"), &R::WorkKod)
                     .captioned(QStringLiteral("Код дейност")),
                 column(QStringLiteral("WorkDate"), &R::WorkDate)

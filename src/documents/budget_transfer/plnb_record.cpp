@@ -21,7 +21,8 @@ const storage::TableSchema<PlnBDocument>& PlnBSchema() {
                 .captioned(QStringLiteral("Основание за плащане")),
             column(QStringLiteral("poiasnenia"), &R::poiasnenia)
                 .captioned(QStringLiteral("Още пояснения")),
-            column(QStringLiteral("VidDoc"), &R::VidDoc).captioned(QStringLiteral("Вид документ")),
+            column(QStringLiteral("VidDoc"), &R::VidDoc)
+                .captioned(QStringLiteral("Вид на документа")),
             column(QStringLiteral("DocNum"), &R::DocNum)
                 .captioned(QStringLiteral("Номер на документа")),
             column(QStringLiteral("DocDate"), &R::DocDate)

@@ -61,7 +61,7 @@ Columns<PlnB4Document> paymentColumns() {
                  .captioned(of("Основание за плащане")),
              column(QStringLiteral("poiasnenia") + suffix, p.poiasnenia)
                  .captioned(of("Още пояснения")),
-             column(QStringLiteral("VidDoc") + suffix, p.VidDoc).captioned(of("Вид документ")),
+             column(QStringLiteral("VidDoc") + suffix, p.VidDoc).captioned(of("Вид на документа")),
              column(QStringLiteral("DocNum") + suffix, p.DocNum)
                  .captioned(of("Номер на документа")),
              column(QStringLiteral("DocDate") + suffix, p.DocDate)
@@ -80,7 +80,7 @@ const storage::TableSchema<PlnB4Document>& PlnB4Schema() {
     using R = PlnB4Document;
     static const storage::TableSchema<R> schema{
         .table = QStringLiteral("PlnB4Table"),
-        .columns = BudgetTransferColumns<R>(paymentColumns()),
+        .columns = BudgetTransferColumns<R>(paymentColumns(), QStringLiteral("Обща сума")),
         .keyColumn = QStringLiteral("kod"),
         .key = &R::Kod,
         .keyIndex = QStringLiteral("PlnB4Index"),

@@ -49,8 +49,10 @@ template <class R> Columns<R> PlaceHeadColumns() {
 }
 
 // What the parts two of the orders add: where each party is and the description of the
-// payment (`note`: the member that holds it).
-template <class R, class Note> Columns<R> PartTwoColumns(Note R::*note) {
+// payment (`note`: the member that holds it). The second party's country and address are
+// captioned as its part two names it ("на " and `pSide`).
+template <class R, class Note>
+Columns<R> PartTwoColumns(Note R::*note, const QString& pSide = QStringLiteral("получателя")) {
     using storage::column;
     return {
         column(QStringLiteral("narMode"), &R::narMode)
@@ -60,11 +62,11 @@ template <class R, class Note> Columns<R> PartTwoColumns(Note R::*note) {
         column(QStringLiteral("countryN"), &R::countryN)
             .captioned(QStringLiteral("Държава на наредителя")),
         column(QStringLiteral("countryP"), &R::countryP)
-            .captioned(QStringLiteral("Държава на получателя")),
+            .captioned(QStringLiteral("Държава на ") + pSide),
         column(QStringLiteral("adressN"), &R::adressN)
             .captioned(QStringLiteral("Адрес на наредителя")),
         column(QStringLiteral("adressP"), &R::adressP)
-            .captioned(QStringLiteral("Адрес на получателя")),
+            .captioned(QStringLiteral("Адрес на ") + pSide),
         column(QStringLiteral("note"), note)
             .captioned(QStringLiteral("Описание на икономическата същност на превода")),
         column(QStringLiteral("BNBno"), &R::BNBno).captioned(QStringLiteral("Номер на БНБ")),
@@ -74,11 +76,12 @@ template <class R, class Note> Columns<R> PartTwoColumns(Note R::*note) {
 // A credit transfer or a direct debit, whole: the p side's party (`pParty`) with its account,
 // the amount and its reasons, the n side's party (`nParty`) with its account, the payment
 // system and the part two. The captions name each side's party as its screen does ("IBAN на "
-// and `pSide`).
+// and `pSide`), and the reasons as its screen words them (`reason`).
 template <class R>
 Columns<R> TransferOrderColumns(storage::ColumnSpec<R> pParty, storage::ColumnSpec<R> nParty,
                                 const QString& pSide = QStringLiteral("получателя"),
-                                const QString& nSide = QStringLiteral("наредителя")) {
+                                const QString& nSide = QStringLiteral("наредителя"),
+                                const QString& reason = QStringLiteral("Основание за плащане")) {
     using storage::column;
     return JoinColumns<R>({
         OrderHeadColumns<R>(),
@@ -93,7 +96,7 @@ Columns<R> TransferOrderColumns(storage::ColumnSpec<R> pParty, storage::ColumnSp
             column(QStringLiteral("valuta"), &R::Valuta).captioned(QStringLiteral("Вид валута")),
             column(QStringLiteral("suma"), &R::suma).captioned(QStringLiteral("Сума")),
             column(QStringLiteral("osnovanie"), &R::osnovanie)
-                .captioned(QStringLiteral("Основание за плащане - информация за ") + pSide),
+                .captioned(reason + QStringLiteral(" - информация за ") + pSide),
             column(QStringLiteral("poiasnenia"), &R::poiasnenia)
                 .captioned(QStringLiteral("Още пояснения")),
             std::move(nParty),
@@ -107,13 +110,16 @@ Columns<R> TransferOrderColumns(storage::ColumnSpec<R> pParty, storage::ColumnSp
             column(QStringLiteral("workDate"), &R::workDate)
                 .captioned(QStringLiteral("Дата на изпълнение")),
         },
-        PartTwoColumns<R>(&R::note),
+        PartTwoColumns<R>(&R::note, pSide),
     });
 }
 
-// A budget transfer: the head with its registration number, the payee's side with the amount,
-// the reasons of the payments (`payments`), and the orderer's side with its identity.
-template <class R> Columns<R> BudgetTransferColumns(Columns<R> payments) {
+// A budget transfer: the head with its registration number, the payee's side with the amount
+// (captioned `amount`), the reasons of the payments (`payments`), and the orderer's side with
+// its identity.
+template <class R>
+Columns<R> BudgetTransferColumns(Columns<R> payments,
+                                 const QString& amount = QStringLiteral("Сума")) {
     using storage::column;
     return JoinColumns<R>({
         OrderHeadColumns<R>(column(QStringLiteral("RegNo"), &R::RegNo)
@@ -130,12 +136,13 @@ template <class R> Columns<R> BudgetTransferColumns(Columns<R> payments) {
             column(QStringLiteral("PayTypep"), &R::PayTypep)
                 .captioned(QStringLiteral("Вид плащане")),
             column(QStringLiteral("valuta"), &R::Valuta).captioned(QStringLiteral("Вид валута")),
-            column(QStringLiteral("suma"), &R::suma).captioned(QStringLiteral("Сума")),
+            column(QStringLiteral("suma"), &R::suma).captioned(amount),
         },
         std::move(payments),
         {
             column(QStringLiteral("uridic"), &R::uridic)
-                .captioned(QStringLiteral("Чуждестранно лице по смисъла на Валутния закон")),
+                .captioned(QStringLiteral("Задължено лице - наименование на юридическото лице или "
+                                          "трите имена на физическото лице")),
             column(QStringLiteral("bulstat"), &R::Bulstat)
                 .captioned(QStringLiteral("БУЛСТАТ на задълженото лице")),
             column(QStringLiteral("egn"), &R::egn)
@@ -143,7 +150,8 @@ template <class R> Columns<R> BudgetTransferColumns(Columns<R> payments) {
             column(QStringLiteral("LNC"), &R::LNC)
                 .captioned(QStringLiteral("ЛНЧ на задълженото лице")),
             column(QStringLiteral("nareditel"), &R::nareditel)
-                .captioned(QStringLiteral("Наредител - име")),
+                .captioned(QStringLiteral("Наредител - наименование на юридическото лице или "
+                                          "трите имена на физическото лице")),
             column(QStringLiteral("IBANn"), &R::IBANn)
                 .captioned(QStringLiteral("IBAN на наредителя")),
             column(QStringLiteral("BICn"), &R::BICn)

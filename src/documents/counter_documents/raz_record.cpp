@@ -29,7 +29,8 @@ const storage::TableSchema<RazDocument>& RazSchema() {
                     .captioned(QStringLiteral("Вид валута")),
                 column(QStringLiteral("suma"), &R::suma).captioned(QStringLiteral("Сума")),
                 column(QStringLiteral("poluchatel"), &R::Poluchatel)
-                    .captioned(QStringLiteral("Упълномощавам - трите имена на лицето")),
+                    .captioned(QStringLiteral(
+                        "Упълномощавам - трите имена на лицето, упълномощено да получи сумата")),
                 column(QStringLiteral("Pasport"), &R::pasport)
                     .captioned(QStringLiteral("Паспорт, серия N")),
                 column(QStringLiteral("egn"), &R::egn).captioned(QStringLiteral("ЕГН")),

@@ -20,7 +20,8 @@ const storage::TableSchema<IskDocument>& IskSchema() {
                                         .captioned(QStringLiteral("Платец - име на платеца")),
                                     column(QStringLiteral("Poluchatel"), &R::Poluchatel)
                                         .captioned(QStringLiteral("Получател - име")),
-                                    QStringLiteral("платеца"), QStringLiteral("получателя")),
+                                    QStringLiteral("платеца"), QStringLiteral("получателя"),
+                                    QStringLiteral("Основание за превод")),
         .keyColumn = QStringLiteral("kod"),
         .key = &R::Kod,
         .keyIndex = QStringLiteral("IskIndex"),

@@ -28,7 +28,7 @@ const storage::TableSchema<SDDDocument>& SDDSchema() {
                 column(QStringLiteral("Razmer"), &R::Razmer)
                     .captioned(QStringLiteral("Директен дебит в размер на")),
                 column(QStringLiteral("IBANn"), &R::IBANn)
-                    .captioned(QStringLiteral("Срещу наша сметка N")),
+                    .captioned(QStringLiteral("Срещу наша сметка при нас N")),
                 column(QStringLiteral("Srok"), &R::srok)
                     .captioned(QStringLiteral("Срок на валидност")),
                 column(QStringLiteral("uslovia"), &R::uslovia).captioned(QStringLiteral("Условия")),

@@ -18,10 +18,11 @@ const storage::TableSchema<MassDocument>& MassSchema() {
         .columns = JoinColumns<R>({
             PlaceHeadColumns<R>(),
             {
-                column(QStringLiteral("IBANn"), &R::IBANn).captioned(QStringLiteral("IBAN")),
+                column(QStringLiteral("IBANn"), &R::IBANn)
+                    .captioned(QStringLiteral("IBAN при Вас")),
                 column(QStringLiteral("BICn"), &R::BICn).captioned(QStringLiteral("BIC")),
                 column(QStringLiteral("nareditel"), &R::nareditel)
-                    .captioned(QStringLiteral("Наредител - име")),
+                    .captioned(QStringLiteral("Клиент - име")),
                 column(QStringLiteral("valuta"), &R::Valuta)
                     .captioned(QStringLiteral("Вид валута")),
                 column(QStringLiteral("suma"), &R::suma).captioned(QStringLiteral("Общо сумата")),

@@ -39,6 +39,7 @@
 #include <QToolButton>
 #include <QTranslator>
 #include <QTreeView>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -61,6 +62,23 @@ QPushButton* keyEndingWith(const QWidget& dialog, const QString& end) {
         }
     }
     return nullptr;
+}
+
+// Offers a PDF file as `path` and runs `look` on the file dialog once the window manager has
+// framed it; then cancels it.
+void offerPdf(const QString& title, const QString& path,
+              const std::function<void(QFileDialog*)>& look) {
+    bool seen = false;
+    test::whenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(test::waitFramed(dialog));
+        seen = true;
+        look(dialog);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(ui::saveFileName(title, path, QStringLiteral("PDF (*.pdf)")));
+    EXPECT_TRUE(seen);
 }
 
 class DesktopQtDialogs : public ::testing::Test {
@@ -530,28 +548,53 @@ TEST_F(DesktopQtDialogs, FileListsAfterALongNameShowEveryDateSizeAndTypeWhole) {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(QByteArray(2500, ' '));
         }
-        bool seen = false;
-        test::whenModal([&](QWidget* modal) {
-            auto* dialog = qobject_cast<QFileDialog*>(modal);
-            ASSERT_NE(dialog, nullptr);
-            ASSERT_TRUE(test::waitFramed(dialog));
-            seen = true;
-            for (const QString& name : f.files) {
-                const QString expected = QFileInfo(folder.filePath(name))
-                                             .lastModified()
-                                             .toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-                EXPECT_EQ(dateShown(*dialog, name).toStdString(), expected.toStdString());
-            }
-            // The window stays inside the screen.
-            const QRect screen = dialog->screen()->availableGeometry();
-            EXPECT_TRUE(screen.contains(ui::outerRect(*dialog)))
-                << ui::outerRect(*dialog).width() << " in " << screen.width();
-            QTest::keyClick(dialog, Qt::Key_Escape);
-        });
-        EXPECT_FALSE(ui::saveFileName(QStringLiteral("Преводно нареждане за кредитен превод"),
-                                      folder.filePath(longName), QStringLiteral("PDF (*.pdf)")));
-        EXPECT_TRUE(seen);
+        offerPdf(QStringLiteral("Преводно нареждане за кредитен превод"), folder.filePath(longName),
+                 [&](QFileDialog* dialog) {
+                     for (const QString& name : f.files) {
+                         const QString expected = QFileInfo(folder.filePath(name))
+                                                      .lastModified()
+                                                      .toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+                         EXPECT_EQ(dateShown(*dialog, name).toStdString(), expected.toStdString());
+                     }
+                     // The window stays inside the screen.
+                     const QRect screen = dialog->screen()->availableGeometry();
+                     EXPECT_TRUE(screen.contains(ui::outerRect(*dialog)))
+                         << ui::outerRect(*dialog).width() << " in " << screen.width();
+                 });
     }
+}
+
+// A column the user widens by dragging its edge in the header keeps its width while the dialog
+// is open: the list is fitted again when the dialog grows, and only the name column takes the
+// new room.
+TEST_F(DesktopQtDialogs, FileListsKeepAColumnTheUserWidenedWhileTheDialogIsOpen) {
+    offerPdf(QStringLiteral("Печат"), QDir(m_folder.path()).filePath(QStringLiteral("печат.pdf")),
+             [&](QFileDialog* dialog) {
+                 auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+                 ASSERT_NE(list, nullptr);
+                 QHeaderView* header = list->header();
+                 QTest::qWait(100);  // the fitter's first fit, after the list has its rows
+                 const int size = 1; // the size column
+                 const int before = header->sectionSize(size);
+                 const int by = 40;
+                 const int edge = header->sectionViewportPosition(size) + before - 1;
+                 const int y = header->height() / 2;
+                 QWidget* handles = header->viewport();
+                 QTest::mousePress(handles, Qt::LeftButton, {}, QPoint(edge, y));
+                 for (int step = 10; step <= by; step += 10) {
+                     QTest::mouseMove(handles, QPoint(edge + step, y));
+                 }
+                 QTest::mouseRelease(handles, Qt::LeftButton, {}, QPoint(edge + by, y));
+                 const int widened = header->sectionSize(size);
+                 ASSERT_EQ(widened, before + by);
+
+                 // The dialog grows: the name column takes the new room, the widened one keeps its
+                 // own.
+                 const int name = header->sectionSize(0);
+                 dialog->resize(dialog->width() + 120, dialog->height());
+                 EXPECT_TRUE(QTest::qWaitFor([&] { return header->sectionSize(0) > name; }));
+                 EXPECT_EQ(header->sectionSize(size), widened);
+             });
 }
 
 } // namespace

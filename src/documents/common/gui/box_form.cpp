@@ -80,8 +80,9 @@ int widthLimit(const BoxSpec& def) {
 // pixels and its far edges between two, as the frame's last lines are drawn there and the text
 // area covers them otherwise. At a scale of halves every second pixel of the form is a whole
 // screen pixel, at quarters (1.25) only every fourth: the box moves and grows by the least
-// that reaches one, two pixels at most.
-QRect onWholeScreenPixels(const QRect& r, qreal scale) {
+// that reaches one, two pixels at most. A box the form outlines (`outlined`) has its outline
+// one pixel outside it: its far edges go on whole screen pixels too, where the outline starts.
+QRect onWholeScreenPixels(const QRect& r, qreal scale, bool outlined) {
     auto whole = [scale](int at) {
         const qreal onScreen = at * scale;
         return std::abs(onScreen - std::round(onScreen)) < 0.01;
@@ -98,7 +99,7 @@ QRect onWholeScreenPixels(const QRect& r, qreal scale) {
         return r;
     }
     auto corner = [&whole](int at) { return whole(at); };
-    auto size = [&whole](int at) { return !whole(at); };
+    auto size = [&whole, outlined](int at) { return whole(at) == outlined; };
     return QRect(nearest(r.left(), corner), nearest(r.top(), corner), nearest(r.width(), size),
                  nearest(r.height(), size));
 }
@@ -222,11 +223,12 @@ void BoxForm::setBoxes(std::vector<BoxSpec> boxes) {
         if (box.def.type != BoxType::Options) {
             box.widget->setObjectName(box.def.name);
             QRect place = ui::twipsRect(box.def.twips);
-            if (box.def.multiLine) {
-                // The text area inside a several-line box lies one pixel in from its frame;
-                // where the scale puts the frame between two screen pixels, the area covers
-                // its top and bottom lines.
-                place = onWholeScreenPixels(place, devicePixelRatioF());
+            if (box.def.multiLine || box.def.outlined) {
+                // The text area inside a several-line box lies one pixel in from its frame, and
+                // the outline the form draws around a frameless box one pixel out from it;
+                // where the scale puts the box's edges between two screen pixels, what the box
+                // paints covers those lines.
+                place = onWholeScreenPixels(place, devicePixelRatioF(), box.def.outlined);
             }
             box.widget->setGeometry(place);
         }
