@@ -121,13 +121,15 @@ QString CashTurnoverText(const CashTurnover& turnover, const CashPeriod& period)
         QStringLiteral("    Остатък") + amount(turnover.remainder()),
     };
     if (turnover.undated.count > 0) {
-        // Under the balance that holds them, the sum ending under the other amounts: the line
-        // must fit the narrow box the turnover is shown in.
+        // Under the balance that holds them: the count on a line of its own and the sum under
+        // the other amounts, so that the widest count and sum still fit the narrow box the
+        // turnover is shown in. A zero sum is shown, the rows being there.
         const QString sum = turnover.undated.sum.isZero()
-                                ? QStringLiteral("0.00")
-                                : core::trimBlanks(core::FormatRight(turnover.undated.sum, 12, 2));
-        lines.insert(4, (UndatedRowsText(turnover.undated.count) + QStringLiteral(": ") + sum)
-                            .rightJustified(11 + 12));
+                                ? QStringLiteral("0.00").rightJustified(12)
+                                : amount(turnover.undated.sum);
+        lines.insert(4, QString(11, u' ') + sum);
+        lines.insert(4, QStringLiteral("    ") + UndatedRowsText(turnover.undated.count) +
+                            QStringLiteral(":"));
     }
     QString text;
     for (const QString& line : lines) {
