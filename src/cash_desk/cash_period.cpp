@@ -121,15 +121,17 @@ QString CashTurnoverText(const CashTurnover& turnover, const CashPeriod& period)
         QStringLiteral("    Остатък") + amount(turnover.remainder()),
     };
     if (turnover.undated.count > 0) {
-        // Under the balance that holds them: the count on a line of its own and the sum under
-        // the other amounts, so that the widest count and sum still fit the narrow box the
-        // turnover is shown in. A zero sum is shown, the rows being there.
+        // Under the balance that holds them, on one line: the box has room for these nine lines
+        // and no more. "N без дата: sum" ends under the other amounts and stays within the rule
+        // (27 characters) up to 9999 rows and the widest amount; a zero sum is shown, the rows
+        // being there.
         const QString sum = turnover.undated.sum.isZero()
-                                ? QStringLiteral("0.00").rightJustified(12)
-                                : amount(turnover.undated.sum);
-        lines.insert(4, QString(11, u' ') + sum);
-        lines.insert(4, QStringLiteral("    ") + UndatedRowsText(turnover.undated.count) +
-                            QStringLiteral(":"));
+                                ? QStringLiteral("0.00")
+                                : core::trimBlanks(amount(turnover.undated.sum));
+        lines.insert(4, QStringLiteral("%1 без дата: %2")
+                            .arg(turnover.undated.count)
+                            .arg(sum)
+                            .rightJustified(11 + 12));
     }
     QString text;
     for (const QString& line : lines) {

@@ -71,8 +71,10 @@ protected:
         dialog->cmdStart()->click();
         QApplication::processEvents();
     }
-    // Every line, the undated rows' too, stands whole in the box.
+    // Every line, the undated rows' too, stands whole in the box, and the last one shows.
     void expectEveryLineWhole(const QStringList& lines) const {
+        EXPECT_LE(dialog->Text1()->document()->size().height(),
+                  dialog->Text1()->viewport()->height());
         const QFontMetrics metrics(dialog->Text1()->font());
         const int room = dialog->Text1()->viewport()->width() -
                          2 * int(dialog->Text1()->document()->documentMargin());
@@ -114,9 +116,9 @@ TEST_F(FrmOborotTest, StartShowsTheTurnoverOverTheBoxesAndAClickHidesIt) {
     // The period as read, whatever way its boxes were typed.
     EXPECT_EQ(lines.at(1), QStringLiteral("   от 01.03.2008 до 31.03.2008"));
     EXPECT_EQ(lines.at(3), QStringLiteral("       Салдо       1715.00"));
-    EXPECT_EQ(lines.at(4), QStringLiteral("       1 ред без дата:"));
-    EXPECT_EQ(lines.at(5), QStringLiteral("                     15.00"));
-    EXPECT_EQ(lines.at(9), QStringLiteral("       Остатък     1519.50"));
+    EXPECT_EQ(lines.at(4),
+              QStringLiteral("   ") + QStringLiteral("1 без дата: 15.00").rightJustified(23));
+    EXPECT_EQ(lines.at(8), QStringLiteral("       Остатък     1519.50"));
     expectEveryLineWhole(lines);
     QTest::mouseClick(dialog->Text1()->viewport(), Qt::LeftButton);
     EXPECT_TRUE(dialog->Text1()->isHidden());
@@ -137,8 +139,8 @@ TEST_F(FrmOborotTest, ManyUndatedRowsWithALargeNegativeSumStandWholeInTheBox) {
     start();
     ASSERT_TRUE(dialog->Text1()->isVisible());
     const QStringList lines = dialog->Text1()->toPlainText().split(u'\n');
-    EXPECT_EQ(lines.at(4), QStringLiteral("       12 реда без дата:"));
-    EXPECT_EQ(lines.at(5), QStringLiteral("                -123456.78"));
+    EXPECT_EQ(lines.at(4),
+              QStringLiteral("   ") + QStringLiteral("12 без дата: -123456.78").rightJustified(23));
     expectEveryLineWhole(lines);
 }
 
