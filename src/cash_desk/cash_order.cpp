@@ -2,41 +2,24 @@
 
 #include "cash_desk/kasa_book.h"
 #include "core/amount_in_words.h"
-#include "core/leading_number.h"
 #include "core/number_text.h"
 #include "core/text_trim.h"
 #include "documents/common/box_rules.h"
 #include "platform/clock.h"
 
-#include <cmath>
-
 namespace tandril::cash_desk {
 
-std::optional<std::int16_t> OrderNumberOf(const QString& text, OrderNumberRule rule) {
-    // Letters are no number: neither 0 nor the number they follow.
-    if (!documents::TypedWholeNumber(text)) {
-        return std::nullopt;
-    }
-    if (rule == OrderNumberRule::LeadingNumber) {
-        return documents::WholeNumberOf(text);
-    }
-    QString copy = text;
-    const storage::Currency amount = core::ParseAmount(copy);
-    // Halves go to the even neighbour.
-    const double value = std::nearbyint(double(amount.raw()) / double(storage::Currency::scale));
-    if (!(value >= -32768.0 && value <= 32767.0)) {
-        return std::nullopt;
-    }
-    return std::int16_t(value);
+std::optional<std::int16_t> OrderNumberOf(const QString& text) {
+    return documents::TypedWholeNumber(text);
 }
 
-bool CheckOrderBoxes(const QString& dateText, const QString& numberText, OrderNumberRule rule) {
+bool CheckOrderBoxes(const QString& dateText, const QString& numberText) {
     if (storage::isZeroDate(documents::TypedDate(dateText))) {
         ui::message(QStringLiteral("Полето „Дата“ не съдържа дата (дд.мм.гггг). Документът не "
                                    "е записан."));
         return false;
     }
-    if (!OrderNumberOf(numberText, rule)) {
+    if (!OrderNumberOf(numberText)) {
         ui::message(QStringLiteral("Номерът в полето „No:“ трябва да е между -32768 и 32767. "
                                    "Документът не е записан."));
         return false;

@@ -33,15 +33,13 @@ std::optional<std::int16_t> NextOrderNumber(documents::DocumentStore<R>& store,
     return std::int16_t(greatest + 1);
 }
 
-// How each kind reads its number box: the receipt order the number the text starts with (a
-// point for decimals), the expense order the amount rule (a comma too); both to the nearest
-// whole, halves to even. Nothing when the value lies outside the 16-bit range.
-enum class OrderNumberRule { LeadingNumber, Amount };
-std::optional<std::int16_t> OrderNumberOf(const QString& text, OrderNumberRule rule);
+// Both orders read their number box as every whole-number box is read: nothing for letters, a
+// fraction or a value outside the 16-bit range.
+std::optional<std::int16_t> OrderNumberOf(const QString& text);
 
 // The check before Save: a date box that holds no date, or a number box out of range, is
 // refused with a message naming the box.
-bool CheckOrderBoxes(const QString& dateText, const QString& numberText, OrderNumberRule rule);
+bool CheckOrderBoxes(const QString& dateText, const QString& numberText);
 
 // The posting question and, on OK, the new cash book row: the cash book screen's typed row is
 // written first, then the row takes the number after the greatest (and after a number the

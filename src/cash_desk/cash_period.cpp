@@ -121,12 +121,16 @@ QString CashTurnoverText(const CashTurnover& turnover, const CashPeriod& period)
         QStringLiteral("    Остатък") + amount(turnover.remainder()),
     };
     if (turnover.undated.count > 0) {
-        // Under the balance that holds them, the sum ending under the other amounts: the line
-        // must fit the narrow box the turnover is shown in.
+        // Under the balance that holds them, on one line: the box has room for these nine lines
+        // and no more. "N без дата: sum" ends under the other amounts and stays within the rule
+        // (27 characters) up to 9999 rows and the widest amount; a zero sum is shown, the rows
+        // being there.
         const QString sum = turnover.undated.sum.isZero()
                                 ? QStringLiteral("0.00")
-                                : core::trimBlanks(core::FormatRight(turnover.undated.sum, 12, 2));
-        lines.insert(4, (UndatedRowsText(turnover.undated.count) + QStringLiteral(": ") + sum)
+                                : core::trimBlanks(amount(turnover.undated.sum));
+        lines.insert(4, QStringLiteral("%1 без дата: %2")
+                            .arg(turnover.undated.count)
+                            .arg(sum)
                             .rightJustified(11 + 12));
     }
     QString text;

@@ -3,18 +3,15 @@
 #include "cash_desk/cash_journal.h"
 #include "cash_desk/cash_list.h"
 #include "cash_desk/cash_period.h"
-#include "cash_desk/gui/frm_kasa.h"
 #include "cash_desk/kasa_book.h"
 #include "core/date_text.h"
 #include "core/firma.h"
 #include "core/gui/dialog_style.h"
-#include "core/gui/refusing_window.h"
 #include "core/launcher_registry.h"
 #include "core/params.h"
 #include "core/startup.h"
 #include "core/storage_calls.h"
 #include "core/text_trim.h"
-#include "documents/common/box_rules.h"
 #include "documents/common/gui/screen_dialogs.h"
 #include "platform/clock.h"
 #include "platform/gui/colors.h"
@@ -25,7 +22,6 @@
 #include "reports/gui/report_print.h"
 #include "reports/gui/report_viewer.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -67,6 +63,12 @@ QLineEdit* dateBox(QWidget& parent, const char* name, int left) {
     box->setGeometry(ui::twipsRect(left, 600, 1245, 345));
     box->setText(core::FormatDate(clock::today()));
     return box;
+}
+
+// The turnover and the journal read the cash book: while its screen holds a row back, they
+// would leave that row out; the book is asked first, and the user sent to that row.
+bool bookLetsGo(const QString& mode) {
+    return (mode != QStringLiteral("K") && mode != QStringLiteral("DK")) || KasaLetsGo();
 }
 
 } // namespace
@@ -147,10 +149,7 @@ void frmOborot::pickDate(QLineEdit* box, int offsetX) {
 }
 
 void frmOborot::start() {
-    // The turnover and the journal read the cash book: while its screen holds a row back by
-    // its date, they would leave that row out.
-    if ((m_mode == QStringLiteral("K") || m_mode == QStringLiteral("DK")) &&
-        !documents::PassesGate(KasaHeldStop())) {
+    if (!bookLetsGo(m_mode)) {
         return;
     }
     if (m_mode == QStringLiteral("K")) {
@@ -241,6 +240,9 @@ reports::PageMetrics CashReportMetrics(int points) {
 }
 
 frmOborot* ShowCashPeriod(const QString& mode, QWidget* opener, const QString& filter) {
+    if (!bookLetsGo(mode)) {
+        return nullptr;
+    }
     auto* dialog = new frmOborot(mode);
     dialog->setFilter(filter);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -253,6 +255,10 @@ frmOborot* ShowCashPeriod(const QString& mode, QWidget* opener, const QString& f
 }
 
 void FindInCashJournal(QWidget* opener) {
+    // Asked before the search text, which would be typed for nothing.
+    if (!bookLetsGo(QStringLiteral("DK"))) {
+        return;
+    }
     const QString answer = ui::inputBox(QStringLiteral("\r\n\r\nПосочете текст за търсене."),
                                         QStringLiteral("Създава списък по зададен текст"))
                                .value_or(QString());
@@ -262,19 +268,6 @@ void FindInCashJournal(QWidget* opener) {
     ShowCashPeriod(QStringLiteral("DK"), opener, answer);
 }
 
-namespace {
-
-bool openBookLetsGo() {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (auto* book = qobject_cast<frmKasa*>(w); book != nullptr && book->isVisible()) {
-            return core::MayLetGo(*book);
-        }
-    }
-    return true;
-}
-
-} // namespace
-
 void RegisterCashReportWindows() {
     for (const auto& [item, mode] :
          {std::pair{"mnuDnevnik", "DK"}, std::pair{"mnuCashReport", "SKD"}}) {
@@ -283,7 +276,7 @@ void RegisterCashReportWindows() {
                                   // The journal reads the cash book: an open book keeping a row
                                   // back is asked first, and the user is sent to that row instead
                                   // of to an empty period.
-                                  if (mode == QStringLiteral("DK") && !openBookLetsGo()) {
+                                  if (!bookLetsGo(mode)) {
                                       return nullptr;
                                   }
                                   return new frmOborot(mode);

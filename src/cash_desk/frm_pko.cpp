@@ -23,8 +23,7 @@ std::vector<BoxSpec> boxTable() {
     std::vector<BoxSpec> boxes{
         cashBox("FirmaPKO", documents::textRule(r, &R::Firma), tw(330, 480, 5715, 255)),
         cashBox("Bulstat", documents::textRule(r, &R::Bulstat), tw(6120, 480, 1485, 255)),
-        cashBox("PKOno", orderNumberRule(r, &R::PKOno, OrderNumberRule::LeadingNumber),
-                tw(5340, 1320, 990, 240)),
+        cashBox("PKOno", orderNumberRule(r, &R::PKOno), tw(5340, 1320, 990, 240)),
         cashBox("pDate", orderDateRule(r, &R::pDate), tw(6480, 1320, 1140, 240)),
         cashBox("Vnositel", trimmedTextRule(r, &R::vnositel), tw(330, 1860, 7305, 525)),
         cashBox("Osnovanie", trimmedTextRule(r, &R::osnovanie), tw(330, 2640, 7275, 525)),
@@ -89,7 +88,6 @@ CashOrderTraits<R> traits() {
         .record = &PKORecord,
         .number = &R::PKOno,
         .numberName = QStringLiteral("PKOno"),
-        .numberRule = OrderNumberRule::LeadingNumber,
         .deleteTitle = QStringLiteral("ПКО"),
         .postingQuestion = QStringLiteral("Отразява прихода в касовата книга"),
         .party = [](const R& r) { return r.vnositel.trimmed(); },

@@ -23,8 +23,7 @@ std::vector<BoxSpec> boxTable() {
     std::vector<BoxSpec> boxes{
         cashBox("FirmaRKO", documents::textRule(r, &R::Firma), tw(330, 300, 7275, 255)),
         cashBox("Bulstat", documents::textRule(r, &R::Bulstat), tw(330, 1230, 1485, 255)),
-        cashBox("RKOno", orderNumberRule(r, &R::RKOno, OrderNumberRule::Amount),
-                tw(5340, 1230, 990, 255)),
+        cashBox("RKOno", orderNumberRule(r, &R::RKOno), tw(5340, 1230, 990, 255)),
         cashBox("pDate", orderDateRule(r, &R::pDate), tw(6480, 1230, 1140, 255)),
         cashBox("Poluchatel", trimmedTextRule(r, &R::Poluchatel), tw(330, 1710, 7305, 250)),
         cashBox("Adress", trimmedTextRule(r, &R::Adress), tw(330, 2160, 7305, 250)),
@@ -113,7 +112,6 @@ CashOrderTraits<R> traits() {
         .record = &RKORecord,
         .number = &R::RKOno,
         .numberName = QStringLiteral("RKOno"),
-        .numberRule = OrderNumberRule::Amount,
         .deleteTitle = QStringLiteral("РКО"),
         .postingQuestion = QStringLiteral("Отразява разхода в касовата книга"),
         .party = [](const R& r) { return r.Poluchatel.trimmed(); },

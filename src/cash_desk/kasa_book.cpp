@@ -399,11 +399,11 @@ std::int32_t WriteKasaPending() {
     return 0;
 }
 
-QString KasaHeldStop() {
-    if (g_kasaOpen && screenLink().held) {
-        return screenLink().held();
+bool KasaLetsGo() {
+    if (g_kasaOpen && screenLink().letGo) {
+        return screenLink().letGo();
     }
-    return {};
+    return true;
 }
 
 } // namespace tandril::cash_desk

@@ -100,14 +100,16 @@ KasaRow KasaBalanceRow(const QDate& today);
 
 // The open cash book screen, as a posting and the cash reports reach it: the typed row it
 // still holds is written first, and the screen is read again after the posting; a row held
-// back by a cell's text stays on the screen through both, and the reports stop while it stands.
+// back by a cell's text stays on the screen through both, and the reports stop while it stands,
+// the book brought forward with the focus in that cell.
 struct KasaScreenLink {
     // Writes the typed row; returns the greatest number a row held back on the screen keeps
     // (0: none), which a posting must not take.
     std::function<std::int32_t()> writePending;
     std::function<void()> refresh;
-    // What the user is told of a row held back on the screen; empty when there is none.
-    std::function<QString()> held = {};
+    // Writes the typed row; false when a row is held back: the user has been told, and the book
+    // is the active window with the focus in the cell that holds it.
+    std::function<bool()> letGo = {};
 };
 void SetKasaScreen(KasaScreenLink link);
 void ClearKasaScreen();
@@ -115,7 +117,8 @@ void ClearKasaScreen();
 bool KasaOpen();
 void RefreshKasaScreen();
 std::int32_t WriteKasaPending();
-// What stops a cash report while the open screen holds a row back; empty when nothing does.
-QString KasaHeldStop();
+// Asked before a cash report reads the book: true when no book is open or it holds no row back;
+// false once the book has told its held row and taken the focus to it.
+bool KasaLetsGo();
 
 } // namespace tandril::cash_desk

@@ -141,7 +141,7 @@ bool writeWhole(QFileDevice& file, const QByteArray& bytes) {
     return file.error() == QFileDevice::NoError;
 }
 
-bool commitWhole(QSaveFile& file, QString* why) {
+bool commitWhole(QSaveFile& file, WriteFailure* why) {
     // QSaveFile renames even when the flush inside commit() fails: flush and check first, until
     // nothing is left in the buffer (a flush writes one block of it).
     bool flushed = file.error() == QFileDevice::NoError;
@@ -150,7 +150,7 @@ bool commitWhole(QSaveFile& file, QString* why) {
     }
     if (!flushed || !file.flush() || file.error() != QFileDevice::NoError) {
         if (why != nullptr) {
-            *why = file.errorString();
+            *why = writeFailureOf(file);
         }
         // Cancelled, the commit only removes the new file.
         file.cancelWriting();
@@ -159,7 +159,7 @@ bool commitWhole(QSaveFile& file, QString* why) {
     }
     if (!file.commit()) {
         if (why != nullptr) {
-            *why = file.errorString();
+            *why = writeFailureOf(file);
         }
         return false;
     }
@@ -272,6 +272,28 @@ QString writeBlockText(WriteBlock block, const QString& system) {
         break;
     }
     return system;
+}
+
+WriteFailure writeFailureOf(const QFileDevice& file) {
+    const int error = errno; // what the failed call left, before anything else sets it
+    WriteFailure failure{WriteBlock::None, file.errorString()};
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        failure.block = WriteBlock::Full;
+        break;
+    case EROFS:
+        failure.block = WriteBlock::ReadOnly;
+        break;
+    default: {
+        // The half-written file still stands, so the disk is asked while it is as the write
+        // left it.
+        const QFileInfo info(file.fileName());
+        failure.block = writeBlockOf(info.absolutePath(), info.fileName());
+        break;
+    }
+    }
+    return failure;
 }
 
 bool syncFile(const QString& path) {

@@ -32,8 +32,9 @@ bool writeLines(const QString& path, const QStringList& lines, int* unmapped = n
 bool writeWhole(QFileDevice& file, const QByteArray& bytes);
 // Flushes, checks the file's error and renames the new file over the old one. False when any of
 // that failed: the old file is left as it was, the new one is removed, and `why` (when given)
-// says what went wrong.
-bool commitWhole(QSaveFile& file, QString* why = nullptr);
+// says what went wrong, taken before the new file went.
+struct WriteFailure;
+bool commitWhole(QSaveFile& file, WriteFailure* why = nullptr);
 
 // The transfer files lie in a folder: the root of a mounted volume (a memory stick, say) or any
 // folder the user chooses. A volume the machine has mounted, as the transfer screen lists it.
@@ -72,6 +73,15 @@ enum class WriteBlock {
 WriteBlock writeBlockOf(const QString& folder, const QString& file = {});
 // The same in the user's words ("дискът е пълен"); `system` for None.
 QString writeBlockText(WriteBlock block, const QString& system);
+// Why a write failed. It is taken at the failure, while the half-written file still takes its
+// room: once that file is removed the disk has room again and could no longer say it was full.
+struct WriteFailure {
+    WriteBlock block = WriteBlock::None;
+    QString system; // the system's own words
+    QString text() const { return writeBlockText(block, system); }
+};
+// Called right after a write or a flush of `file` failed, before anything else runs.
+WriteFailure writeFailureOf(const QFileDevice& file);
 
 // Durable steps for replacing a file that holds data. Each one first passes its name to the
 // step hook, so that a test can stop the program, or make the step fail, at any of them.

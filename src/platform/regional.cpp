@@ -130,11 +130,13 @@ QChar decimalSeparator() {
     return QChar(u',');
 }
 
-WholeNumber readWholeNumber(const QString& text) {
-    static const QRegularExpression number(
+WholeNumber readWholeNumber(const QString& text, Fraction fraction) {
+    static const QRegularExpression comma(
         QStringLiteral("^[+-]?(\\d+([%1]\\d*)?|[%1]\\d+)$").arg(decimalSeparator()));
+    static const QRegularExpression typed(
+        QStringLiteral("^[+-]?(\\d+([.%1]0*)?|[.%1]0+)$").arg(decimalSeparator()));
     const QString token = text.trimmed();
-    if (!number.match(token).hasMatch()) {
+    if (!(fraction == Fraction::Rounded ? comma : typed).match(token).hasMatch()) {
         return {0, WholeNumber::Error::NotANumber};
     }
     QString dotted = token;

@@ -24,14 +24,19 @@ QChar dateSeparator();
 QChar decimalSeparator();
 
 // A whole text read as a 16-bit whole number under these settings: blanks at either end, a
-// sign, digits and the decimal comma (digits on at least one side of it), brought to the
-// nearest whole, halves to even. Anything else in the text makes it no number.
+// sign, digits and the decimal comma (digits on at least one side of it). Anything else in the
+// text makes it no number.
 struct WholeNumber {
     enum class Error { None, NotANumber, OutOfRange };
     std::int16_t value = 0;
     Error error = Error::None;
 };
-WholeNumber readWholeNumber(const QString& text);
+// What a fraction makes of the number. A field of a file written elsewhere is brought to the
+// nearest whole, halves to even. What the user typed into a box for a whole number takes a
+// decimal point as well as the comma, and only a fraction of zeros ("2,0", "2.00"): "2,7" there
+// is a slip, told as no whole number rather than taken as 2 or 3.
+enum class Fraction { Rounded, Refused };
+WholeNumber readWholeNumber(const QString& text, Fraction fraction = Fraction::Rounded);
 
 // A year written with one or two digits, completed into the hundred years from kYearsBack
 // years before the current year (on the program's clock) to 99 - kYearsBack years after it:

@@ -25,10 +25,11 @@ bool isBlank(const QString& text) {
     return t.isEmpty() || t.at(0).unicode() <= 32;
 }
 
-// A text no wider than the field's column; told, naming what it is, when it is wider.
+// A text no wider than what the field keeps of it (its column, or the record's field it is
+// written through when that is narrower); told, naming what it is, when it is wider.
 bool fitsColumn(const documents::DocumentKind& kind, const documents::ReplaceField& field,
                 const QString& text, const QString& what) {
-    const int width = kind.columnWidth(field.column);
+    const int width = kind.textWidth(field.column);
     if (width <= 0 || text.size() <= width) {
         return true;
     }

@@ -572,18 +572,19 @@ bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
     const bool existed = info.exists();
     // One message for every way the file fails to be written, in the user's words where the
     // disk tells why; what it says of the file is true of the one that was there, or was not.
-    const auto notWritten = [&](const QString& system) {
-        const QString why = files::writeBlockText(
-            files::writeBlockOf(info.absolutePath(), info.fileName()), system);
-        ui::message(QStringLiteral("Файлът %1 не може да бъде записан: %2. ").arg(shown, why) +
-                    (existed ? QStringLiteral("Файлът, който беше на диска, остава какъвто беше "
-                                              "преди експорта.")
-                             : QStringLiteral("Файл с това име не е създаден.")));
+    const auto notWritten = [&](const files::WriteFailure& failure) {
+        ui::message(
+            QStringLiteral("Файлът %1 не може да бъде записан: %2. ").arg(shown, failure.text()) +
+            (existed ? QStringLiteral("Файлът, който беше на диска, остава какъвто беше "
+                                      "преди експорта.")
+                     : QStringLiteral("Файл с това име не е създаден.")));
         return false;
     };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        return notWritten(file.errorString());
+        // Nothing was written: the disk and the folder are as the open found them.
+        return notWritten(
+            {files::writeBlockOf(info.absolutePath(), info.fileName()), file.errorString()});
     }
     const QStringList columns = columnsOf(fields);
     const bool stored = !fields.empty() &&
@@ -592,7 +593,7 @@ bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
     std::int32_t count = 0;
     int unmapped = 0;
     bool written = true;
-    QString failure; // why a write failed
+    files::WriteFailure failure; // why a write failed
     QString line;
     // One line: its fields joined by TABs, CR LF, in Windows-1251.
     const auto put = [&](int n, const auto& fieldAt) {
@@ -606,8 +607,8 @@ bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
         line += QStringLiteral("\r\n");
         int lost = 0;
         if (!files::writeWhole(file, codec::toWindows1251(line, &lost))) {
+            failure = files::writeFailureOf(file);
             written = false;
-            failure = file.errorString();
             return false;
         }
         unmapped += lost;

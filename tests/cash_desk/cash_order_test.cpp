@@ -80,19 +80,19 @@ TEST_F(CashOrderTest, NextNumberIsTheGreatestStoredPlusOne) {
     EXPECT_TRUE(door.messages().empty());
 }
 
-TEST_F(CashOrderTest, TheNumberBoxIsReadByEachKindsRule) {
+// Both orders read "No:" as every whole-number box is read: a fraction is a slip, not a number
+// to round or cut.
+TEST_F(CashOrderTest, TheNumberBoxTakesAWholeNumberOnly) {
     struct Case {
         const char* text;
-        std::optional<std::int16_t> receipt;
-        std::optional<std::int16_t> expense;
+        std::optional<std::int16_t> number;
     };
     const Case cases[] = {
-        {"12,7", 12, 13}, {"12.5", 12, 12},  {"13.5", 14, 14},
-        {"", 0, 0},       {"40000", {}, {}}, {"-32768", -32768, -32768},
+        {"12", 12},   {" 13,0 ", 13}, {"14.00", 14},      {"", 0},       {"12,7", {}},
+        {"12.5", {}}, {"13.5", {}},   {"-32768", -32768}, {"40000", {}}, {"12а", {}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(OrderNumberOf(c.text, OrderNumberRule::LeadingNumber), c.receipt) << c.text;
-        EXPECT_EQ(OrderNumberOf(c.text, OrderNumberRule::Amount), c.expense) << c.text;
+        EXPECT_EQ(OrderNumberOf(QString::fromUtf8(c.text)), c.number) << c.text;
     }
 }
 
@@ -103,13 +103,17 @@ TEST_F(CashOrderTest, SaveIsRefusedForNoDateOrANumberOutOfRange) {
         const char* names; // the box the message names; "" when accepted
     };
     const Case cases[] = {
-        {"", "1", "„Дата“"},      {"31.02.2008", "1", "„Дата“"},
-        {"утре", "1", "„Дата“"},  {"15.03.2008", "40000", "„No:“"},
-        {"15.03.2008", "12", ""}, {"5/3/2008", "12,7", ""},
+        {"", "1", "„Дата“"},
+        {"31.02.2008", "1", "„Дата“"},
+        {"утре", "1", "„Дата“"},
+        {"15.03.2008", "40000", "„No:“"},
+        {"15.03.2008", "12", ""},
+        {"5/3/2008", "12", ""},
+        {"15.03.2008", "12,7", "„No:“"},
     };
     for (const Case& c : cases) {
         door.clear();
-        const bool accepted = CheckOrderBoxes(c.date, c.number, OrderNumberRule::Amount);
+        const bool accepted = CheckOrderBoxes(c.date, QString::fromUtf8(c.number));
         EXPECT_EQ(accepted, QString::fromUtf8(c.names).isEmpty()) << c.date << c.number;
         if (!accepted) {
             ASSERT_EQ(door.texts().size(), 1);

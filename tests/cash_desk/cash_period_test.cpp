@@ -20,7 +20,7 @@ TEST(CashTurnover, TheLinesOfASmallCashBook) {
         QStringLiteral("   от 01.03.2008 до 31.03.2008"),
         QStringLiteral("   ") + rule,
         QStringLiteral("       Салдо       1715.00"),
-        QStringLiteral("     1 ред без дата: 15.00"),
+        QStringLiteral("   ") + QStringLiteral("1 без дата: 15.00").rightJustified(23),
         QStringLiteral("       Приход       150.00"),
         QStringLiteral("       Разход       345.50"),
         QStringLiteral("   ") + rule,
@@ -105,7 +105,8 @@ TEST(CashTurnover, AnUndatedRowCountsOnceInTheBalanceCarriedIntoEveryPeriod) {
     const QStringList lines = linesOf(CashTurnoverText(second, y2009));
     ASSERT_EQ(lines.size(), 9);
     EXPECT_EQ(lines.at(3), QStringLiteral("       Салдо        -51.50"));
-    EXPECT_EQ(lines.at(4), QStringLiteral("     2 реда без дата: 3.50"));
+    EXPECT_EQ(lines.at(4),
+              QStringLiteral("   ") + QStringLiteral("2 без дата: 3.50").rightJustified(23));
     EXPECT_EQ(lines.at(8), QStringLiteral("       Остатък      -11.50"));
 }
 
@@ -113,10 +114,13 @@ TEST(CashTurnover, TheLineOfUndatedRowsStaysWithinTheBoxesWidthAndShowsAZeroSum)
     CashTurnover t;
     t.undated = {.count = 1, .sum = Currency()};
     EXPECT_EQ(linesOf(CashTurnoverText(t, march)).at(4),
-              QStringLiteral("      1 ред без дата: 0.00"));
-    t.undated = {.count = 12, .sum = Currency::fromUnits(1234567, 8900)};
-    // The period's line is 30 characters; the box shows 31.
-    EXPECT_LE(linesOf(CashTurnoverText(t, march)).at(4).size(), 31);
+              QStringLiteral("   ") + QStringLiteral("1 без дата: 0.00").rightJustified(23));
+    // The widest amount the column shows, and more rows than a book holds without dates.
+    t.undated = {.count = 9999, .sum = -Currency::fromUnits(99999999, 9900)};
+    // No wider than the period's line, 30 characters.
+    for (const QString& line : linesOf(CashTurnoverText(t, march))) {
+        EXPECT_LE(line.size(), 30) << line.toStdString();
+    }
 }
 
 TEST(CashTurnover, AFirstDayAfterTheLastPutsEverythingIntoTheOpening) {

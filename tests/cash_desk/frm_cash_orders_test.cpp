@@ -330,7 +330,7 @@ TEST_F(FrmCashOrderTest, TheExpenseOrderRefusesANumberOutOfRangeAndPostsAnExpens
     EXPECT_FALSE(RKODocuments().read(1));
 
     door.clear();
-    type(*rko, "RKOno", QStringLiteral("12,7"));
+    type(*rko, "RKOno", QStringLiteral("13"));
     type(*rko, "Poluchatel", QStringLiteral("Георги"));
     type(*rko, "suma", QStringLiteral("3"));
     door.answer({ui::Answer::Ok});

@@ -474,6 +474,22 @@ TEST_F(HeldRowTest, LeavingTheProgramAndTheCashReportsOfTheMainMenuStopToo) {
     }
     expectHeld();
 
+    // The search asks before its text is typed, and the report keys' way in asks too: the book
+    // tells its row and takes the focus to it.
+    for (const auto& [name, act] : std::vector<std::pair<const char*, std::function<void()>>>{
+             {"search", [] { FindInCashJournal(nullptr); }},
+             {"turnover", [] { EXPECT_EQ(ShowCashPeriod(QStringLiteral("K"), nullptr), nullptr); }},
+         }) {
+        SCOPED_TRACE(name);
+        door.clear();
+        focus(3, KasaColumn::Note);
+        act();
+        EXPECT_EQ(door.texts(), QStringList{heldMessage(4, QStringLiteral("31.02.2008"))});
+        EXPECT_TRUE(door.requests().empty());
+        EXPECT_EQ(QApplication::focusWidget(), cell(3, KasaColumn::DocDate));
+    }
+    expectHeld();
+
     QApplication::setActiveWindow(screen);
     mend();
     door.clear();

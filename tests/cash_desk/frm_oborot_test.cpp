@@ -71,6 +71,17 @@ protected:
         dialog->cmdStart()->click();
         QApplication::processEvents();
     }
+    // Every line, the undated rows' too, stands whole in the box, and the last one shows.
+    void expectEveryLineWhole(const QStringList& lines) const {
+        EXPECT_LE(dialog->Text1()->document()->size().height(),
+                  dialog->Text1()->viewport()->height());
+        const QFontMetrics metrics(dialog->Text1()->font());
+        const int room = dialog->Text1()->viewport()->width() -
+                         2 * int(dialog->Text1()->document()->documentMargin());
+        for (const QString& line : lines) {
+            EXPECT_LE(metrics.horizontalAdvance(line), room) << line.toStdString();
+        }
+    }
 
     ::tandril::test::TempProgramFolder folder;
     ::tandril::test::ScriptedDoor door;
@@ -105,18 +116,32 @@ TEST_F(FrmOborotTest, StartShowsTheTurnoverOverTheBoxesAndAClickHidesIt) {
     // The period as read, whatever way its boxes were typed.
     EXPECT_EQ(lines.at(1), QStringLiteral("   от 01.03.2008 до 31.03.2008"));
     EXPECT_EQ(lines.at(3), QStringLiteral("       Салдо       1715.00"));
-    EXPECT_EQ(lines.at(4), QStringLiteral("     1 ред без дата: 15.00"));
+    EXPECT_EQ(lines.at(4),
+              QStringLiteral("   ") + QStringLiteral("1 без дата: 15.00").rightJustified(23));
     EXPECT_EQ(lines.at(8), QStringLiteral("       Остатък     1519.50"));
-    // Every line, the undated rows' too, stands whole in the box.
-    const QFontMetrics metrics(dialog->Text1()->font());
-    const int room = dialog->Text1()->viewport()->width() -
-                     2 * int(dialog->Text1()->document()->documentMargin());
-    for (const QString& line : lines) {
-        EXPECT_LE(metrics.horizontalAdvance(line), room) << line.toStdString();
-    }
+    expectEveryLineWhole(lines);
     QTest::mouseClick(dialog->Text1()->viewport(), Qt::LeftButton);
     EXPECT_TRUE(dialog->Text1()->isHidden());
     EXPECT_TRUE(door.messages().empty());
+}
+
+// The widest undated rows' count and sum a book holds stand whole in the box too.
+TEST_F(FrmOborotTest, ManyUndatedRowsWithALargeNegativeSumStandWholeInTheBox) {
+    const QDateTime none(storage::zeroDate(), QTime(0, 0));
+    KasaTable().write(
+        test::kasaRow(20, "", none, "Без дата", {}, storage::Currency::fromUnits(123471, 7800)));
+    for (std::int32_t kod = 21; kod <= 30; ++kod) {
+        KasaTable().write(test::kasaRow(kod, "", none, "Без дата", storage::Currency::fromUnits(1),
+                                        storage::Currency::fromUnits(1)));
+    }
+    open("K");
+    period("01.03.2008", "31.03.2008");
+    start();
+    ASSERT_TRUE(dialog->Text1()->isVisible());
+    const QStringList lines = dialog->Text1()->toPlainText().split(u'\n');
+    EXPECT_EQ(lines.at(4),
+              QStringLiteral("   ") + QStringLiteral("12 без дата: -123456.78").rightJustified(23));
+    expectEveryLineWhole(lines);
 }
 
 TEST_F(FrmOborotTest, APeriodBoxWithoutADateIsRefusedAndNothingIsShown) {

@@ -8,6 +8,7 @@
 #include "core/database.h"
 #include "documents/budget_transfer/plnb_record.h"
 #include "documents/credit_transfer/pln_record.h"
+#include "documents/mass_payment/mass_record.h"
 #include "transfer/replace_all.h"
 
 #include <gtest/gtest.h>
@@ -195,6 +196,14 @@ TEST_F(ReplaceAll, CopiesAndCodesOfAKindThatHasThem) {
         EXPECT_EQ(d->BICn.trimmed(), kod == 1 ? QStringLiteral("99") : QStringLiteral("7654321"));
     }
     documents::UnregisterDocumentKind(kind);
+}
+
+// A copy is judged by what the field keeps of a text: a column wider than the record's field
+// the text passes through keeps only the field's width, and a longer text would be cut there.
+TEST_F(ReplaceAll, AFieldKeepsTheNarrowerOfItsColumnAndTheRecordsField) {
+    EXPECT_EQ(documents::MassKind().textWidth(QStringLiteral("paper")), 20);   // a column of 85
+    EXPECT_EQ(documents::MassKind().textWidth(QStringLiteral("kontrol")), 10); // a column of 35
+    EXPECT_EQ(documents::MassKind().textWidth(QStringLiteral("none")), 0);
 }
 
 } // namespace

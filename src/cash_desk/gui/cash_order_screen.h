@@ -39,10 +39,9 @@ documents::BoxRule trimmedTextRule(R& record, storage::FixedText<N> R::*member) 
 }
 // The order number: digits, 0 for zero; a text that is no whole number (letters, out of range)
 // is told when the box is left and stops Save and Print, as an amount does.
-template <class R>
-documents::BoxRule orderNumberRule(R& record, std::int16_t R::*member, OrderNumberRule rule) {
-    return {[&record, member, rule](const QString& text) {
-                if (const auto n = OrderNumberOf(text, rule)) {
+template <class R> documents::BoxRule orderNumberRule(R& record, std::int16_t R::*member) {
+    return {[&record, member](const QString& text) {
+                if (const auto n = OrderNumberOf(text)) {
                     record.*member = *n;
                 }
             },
@@ -89,8 +88,7 @@ template <class R> struct CashOrderTraits {
     documents::Kind<R>& (*kind)();
     R* record;
     std::int16_t R::*number;
-    QString numberName; // "PKOno": the number's box and stored column
-    OrderNumberRule numberRule;
+    QString numberName;  // "PKOno": the number's box and stored column
     QString deleteTitle; // "ПКО"
     QString postingQuestion;
     // The party the cash book row names, and the amount as income or as expense.
@@ -225,7 +223,7 @@ private:
             .checkBeforeSave =
                 [self, t](const R&) {
                     return CheckOrderBoxes(self->boxText(QStringLiteral("pDate")),
-                                           self->boxText(t.numberName), t.numberRule);
+                                           self->boxText(t.numberName));
                 },
             .afterSave =
                 [t](const R& stored) {

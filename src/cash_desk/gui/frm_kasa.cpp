@@ -129,13 +129,9 @@ frmKasa::frmKasa(QWidget* parent) : QWidget(parent) {
                            return heldNumber();
                        },
                    .refresh = [this] { refresh(); },
-                   .held =
-                       [this] {
-                           // What was typed reaches the book first, as before a posting; a
-                           // row held back is told by the report's stop.
-                           writeCurrent(Tell::Not);
-                           return heldMessage();
-                       }});
+                   // As when the program is left: what was typed reaches the book, or the
+                   // row held back is told and the user sent to it.
+                   .letGo = [this] { return core::MayLetGo(*this); }});
     MakeScreen();
     m_cells[0][0]->setFocus();
 }
@@ -401,17 +397,6 @@ std::int32_t frmKasa::heldNumber() {
         }
     }
     return greatest;
-}
-
-QString frmKasa::heldMessage() {
-    for (int r = 0; r < kKasaGridRows; ++r) {
-        for (int c = 0; c < kKasaColumns; ++c) {
-            if (isHeld(r, KasaColumn(c))) {
-                return KasaBook::heldMessage(r, KasaColumn(c), held(r, KasaColumn(c)).text());
-            }
-        }
-    }
-    return {};
 }
 
 void frmKasa::returnFocusLater(KasaColumn column) {

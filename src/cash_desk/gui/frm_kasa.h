@@ -75,9 +75,8 @@ private:
     bool isHeld(int row, KasaColumn column);
     // True while a grid row holds a cell's text back.
     bool isHeld(int row);
-    // The held row's number kept from a posting, and its message for the reports.
+    // The held row's number kept from a posting.
     std::int32_t heldNumber();
-    QString heldMessage();
     // After a click into another row was stopped: the focus goes back to `column` once the
     // click is done.
     void returnFocusLater(KasaColumn column);

@@ -125,15 +125,16 @@ std::optional<std::int16_t> WholeNumberOf(const QString& text) {
 }
 
 std::optional<std::int16_t> TypedWholeNumber(const QString& text) {
-    static const QRegularExpression whole(QStringLiteral("^[+-]?(\\d+([.,]\\d*)?|[.,]\\d+)$"));
     const QString token = core::trimBlanks(text);
     if (token.isEmpty()) {
         return std::int16_t(0);
     }
-    if (!whole.match(token).hasMatch()) {
+    const regional::WholeNumber read =
+        regional::readWholeNumber(token, regional::Fraction::Refused);
+    if (read.error != regional::WholeNumber::Error::None) {
         return std::nullopt;
     }
-    return WholeNumberOf(token);
+    return read.value;
 }
 
 QString WholeNumberStop(const QString& caption, const QString& text) {

@@ -85,9 +85,9 @@ std::optional<storage::Currency> PointAmountOf(const QString& text, int width);
 // The typed charges code: the leading number (a point as the separator) to the nearest whole,
 // halves to even; nothing when it lies outside the 16-bit range.
 std::optional<std::int16_t> WholeNumberOf(const QString& text);
-// What a whole-number box takes: a number written whole (a sign, digits, a decimal point or
-// comma with digits after it), read as WholeNumberOf reads it, in the 16-bit range; 0 for an
-// emptied box. Nothing for letters, a number with anything after it or one out of range.
+// What every whole-number box takes: a whole number in the 16-bit range, as the platform reads
+// what the user typed (a fraction of zeros only); 0 for an emptied box. Nothing for letters, a
+// fraction ("2,7"), a number with anything after it or one out of range.
 std::optional<std::int16_t> TypedWholeNumber(const QString& text);
 // What the user is told of a whole-number box's text that is no such number, the box named by
 // its caption; empty for one.

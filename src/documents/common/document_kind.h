@@ -192,8 +192,10 @@ public:
     // `oldText` (blanks at both ends aside); true when it did.
     virtual bool replaceInRecord(const QString& column, const QString& oldText,
                                  const QString& newText) = 0;
-    // The width of a text column as created (0 for a column the kind lacks).
-    virtual int columnWidth(const QString& column) const = 0;
+    // How many characters of a text the text column `column` keeps: the narrower of the column as
+    // created and the record's field a text passes through on its way to the column, which cuts
+    // it (0 for a column the kind lacks).
+    virtual int textWidth(const QString& column) const = 0;
     // Every reports-side row in the order of the date index, reading only the named columns
     // (matched without regard to case), their values in the order named, in one buffer for the
     // walk; `visit` returns false to stop. A name the kind does not know is error 3265.
@@ -286,10 +288,10 @@ public:
         return false;
     }
 
-    int columnWidth(const QString& column) const override {
+    int textWidth(const QString& column) const override {
         for (const auto& c : m_store.schema().columns) {
             if (c.name.compare(column, Qt::CaseInsensitive) == 0) {
-                return c.width;
+                return c.fieldWidth > 0 ? std::min(c.width, c.fieldWidth) : c.width;
             }
         }
         return 0;

@@ -30,9 +30,8 @@ BoxRule shortDateTextRule(R& r) {
         r.pDate);
 }
 
-// The number of rows of the carrier: a whole number, told and kept for correction otherwise;
-// an emptied box keeps the number the order had. The whole text is read, so the box is read
-// only when it is left.
+// The number of rows of the carrier: a whole number as every number box reads it, told and kept
+// for correction otherwise; an emptied box keeps the number the order had.
 BoxRule rowCountRule(R& r) {
     BoxRule rule = wholeNumberRule(r, &R::rows, QStringLiteral("Брой редове"));
     rule.toRecord = [&r](const QString& text) {

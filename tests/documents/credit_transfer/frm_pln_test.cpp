@@ -101,9 +101,8 @@ TEST_F(FrmPlnTest, TypedTextIsNormalisedWhenTheBoxIsLeft) {
         {"suma", QStringLiteral("1234.5"), QStringLiteral("1234,50")},
         {"suma", QStringLiteral("1 234,50"), QStringLiteral("1234,50")},
         {"suma", QStringLiteral("0"), QString()}, // no amount
-        {"tax", QStringLiteral("2.5"), QStringLiteral("2")},
-        {"tax", QStringLiteral("3.5"), QStringLiteral("4")},
-        {"tax", QStringLiteral("2,7"), QStringLiteral("2")},
+        {"tax", QStringLiteral("2.0"), QStringLiteral("2")},
+        {"tax", QStringLiteral("3,00"), QStringLiteral("3")},
         {"tax", QString(), QString()},
         {"workDate", QStringLiteral("5/8/2008"), QStringLiteral("05.08.2008")},
         {"workDate", QStringLiteral("120808"), QStringLiteral("12.08.2008")},
@@ -133,15 +132,16 @@ TEST_F(FrmPlnTest, TypedTextIsNormalisedWhenTheBoxIsLeft) {
     EXPECT_EQ(PlnRecord.IBANn.trimmed(), QStringLiteral("BG00"));
 }
 
-// The charges box takes a whole number: letters, or a number outside the 16-bit field, are
-// told once, as an amount box tells, and kept for correction while the field keeps its number;
-// Save stops until the box is mended.
+// The charges box takes a whole number: letters, a fraction (with a point or a comma), or a
+// number outside the 16-bit field, are told once, as an amount box tells, and kept for correction
+// while the field keeps its number; Save stops until the box is mended.
 TEST_F(FrmPlnTest, TheChargesBoxTellsATextThatIsNoWholeNumberAndKeepsIt) {
     type("tax", QStringLiteral("2"));
     leave();
     ASSERT_EQ(PlnRecord.tax, 2);
     for (const QString& typed :
-         {QStringLiteral("abc"), QStringLiteral("40000"), QStringLiteral("3а")}) {
+         {QStringLiteral("abc"), QStringLiteral("40000"), QStringLiteral("3а"),
+          QStringLiteral("2,7"), QStringLiteral("2.7"), QStringLiteral("2.5")}) {
         SCOPED_TRACE(typed.toStdString());
         const QString told = QStringLiteral("Полето „Такси“ съдържа „") + typed +
                              QStringLiteral("“, което не е цяло число.\r\nВъведете цяло число "

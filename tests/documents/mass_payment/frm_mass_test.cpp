@@ -106,7 +106,7 @@ TEST_F(FrmMassTest, TypedTextIsCutToItsFieldAndNormalisedWhenTheBoxIsLeft) {
         {"suma", QStringLiteral("0"), QString()},
         {"suma", QStringLiteral("1.234,50"), QStringLiteral("1234,50")}, // grouped as written
         {"suma", QStringLiteral("0"), QString()},
-        {"rows", QStringLiteral("2,5"), QStringLiteral("2")},
+        {"rows", QStringLiteral("2,0"), QStringLiteral("2")},
         {"rows", QStringLiteral("1250"), QStringLiteral("1250")},
         {"rows", QStringLiteral("0"), QString()},
     };
@@ -128,7 +128,7 @@ TEST_F(FrmMassTest, ARowCountThatIsNoWholeNumberAsAWholeKeepsTheNumberTheOrderHa
     type("rows", QStringLiteral("1250"));
     enter();
     EXPECT_EQ(MassRecord.rows, 1250);
-    for (const char* typed : {"", "abc", "12abc", "40000", "12 3"}) {
+    for (const char* typed : {"", "abc", "12abc", "40000", "12 3", "2,7", "2.7"}) {
         SCOPED_TRACE(typed);
         door.clear();
         focus("rows");
