@@ -23,12 +23,18 @@ inline void switchAwayAndBack(QWidget* window) {
     other.raise();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    // The window manager may still be handling the new window's map on a busy machine, and
+    // then hands it the focus once more after the window under test was raised: a switch
+    // back and forth faster than any user's. Let it settle, as a user's eye does.
+    QTest::qWait(150);
+    ASSERT_TRUE(other.isActiveWindow());
     ASSERT_FALSE(window->isActiveWindow());
     ASSERT_EQ(QApplication::focusWidget(), box);
     window->raise();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    QApplication::processEvents();
+    QTest::qWait(150);
+    ASSERT_TRUE(window->isActiveWindow());
 }
 
 } // namespace tandril::test
