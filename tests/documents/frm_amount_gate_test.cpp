@@ -5,6 +5,7 @@
 // emptied box and "0" are no amount, as always; the cash orders and the consent take a
 // negative amount.
 #include "support/gui/menu_screen_fixture.h"
+#include "support/gui/window_switch.h"
 #include "support/print_layout_checks.h"
 
 #include "core/number_text.h"
@@ -268,24 +269,13 @@ TEST_P(AmountGateTest, AHalfTypedRefusedTextKeepsTheAmountBeforeItAndOutlivesThe
 // front and the screen brought back, a refused amount and a date being typed stay in their
 // boxes as typed, nothing is told, the cursor is where it was, and the fields hold what they
 // held.
-class DesktopTypedBoxWindowSwitch : public test::MenuScreenFixture {
-protected:
-    static bool activate(QWidget* window) {
-        window->show();
-        window->raise();
-        window->activateWindow();
-        return QTest::qWaitForWindowActive(window);
-    }
-};
+using DesktopTypedBoxWindowSwitch = test::MenuScreenFixture;
 
 TEST_F(DesktopTypedBoxWindowSwitch, TypedTextStaysInItsBoxAcrossAWindowSwitch) {
     openFromMenu("mnuPln");
     startNew();
     test::typeOverAndTab(screen->box(QStringLiteral("suma")), QStringLiteral("1000,50"));
     test::typeOverAndTab(screen->box(QStringLiteral("workDate")), QStringLiteral("01.12.2026"));
-    QWidget other;
-    other.setWindowTitle(QStringLiteral("Друг прозорец"));
-    other.resize(320, 200);
     const struct {
         const char* box;
         QString typed;
@@ -303,9 +293,7 @@ TEST_F(DesktopTypedBoxWindowSwitch, TypedTextStaysInItsBoxAcrossAWindowSwitch) {
         test::typeText(box, c.typed);
         const int cursor = box->cursorPosition();
         door.clear();
-        ASSERT_TRUE(activate(&other));
-        ASSERT_TRUE(activate(screen));
-        QApplication::processEvents();
+        test::switchAwayAndBack(screen);
         EXPECT_EQ(box->text(), c.typed);
         EXPECT_EQ(QApplication::focusWidget(), box);
         EXPECT_EQ(box->cursorPosition(), cursor);
