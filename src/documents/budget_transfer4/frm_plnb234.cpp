@@ -99,9 +99,7 @@ std::vector<BoxSpec> bandBoxes(int payment, const PaymentsWindowHooks& hooks) {
     const Band& b = bands[std::size_t(payment - 2)];
     auto name = [payment](const char* member) { return PaymentBoxName(member, payment); };
     // Three bands show the same captions: a message names the payment too.
-    auto label = [payment](const QString& caption) {
-        return caption + QStringLiteral(", плащане ") + QString::number(payment);
-    };
+    auto label = [payment](const QString& caption) { return PaymentCaption(caption, payment); };
     std::vector<BoxSpec> boxes{
         {.name = name("PayTypep"),
          .rule = textRule(r, p.PayType),

@@ -39,6 +39,10 @@ const QStringList& BudgetDocumentKinds() {
     return kinds;
 }
 
+QString PaymentCaption(const QString& caption, int payment) {
+    return caption + QStringLiteral(", плащане ") + QString::number(payment);
+}
+
 namespace {
 
 // The nine columns of each payment in turn: the amount and its type numbered from 1, the
@@ -49,9 +53,9 @@ Columns<PlnB4Document> paymentColumns() {
         const PlnB4Payment& p = PlnB4Payments()[n - 1];
         const QString number = QString::number(n);
         const QString suffix = n == 1 ? QString() : number;
-        // "Сума (плащане 2)": each payment's boxes carry the captions of the first one's.
+        // Each payment's boxes carry the captions of the first one's.
         const auto of = [&](const char* caption) {
-            return QString::fromUtf8(caption) + QStringLiteral(" (плащане %1)").arg(n);
+            return PaymentCaption(QString::fromUtf8(caption), n);
         };
         out.insert(
             out.end(),

@@ -109,6 +109,10 @@ struct PlnB4Payment {
 // Payments 1 to 4, in order.
 const std::array<PlnB4Payment, 4>& PlnB4Payments();
 
+// A payment's box named by its caption and the payment ("Сума, плащане 3"): the bands show the
+// same captions, so messages and the transfer's reports name the payment too.
+QString PaymentCaption(const QString& caption, int payment);
+
 // The kinds of document a payment is made under, as the document-number lists offer them: each
 // entry begins with the code that goes into the payment's VidDoc (there is no 7 or 8).
 const QStringList& BudgetDocumentKinds();
