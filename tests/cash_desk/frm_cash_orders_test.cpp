@@ -22,6 +22,8 @@
 #include "core/startup.h"
 #include "find/find_kind.h"
 #include "platform/gui/fonts.h"
+#include "reports/frm_del_doc.h"
+#include "transfer/transfer_kinds.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -441,6 +444,306 @@ TEST_F(FrmCashOrderTest, NoCaptionIsClippedAndTheOrderFrameEndsInsideTheWindow) 
         test::clippedCaptions(expense).filter(QRegularExpression(QStringLiteral("frame|title")));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
     expense.close();
+}
+
+// What an order holds, as the tests of the typed boxes compare it.
+struct OrderValues {
+    std::int16_t number = 0;
+    QString party;
+    QString purpose;
+    Currency amount;
+    bool operator==(const OrderValues&) const = default;
+};
+
+void PrintTo(const OrderValues& v, std::ostream* os) {
+    *os << "No " << v.number << " " << v.party.toStdString() << " / " << v.purpose.toStdString()
+        << " / " << v.amount.toString(2, QChar(u'.')).toStdString();
+}
+
+template <class R> OrderValues valuesOf(const R& r, std::int16_t R::*number, const QString& party) {
+    return {r.*number, party, r.osnovanie.trimmed(), r.suma};
+}
+
+// The two cash order screens as a user reaches them: from the menu, the payer or recipient and
+// "За" typed, the number and the amount.
+struct CashOrderScreenCase {
+    const char* name;
+    const char* menu;
+    core::TableKind tableKind;
+    const char* number;
+    const char* party;
+    bool income;
+    std::function<void(std::int32_t kod, std::int16_t number, const QString& party)> store;
+    std::function<std::optional<OrderValues>(std::int32_t kod)> stored;
+    std::function<OrderValues()> record;
+};
+
+std::vector<CashOrderScreenCase> cashOrderScreens() {
+    return {
+        {"ПКО", "mnuPKO", core::kPKO, "PKOno", "Vnositel", true,
+         [](std::int32_t kod, std::int16_t number, const QString& party) {
+             PKODocument d;
+             d.Kod = kod;
+             d.PKOno = number;
+             d.pDate = QDate(2008, 2, kod);
+             d.vnositel = party;
+             d.suma = Currency::fromUnits(kod * 10);
+             PKODocuments().write(d);
+         },
+         [](std::int32_t kod) -> std::optional<OrderValues> {
+             const auto d = PKODocuments().read(kod);
+             if (!d) {
+                 return std::nullopt;
+             }
+             return valuesOf(*d, &PKODocument::PKOno, d->vnositel.trimmed());
+         },
+         [] { return valuesOf(PKORecord, &PKODocument::PKOno, PKORecord.vnositel.trimmed()); }},
+        {"РКО", "mnuRKO", core::kRKO, "RKOno", "Poluchatel", false,
+         [](std::int32_t kod, std::int16_t number, const QString& party) {
+             RKODocument d;
+             d.Kod = kod;
+             d.RKOno = number;
+             d.pDate = QDate(2008, 2, kod);
+             d.Poluchatel = party;
+             d.suma = Currency::fromUnits(kod * 10);
+             RKODocuments().write(d);
+         },
+         [](std::int32_t kod) -> std::optional<OrderValues> {
+             const auto d = RKODocuments().read(kod);
+             if (!d) {
+                 return std::nullopt;
+             }
+             return valuesOf(*d, &RKODocument::RKOno, d->Poluchatel.trimmed());
+         },
+         [] { return valuesOf(RKORecord, &RKODocument::RKOno, RKORecord.Poluchatel.trimmed()); }},
+    };
+}
+
+QString numberRefused(const QString& text) {
+    return QStringLiteral("Полето „No:“ съдържа „") + text +
+           QStringLiteral("“, което не е цяло число.\r\nВъведете цяло число от -32768 до 32767.");
+}
+
+QString amountRefused(const QString& text) {
+    return QStringLiteral("Полето „Сумата“ съдържа „") + text +
+           QStringLiteral("“, което не е сума.\r\nВъведете сумата с цифри, например 1 000,50.");
+}
+
+const QString kThousandInWords = QStringLiteral("Хиляда лв. 50 ст.");
+
+// The screens opened from the menu, typed into and clicked as a user does.
+class CashOrderBoxesTest : public FrmCashOrderTest {
+protected:
+    void TearDown() override {
+        if (screen) {
+            screen->close();
+        }
+        FrmCashOrderTest::TearDown();
+    }
+    void openFromMenu(const CashOrderScreenCase& c) {
+        screen = qobject_cast<documents::EntryScreen*>(
+            core::RegisteredWindow(QString::fromLatin1(c.menu))->create());
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(test::showActive(screen));
+    }
+    // Closed by `way` ("Изход", Esc in a box, the close box); gone once closed.
+    void closeBy(const char* way) {
+        const QString w = QString::fromLatin1(way);
+        if (w == QStringLiteral("Изход")) {
+            press("cmdExit");
+        } else if (w == QStringLiteral("Esc")) {
+            QTest::keyClick(screen->box(QStringLiteral("suma")), Qt::Key_Escape);
+        } else {
+            test::closeBox(screen);
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        ASSERT_TRUE(screen.isNull()) << way;
+    }
+    void press(const char* key) {
+        QTest::mouseClick(screen->key(QString::fromLatin1(key)), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    void typeInto(const char* box, const QString& text) {
+        test::typeOverAndTab(screen->box(QString::fromLatin1(box)), text);
+    }
+    QString shown(const char* box) { return screen->boxText(QString::fromLatin1(box)); }
+    // Read, as the user reads a stored order: a name asked, the order picked from the list.
+    void readOrder(std::int32_t kod) {
+        door.type({QString()});
+        picked = QStringLiteral("%1 | x").arg(kod, 5);
+        press("cmdRead");
+    }
+
+    QPointer<documents::EntryScreen> screen;
+};
+
+// "No:" after typing: the next number stored goes into the number box alone; the payer, "За",
+// a refused amount and its words stay as typed, nothing is told, and the record takes nothing
+// before Save, which then stores what the boxes show.
+TEST_F(CashOrderBoxesTest, TheNumberKeyPutsTheNextNumberIntoItsBoxAloneAndKeepsWhatWasTyped) {
+    for (const auto& c : cashOrderScreens()) {
+        SCOPED_TRACE(c.name);
+        door.clear();
+        c.store(1, 6, QStringLiteral("Иван"));
+        openFromMenu(c);
+        ASSERT_EQ(shown(c.number), QStringLiteral("7"));
+        const OrderValues atOpening = c.record();
+        typeInto(c.party, QStringLiteral("Петър Петров"));
+        typeInto("Osnovanie", QStringLiteral("заплата"));
+        typeInto("suma", QStringLiteral("77а"));
+        EXPECT_EQ(door.texts(), QStringList{amountRefused(QStringLiteral("77а"))});
+        // Another order stored meanwhile: the key counts what is stored now.
+        c.store(2, 9, QStringLiteral("Мария"));
+
+        door.clear();
+        press("cmdNo");
+        EXPECT_EQ(shown(c.number), QStringLiteral("10"));
+        EXPECT_EQ(shown(c.party), QStringLiteral("Петър Петров"));
+        EXPECT_EQ(shown("Osnovanie"), QStringLiteral("заплата"));
+        EXPECT_EQ(shown("suma"), QStringLiteral("77а"));
+        EXPECT_EQ(shown("slovom"), QString());
+        EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+        EXPECT_EQ(c.record(), atOpening);
+
+        // The refused amount still stops Save; mended, the boxes are stored as shown.
+        press("cmdSave");
+        EXPECT_EQ(door.texts(), QStringList{amountRefused(QStringLiteral("77а"))});
+        EXPECT_FALSE(c.stored(3));
+        typeInto("suma", QStringLiteral("1 000,50"));
+        EXPECT_EQ(shown("slovom"), kThousandInWords);
+        choice = 2;
+        door.answer({ui::Answer::Ok});
+        press("cmdSave");
+        const OrderValues typed{10, QStringLiteral("Петър Петров"), QStringLiteral("заплата"),
+                                Currency::fromUnits(1000, 5000)};
+        EXPECT_EQ(c.stored(3), typed);
+        screen->close();
+        QApplication::processEvents();
+    }
+}
+
+// A cash order window closed by any way and opened again shows what its boxes held: a good
+// amount and its words, "заплата" in "За", a refused number, told when it was left and not
+// again, still stopping Save and Print; the record took none of it, and Save then stores and
+// posts what the boxes show.
+TEST_F(CashOrderBoxesTest, AClosedWindowShowsWhatItsBoxesHeldWhenItClosed) {
+    for (const auto& c : cashOrderScreens()) {
+        for (const char* way : {"Изход", "Esc", "close box"}) {
+            SCOPED_TRACE(std::string(c.name) + " " + way);
+            openFromMenu(c);
+            press("cmdNew");
+            const OrderValues atNew = c.record();
+            typeInto(c.party, QStringLiteral("Петър Петров"));
+            typeInto("Osnovanie", QStringLiteral("заплата"));
+            typeInto("suma", QStringLiteral("1 000,50"));
+            door.clear();
+            typeInto(c.number, QStringLiteral("77а"));
+            EXPECT_EQ(door.texts(), QStringList{numberRefused(QStringLiteral("77а"))});
+
+            closeBy(way);
+            door.clear();
+            openFromMenu(c);
+            EXPECT_EQ(shown(c.number), QStringLiteral("77а"));
+            EXPECT_EQ(shown(c.party), QStringLiteral("Петър Петров"));
+            EXPECT_EQ(shown("Osnovanie"), QStringLiteral("заплата"));
+            EXPECT_EQ(shown("suma"), QStringLiteral("1 000,50"));
+            EXPECT_EQ(shown("slovom"), kThousandInWords);
+            EXPECT_EQ(c.record(), atNew);
+            EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+            // Told once: leaving the box again says nothing; Save and Print stop on it.
+            QWidget* number = screen->box(QString::fromLatin1(c.number));
+            QTest::mouseClick(number, Qt::LeftButton, {}, QPoint(4, number->height() / 2));
+            QTest::keyClick(number, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+            for (const char* key : {"cmdSave", "cmdPrint"}) {
+                SCOPED_TRACE(key);
+                door.clear();
+                press(key);
+                EXPECT_EQ(door.texts(), QStringList{numberRefused(QStringLiteral("77а"))});
+                EXPECT_EQ(QApplication::focusWidget(), number);
+            }
+            const auto posted = KasaTable().count();
+            typeInto(c.number, QStringLiteral("12"));
+            choice = 2;
+            door.clear();
+            door.answer({ui::Answer::Ok});
+            press("cmdSave");
+            const std::int32_t kod = c.tableKind == core::kPKO ? PKORecord.Kod : RKORecord.Kod;
+            ASSERT_NE(kod, 0);
+            const OrderValues typed{12, QStringLiteral("Петър Петров"), QStringLiteral("заплата"),
+                                    Currency::fromUnits(1000, 5000)};
+            EXPECT_EQ(c.stored(kod), typed);
+            ASSERT_EQ(KasaTable().count(), posted + 1);
+            const auto row = KasaTable().read(std::int32_t(posted + 1));
+            ASSERT_TRUE(row);
+            EXPECT_EQ(row->Note.trimmed(), QStringLiteral("Петър Петров"));
+            EXPECT_EQ(c.income ? row->Prihod : row->Razhod, Currency::fromUnits(1000, 5000));
+            press("cmdExit");
+            QApplication::processEvents();
+        }
+    }
+}
+
+// The record given another order while the window was closed: the deletion of reports
+// documents leaving the very order typed over in it, as stored, or an import that took its
+// number. The window opened again shows the record, and nothing typed before is held or told.
+TEST_F(CashOrderBoxesTest, AClosedWindowShowsTheRecordOnceItWasGivenAnotherOrder) {
+    QTemporaryDir transferFolder;
+    const std::vector<std::pair<const char*, std::function<void(const CashOrderScreenCase&)>>>
+        meanwhile = {
+            {"the deletion of reports documents",
+             [this](const CashOrderScreenCase& c) {
+                 QPointer<reports::frmDelDoc> deletion = new reports::frmDelDoc();
+                 ASSERT_TRUE(test::showActive(deletion));
+                 picked = QStringLiteral("    2 | x");
+                 door.answer({ui::Answer::Ok, ui::Answer::Ok});
+                 const QString tag =
+                     c.tableKind == core::kPKO ? QStringLiteral("PKO") : QStringLiteral("RKO");
+                 QTest::mouseClick(deletion->key(tag), Qt::LeftButton);
+                 QApplication::processEvents();
+                 EXPECT_FALSE(c.stored(2));
+                 QTest::mouseClick(deletion->cmdExit(), Qt::LeftButton);
+                 QApplication::processEvents();
+             }},
+            {"an import",
+             [&transferFolder](const CashOrderScreenCase& c) {
+                 for (const auto& kind : transfer::TransferKinds()) {
+                     if (kind.tableKind == c.tableKind) {
+                         ASSERT_TRUE(transfer::ExportKind(kind, transferFolder.path()));
+                         ASSERT_TRUE(transfer::ImportKind(kind, transferFolder.path(),
+                                                          transfer::ImportMode::FromOne)
+                                         .changed);
+                     }
+                 }
+             }},
+        };
+    for (const auto& c : cashOrderScreens()) {
+        for (const auto& [what, act] : meanwhile) {
+            SCOPED_TRACE(std::string(c.name) + ", " + what);
+            c.store(1, 5, QStringLiteral("Иван"));
+            c.store(2, 6, QStringLiteral("Мария"));
+            openFromMenu(c);
+            readOrder(2);
+            ASSERT_EQ(shown(c.party), QStringLiteral("Мария"));
+            const OrderValues read = c.record();
+            typeInto(c.party, QStringLiteral("Петър Петров"));
+            typeInto("suma", QStringLiteral("77а"));
+            closeBy("Изход");
+
+            act(c);
+            door.clear();
+            openFromMenu(c);
+            EXPECT_EQ(c.record(), read);
+            EXPECT_EQ(shown(c.party), QStringLiteral("Мария"));
+            EXPECT_EQ(shown("suma"), QStringLiteral("20.00"));
+            EXPECT_EQ(shown(c.number), QStringLiteral("6"));
+            EXPECT_FALSE(screen->holdsRefused(QStringLiteral("suma")));
+            EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+            closeBy("Изход");
+        }
+    }
 }
 
 // The orders of the pictures and the printed samples.

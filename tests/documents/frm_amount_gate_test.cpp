@@ -216,16 +216,15 @@ TEST_P(AmountGateTest, ATypedAmountIsReadAsWrittenOrToldAndStopsSaveAndPrint) {
 
 // A text refused while it is typed ("12а" passes through 12) gives the field back the amount
 // it held before the typing and has no words; closed and opened again, the window shows it in
-// its box, still told at Save and Print, and the field still holds that amount.
+// its box, still told at Save and Print, and the field still holds that amount. A working copy
+// (the cash orders) takes no typing into its field: it goes on holding the none New gave it.
 TEST_P(AmountGateTest, AHalfTypedRefusedTextKeepsTheAmountBeforeItAndOutlivesTheWindow) {
     const AmountBoxCase& c = GetParam();
-    if (c.shown == nullptr) {
-        GTEST_SKIP() << "a working copy is shown from its record at every opening";
-    }
     openFromMenu(c.menu, c.pageKey, c.companion);
     startNew();
     test::typeOverAndTab(amountBox(), QStringLiteral("1000,50"));
-    ASSERT_EQ(fieldOf(c.box), QString::fromUtf8(c.shown));
+    const QString field = c.shown != nullptr ? QString::fromUtf8(c.shown) : QString();
+    ASSERT_EQ(fieldOf(c.box), field);
     std::vector<QString> refused{QStringLiteral("12а")};
     if (!c.takesSign) {
         refused.push_back(QStringLiteral("-5"));
@@ -244,7 +243,7 @@ TEST_P(AmountGateTest, AHalfTypedRefusedTextKeepsTheAmountBeforeItAndOutlivesThe
                 closeAndReopen(c.menu, c.pageKey, c.companion, c.box);
             }
             EXPECT_EQ(boxText(), typed);
-            EXPECT_EQ(fieldOf(c.box), QString::fromUtf8(c.shown));
+            EXPECT_EQ(fieldOf(c.box), field);
             if (c.words != nullptr) {
                 EXPECT_EQ(screen->boxText(QString::fromLatin1(c.words)), QString());
             }

@@ -129,22 +129,29 @@ TEST_P(DateGateTest, ATextThatIsNoDateStopsSaveAndPrintUntilADateIsTyped) {
 
 // "15.03.200" passes through "15.03.20", a date in 2020: the refused text gives the field back
 // the date it held before the typing; closed and opened again, the window shows the text in
-// its box, still stopping Save and Print, over that date.
+// its box, still stopping Save and Print, over that date. A working copy (the cash orders)
+// takes no typing into its field: it goes on holding the date New gave it.
 TEST_P(DateGateTest, AHalfTypedRefusedDateKeepsTheDateBeforeItAndOutlivesTheWindow) {
-    if (GetParam().printed != nullptr) {
-        GTEST_SKIP() << "a working copy is shown from its record at every opening";
-    }
     openCase();
+    const QString atNew = fieldOf(GetParam().box);
     typeAndTab(QStringLiteral("01.12.2026"));
-    ASSERT_EQ(fieldOf(GetParam().box), QStringLiteral("01.12.2026"));
+    const QString field = GetParam().printed == nullptr ? QStringLiteral("01.12.2026") : atNew;
+    ASSERT_EQ(fieldOf(GetParam().box), field);
     door.clear();
     const QString typed = QStringLiteral("15.03.200");
     typeAndTab(typed);
     EXPECT_EQ(door.texts(), QStringList{test::noDateMessage(GetParam().caption, typed)});
-    EXPECT_EQ(fieldOf(GetParam().box), QStringLiteral("01.12.2026"));
+    EXPECT_EQ(fieldOf(GetParam().box), field);
     closeAndReopen(GetParam().menu, nullptr, GetParam().companion, GetParam().box);
     EXPECT_EQ(window->boxText(QString::fromLatin1(GetParam().box)), typed);
-    EXPECT_EQ(fieldOf(GetParam().box), QStringLiteral("01.12.2026"));
+    EXPECT_EQ(fieldOf(GetParam().box), field);
+    // Told at the leaving, not again when it is left once more.
+    door.clear();
+    QWidget* box = window->box(QString::fromLatin1(GetParam().box));
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    QTest::keyClick(box, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
     expectStopped(typed);
 }
 

@@ -1,8 +1,10 @@
 // What the two cash order screens share on the document screen: the boxes are a working copy
-// that reaches the record only at Save; New asks nothing, keeps the firm and the BULSTAT and
-// starts a new order; the "No:" key sets the next order number and the "Дата" key puts a date into
-// the date box alone; Save refuses a box that holds no date or a number out of range, and
-// then offers to post the order to the cash book; Read asks for a name and shows every order.
+// that reaches the record only at Save, kept as typed when the window closes until the record
+// is given another order; New asks nothing, keeps the firm and the BULSTAT and starts a new
+// order; the "No:" key puts the next order number into the number box alone and the "Дата" key
+// a date into the date box alone; Save refuses a box that holds no date or a number out of
+// range, and then offers to post the order to the cash book; Read asks for a name and shows
+// every order.
 #pragma once
 
 #include "cash_desk/cash_order.h"
@@ -143,12 +145,13 @@ public:
         return true;
     }
 
-    // The "No:" key's work: the next number into the record, and the record shown again.
+    // The "No:" key's work: the next number into the number box alone, as the date key puts
+    // a date into the date box; the record takes it at Save with every other box, and what
+    // was typed elsewhere stays. No number to give leaves the box as it is.
     void cmdNo() {
         if (const auto next = nextNumber(m_traits)) {
-            (*m_traits.record).*m_traits.number = *next;
+            this->setBoxText(m_traits.numberName, QString::number(*next));
         }
-        this->showRecord();
     }
 
 private:

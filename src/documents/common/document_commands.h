@@ -250,7 +250,7 @@ private:
     // The record is replaced by another document: it is no longer one taken from the
     // reports side, and every window showing it is repainted.
     void replace(const R& record) {
-        m_record = record;
+        m_kind.replaceRecord(record);
         m_fromArchive = 0;
         m_view.showRecord();
     }

@@ -179,6 +179,11 @@ public:
     virtual void rebuildSprIndexes() = 0;
 
     virtual std::int32_t recordKod() const = 0;
+    // Counts the documents the record has been given: it grows whenever the record is replaced
+    // by another document (New, Read, a step, a Delete pick, the deletion of reports
+    // documents, an import that took its number), never while the same document is typed in
+    // or saved. Every new document has number 0: this tells one from the next.
+    std::uint64_t recordGeneration() const { return m_recordGeneration; }
     virtual std::int16_t fromArchive() const = 0;
     // The deletion of a reports-side document: the document `kod` is read, deleted from the
     // reports side, left in the kind's record with the from-reports flag set, and the open
@@ -211,8 +216,13 @@ public:
     void refreshScreens() const;
     void refreshNumbers() const;
 
+protected:
+    // The record now holds another document.
+    void recordReplaced() { ++m_recordGeneration; }
+
 private:
     KindInfo m_info;
+    std::uint64_t m_recordGeneration = 0;
     std::vector<std::pair<int, ScreenHooks>> m_screens;
     int m_lastScreen = 0;
 };
@@ -243,6 +253,11 @@ public:
 
     DocumentStore<R>& store() { return m_store; }
     R& record() { return m_record; }
+    // The record takes another document: every way a document is put on screen comes here.
+    void replaceRecord(const R& document) {
+        m_record = document;
+        recordReplaced();
+    }
     // The kind's from-reports flag; a kind without a reports side has a flag that stays 0.
     std::int16_t& fromArchiveFlag() { return m_fromArchive != nullptr ? *m_fromArchive : m_noFlag; }
 
@@ -265,13 +280,21 @@ public:
         if (!found || !m_store.reports().remove(kod)) {
             return false;
         }
-        m_record = *found;
+        replaceRecord(*found);
         fromArchiveFlag() = -1;
         refreshScreens();
         return true;
     }
 
-    void documentsReplaced() override { m_store.screenDocumentGone(); }
+    void documentsReplaced() override {
+        // The document on screen lost its number with its stored row: the record no longer
+        // holds that document. A new one (number 0) is left as it was.
+        const std::int32_t before = recordKod();
+        m_store.screenDocumentGone();
+        if (recordKod() != before) {
+            recordReplaced();
+        }
+    }
 
     bool replaceInRecord(const QString& column, const QString& oldText,
                          const QString& newText) override {

@@ -595,6 +595,22 @@ std::vector<BoxForm::RefusedText> BoxForm::refusedTexts() const {
     return texts;
 }
 
+std::vector<BoxForm::RefusedText> BoxForm::typedTexts() const {
+    std::vector<RefusedText> texts;
+    for (int i = 0; i < boxCount(); ++i) {
+        const Box& b = m_boxes[std::size_t(i)];
+        if (b.def.type == BoxType::Computed) {
+            continue;
+        }
+        const QString text = boxText(i);
+        const QString over = b.def.rule.toScreen();
+        if (text != over || refuses(b, text)) {
+            texts.push_back({b.def.name, text, over, b.held.wasTold(text)});
+        }
+    }
+    return texts;
+}
+
 void BoxForm::restoreRefused(const std::vector<RefusedText>& texts) {
     for (const RefusedText& kept : texts) {
         const int i = indexOf(kept.box);
@@ -603,6 +619,9 @@ void BoxForm::restoreRefused(const std::vector<RefusedText>& texts) {
         }
         Box& b = m_boxes[std::size_t(i)];
         setBoxText(kept.box, kept.text);
+        if (!refuses(b, kept.text)) {
+            continue;
+        }
         b.held.hold(kept.text, kept.over);
         if (kept.told) {
             b.held.told(kept.text);

@@ -90,7 +90,11 @@ public:
         bool told = false;
     };
     std::vector<RefusedText> refusedTexts() const;
-    // Puts the texts back into their boxes, each while its field still shows what it did.
+    // The same of every box whose text is not what its field shows, refused or not: what a
+    // working copy keeps when its window closes, since its record holds none of that typing.
+    std::vector<RefusedText> typedTexts() const;
+    // Puts the texts back into their boxes, each while its field still shows what it did; a
+    // text the field refuses is held, told or not as it was.
     void restoreRefused(const std::vector<RefusedText>& texts);
     // Whether the box of this name holds a typed text its field refuses.
     virtual bool holdsRefused(const QString& name) const;

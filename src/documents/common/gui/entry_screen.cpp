@@ -22,10 +22,13 @@ namespace tandril::documents {
 namespace {
 
 // What a closed screen's boxes, and its closed companion windows', held that their fields
-// refused: shown again when the screen opens on the same document, as a closed companion
-// window shows its own.
+// refused (a working copy: everything typed that its record does not hold): shown again when
+// the screen opens on the same document, as a closed companion window shows its own. The same
+// document is the one the record held at the closing: its number alone cannot tell, since
+// every new document has number 0.
 struct ClosedScreen {
     std::int32_t kod = 0;
+    std::uint64_t generation = 0;
     std::vector<BoxForm::RefusedText> own;
     std::vector<std::vector<BoxForm::RefusedText>> companions;
 };
@@ -270,12 +273,13 @@ void EntryScreen::closeEvent(QCloseEvent* event) {
         }
     }
     BoxForm::closeEvent(event);
-    // A working copy is shown from the record at every opening; any other screen keeps what
-    // its boxes held, refused, for the next.
-    if (m_spec.copyOnlyOnSave || !event->isAccepted()) {
+    if (!event->isAccepted()) {
         return;
     }
-    ClosedScreen closed{m_kind.recordKod(), refusedTexts(), m_closedRefused};
+    // The screen keeps for its next opening what its boxes held, refused; a working copy,
+    // whose record takes nothing before Save, keeps everything typed.
+    ClosedScreen closed{m_kind.recordKod(), m_kind.recordGeneration(),
+                        m_spec.copyOnlyOnSave ? typedTexts() : refusedTexts(), m_closedRefused};
     const bool any =
         !closed.own.empty() || std::any_of(closed.companions.begin(), closed.companions.end(),
                                            [](const auto& texts) { return !texts.empty(); });
@@ -299,12 +303,16 @@ void EntryScreen::showEvent(QShowEvent* event) {
     const ClosedScreen closed = *it;
     closedScreens().erase(it);
     // Another document was put on the record meanwhile: the texts were typed over another's.
-    if (closed.kod != m_kind.recordKod() || closed.companions.size() != m_closedRefused.size()) {
+    if (closed.kod != m_kind.recordKod() || closed.generation != m_kind.recordGeneration() ||
+        closed.companions.size() != m_closedRefused.size()) {
         return;
     }
     restoreRefused(closed.own);
     m_closedRefused = closed.companions;
-    showChanges();
+    // A working copy shows what it kept as it was; a repaint would put the record back.
+    if (!m_spec.copyOnlyOnSave) {
+        showChanges();
+    }
 }
 
 bool EntryScreen::holdsRefused(const QString& name) const {

@@ -49,6 +49,7 @@ struct EntryScreenSpec {
     bool numberInCaption = true;
     // The boxes are a working copy of the record: typing and leaving a box copy nothing into
     // it, only Save does; Previous and Next show the record again even when they find nothing.
+    // The window closed keeps what its boxes hold for its next opening on the same document.
     bool copyOnlyOnSave = false;
     // The Print key offers only "Печат" and "ОТКАЗ" and prints one copy.
     bool printOneCopy = false;
@@ -100,7 +101,7 @@ struct EntryScreenSpec {
     std::vector<Companion> companions = {};
 };
 
-// What the closed screens kept of their refused texts is forgotten, as at the program's start.
+// What the closed screens kept of their typing is forgotten, as at the program's start.
 void ForgetClosedScreens();
 
 class EntryScreen : public BoxForm, public DocumentView {
