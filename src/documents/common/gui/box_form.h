@@ -155,8 +155,9 @@ private:
 
     QWidget* makeWidget(Box& box, int index);
     QColor restColour(const BoxSpec& def, bool left) const;
-    void setColour(const Box& box, const QColor& colour);
-    void focusIn(int index);
+    // The box's colour; of a group of options, the colour of its button `only` when given.
+    void setColour(const Box& box, const QColor& colour, const QObject* only = nullptr);
+    void focusIn(int index, const QObject* widget);
     void focusOut(int index);
     // The box's colour once it has lost the focus.
     void showAtRest(int index);
