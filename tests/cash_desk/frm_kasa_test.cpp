@@ -66,16 +66,25 @@ protected:
         return r;
     }
     QLineEdit* cell(int r, KasaColumn c) { return screen->cell(r, c); }
+    // Whether the row told of is stored: a new row is not written, of a stored row (still in
+    // the book with its old values) the change is not.
+    enum class RowIs { New, Stored };
+    static QString heldHead(RowIs is, int shownRow) {
+        return (is == RowIs::Stored
+                    ? QStringLiteral(
+                          "Промяната на ред %1 от екрана на касовата книга не е записана.\r\n")
+                    : QStringLiteral("Ред %1 от екрана на касовата книга не е записан.\r\n"))
+            .arg(shownRow);
+    }
     // The row of the screen, counted from 1, and the text in its date cell, in the common
     // wording of a date box's text that is no date.
-    static QString heldAmountMessage(int shownRow, const QString& caption, const QString& text) {
-        return QStringLiteral("Ред %1 от екрана на касовата книга не е записан.\r\n")
-                   .arg(shownRow) +
+    static QString heldAmountMessage(RowIs is, int shownRow, const QString& caption,
+                                     const QString& text) {
+        return heldHead(is, shownRow) +
                core::TypedAmountRefusal(caption, text, core::AmountSign::Allowed);
     }
-    static QString heldMessage(int shownRow, const QString& text) {
-        const QString head =
-            QStringLiteral("Ред %1 от екрана на касовата книга не е записан.\r\n").arg(shownRow);
+    static QString heldMessage(RowIs is, int shownRow, const QString& text) {
+        const QString head = heldHead(is, shownRow);
         if (text.isEmpty()) {
             return head + QStringLiteral("Полето „Дата“ е празно.\r\nВъведете датата във вида "
                                          "дд.мм.гггг.");
@@ -216,7 +225,7 @@ TEST_F(FrmKasaTest, ADateThatReadsAsNoDateIsToldOnceAndLeftInItsCellForCorrectio
         SCOPED_TRACE(typed.toStdString());
         door.clear();
         typeDateAndTab(date, typed);
-        EXPECT_EQ(door.texts(), QStringList{heldMessage(1, typed)});
+        EXPECT_EQ(door.texts(), QStringList{heldMessage(RowIs::Stored, 1, typed)});
         EXPECT_EQ(QApplication::focusWidget(), cell(0, KasaColumn::Note));
         EXPECT_EQ(date->text(), typed);
         // Leaving the next cell tries the row again: the text is not told twice, and the row
@@ -239,7 +248,7 @@ TEST_F(FrmKasaTest, ADateThatReadsAsNoDateIsToldOnceAndLeftInItsCellForCorrectio
     EXPECT_TRUE(door.messages().empty()) << door.texts().join(u'|').toStdString();
     EXPECT_EQ(KasaTable().read(1)->DocDate.date(), QDate(2026, 12, 1));
     key(Qt::Key_Down);
-    EXPECT_EQ(door.texts(), QStringList{heldMessage(1, QString())});
+    EXPECT_EQ(door.texts(), QStringList{heldMessage(RowIs::Stored, 1, QString())});
     EXPECT_EQ(QApplication::focusWidget(), date);
     door.clear();
     typeDateAndTab(date, QStringLiteral("01.12.2026"));
@@ -302,12 +311,14 @@ TEST_F(FrmKasaTest, AnAmountCellReadsGroupingAndHoldsATextThatIsNoAmount) {
         } else {
             const QString caption = c.column == KasaColumn::Prihod ? QStringLiteral("Приход")
                                                                    : QStringLiteral("Разход");
-            EXPECT_EQ(door.texts(), QStringList{heldAmountMessage(1, caption, typed)});
+            EXPECT_EQ(door.texts(),
+                      QStringList{heldAmountMessage(RowIs::Stored, 1, caption, typed)});
             EXPECT_EQ(cell(0, c.column)->text(), typed);
             // Leaving the row is stopped, told again, and the focus goes back to the cell.
             door.clear();
             key(Qt::Key_Down);
-            EXPECT_EQ(door.texts(), QStringList{heldAmountMessage(1, caption, typed)});
+            EXPECT_EQ(door.texts(),
+                      QStringList{heldAmountMessage(RowIs::Stored, 1, caption, typed)});
             EXPECT_EQ(QApplication::focusWidget(), cell(0, c.column));
             EXPECT_EQ(cell(0, c.column)->text(), typed);
         }
@@ -372,7 +383,8 @@ protected:
         openOnThreeRows();
         type(3, KasaColumn::DocDate, QStringLiteral("31.02.2008"));
         key(Qt::Key_Tab);
-        ASSERT_EQ(door.texts(), QStringList{heldMessage(4, QStringLiteral("31.02.2008"))});
+        ASSERT_EQ(door.texts(),
+                  QStringList{heldMessage(RowIs::New, 4, QStringLiteral("31.02.2008"))});
         test::typeText(cell(3, KasaColumn::Note), QStringLiteral("наем"));
         key(Qt::Key_Tab);
         test::typeText(cell(3, KasaColumn::Prihod), QStringLiteral("100"));
@@ -406,7 +418,8 @@ TEST_F(HeldRowTest, EveryWayOffTheRowStopsTellsOnceAndKeepsWhatWasTyped) {
         act();
         // No question before the stop: a sort, a closing or a search answered would be
         // answered for nothing.
-        EXPECT_EQ(door.texts(), QStringList{heldMessage(4, QStringLiteral("31.02.2008"))});
+        EXPECT_EQ(door.texts(),
+                  QStringList{heldMessage(RowIs::New, 4, QStringLiteral("31.02.2008"))});
         EXPECT_TRUE(door.requests().empty());
         EXPECT_TRUE(screen && screen->isVisible());
         EXPECT_TRUE(KasaOpen());
@@ -425,7 +438,7 @@ TEST_F(HeldRowTest, EveryWayOffTheRowStopsTellsOnceAndKeepsWhatWasTyped) {
 using DesktopKasaHeldRow = HeldRowTest;
 
 TEST_F(DesktopKasaHeldRow, AClickOrADoubleClickIntoAnotherRowBringsTheFocusBack) {
-    const QString told = heldMessage(4, QStringLiteral("31.02.2008"));
+    const QString told = heldMessage(RowIs::New, 4, QStringLiteral("31.02.2008"));
     QTest::mouseClick(cell(1, KasaColumn::Note), Qt::LeftButton);
     QTest::qWait(50);
     EXPECT_EQ(door.texts(), QStringList{told});
@@ -459,7 +472,7 @@ TEST_F(HeldRowTest, LeavingTheProgramAndTheCashReportsOfTheMainMenuStopToo) {
     main.mnuExit_Click();
     EXPECT_EQ(ended, 0);
     ASSERT_EQ(door.texts().size(), 2);
-    EXPECT_EQ(door.texts()[1], heldMessage(4, QStringLiteral("31.02.2008")));
+    EXPECT_EQ(door.texts()[1], heldMessage(RowIs::New, 4, QStringLiteral("31.02.2008")));
     expectHeld();
 
     for (const char* mode : {"DK", "K"}) {
@@ -468,7 +481,9 @@ TEST_F(HeldRowTest, LeavingTheProgramAndTheCashReportsOfTheMainMenuStopToo) {
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
         dialog->cmdStart()->click();
-        EXPECT_EQ(door.texts(), QStringList{heldMessage(4, QStringLiteral("31.02.2008"))}) << mode;
+        EXPECT_EQ(door.texts(),
+                  QStringList{heldMessage(RowIs::New, 4, QStringLiteral("31.02.2008"))})
+            << mode;
         dialog->close();
         QApplication::processEvents();
     }
@@ -484,7 +499,8 @@ TEST_F(HeldRowTest, LeavingTheProgramAndTheCashReportsOfTheMainMenuStopToo) {
         door.clear();
         focus(3, KasaColumn::Note);
         act();
-        EXPECT_EQ(door.texts(), QStringList{heldMessage(4, QStringLiteral("31.02.2008"))});
+        EXPECT_EQ(door.texts(),
+                  QStringList{heldMessage(RowIs::New, 4, QStringLiteral("31.02.2008"))});
         EXPECT_TRUE(door.requests().empty());
         EXPECT_EQ(QApplication::focusWidget(), cell(3, KasaColumn::DocDate));
     }
@@ -546,7 +562,8 @@ TEST_F(FrmKasaTest, APostingKeepsAStoredRowHeldBackWithWhatWasTypedIntoIt) {
     type(0, KasaColumn::DocDate, QStringLiteral("abc"));
     PostCashOrder(question, 3, QStringLiteral("Георги"), Currency(), Currency::fromUnits(5));
     // Not told before: the posting tells it once, after its question.
-    EXPECT_EQ(door.texts(), (QStringList{question, heldMessage(1, QStringLiteral("abc"))}));
+    EXPECT_EQ(door.texts(),
+              (QStringList{question, heldMessage(RowIs::Stored, 1, QStringLiteral("abc"))}));
     EXPECT_EQ(KasaTable().read(3)->Note.trimmed(), QStringLiteral("Георги"));
     EXPECT_EQ(cell(2, KasaColumn::Note)->text(), QStringLiteral("Георги"));
 
@@ -589,7 +606,8 @@ TEST_F(FrmKasaTest, ARowShowingTheDateReadFromTheFileIsWrittenAsItStands) {
     // Typed, the same year is judged by the typing rules.
     type(0, KasaColumn::DocDate, QStringLiteral("02.05.1905"));
     key(Qt::Key_Tab);
-    EXPECT_EQ(door.texts(), QStringList{heldMessage(1, QStringLiteral("02.05.1905"))});
+    EXPECT_EQ(door.texts(),
+              QStringList{heldMessage(RowIs::Stored, 1, QStringLiteral("02.05.1905"))});
     EXPECT_EQ(KasaTable().read(1)->DocDate, old.DocDate);
 }
 
@@ -728,14 +746,14 @@ protected:
             // The copy acts as Enter on the last cell: the row would be left, and is told.
             QTest::mouseDClick(cell(3, KasaColumn::Prihod), Qt::LeftButton);
             QApplication::processEvents();
-            EXPECT_EQ(door.texts(), QStringList{heldMessage(4, QString())});
+            EXPECT_EQ(door.texts(), QStringList{heldMessage(RowIs::New, 4, QString())});
         } else {
             type(3, KasaColumn::Prihod, QStringLiteral("75"));
             // Within the row nothing is said: its date may come after its amount.
             key(Qt::Key_Return);
             EXPECT_TRUE(door.texts().isEmpty());
             key(Qt::Key_Tab);
-            EXPECT_EQ(door.texts(), QStringList{heldMessage(4, QString())});
+            EXPECT_EQ(door.texts(), QStringList{heldMessage(RowIs::New, 4, QString())});
         }
         EXPECT_EQ(QApplication::focusWidget(), cell(3, KasaColumn::DocDate));
         door.clear();
@@ -748,7 +766,7 @@ TEST_P(UndatedRowTest, IsHeldAndToldOnEveryWayOffItUntilItHasADate) {
     for (const auto& [name, act] : waysOffRow3()) {
         SCOPED_TRACE(name);
         act();
-        EXPECT_EQ(door.texts(), QStringList{heldMessage(4, QString())});
+        EXPECT_EQ(door.texts(), QStringList{heldMessage(RowIs::New, 4, QString())});
         EXPECT_TRUE(door.requests().empty());
         EXPECT_TRUE(screen && screen->isVisible());
         EXPECT_EQ(QApplication::focusWidget(), cell(3, KasaColumn::DocDate));
