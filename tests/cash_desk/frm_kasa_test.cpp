@@ -3,6 +3,7 @@
 // and the posting that reaches the open screen; a row held back by a date or an amount that
 // does not read, on every way off it.
 #include "support/fixed_clock.h"
+#include "support/gui/program_boxes.h"
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
 #include "support/gui/window_switch.h"
@@ -942,6 +943,94 @@ TEST_F(DesktopKasaWindowSwitch, TypedDatesAndAmountsSurviveASwitchAwayAndBack) {
         KasaTable().write(row(1, QStringLiteral("наем"), Currency::fromUnits(7)));
         delete screen.data();
         QApplication::processEvents();
+    }
+}
+
+// After the message about a cell's text, the keys go to that cell, whatever took the focus
+// away within the row (Tab, Enter, a click into another cell of it): what is typed next
+// replaces the refused text, and the cell the user was going to keeps what it held; left
+// again, the cell lets the focus go where it is sent without a second word. The row is stored
+// with its note as it was once the text is mended.
+using DesktopKasaKeysAfterAMessage = FrmKasaTest;
+
+TEST_F(DesktopKasaKeysAfterAMessage, TheCellToldOfTakesTheKeysWhateverTookTheFocusAway) {
+    KasaTable().write(row(3, QStringLiteral("тест 3"), Currency::fromUnits(3)));
+    KasaPage.fill(KasaRow{});
+    open();
+    const struct {
+        const char* what;
+        KasaColumn told;
+        const char* refused;
+        const char* mended;
+        KasaColumn next;    // where Tab and Enter send the focus
+        KasaColumn clicked; // another cell of the row, clicked into
+    } cases[] = {
+        {"date", KasaColumn::DocDate, "31.02.2008", "03.04.2008", KasaColumn::Note,
+         KasaColumn::Razhod},
+        {"income", KasaColumn::Prihod, "abc", "7", KasaColumn::Razhod, KasaColumn::Note},
+    };
+    enum class Way { Tab, Enter, Click };
+    const std::pair<Way, const char*> ways[] = {
+        {Way::Tab, "Tab"}, {Way::Enter, "Enter"}, {Way::Click, "a click"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QLineEdit* told = cell(0, c.told);
+        const QString refused = QString::fromUtf8(c.refused);
+        for (const auto& [way, wayName] : ways) {
+            SCOPED_TRACE(wayName);
+            QLineEdit* goingTo = cell(0, way == Way::Click ? c.clicked : c.next);
+            const auto leave = [&] {
+                if (way == Way::Click) {
+                    QTest::mouseClick(goingTo, Qt::LeftButton, {},
+                                      QPoint(4, goingTo->height() / 2));
+                } else {
+                    QTest::keyClick(told, way == Way::Tab ? Qt::Key_Tab : Qt::Key_Return);
+                }
+                QApplication::processEvents();
+            };
+            for (const bool typedAfter : {true, false}) {
+                SCOPED_TRACE(typedAfter ? "typed after OK" : "left again after OK");
+                QTest::mouseClick(told, Qt::LeftButton, {}, QPoint(4, told->height() / 2));
+                QTest::keyClick(told, Qt::Key_A, Qt::ControlModifier);
+                test::typeText(told, refused);
+                const QString before = goingTo->text();
+                door.clear();
+                {
+                    test::ProgramBoxes boxes(door);
+                    leave();
+                    EXPECT_EQ(boxes.told().size(), 1) << boxes.told().join(u'|').toStdString();
+                    EXPECT_TRUE(test::waitKeysIn(told, refused)) << test::keysHolder();
+                }
+                EXPECT_EQ(KasaTable().read(3)->Note.trimmed(), QStringLiteral("тест 3"));
+                if (typedAfter) {
+                    // Typed where the keyboard's keys go now.
+                    QTest::keyClicks(static_cast<QWidget*>(nullptr), QString::fromUtf8(c.mended));
+                    EXPECT_EQ(told->text(), QString::fromUtf8(c.mended));
+                    EXPECT_EQ(goingTo->text(), before);
+                } else {
+                    // Held and told: leaving again goes where the user sends it, without a word.
+                    leave();
+                    EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+                    EXPECT_EQ(QApplication::focusWidget(), goingTo) << test::keysHolder();
+                    EXPECT_EQ(told->text(), refused);
+                    QTest::mouseClick(told, Qt::LeftButton, {}, QPoint(4, told->height() / 2));
+                    QTest::keyClick(told, Qt::Key_A, Qt::ControlModifier);
+                    test::typeText(told, QString::fromUtf8(c.mended));
+                }
+                // Mended, the row is stored as typed, its note as it was.
+                key(Qt::Key_Down);
+                EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+                const auto stored = KasaTable().read(3);
+                ASSERT_TRUE(stored);
+                EXPECT_EQ(stored->Note.trimmed(), QStringLiteral("тест 3"));
+                EXPECT_EQ(stored->Razhod, Currency());
+                if (c.told == KasaColumn::DocDate) {
+                    EXPECT_EQ(stored->DocDate.date(), QDate(2008, 4, 3));
+                } else {
+                    EXPECT_EQ(stored->Prihod, Currency::fromUnits(7));
+                }
+            }
+        }
     }
 }
 

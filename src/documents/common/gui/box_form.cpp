@@ -534,8 +534,8 @@ void BoxForm::leave(int index) {
     m_keepRefused = true;
     BoxForm::showRecord();
     m_keepRefused = false;
-    // Told last, when the record and the boxes are settled: the message box runs while the
-    // focus goes on where the user sent it.
+    // Told last, when the record and the boxes are settled: once answered, the box takes the
+    // keys back from wherever the user sent the focus.
     tellRefused(index);
 }
 
@@ -562,8 +562,10 @@ QString BoxForm::stopOf(const Box& b, const QString& text) const {
     return StopOf(b.def.rule, b.def.label, text);
 }
 
-// One wording for a refused text, on leaving and at the gate, naming the box by its caption.
+// One wording for a refused text, on leaving and at the gate, naming the box by its caption;
+// the keys typed after it go to the box, over the text told of.
 void BoxForm::tell(Box& b, const QString& text) {
+    const ui::MessagesAbout about(b.widget);
     b.held.tellOnce(text, stopOf(b, text));
 }
 

@@ -2,8 +2,8 @@
 // yellow and every other box shows its colour at rest; typing copies every box into the
 // record, a text its field refuses giving the field back what it held when the typing began,
 // leaving a box copies and repaints every box from the record (a text its field refuses,
-// a date that reads as no date, is told once and stays in its box for correction, the focus
-// going on where the user sent it); Enter walks the boxes in the table's order (the last wraps
+// a date that reads as no date, is told once and stays in its box for correction, the keys
+// going back to it); Enter walks the boxes in the table's order (the last wraps
 // to the first); Esc closes the window. Boxes are text boxes, combo boxes, check boxes, groups
 // of option buttons or read-only computed boxes. The small keys beside the boxes (a date, a
 // counterparty, a paragraph) work on any such window. The entry screens and their companion
