@@ -13,13 +13,16 @@ std::optional<std::int16_t> OrderNumberOf(const QString& text) {
     return documents::TypedWholeNumber(text);
 }
 
-bool CheckOrderBoxes(const QString& dateText, const QString& numberText) {
+bool CheckOrderBoxes(const QString& dateText, const QString& numberText, QObject* dateBox,
+                     QObject* numberBox) {
     if (storage::isZeroDate(documents::TypedDate(dateText))) {
+        const ui::MessagesAbout about(dateBox);
         ui::message(QStringLiteral("Полето „Дата“ не съдържа дата (дд.мм.гггг). Документът не "
                                    "е записан."));
         return false;
     }
     if (!OrderNumberOf(numberText)) {
+        const ui::MessagesAbout about(numberBox);
         ui::message(QStringLiteral("Номерът в полето „No:“ трябва да е между -32768 и 32767. "
                                    "Документът не е записан."));
         return false;

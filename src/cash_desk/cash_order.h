@@ -38,8 +38,10 @@ std::optional<std::int16_t> NextOrderNumber(documents::DocumentStore<R>& store,
 std::optional<std::int16_t> OrderNumberOf(const QString& text);
 
 // The check before Save: a date box that holds no date, or a number box out of range, is
-// refused with a message naming the box.
-bool CheckOrderBoxes(const QString& dateText, const QString& numberText);
+// refused with a message naming the box; the message is about `dateBox` or `numberBox`, which
+// then takes the keys.
+bool CheckOrderBoxes(const QString& dateText, const QString& numberText, QObject* dateBox = nullptr,
+                     QObject* numberBox = nullptr);
 
 // The posting question and, on OK, the new cash book row: the cash book screen's typed row is
 // written first, then the row takes the number after the greatest (and after a number the

@@ -163,13 +163,16 @@ void frmOborot::start() {
 
 namespace {
 
-// The period of the boxes; a box without a date is named to the user and nothing is run.
-std::optional<CashPeriod> periodOrTell(const QLineEdit& first, const QLineEdit& last) {
+// The period of the boxes; a box without a date is named to the user, takes the keys, and
+// nothing is run.
+std::optional<CashPeriod> periodOrTell(QLineEdit& first, QLineEdit& last) {
     if (!CashBoxDay(first.text())) {
+        const ui::MessagesAbout about(&first);
         ui::message(QStringLiteral("Полето „От дата:“ не съдържа дата (дд.мм.гггг)."));
         return std::nullopt;
     }
     if (!CashBoxDay(last.text())) {
+        const ui::MessagesAbout about(&last);
         ui::message(QStringLiteral("Полето „До дата:“ не съдържа дата (дд.мм.гггг)."));
         return std::nullopt;
     }

@@ -132,8 +132,19 @@ bool KasaBook::reads(int row, KasaColumn column, const QString& text) {
 }
 
 QString KasaBook::heldMessage(int row, KasaColumn column, const QString& text) {
+    // A stored row stays in the book as it was: what is not written is the change typed into
+    // it.
+    bool stored = false;
+    try {
+        stored = KasaTable().contains(KasaGridRow(row).Kod);
+    } catch (const storage::StorageError&) {
+        // Not knowing, the row is told of as a whole, which holds either way.
+    }
     const QString head =
-        QStringLiteral("Ред %1 от екрана на касовата книга не е записан.\r\n").arg(row + 1);
+        (stored ? QStringLiteral("Промяната на ред %1 от екрана на касовата книга не е записана.")
+                : QStringLiteral("Ред %1 от екрана на касовата книга не е записан."))
+            .arg(row + 1) +
+        QStringLiteral("\r\n");
     if (column == KasaColumn::DocDate && core::trimBlanks(text).isEmpty()) {
         return head + QStringLiteral("Полето „Дата“ е празно.\r\nВъведете датата във вида "
                                      "дд.мм.гггг.");

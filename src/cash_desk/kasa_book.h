@@ -49,7 +49,8 @@ public:
                                                      const QString& text);
     // Whether a cell's text reads: the date and amount cells by their rules, the others always.
     static bool reads(int row, KasaColumn column, const QString& text);
-    // What the user is told of a row held back by a cell's text: which row of the screen, and
+    // What the user is told of a row held back by a cell's text: which row of the screen is not
+    // written (of a stored row, which keeps its stored values, that its change is not), and
     // the cell by its caption ("Дата", "Приход", "Разход") with the text in it; for an empty
     // date cell, that the row has no date.
     static QString heldMessage(int row, KasaColumn column, const QString& text);

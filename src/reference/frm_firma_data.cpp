@@ -3,6 +3,7 @@
 #include "core/gui/dialog_style.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/units.h"
+#include "platform/ui/message_door.h"
 #include "reference/gui/box_look.h"
 
 #include <QCloseEvent>
@@ -106,7 +107,11 @@ void frmFirmaData::commit(int b, bool enter) {
         return;
     }
     FirmaCommit result = FirmaCommit::NotWritten;
-    whileBusy([&] { result = CommitFirmaBox(b, text, enter); });
+    {
+        // The keys typed after a message go to the box it tells of.
+        const ui::MessagesAbout about(m_boxes[std::size_t(b)]);
+        whileBusy([&] { result = CommitFirmaBox(b, text, enter); });
+    }
     refused.release();
     if (result == FirmaCommit::Refused) {
         // The test told the user as it failed.

@@ -1,7 +1,9 @@
 #include "reference/frm_klients.h"
 
+#include "core/code_checks.h"
 #include "core/dialogs/search_state.h"
 #include "core/gui/dialog_style.h"
+#include "core/text_trim.h"
 #include "find/cls_find.h"
 #include "find/find_kind.h"
 #include "find/list_line.h"
@@ -72,6 +74,12 @@ QLabel* titleLabel(QWidget& parent, const QString& name, const QString& caption,
         l->setFrameShape(QFrame::Box);
     }
     return l;
+}
+
+// The box a refused row is told of: the BULSTAT, tested first, else the IBAN.
+KlientField refusedField(const KlientBoxes& boxes) {
+    QString bulstat = core::trimBlanks(boxes[kBulstat]);
+    return core::CheckBulstat(bulstat, 0) ? kIban : kBulstat;
 }
 
 } // namespace
@@ -280,7 +288,11 @@ bool frmKlients::commitBoxes(bool leavingRow) {
         return true;
     }
     bool ok = false;
-    whileBusy([&] { ok = m_dir.commit(b, leavingRow); });
+    {
+        // The keys typed after the message go to the box it tells of.
+        const ui::MessagesAbout about(fieldBox(refusedField(b)));
+        whileBusy([&] { ok = m_dir.commit(b, leavingRow); });
+    }
     // A refused row keeps what was typed for correction; a stored one shows what was stored
     // (cut, upper case).
     ShowKlientPage();
@@ -356,12 +368,14 @@ bool frmKlients::eventFilter(QObject* watched, QEvent* event) {
                                 reason != Qt::PopupFocusReason &&
                                 !inCurrentRow(QApplication::focusWidget());
         if (!commitBoxes(leavingRow) && leavingRow) {
-            // The mouse took the focus to another row: the refused row gets it back.
-            returnFocusLater([this, row = m_dir.CurrentRow, field = CurrentField] {
+            // The mouse took the focus to another row: the refused row gets it back, in the box
+            // told of, its text selected for correction.
+            returnFocusLater([this, row = m_dir.CurrentRow, field = refusedField(boxes())] {
                 m_dir.CurrentRow = row;
                 CurrentField = field;
                 ShowKlientPage();
                 FocusKlientField();
+                fieldBox(field)->selectAll();
             });
         }
         break;

@@ -9,6 +9,7 @@
 #include "documents/common/gui/screen_dialogs.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/units.h"
+#include "platform/ui/message_door.h"
 #include "reports/period_closing.h"
 
 #include <QCheckBox>
@@ -119,6 +120,7 @@ void frmEndPeriod::start() {
         }
     }
     // A cutoff that is no date closes nothing; an emptied box asks for the undated alone.
+    const ui::MessagesAbout about(m_date);
     if (!documents::PassesGate(documents::TypedDateStop(
             QStringLiteral("Изчиства документи до дата"), m_date->text()))) {
         m_date->setFocus(Qt::OtherFocusReason);

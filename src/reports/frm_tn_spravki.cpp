@@ -10,6 +10,7 @@
 #include "platform/gui/start_in_sight.h"
 #include "platform/gui/units.h"
 #include "platform/regional.h"
+#include "platform/ui/message_door.h"
 #include "reports/gui/report_metrics.h"
 #include "reports/gui/report_print.h"
 #include "reports/gui/report_viewer.h"
@@ -353,6 +354,7 @@ void frmTnSpravki::start() {
     for (QLineEdit* box : {m_date1, m_date2}) {
         const QString caption =
             box == m_date1 ? QStringLiteral("От дата") : QStringLiteral("До дата");
+        const ui::MessagesAbout about(box);
         if (!documents::PassesGate(documents::TypedDateStop(caption, box->text()))) {
             box->setFocus(Qt::OtherFocusReason);
             return;

@@ -3,6 +3,7 @@
 // and the posting that reaches the open screen; a row held back by a date or an amount that
 // does not read, on every way off it.
 #include "support/fixed_clock.h"
+#include "support/gui/program_boxes.h"
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
 #include "support/gui/window_switch.h"
@@ -66,16 +67,25 @@ protected:
         return r;
     }
     QLineEdit* cell(int r, KasaColumn c) { return screen->cell(r, c); }
+    // Whether the row told of is stored: a new row is not written, of a stored row (still in
+    // the book with its old values) the change is not.
+    enum class RowIs { New, Stored };
+    static QString heldHead(RowIs is, int shownRow) {
+        return (is == RowIs::Stored
+                    ? QStringLiteral(
+                          "Промяната на ред %1 от екрана на касовата книга не е записана.\r\n")
+                    : QStringLiteral("Ред %1 от екрана на касовата книга не е записан.\r\n"))
+            .arg(shownRow);
+    }
     // The row of the screen, counted from 1, and the text in its date cell, in the common
     // wording of a date box's text that is no date.
-    static QString heldAmountMessage(int shownRow, const QString& caption, const QString& text) {
-        return QStringLiteral("Ред %1 от екрана на касовата книга не е записан.\r\n")
-                   .arg(shownRow) +
+    static QString heldAmountMessage(RowIs is, int shownRow, const QString& caption,
+                                     const QString& text) {
+        return heldHead(is, shownRow) +
                core::TypedAmountRefusal(caption, text, core::AmountSign::Allowed);
     }
-    static QString heldMessage(int shownRow, const QString& text) {
-        const QString head =
-            QStringLiteral("Ред %1 от екрана на касовата книга не е записан.\r\n").arg(shownRow);
+    static QString heldMessage(RowIs is, int shownRow, const QString& text) {
+        const QString head = heldHead(is, shownRow);
         if (text.isEmpty()) {
             return head + QStringLiteral("Полето „Дата“ е празно.\r\nВъведете датата във вида "
                                          "дд.мм.гггг.");
@@ -216,7 +226,7 @@ TEST_F(FrmKasaTest, ADateThatReadsAsNoDateIsToldOnceAndLeftInItsCellForCorrectio
         SCOPED_TRACE(typed.toStdString());
         door.clear();
         typeDateAndTab(date, typed);
-        EXPECT_EQ(door.texts(), QStringList{heldMessage(1, typed)});
+        EXPECT_EQ(door.texts(), QStringList{heldMessage(RowIs::Stored, 1, typed)});
         EXPECT_EQ(QApplication::focusWidget(), cell(0, KasaColumn::Note));
         EXPECT_EQ(date->text(), typed);
         // Leaving the next cell tries the row again: the text is not told twice, and the row
@@ -239,7 +249,7 @@ TEST_F(FrmKasaTest, ADateThatReadsAsNoDateIsToldOnceAndLeftInItsCellForCorrectio
     EXPECT_TRUE(door.messages().empty()) << door.texts().join(u'|').toStdString();
     EXPECT_EQ(KasaTable().read(1)->DocDate.date(), QDate(2026, 12, 1));
     key(Qt::Key_Down);
-    EXPECT_EQ(door.texts(), QStringList{heldMessage(1, QString())});
+    EXPECT_EQ(door.texts(), QStringList{heldMessage(RowIs::Stored, 1, QString())});
     EXPECT_EQ(QApplication::focusWidget(), date);
     door.clear();
     typeDateAndTab(date, QStringLiteral("01.12.2026"));
@@ -302,12 +312,14 @@ TEST_F(FrmKasaTest, AnAmountCellReadsGroupingAndHoldsATextThatIsNoAmount) {
         } else {
             const QString caption = c.column == KasaColumn::Prihod ? QStringLiteral("Приход")
                                                                    : QStringLiteral("Разход");
-            EXPECT_EQ(door.texts(), QStringList{heldAmountMessage(1, caption, typed)});
+            EXPECT_EQ(door.texts(),
+                      QStringList{heldAmountMessage(RowIs::Stored, 1, caption, typed)});
             EXPECT_EQ(cell(0, c.column)->text(), typed);
             // Leaving the row is stopped, told again, and the focus goes back to the cell.
             door.clear();
             key(Qt::Key_Down);
-            EXPECT_EQ(door.texts(), QStringList{heldAmountMessage(1, caption, typed)});
+            EXPECT_EQ(door.texts(),
+                      QStringList{heldAmountMessage(RowIs::Stored, 1, caption, typed)});
             EXPECT_EQ(QApplication::focusWidget(), cell(0, c.column));
             EXPECT_EQ(cell(0, c.column)->text(), typed);
         }
@@ -372,7 +384,8 @@ protected:
         openOnThreeRows();
         type(3, KasaColumn::DocDate, QStringLiteral("31.02.2008"));
         key(Qt::Key_Tab);
-        ASSERT_EQ(door.texts(), QStringList{heldMessage(4, QStringLiteral("31.02.2008"))});
+        ASSERT_EQ(door.texts(),
+                  QStringList{heldMessage(RowIs::New, 4, QStringLiteral("31.02.2008"))});
         test::typeText(cell(3, KasaColumn::Note), QStringLiteral("наем"));
         key(Qt::Key_Tab);
         test::typeText(cell(3, KasaColumn::Prihod), QStringLiteral("100"));
@@ -406,7 +419,8 @@ TEST_F(HeldRowTest, EveryWayOffTheRowStopsTellsOnceAndKeepsWhatWasTyped) {
         act();
         // No question before the stop: a sort, a closing or a search answered would be
         // answered for nothing.
-        EXPECT_EQ(door.texts(), QStringList{heldMessage(4, QStringLiteral("31.02.2008"))});
+        EXPECT_EQ(door.texts(),
+                  QStringList{heldMessage(RowIs::New, 4, QStringLiteral("31.02.2008"))});
         EXPECT_TRUE(door.requests().empty());
         EXPECT_TRUE(screen && screen->isVisible());
         EXPECT_TRUE(KasaOpen());
@@ -425,7 +439,7 @@ TEST_F(HeldRowTest, EveryWayOffTheRowStopsTellsOnceAndKeepsWhatWasTyped) {
 using DesktopKasaHeldRow = HeldRowTest;
 
 TEST_F(DesktopKasaHeldRow, AClickOrADoubleClickIntoAnotherRowBringsTheFocusBack) {
-    const QString told = heldMessage(4, QStringLiteral("31.02.2008"));
+    const QString told = heldMessage(RowIs::New, 4, QStringLiteral("31.02.2008"));
     QTest::mouseClick(cell(1, KasaColumn::Note), Qt::LeftButton);
     QTest::qWait(50);
     EXPECT_EQ(door.texts(), QStringList{told});
@@ -459,7 +473,7 @@ TEST_F(HeldRowTest, LeavingTheProgramAndTheCashReportsOfTheMainMenuStopToo) {
     main.mnuExit_Click();
     EXPECT_EQ(ended, 0);
     ASSERT_EQ(door.texts().size(), 2);
-    EXPECT_EQ(door.texts()[1], heldMessage(4, QStringLiteral("31.02.2008")));
+    EXPECT_EQ(door.texts()[1], heldMessage(RowIs::New, 4, QStringLiteral("31.02.2008")));
     expectHeld();
 
     for (const char* mode : {"DK", "K"}) {
@@ -468,7 +482,9 @@ TEST_F(HeldRowTest, LeavingTheProgramAndTheCashReportsOfTheMainMenuStopToo) {
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
         dialog->cmdStart()->click();
-        EXPECT_EQ(door.texts(), QStringList{heldMessage(4, QStringLiteral("31.02.2008"))}) << mode;
+        EXPECT_EQ(door.texts(),
+                  QStringList{heldMessage(RowIs::New, 4, QStringLiteral("31.02.2008"))})
+            << mode;
         dialog->close();
         QApplication::processEvents();
     }
@@ -484,7 +500,8 @@ TEST_F(HeldRowTest, LeavingTheProgramAndTheCashReportsOfTheMainMenuStopToo) {
         door.clear();
         focus(3, KasaColumn::Note);
         act();
-        EXPECT_EQ(door.texts(), QStringList{heldMessage(4, QStringLiteral("31.02.2008"))});
+        EXPECT_EQ(door.texts(),
+                  QStringList{heldMessage(RowIs::New, 4, QStringLiteral("31.02.2008"))});
         EXPECT_TRUE(door.requests().empty());
         EXPECT_EQ(QApplication::focusWidget(), cell(3, KasaColumn::DocDate));
     }
@@ -546,7 +563,8 @@ TEST_F(FrmKasaTest, APostingKeepsAStoredRowHeldBackWithWhatWasTypedIntoIt) {
     type(0, KasaColumn::DocDate, QStringLiteral("abc"));
     PostCashOrder(question, 3, QStringLiteral("Георги"), Currency(), Currency::fromUnits(5));
     // Not told before: the posting tells it once, after its question.
-    EXPECT_EQ(door.texts(), (QStringList{question, heldMessage(1, QStringLiteral("abc"))}));
+    EXPECT_EQ(door.texts(),
+              (QStringList{question, heldMessage(RowIs::Stored, 1, QStringLiteral("abc"))}));
     EXPECT_EQ(KasaTable().read(3)->Note.trimmed(), QStringLiteral("Георги"));
     EXPECT_EQ(cell(2, KasaColumn::Note)->text(), QStringLiteral("Георги"));
 
@@ -589,7 +607,8 @@ TEST_F(FrmKasaTest, ARowShowingTheDateReadFromTheFileIsWrittenAsItStands) {
     // Typed, the same year is judged by the typing rules.
     type(0, KasaColumn::DocDate, QStringLiteral("02.05.1905"));
     key(Qt::Key_Tab);
-    EXPECT_EQ(door.texts(), QStringList{heldMessage(1, QStringLiteral("02.05.1905"))});
+    EXPECT_EQ(door.texts(),
+              QStringList{heldMessage(RowIs::Stored, 1, QStringLiteral("02.05.1905"))});
     EXPECT_EQ(KasaTable().read(1)->DocDate, old.DocDate);
 }
 
@@ -728,14 +747,14 @@ protected:
             // The copy acts as Enter on the last cell: the row would be left, and is told.
             QTest::mouseDClick(cell(3, KasaColumn::Prihod), Qt::LeftButton);
             QApplication::processEvents();
-            EXPECT_EQ(door.texts(), QStringList{heldMessage(4, QString())});
+            EXPECT_EQ(door.texts(), QStringList{heldMessage(RowIs::New, 4, QString())});
         } else {
             type(3, KasaColumn::Prihod, QStringLiteral("75"));
             // Within the row nothing is said: its date may come after its amount.
             key(Qt::Key_Return);
             EXPECT_TRUE(door.texts().isEmpty());
             key(Qt::Key_Tab);
-            EXPECT_EQ(door.texts(), QStringList{heldMessage(4, QString())});
+            EXPECT_EQ(door.texts(), QStringList{heldMessage(RowIs::New, 4, QString())});
         }
         EXPECT_EQ(QApplication::focusWidget(), cell(3, KasaColumn::DocDate));
         door.clear();
@@ -748,7 +767,7 @@ TEST_P(UndatedRowTest, IsHeldAndToldOnEveryWayOffItUntilItHasADate) {
     for (const auto& [name, act] : waysOffRow3()) {
         SCOPED_TRACE(name);
         act();
-        EXPECT_EQ(door.texts(), QStringList{heldMessage(4, QString())});
+        EXPECT_EQ(door.texts(), QStringList{heldMessage(RowIs::New, 4, QString())});
         EXPECT_TRUE(door.requests().empty());
         EXPECT_TRUE(screen && screen->isVisible());
         EXPECT_EQ(QApplication::focusWidget(), cell(3, KasaColumn::DocDate));
@@ -924,6 +943,94 @@ TEST_F(DesktopKasaWindowSwitch, TypedDatesAndAmountsSurviveASwitchAwayAndBack) {
         KasaTable().write(row(1, QStringLiteral("наем"), Currency::fromUnits(7)));
         delete screen.data();
         QApplication::processEvents();
+    }
+}
+
+// After the message about a cell's text, the keys go to that cell, whatever took the focus
+// away within the row (Tab, Enter, a click into another cell of it): what is typed next
+// replaces the refused text, and the cell the user was going to keeps what it held; left
+// again, the cell lets the focus go where it is sent without a second word. The row is stored
+// with its note as it was once the text is mended.
+using DesktopKasaKeysAfterAMessage = FrmKasaTest;
+
+TEST_F(DesktopKasaKeysAfterAMessage, TheCellToldOfTakesTheKeysWhateverTookTheFocusAway) {
+    KasaTable().write(row(3, QStringLiteral("тест 3"), Currency::fromUnits(3)));
+    KasaPage.fill(KasaRow{});
+    open();
+    const struct {
+        const char* what;
+        KasaColumn told;
+        const char* refused;
+        const char* mended;
+        KasaColumn next;    // where Tab and Enter send the focus
+        KasaColumn clicked; // another cell of the row, clicked into
+    } cases[] = {
+        {"date", KasaColumn::DocDate, "31.02.2008", "03.04.2008", KasaColumn::Note,
+         KasaColumn::Razhod},
+        {"income", KasaColumn::Prihod, "abc", "7", KasaColumn::Razhod, KasaColumn::Note},
+    };
+    enum class Way { Tab, Enter, Click };
+    const std::pair<Way, const char*> ways[] = {
+        {Way::Tab, "Tab"}, {Way::Enter, "Enter"}, {Way::Click, "a click"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QLineEdit* told = cell(0, c.told);
+        const QString refused = QString::fromUtf8(c.refused);
+        for (const auto& [way, wayName] : ways) {
+            SCOPED_TRACE(wayName);
+            QLineEdit* goingTo = cell(0, way == Way::Click ? c.clicked : c.next);
+            const auto leave = [&] {
+                if (way == Way::Click) {
+                    QTest::mouseClick(goingTo, Qt::LeftButton, {},
+                                      QPoint(4, goingTo->height() / 2));
+                } else {
+                    QTest::keyClick(told, way == Way::Tab ? Qt::Key_Tab : Qt::Key_Return);
+                }
+                QApplication::processEvents();
+            };
+            for (const bool typedAfter : {true, false}) {
+                SCOPED_TRACE(typedAfter ? "typed after OK" : "left again after OK");
+                QTest::mouseClick(told, Qt::LeftButton, {}, QPoint(4, told->height() / 2));
+                QTest::keyClick(told, Qt::Key_A, Qt::ControlModifier);
+                test::typeText(told, refused);
+                const QString before = goingTo->text();
+                door.clear();
+                {
+                    test::ProgramBoxes boxes(door);
+                    leave();
+                    EXPECT_EQ(boxes.told().size(), 1) << boxes.told().join(u'|').toStdString();
+                    EXPECT_TRUE(test::waitKeysIn(told, refused)) << test::keysHolder();
+                }
+                EXPECT_EQ(KasaTable().read(3)->Note.trimmed(), QStringLiteral("тест 3"));
+                if (typedAfter) {
+                    // Typed where the keyboard's keys go now.
+                    QTest::keyClicks(static_cast<QWidget*>(nullptr), QString::fromUtf8(c.mended));
+                    EXPECT_EQ(told->text(), QString::fromUtf8(c.mended));
+                    EXPECT_EQ(goingTo->text(), before);
+                } else {
+                    // Held and told: leaving again goes where the user sends it, without a word.
+                    leave();
+                    EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+                    EXPECT_EQ(QApplication::focusWidget(), goingTo) << test::keysHolder();
+                    EXPECT_EQ(told->text(), refused);
+                    QTest::mouseClick(told, Qt::LeftButton, {}, QPoint(4, told->height() / 2));
+                    QTest::keyClick(told, Qt::Key_A, Qt::ControlModifier);
+                    test::typeText(told, QString::fromUtf8(c.mended));
+                }
+                // Mended, the row is stored as typed, its note as it was.
+                key(Qt::Key_Down);
+                EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+                const auto stored = KasaTable().read(3);
+                ASSERT_TRUE(stored);
+                EXPECT_EQ(stored->Note.trimmed(), QStringLiteral("тест 3"));
+                EXPECT_EQ(stored->Razhod, Currency());
+                if (c.told == KasaColumn::DocDate) {
+                    EXPECT_EQ(stored->DocDate.date(), QDate(2008, 4, 3));
+                } else {
+                    EXPECT_EQ(stored->Prihod, Currency::fromUnits(7));
+                }
+            }
+        }
     }
 }
 

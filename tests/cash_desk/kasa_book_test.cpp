@@ -8,6 +8,7 @@
 #include "cash_desk/cash_order.h"
 #include "cash_desk/kasa_book.h"
 #include "core/database.h"
+#include "documents/common/box_rules.h"
 #include "platform/files.h"
 
 #include <QDir>
@@ -150,6 +151,10 @@ TEST_F(KasaBookTest, ARowTypedIntoIsWrittenOnlyWithADateAndAnUntouchedOneNotAtAl
     KasaBook::typed(1, KasaColumn::Note, QStringLiteral("наем"));
     EXPECT_FALSE(book.writeRow(1, QStringLiteral("31.02.2008")));
     EXPECT_EQ(KasaTable().count(), 1);
+    // The row is in no way written; of a stored row, what is not written is its change.
+    EXPECT_EQ(KasaBook::heldMessage(1, KasaColumn::DocDate, QStringLiteral("31.02.2008")),
+              QStringLiteral("Ред 2 от екрана на касовата книга не е записан.\r\n") +
+                  documents::NoDateMessage(QStringLiteral("Дата"), QStringLiteral("31.02.2008")));
     EXPECT_TRUE(book.writeRow(1, QStringLiteral("01.03.2008")));
     EXPECT_EQ(KasaTable().count(), 2);
 
@@ -162,7 +167,7 @@ TEST_F(KasaBookTest, ARowTypedIntoIsWrittenOnlyWithADateAndAnUntouchedOneNotAtAl
     KasaBook::typed(0, KasaColumn::Note, QStringLiteral("поправен"));
     EXPECT_TRUE(KasaBook::wantsDate(0, QStringLiteral(" ")));
     EXPECT_EQ(KasaBook::heldMessage(0, KasaColumn::DocDate, QStringLiteral(" ")),
-              QStringLiteral("Ред 1 от екрана на касовата книга не е записан.\r\n"
+              QStringLiteral("Промяната на ред 1 от екрана на касовата книга не е записана.\r\n"
                              "Полето „Дата“ е празно.\r\nВъведете датата във вида дд.мм.гггг."));
 }
 

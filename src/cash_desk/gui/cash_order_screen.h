@@ -225,8 +225,9 @@ private:
             .settleRead = [](R& found) { found.pDate = core::CalendarDate; },
             .checkBeforeSave =
                 [self, t](const R&) {
-                    return CheckOrderBoxes(self->boxText(QStringLiteral("pDate")),
-                                           self->boxText(t.numberName));
+                    return CheckOrderBoxes(
+                        self->boxText(QStringLiteral("pDate")), self->boxText(t.numberName),
+                        self->box(QStringLiteral("pDate")), self->box(t.numberName));
                 },
             .afterSave =
                 [t](const R& stored) {

@@ -350,6 +350,8 @@ std::optional<KasaColumn> frmKasa::holdCurrent(Tell tell) {
     }
     ui::HeldText<>& h = held(CurrentRow, *first);
     const QString message = KasaBook::heldMessage(CurrentRow, *first, h.text());
+    // Whatever took the focus away, the keys typed after the message go to the cell told of.
+    const ui::MessagesAbout about(cell(CurrentRow, *first));
     if (tell == Tell::Again) {
         h.told(h.text());
         ui::message(message, ui::Buttons::Ok, ui::Icon::Warning);
@@ -370,6 +372,7 @@ std::optional<KasaColumn> frmKasa::holdUndated(Tell tell) {
     h.hold(date, heldOver(CurrentRow, KasaColumn::DocDate));
     if (tell == Tell::Again) {
         h.told(date);
+        const ui::MessagesAbout about(cell(CurrentRow, KasaColumn::DocDate));
         ui::message(KasaBook::heldMessage(CurrentRow, KasaColumn::DocDate, date), ui::Buttons::Ok,
                     ui::Icon::Warning);
     }

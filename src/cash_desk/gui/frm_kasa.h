@@ -4,8 +4,9 @@
 // closing. While it is open a posting reaches it through the cash book's screen link.
 // A row held back by a cell's text (a date or an amount that does not read) is never left
 // behind: every path that would leave it, reread the page over it or report without it stops,
-// tells which row and which text, and puts the focus in that cell; a posting keeps it on the
-// screen under a number of its own.
+// tells which row and which text, and puts the focus in that cell; a text told as the focus
+// moves within the row (Enter, Tab, a click into another cell) gives the keys back to its cell
+// too, the text selected; a posting keeps the row on the screen under a number of its own.
 #pragma once
 
 #include "cash_desk/kasa_book.h"

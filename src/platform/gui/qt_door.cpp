@@ -2,8 +2,10 @@
 
 #include "platform/ui/message_door.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileSystemModel>
@@ -11,12 +13,15 @@
 #include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
+#include <QTextEdit>
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
@@ -260,7 +265,61 @@ QWidget* ownerWindow() {
     return QApplication::activeWindow();
 }
 
-// After a box about a box of a window: that window active, the keyboard focus in that box.
+// The whole text of a box selected, so that what is typed next replaces it.
+void selectWholeText(QWidget* box) {
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        line->selectAll();
+    } else if (auto* text = qobject_cast<QTextEdit*>(box)) {
+        text->selectAll();
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
+        plain->selectAll();
+    } else if (auto* combo = qobject_cast<QComboBox*>(box)) {
+        if (combo->lineEdit() != nullptr) {
+            combo->lineEdit()->selectAll();
+        }
+    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(box)) {
+        spin->selectAll();
+    }
+}
+
+// The keys to a box: the focus in it, its whole text selected.
+void giveKeys(QWidget* box) {
+    box->setFocus(Qt::OtherFocusReason);
+    selectWholeText(box);
+}
+
+// Gives the keys to a box once more when its window, not yet active, becomes active: the
+// window manager hands the window back after the message box has gone, and a window that takes
+// the focus back repaints its boxes. Gives up after a while: a later return to the window is
+// the user's own, and it moves nothing.
+class KeysOnReturn final : public QObject {
+public:
+    explicit KeysOnReturn(QWidget* box) : QObject(box->window()), m_box(box) {
+        box->window()->installEventFilter(this);
+        QTimer::singleShot(3000, this, [this] { deleteLater(); });
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == parent() && event->type() == QEvent::WindowActivate) {
+            // After the window's own handling of its return.
+            QTimer::singleShot(0, m_box.data(), [box = m_box] {
+                if (box != nullptr && box->isActiveWindow()) {
+                    giveKeys(box);
+                }
+            });
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QWidget> m_box;
+};
+
+// After a box about a box of a window: that window active, the keyboard focus in that box
+// with its whole text selected. A message told while the focus was leaving the box (Tab,
+// Enter, an arrow, a click into another box) came up in the middle of that move, which goes on
+// once the message is answered: the keys go back to the box after the move is done.
 void backToSubject() {
     auto* subject = qobject_cast<QWidget*>(messageSubject());
     if (subject == nullptr || !subject->window()->isVisible()) {
@@ -269,9 +328,18 @@ void backToSubject() {
     QWidget* window = subject->window();
     window->raise();
     window->activateWindow();
-    if (subject != window) {
-        subject->setFocus(Qt::OtherFocusReason);
+    if (subject == window) {
+        return;
     }
+    QTimer::singleShot(0, subject, [box = QPointer<QWidget>(subject)] {
+        if (box == nullptr || !box->window()->isVisible()) {
+            return;
+        }
+        giveKeys(box);
+        if (!box->isActiveWindow()) {
+            new KeysOnReturn(box);
+        }
+    });
 }
 
 // A message box whose Esc and close key, on a Yes/No question, answer neither: Qt would take

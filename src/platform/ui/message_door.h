@@ -75,8 +75,11 @@ public:
 
 // While one lives, the boxes shown are about `subject`, a box on one of the program's windows:
 // they stand over that window, and once answered that window is active again with the keyboard
-// focus in the box, whichever window was active when the box came up. Scopes nest; the inner
-// one holds while it lives.
+// focus in the box and its whole text selected, whichever window was active when the box came
+// up, so that what is typed next replaces the text told of. A box told while the focus was
+// leaving the subject (a key or a click sent it elsewhere in the window) gets the keys back
+// once that move is done. Every message about a box's text is told in such a scope. Scopes
+// nest; the inner one holds while it lives.
 class MessagesAbout {
 public:
     explicit MessagesAbout(QObject* subject);

@@ -198,6 +198,32 @@ TEST_F(FrmPLNmTest, TabTakesTheCurrencyCodeTheDateTheUrgentMarkAndTheCharges) {
     EXPECT_TRUE(option("SHA")->isChecked());
 }
 
+// The charges show the focus on the option that has it, as the arrows move it among them, and
+// on none once the focus has left them.
+TEST_F(FrmPLNmTest, OnlyTheChargeThatHasTheFocusIsYellow) {
+    const QColor yellow(255, 255, 0);
+    const auto yellowOnes = [&] {
+        QStringList yellowOnes;
+        for (const char* name : {"OUR", "SHA", "BEN"}) {
+            if (option(name)->palette().color(QPalette::Base) == yellow) {
+                yellowOnes << QString::fromLatin1(name);
+            }
+        }
+        return yellowOnes.join(u' ').toStdString();
+    };
+    focus("Express");
+    for (const char* has : {"BEN", "SHA", "OUR"}) {
+        QTest::keyClick(QApplication::focusWidget(),
+                        has == std::string("BEN") ? Qt::Key_Tab : Qt::Key_Left);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::focusWidget(), option(has));
+        EXPECT_EQ(yellowOnes(), has);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(yellowOnes(), "");
+}
+
 TEST_F(FrmPLNmTest, ThePayeesAddressReachesTheRecordOnlyWhenLeft) {
     type("Addressp", QStringLiteral("Berlin"));
     EXPECT_TRUE(PlnMRecord.Addressp.trimmed().isEmpty());

@@ -367,10 +367,23 @@ QColor BoxForm::restColour(const BoxSpec& def, bool left) const {
     return def.shaded ? m_form.shade : kRestWhite;
 }
 
-void BoxForm::setColour(const Box& box, const QColor& colour) {
-    QPalette palette = box.widget->palette();
-    palette.setColor(QPalette::Base, colour);
-    box.widget->setPalette(palette);
+void BoxForm::setColour(const Box& box, const QColor& colour, const QObject* only) {
+    const auto paint = [&colour](QWidget* widget) {
+        QPalette palette = widget->palette();
+        palette.setColor(QPalette::Base, colour);
+        widget->setPalette(palette);
+    };
+    if (box.buttons.empty()) {
+        paint(box.widget);
+        return;
+    }
+    // A group of options shows its colour on each of its buttons, the focus on the one that has
+    // it.
+    for (QRadioButton* button : box.buttons) {
+        if (only == nullptr || only == button) {
+            paint(button);
+        }
+    }
 }
 
 void BoxForm::copyToRecord(bool leaving) {
@@ -490,9 +503,9 @@ void BoxForm::picked(int index) {
     repaintComputed();
 }
 
-void BoxForm::focusIn(int index) {
+void BoxForm::focusIn(int index, const QObject* widget) {
     CurrentField = std::int16_t(index + m_firstNumber);
-    setColour(m_boxes[std::size_t(index)], kFocusYellow);
+    setColour(m_boxes[std::size_t(index)], kFocusYellow, widget);
 }
 
 void BoxForm::focusOut(int index) {
@@ -521,8 +534,8 @@ void BoxForm::leave(int index) {
     m_keepRefused = true;
     BoxForm::showRecord();
     m_keepRefused = false;
-    // Told last, when the record and the boxes are settled: the message box runs while the
-    // focus goes on where the user sent it.
+    // Told last, when the record and the boxes are settled: once answered, the box takes the
+    // keys back from wherever the user sent the focus.
     tellRefused(index);
 }
 
@@ -549,8 +562,10 @@ QString BoxForm::stopOf(const Box& b, const QString& text) const {
     return StopOf(b.def.rule, b.def.label, text);
 }
 
-// One wording for a refused text, on leaving and at the gate, naming the box by its caption.
+// One wording for a refused text, on leaving and at the gate, naming the box by its caption;
+// the keys typed after it go to the box, over the text told of.
 void BoxForm::tell(Box& b, const QString& text) {
+    const ui::MessagesAbout about(b.widget);
     b.held.tellOnce(text, stopOf(b, text));
 }
 
@@ -780,7 +795,7 @@ bool BoxForm::eventFilter(QObject* watched, QEvent* event) {
     }
     switch (event->type()) {
     case QEvent::FocusIn:
-        focusIn(index);
+        focusIn(index, watched);
         break;
     case QEvent::FocusOut: {
         // A list, menu or dialog taking the focus for a while is not the user leaving the box:

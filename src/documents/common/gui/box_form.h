@@ -2,8 +2,8 @@
 // yellow and every other box shows its colour at rest; typing copies every box into the
 // record, a text its field refuses giving the field back what it held when the typing began,
 // leaving a box copies and repaints every box from the record (a text its field refuses,
-// a date that reads as no date, is told once and stays in its box for correction, the focus
-// going on where the user sent it); Enter walks the boxes in the table's order (the last wraps
+// a date that reads as no date, is told once and stays in its box for correction, the keys
+// going back to it); Enter walks the boxes in the table's order (the last wraps
 // to the first); Esc closes the window. Boxes are text boxes, combo boxes, check boxes, groups
 // of option buttons or read-only computed boxes. The small keys beside the boxes (a date, a
 // counterparty, a paragraph) work on any such window. The entry screens and their companion
@@ -159,8 +159,9 @@ private:
 
     QWidget* makeWidget(Box& box, int index);
     QColor restColour(const BoxSpec& def, bool left) const;
-    void setColour(const Box& box, const QColor& colour);
-    void focusIn(int index);
+    // The box's colour; of a group of options, the colour of its button `only` when given.
+    void setColour(const Box& box, const QColor& colour, const QObject* only = nullptr);
+    void focusIn(int index, const QObject* widget);
     void focusOut(int index);
     // The box's colour once it has lost the focus.
     void showAtRest(int index);

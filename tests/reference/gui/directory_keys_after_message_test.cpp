@@ -1,0 +1,120 @@
+// After the message about a code a directory refuses, the keys go to the box told of: in the
+// counterparty directory and in the firm data, a BULSTAT or an IBAN that does not pass its test,
+// left by Tab, by Enter or by a click into another box, is told in the program's own box; once
+// the user has pressed OK the box has the focus with its whole text selected, so what is typed
+// next replaces it and the box the user was going to keeps what it held.
+#include "support/gui/program_boxes.h"
+#include "support/gui/widget_helpers.h"
+#include "support/scripted_door.h"
+#include "support/temp_folder.h"
+#include "window_fixture.h"
+
+#include "app/kinds.h"
+#include "core/database.h"
+#include "core/startup.h"
+#include "reference/frm_firma_data.h"
+#include "reference/frm_klients.h"
+#include "reference/klient_table.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace tandril {
+namespace {
+
+class DesktopDirectoryKeysAfterAMessage : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterKinds();
+        core::StartUp(folder.path());
+        reference::KlientRow firm;
+        firm.Kod = 1;
+        firm.KlIme = QStringLiteral("Фирма 1");
+        firm.MOL = QStringLiteral("Иван Петров");
+        firm.BIC = QStringLiteral("BNBGBGSD");
+        reference::KlientTable().write(firm);
+        door.clear();
+    }
+
+    test::TempProgramFolder folder;
+    test::ScriptedDoor door;
+};
+
+enum class Way { Tab, Enter, Click };
+
+TEST_F(DesktopDirectoryKeysAfterAMessage, TheBoxToldOfTakesTheKeys) {
+    std::unique_ptr<reference::frmKlients> klients;
+    std::unique_ptr<reference::frmFirmaData> firm;
+    struct Case {
+        const char* what;
+        std::function<QWidget*()> open;
+        std::function<QLineEdit*()> told;
+        const char* refused;
+        const char* mended;
+        std::function<QLineEdit*()> goingTo;
+        Way way;
+    };
+    const auto klientBox = [&](reference::KlientField f) {
+        return [&klients, f] { return klients->fieldBox(f); };
+    };
+    const auto openKlients = [&]() -> QWidget* { return &test::openActive(klients); };
+    const auto openFirm = [&]() -> QWidget* { return &test::openActive(firm); };
+    const auto firmBox = [&](int b) { return [&firm, b] { return firm->box(b); }; };
+    const Case cases[] = {
+        {"counterparty IBAN, Tab", openKlients, klientBox(reference::kIban), "bg80",
+         "BG80BNBG96611020345678", klientBox(reference::kBic), Way::Tab},
+        {"counterparty IBAN, Enter", openKlients, klientBox(reference::kIban), "bg80",
+         "BG80BNBG96611020345678", klientBox(reference::kBic), Way::Enter},
+        {"counterparty BULSTAT, a click", openKlients, klientBox(reference::kBulstat), "123",
+         "831642181", klientBox(reference::kMol), Way::Click},
+        {"firm BULSTAT, Tab", openFirm, firmBox(reference::kFirmaBulstat), "123", "831642181",
+         firmBox(reference::kFirmaDanSub), Way::Tab},
+        {"firm BULSTAT, a click", openFirm, firmBox(reference::kFirmaBulstat), "123", "831642181",
+         firmBox(reference::kFirmaIme), Way::Click},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget* window = c.open();
+        QLineEdit* told = c.told();
+        QLineEdit* goingTo = c.goingTo();
+        QTest::mouseClick(told, Qt::LeftButton, {}, QPoint(4, told->height() / 2));
+        QApplication::processEvents();
+        ASSERT_TRUE(told->hasFocus());
+        QTest::keyClick(told, Qt::Key_A, Qt::ControlModifier);
+        test::typeText(told, QString::fromLatin1(c.refused));
+        const QString before = goingTo->text();
+        {
+            test::ProgramBoxes boxes(door);
+            switch (c.way) {
+            case Way::Tab:
+                QTest::keyClick(told, Qt::Key_Tab);
+                break;
+            case Way::Enter:
+                QTest::keyClick(told, Qt::Key_Return);
+                break;
+            case Way::Click:
+                QTest::mouseClick(goingTo, Qt::LeftButton, {}, QPoint(4, goingTo->height() / 2));
+                break;
+            }
+            QApplication::processEvents();
+            EXPECT_EQ(boxes.told().size(), 1) << boxes.told().join(u'|').toStdString();
+            EXPECT_TRUE(test::waitKeysIn(told, QString::fromLatin1(c.refused)))
+                << test::keysHolder();
+        }
+        // Typed where the keyboard's keys go now.
+        QTest::keyClicks(static_cast<QWidget*>(nullptr), QString::fromLatin1(c.mended));
+        EXPECT_EQ(told->text(), QString::fromLatin1(c.mended));
+        EXPECT_EQ(goingTo->text(), before);
+        QTest::keyClick(told, Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+        window->close();
+        QApplication::processEvents();
+    }
+}
+
+} // namespace
+} // namespace tandril

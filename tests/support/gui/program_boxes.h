@@ -1,0 +1,89 @@
+// The program's own message boxes, answered as a user answers them: while one of these lives,
+// the Qt door is the program's door in place of the test's scripted one, and every box it
+// shows is read once it is on the screen and closed with Enter. The scripted door is back when
+// it goes.
+#pragma once
+
+#include "platform/gui/qt_door.h"
+#include "platform/ui/message_door.h"
+#include "support/gui/widget_helpers.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace tandril::test {
+
+class ProgramBoxes {
+public:
+    // `scripted` is the test's door, installed again at the end.
+    explicit ProgramBoxes(ui::Door& scripted) : m_scripted(scripted) {
+        ui::installQtDoor();
+        ui::setDoor(nullptr);
+        m_poll.setInterval(20);
+        QObject::connect(&m_poll, &QTimer::timeout, [this] { answer(); });
+        m_poll.start();
+    }
+    ~ProgramBoxes() {
+        m_poll.stop();
+        ui::setDoor(&m_scripted);
+        ui::setProgramDoor(nullptr);
+    }
+    ProgramBoxes(const ProgramBoxes&) = delete;
+    ProgramBoxes& operator=(const ProgramBoxes&) = delete;
+
+    // The texts of the boxes answered so far.
+    const QStringList& told() const { return m_told; }
+
+private:
+    void answer() {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || box == m_seen || !box->isVisible()) {
+            return;
+        }
+        m_seen = box;
+        m_poll.stop();
+        EXPECT_TRUE(waitFramed(box));
+        m_told << box->text();
+        m_poll.start();
+        QTest::keyClick(box, Qt::Key_Return);
+    }
+
+    ui::Door& m_scripted;
+    QTimer m_poll;
+    QPointer<QMessageBox> m_seen;
+    QStringList m_told;
+};
+
+// Waits until `box` has the keys: its window the active one, the focus in it and its whole
+// text (`text`) selected, so that what is typed next replaces it; and they stay there once
+// what the program has still to do is done.
+inline bool waitKeysIn(QLineEdit* box, const QString& text) {
+    const auto hasKeys = [&] {
+        return QApplication::activeWindow() == box->window() &&
+               QApplication::focusWidget() == box && box->text() == text &&
+               box->selectedText() == text;
+    };
+    if (!QTest::qWaitFor(hasKeys, 3000)) {
+        return false;
+    }
+    QApplication::processEvents();
+    return hasKeys();
+}
+
+// What holds the keys now, for a failure's message.
+inline std::string keysHolder() {
+    const QWidget* active = QApplication::activeWindow();
+    const QWidget* focus = QApplication::focusWidget();
+    return "active: " +
+           (active != nullptr ? active->objectName().toStdString() : std::string("none")) +
+           ", focus: " +
+           (focus != nullptr ? focus->objectName().toStdString() : std::string("none"));
+}
+
+} // namespace tandril::test
