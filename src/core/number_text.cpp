@@ -2,6 +2,7 @@
 
 #include "core/leading_number.h"
 #include "core/text_trim.h"
+#include "platform/regional.h"
 
 #include <algorithm>
 #include <limits>
@@ -83,18 +84,6 @@ struct TypedReading {
     bool signed_ = false;   // the text carries a sign
 };
 
-// One point between one to three digits (the first not 0) and exactly three: Bulgarians write
-// the point between the thousands as often as before the decimals, so neither reading is
-// taken.
-bool pointReadsTwoWays(QStringView body) {
-    const qsizetype at = body.indexOf(QChar(u'.'));
-    if (at < 1 || at > 3 || body.count(QChar(u'.')) != 1 || body.size() - at - 1 != 3) {
-        return false;
-    }
-    return allAsciiDigits(body.left(at)) && allAsciiDigits(body.mid(at + 1)) &&
-           body.front() != QChar(u'0');
-}
-
 // The amount rounded to the cent from the digits as typed (never from a value already rounded
 // to the fourth decimal), half a cent away from zero; nothing outside the currency range.
 std::optional<storage::Currency> centsOf(bool negative, const QString& digits,
@@ -135,7 +124,7 @@ TypedReading readTyped(QStringView text, AmountSign sign) {
     for (QChar c : text) {
         body += c.isSpace() ? QChar(u' ') : c;
     }
-    if (pointReadsTwoWays(body)) {
+    if (regional::pointReadsTwoWays(body)) {
         reading.ambiguous = true;
         return reading;
     }
@@ -190,7 +179,10 @@ QString groupedAmount(storage::Currency amount) {
     return text;
 }
 
-// The two readings of a text that reads two ways, the thousands first: "1 000,00 или 1,00".
+// The two readings of a text that reads two ways, the thousands first: "1 000,00 или 1,00",
+// "1 005,00 или 1,005". The other is written as typed, with the decimal comma and no more than
+// the zeros of whole cents: rounded to the cent ("1,01") it would name an amount the user never
+// wrote.
 QString bothReadings(QStringView text) {
     text = text.trimmed();
     const bool negative = text.front() == QChar(u'-');
@@ -199,11 +191,14 @@ QString bothReadings(QStringView text) {
     }
     const qsizetype at = text.indexOf(QChar(u'.'));
     const QString whole = text.left(at).toString();
-    const QStringView fraction = text.mid(at + 1);
-    const auto thousands = centsOf(negative, whole + fraction.toString(), {});
-    const auto units = centsOf(negative, whole, fraction);
-    return groupedAmount(thousands.value_or(storage::Currency())) + QStringLiteral(" или ") +
-           groupedAmount(units.value_or(storage::Currency()));
+    QString fraction = text.mid(at + 1).toString();
+    const auto thousands = centsOf(negative, whole + fraction, {});
+    while (fraction.size() > 2 && fraction.endsWith(QChar(u'0'))) {
+        fraction.chop(1);
+    }
+    const QString units =
+        (negative ? QStringLiteral("-") : QString()) + whole + QChar(u',') + fraction;
+    return groupedAmount(thousands.value_or(storage::Currency())) + QStringLiteral(" или ") + units;
 }
 
 } // namespace

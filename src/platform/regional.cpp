@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -130,6 +131,19 @@ QChar decimalSeparator() {
     return QChar(u',');
 }
 
+bool pointReadsTwoWays(QStringView number) {
+    const auto digits = [](QStringView part) {
+        return !part.isEmpty() && std::all_of(part.begin(), part.end(), [](QChar c) {
+            return c >= QChar(u'0') && c <= QChar(u'9');
+        });
+    };
+    const qsizetype at = number.indexOf(QChar(u'.'));
+    if (at < 1 || at > 3 || number.count(QChar(u'.')) != 1 || number.size() - at - 1 != 3) {
+        return false;
+    }
+    return digits(number.left(at)) && digits(number.mid(at + 1)) && number.front() != QChar(u'0');
+}
+
 WholeNumber readWholeNumber(const QString& text, Fraction fraction) {
     static const QRegularExpression comma(
         QStringLiteral("^[+-]?(\\d+([%1]\\d*)?|[%1]\\d+)$").arg(decimalSeparator()));
@@ -137,6 +151,11 @@ WholeNumber readWholeNumber(const QString& text, Fraction fraction) {
         QStringLiteral("^[+-]?(\\d+([.%1]0*)?|[.%1]0+)$").arg(decimalSeparator()));
     const QString token = text.trimmed();
     if (!(fraction == Fraction::Rounded ? comma : typed).match(token).hasMatch()) {
+        return {0, WholeNumber::Error::NotANumber};
+    }
+    // Typed: "1.000" is a thousand as often as one, whichever the box could hold.
+    const bool signed_ = token.startsWith(QChar(u'-')) || token.startsWith(QChar(u'+'));
+    if (fraction == Fraction::Refused && pointReadsTwoWays(QStringView(token).mid(signed_))) {
         return {0, WholeNumber::Error::NotANumber};
     }
     QString dotted = token;

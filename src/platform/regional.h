@@ -34,9 +34,16 @@ struct WholeNumber {
 // What a fraction makes of the number. A field of a file written elsewhere is brought to the
 // nearest whole, halves to even. What the user typed into a box for a whole number takes a
 // decimal point as well as the comma, and only a fraction of zeros ("2,0", "2.00"): "2,7" there
-// is a slip, told as no whole number rather than taken as 2 or 3.
+// is a slip, told as no whole number rather than taken as 2 or 3; a text that reads two ways
+// ("1.000", see below) is no number either.
 enum class Fraction { Rounded, Refused };
 WholeNumber readWholeNumber(const QString& text, Fraction fraction = Fraction::Rounded);
+
+// One point between one to three digits, the first not 0, and exactly three ("1.000",
+// "12.500"): Bulgarians write the point between the thousands as often as before the decimals,
+// so such a text reads two ways, a thousand or a number with three decimals, and neither is
+// taken. `number` is the typed text without the blanks at its ends and without its sign.
+bool pointReadsTwoWays(QStringView number);
 
 // A year written with one or two digits, completed into the hundred years from kYearsBack
 // years before the current year (on the program's clock) to 99 - kYearsBack years after it:

@@ -225,6 +225,19 @@ void frmKlients::Reload() {
     ShowKlientPage();
 }
 
+void frmKlients::reload() {
+    if (m_busy) {
+        return;
+    }
+    bool read = false;
+    whileBusy([&] { read = m_dir.refresh(); });
+    if (read) {
+        ShowKlientPage();
+    } else {
+        m_lblNo->setText(QString::number(m_dir.count()));
+    }
+}
+
 void frmKlients::ShowKlientPage() {
     for (int r = 0; r < kKlientRowsShown; ++r) {
         QLineEdit* box = m_names[std::size_t(r)];
@@ -265,7 +278,8 @@ KlientBoxes frmKlients::boxes() const {
 }
 
 bool frmKlients::holdsUnstoredEdit() const {
-    return m_dir.changed(boxes());
+    // A row without a name lives in the page only, with what was typed into it.
+    return m_dir.changed(boxes()) || m_dir.holdsUnstoredRows();
 }
 
 bool frmKlients::inCurrentRow(const QWidget* w) const {

@@ -34,7 +34,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool handleKey(int key) override;
-    void reload() override { Reload(); }
+    void reload() override;
     bool holdsUnstoredEdit() const override;
 
 private:

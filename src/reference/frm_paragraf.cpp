@@ -134,6 +134,21 @@ void frmParagraf::load() {
     CurrentColumn = line < 0 ? 0 : column;
 }
 
+void frmParagraf::reload() {
+    if (m_busy) {
+        return;
+    }
+    bool read = false;
+    whileBusy([&] { read = m_dir.refresh(); });
+    if (read) {
+        MakeScreen();
+    }
+    int column = 0;
+    const int line = lineOf(focusWidget(), &column);
+    CurrentLine = line < 0 ? 0 : line;
+    CurrentColumn = line < 0 ? 0 : column;
+}
+
 void frmParagraf::paintLine(int line, std::uint32_t back, std::uint32_t codeText,
                             std::uint32_t text) {
     paintBox(*m_kod[std::size_t(line)], back, codeText);

@@ -32,7 +32,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool handleKey(int key) override;
-    void reload() override { load(); }
+    void reload() override;
     bool holdsUnstoredEdit() const override;
 
 private:

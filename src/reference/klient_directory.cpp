@@ -110,6 +110,7 @@ bool KlientDirectory::store() {
     if (!numbered || !WriteKlientRow(CurrentRow + 1, 1)) {
         return false;
     }
+    m_seen.stored(e);
     recount();
     return true;
 }
@@ -124,6 +125,7 @@ void KlientDirectory::readFrom(std::int32_t kod) {
         // Nothing was read: the table is empty, and no row of the old page exists any more.
         clearPage();
     }
+    m_seen.read(KlientPage);
 }
 
 std::int32_t KlientDirectory::topIfThere() const {
@@ -139,6 +141,25 @@ void KlientDirectory::reload() {
     }
     recount();
     readFrom(topIfThere());
+}
+
+bool KlientDirectory::refresh() {
+    const std::vector<KlientRow> shown = KlientPage;
+    const auto refused = m_refused;
+    const TableSeen<KlientRow> seen = m_seen;
+    reload();
+    if (!seen.holds(KlientPage)) {
+        return true;
+    }
+    // Nothing changed elsewhere on the page: it stays as the user left it.
+    KlientPage = shown;
+    m_refused = refused;
+    m_seen = seen;
+    return false;
+}
+
+bool KlientDirectory::holdsUnstoredRows() const {
+    return m_seen.holdsUnstored(KlientPage, 1, kKlientRowsShown);
 }
 
 void KlientDirectory::navigate(KlientMove move) {

@@ -5,6 +5,7 @@
 
 #include "platform/ui/held_text.h"
 #include "reference/klient_table.h"
+#include "reference/table_seen.h"
 
 #include <QString>
 #include <array>
@@ -66,6 +67,13 @@ public:
     // Reads the page again from its top counterparty; from the first when that one is gone,
     // and an empty page when the table is empty.
     void reload();
+    // The window became active again: the page is read again only when the table no longer
+    // holds what the page last read or stored (another window changed it), so that nothing
+    // else moves. True when it was read.
+    bool refresh();
+    // Whether a shown row holds a text the table lacks: details typed into a row that has no
+    // name yet, or a row whose store failed.
+    bool holdsUnstoredRows() const;
     void navigate(KlientMove move);
     // Opens the line under the last counterparty with the number after the highest; the
     // current row becomes that line (row 1).
@@ -92,6 +100,7 @@ private:
     void recount();
 
     std::int64_t m_count = 0;
+    TableSeen<KlientRow> m_seen{KlientSchema()};
     // What the boxes of the row whose commit was last refused held, over that row; dropped
     // when the row is stored or the page is read again. The code the user was told of is
     // the one it names with its box.

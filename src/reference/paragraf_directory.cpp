@@ -70,7 +70,27 @@ void ParagrafDirectory::reload() {
     if (!empty || entryOf(0).row > 0) {
         recount();
     }
-    ReadParagrafPage(topIfThere());
+    readFrom(topIfThere());
+}
+
+bool ParagrafDirectory::refresh() {
+    const std::vector<ParagrafRow> shown = ParagrafPage;
+    const QString counted = m_countText;
+    const TableSeen<ParagrafRow> seen = m_seen;
+    reload();
+    if (!seen.holds(ParagrafPage)) {
+        return true;
+    }
+    // Nothing changed elsewhere on the page: it stays as the user left it.
+    ParagrafPage = shown;
+    m_countText = counted;
+    m_seen = seen;
+    return false;
+}
+
+void ParagrafDirectory::readFrom(std::int32_t row) {
+    ReadParagrafPage(row);
+    m_seen.read(ParagrafPage);
 }
 
 void ParagrafDirectory::navigate(ParagrafMove move) {
@@ -110,7 +130,7 @@ void ParagrafDirectory::navigate(ParagrafMove move) {
         }
         }
     });
-    ReadParagrafPage(from.value_or(0));
+    readFrom(from.value_or(0));
 }
 
 bool ParagrafDirectory::changed(int line, const QString& code, const QString& text) const {
@@ -138,6 +158,7 @@ LineStore ParagrafDirectory::storeLine(int line, const QString& code, const QStr
         e = before;
         return LineStore::Refused;
     }
+    m_seen.stored(e);
     m_countText = QStringLiteral(" %1").arg(e.row);
     return LineStore::Stored;
 }
@@ -158,7 +179,7 @@ bool ParagrafDirectory::showFrom(std::int32_t row) {
     if (row <= 0 || !core::WithErrorBox([&] { there = ParagrafTable().contains(row); }) || !there) {
         return false;
     }
-    ReadParagrafPage(row);
+    readFrom(row);
     return true;
 }
 

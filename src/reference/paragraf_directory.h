@@ -4,6 +4,7 @@
 #pragma once
 
 #include "reference/paragraf_table.h"
+#include "reference/table_seen.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,6 +51,10 @@ public:
 
     // Reads the page again from the row on line 0 (from the first when that row is gone).
     void reload();
+    // The window became active again: the page is read again only when the table no longer
+    // holds what the page last read or stored (another window changed it), so that nothing
+    // else moves, the count box included. True when it was read.
+    bool refresh();
     void navigate(ParagrafMove move);
     // Whether the boxes of a line differ from what it shows.
     bool changed(int line, const QString& code, const QString& text) const;
@@ -63,10 +68,12 @@ public:
     bool showFrom(std::int32_t row);
 
 private:
+    void readFrom(std::int32_t row);
     std::int32_t topIfThere() const;
     void recount();
 
     QString m_countText;
+    TableSeen<ParagrafRow> m_seen{ParagrafSchema()};
 };
 
 // The printed list of paragraphs: a heading, an empty line, and one line per row in row

@@ -107,13 +107,19 @@ void frmCopy::setRequest(const documents::ReplaceRequest& request) {
 }
 
 void frmCopy::ok() {
-    QString written;
-    const ReplaceResult result = ReplaceInAllDocuments(
-        {m_request.mode, m_request.fieldCode, m_text1->text(), m_text2->text()}, &written);
     const documents::DocumentKind* kind = ReplaceKind(m_request.mode);
     const documents::ReplaceField* field =
         kind ? ReplaceFieldOf(*kind, m_request.fieldCode) : nullptr;
     const bool inPlace = field != nullptr && ReplacesWhereItStands(*field);
+    ReplaceOrder order{m_request.mode, m_request.fieldCode, m_text1->text(), m_text2->text()};
+    if (!inPlace) {
+        // The screen may have changed since F2: what the user typed into the box since stays.
+        order.startText = m_request.oldText;
+        order.boxHoldsTyping = m_request.holdsTyping && m_request.holdsTyping();
+    }
+    QString written;
+    bool recordTook = false;
+    const ReplaceResult result = ReplaceInAllDocuments(order, &written, &recordTook);
     if (result != ReplaceResult::Done) {
         // A copied text the field would not take stays for correction, the cursor in it.
         if (result == ReplaceResult::Refused && field != nullptr && !inPlace) {
@@ -127,6 +133,10 @@ void frmCopy::ok() {
         if (now && now->trimmed() == m_text1->text().trimmed()) {
             m_request.writeBack(written);
         }
+    }
+    // The copy reached the record: its box shows it.
+    if (recordTook && m_request.showField) {
+        m_request.showField();
     }
     close();
 }

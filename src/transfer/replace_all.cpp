@@ -76,6 +76,28 @@ std::optional<QString> copiedText(const documents::DocumentKind& kind,
     return ruled.text;
 }
 
+// Blanks at the ends aside, as the boxes show a text.
+bool sameText(const QString& a, const QString& b) {
+    return a.trimmed() == b.trimmed();
+}
+
+// Whether the record on screen takes a copy: its field holds what the box showed when the copy
+// was asked for, or what its stored document holds (another document was read since), and the
+// box holds no typing of its own. A field the user changed since keeps the change, as its box
+// does. Asked before the stored documents change.
+bool recordTakesCopy(documents::DocumentKind& kind, const documents::ReplaceField& field,
+                     const ReplaceOrder& order) {
+    const std::optional<QString> held = kind.recordText(field.column);
+    if (order.boxHoldsTyping || !held) {
+        return false;
+    }
+    if (sameText(*held, order.startText)) {
+        return true;
+    }
+    const std::optional<QString> stored = kind.storedText(field.column);
+    return stored && sameText(*held, *stored);
+}
+
 } // namespace
 
 bool ReplacesWhereItStands(const documents::ReplaceField& field) {
@@ -101,7 +123,10 @@ const documents::ReplaceField* ReplaceFieldOf(const documents::DocumentKind& kin
     return nullptr;
 }
 
-ReplaceResult ReplaceInAllDocuments(const ReplaceOrder& order, QString* written) {
+ReplaceResult ReplaceInAllDocuments(const ReplaceOrder& order, QString* written, bool* recordTook) {
+    if (recordTook != nullptr) {
+        *recordTook = false;
+    }
     documents::DocumentKind* kind = ReplaceKind(order.kindCode);
     const documents::ReplaceField* field = kind ? ReplaceFieldOf(*kind, order.fieldCode) : nullptr;
     if (field == nullptr) {
@@ -126,9 +151,11 @@ ReplaceResult ReplaceInAllDocuments(const ReplaceOrder& order, QString* written)
     } else {
         return ReplaceResult::Refused;
     }
+    bool copyToRecord = false;
     try {
         storage::TableStoreBase& table = kind->mainTable();
         table.open();
+        copyToRecord = !inPlace && recordTakesCopy(*kind, *field, order);
         storage::Connection& c = table.connection();
         storage::Transaction t(c);
         const QString column = quoted(field->column);
@@ -151,6 +178,12 @@ ReplaceResult ReplaceInAllDocuments(const ReplaceOrder& order, QString* written)
     }
     if (inPlace) {
         kind->replaceInRecord(field->column, order.oldText, text);
+    } else if (copyToRecord) {
+        // The document on screen is one of every document: its next Save keeps the copy.
+        kind->replaceInRecord(field->column, *kind->recordText(field->column), text);
+        if (recordTook != nullptr) {
+            *recordTook = true;
+        }
     }
     if (written != nullptr) {
         *written = text;

@@ -81,15 +81,26 @@ TEST_F(CashOrderTest, NextNumberIsTheGreatestStoredPlusOne) {
 }
 
 // Both orders read "No:" as every whole-number box is read: a fraction is a slip, not a number
-// to round or cut.
+// to round or cut, and a point before three digits reads two ways.
 TEST_F(CashOrderTest, TheNumberBoxTakesAWholeNumberOnly) {
     struct Case {
         const char* text;
         std::optional<std::int16_t> number;
     };
     const Case cases[] = {
-        {"12", 12},   {" 13,0 ", 13}, {"14.00", 14},      {"", 0},       {"12,7", {}},
-        {"12.5", {}}, {"13.5", {}},   {"-32768", -32768}, {"40000", {}}, {"12а", {}},
+        {"12", 12},
+        {" 13,0 ", 13},
+        {"14.00", 14},
+        {"", 0},
+        {"12,7", {}},
+        {"12.5", {}},
+        {"13.5", {}},
+        {"-32768", -32768},
+        {"40000", {}},
+        {"12а", {}},
+        // A thousand as often as one: no number until the user writes which.
+        {"1.000", {}},
+        {"40.000", {}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(OrderNumberOf(QString::fromUtf8(c.text)), c.number) << c.text;

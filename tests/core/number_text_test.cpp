@@ -133,7 +133,9 @@ TEST(TypedAmountRefusal, NamesTheBoxAndTheTextAndSaysWhy) {
                              "\r\nВъведете сумата с цифри, например 1 000,50."));
     EXPECT_EQ(TypedAmountRefusal(QStringLiteral("Сума"), QStringLiteral("-5"), AmountSign::Allowed),
               QString());
-    // A text that reads two ways names both readings, written as they would be typed.
+    // A text that reads two ways names both readings, written as they would be typed: the
+    // decimal one as it was typed, never rounded to the cent into an amount the user did not
+    // write.
     const struct {
         const char* text;
         AmountSign sign;
@@ -143,8 +145,20 @@ TEST(TypedAmountRefusal, NamesTheBoxAndTheTextAndSaysWhy) {
          "Полето „Сума“ съдържа „1.000“, което може да е 1 000,00 или 1,00.\r\n"
          "Въведете сумата с цифри, например 1 000,00 или 1,00."},
         {"12.505", AmountSign::None,
-         "Полето „Сума“ съдържа „12.505“, което може да е 12 505,00 или 12,51.\r\n"
-         "Въведете сумата с цифри, например 12 505,00 или 12,51."},
+         "Полето „Сума“ съдържа „12.505“, което може да е 12 505,00 или 12,505.\r\n"
+         "Въведете сумата с цифри, например 12 505,00 или 12,505."},
+        {"999.999", AmountSign::None,
+         "Полето „Сума“ съдържа „999.999“, което може да е 999 999,00 или 999,999.\r\n"
+         "Въведете сумата с цифри, например 999 999,00 или 999,999."},
+        {"1.005", AmountSign::None,
+         "Полето „Сума“ съдържа „1.005“, което може да е 1 005,00 или 1,005.\r\n"
+         "Въведете сумата с цифри, например 1 005,00 или 1,005."},
+        {"12.500", AmountSign::None,
+         "Полето „Сума“ съдържа „12.500“, което може да е 12 500,00 или 12,50.\r\n"
+         "Въведете сумата с цифри, например 12 500,00 или 12,50."},
+        {"+1.050", AmountSign::Allowed,
+         "Полето „Сума“ съдържа „+1.050“, което може да е 1 050,00 или 1,05.\r\n"
+         "Въведете сумата с цифри, например 1 050,00 или 1,05."},
         {"-1.000", AmountSign::Allowed,
          "Полето „Сума“ съдържа „-1.000“, което може да е -1 000,00 или -1,00.\r\n"
          "Въведете сумата с цифри, например -1 000,00 или -1,00."},

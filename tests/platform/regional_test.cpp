@@ -3,7 +3,9 @@
 #include "support/locales.h"
 #include "support/qt_printers.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace tandril::regional {
 namespace {
@@ -14,6 +16,41 @@ TEST(Regional, SeparatorsAreBulgarian) {
     underEveryLocale([] {
         EXPECT_EQ(dateSeparator(), QChar(u'.'));
         EXPECT_EQ(decimalSeparator(), QChar(u','));
+    });
+}
+
+// A whole number from a file rounds a comma fraction; one typed into a box takes a point too,
+// and only a fraction of zeros. One point between one to three digits (the first not 0) and
+// exactly three reads two ways, a thousand or a unit, and is no number, whatever the thousand
+// would be.
+TEST(Regional, AWholeNumberTypedWithAPointBeforeThreeDigitsReadsTwoWays) {
+    using Error = WholeNumber::Error;
+    const struct {
+        const char* text;
+        bool twoWays;
+        std::optional<std::int16_t> typed;
+        std::optional<std::int16_t> fromFile;
+    } cases[] = {
+        {"2", false, 2, 2},       {" 2,0 ", false, 2, 2},       {"2.00", false, 2, {}},
+        {"2,000", false, 2, 2},   {"2,5", false, {}, 2},        {"1.000", true, {}, {}},
+        {"12.000", true, {}, {}}, {"-1.000", true, {}, {}},     {"+125.000", true, {}, {}},
+        {"40.000", true, {}, {}}, {"999.999", true, {}, {}},    {"1000.000", false, 1000, {}},
+        {"0.000", false, 0, {}},  {"01.000", false, 1, {}},     {"1.0000", false, 1, {}},
+        {"1.00", false, 1, {}},   {"1.000.000", false, {}, {}}, {".000", false, 0, {}},
+    };
+    underEveryLocale([&cases] {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.text);
+            const QString text = QString::fromLatin1(c.text);
+            const QString number =
+                text.trimmed().remove(QRegularExpression(QStringLiteral("^[+-]")));
+            EXPECT_EQ(pointReadsTwoWays(number), c.twoWays);
+            const auto value = [](const WholeNumber& read) {
+                return read.error == Error::None ? std::optional(read.value) : std::nullopt;
+            };
+            EXPECT_EQ(value(readWholeNumber(text, Fraction::Refused)), c.typed);
+            EXPECT_EQ(value(readWholeNumber(text)), c.fromFile);
+        }
     });
 }
 

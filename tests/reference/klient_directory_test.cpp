@@ -346,6 +346,40 @@ TEST_F(KlientDirectoryTest, DeletingTheHighestFromRowZeroShowsTheNewHighestAlone
     EXPECT_EQ(shownCodes(), codes(1, 3));
 }
 
+// Coming back to the window reads the page again only when the table no longer holds what the
+// page read or stored: a row kept without a name and a row stored under a number from a gap
+// stay as they stand, and another window's change is read.
+TEST_F(KlientDirectoryTest, ARefreshReadsThePageOnlyWhenAnotherWindowChangedIt) {
+    for (std::int32_t kod : {1, 2, 4}) {
+        KlientTable().write(badBulstatKlient(kod));
+    }
+    dir.reload();
+    EXPECT_FALSE(dir.refresh());
+    EXPECT_FALSE(dir.holdsUnstoredRows());
+
+    dir.CurrentRow = 3;
+    KlientBoxes typed = KlientDirectory::shown(3);
+    typed[reference::kGrad] = QStringLiteral("Варна");
+    ASSERT_TRUE(dir.commit(typed));
+    EXPECT_TRUE(dir.holdsUnstoredRows()); // no name: in the page only
+    EXPECT_FALSE(dir.refresh());
+    EXPECT_EQ(KlientPage[4].Grad.trimmed(), QStringLiteral("Варна"));
+
+    typed[reference::kIme] = QStringLiteral("Нова");
+    ASSERT_TRUE(dir.commit(typed));
+    EXPECT_FALSE(dir.holdsUnstoredRows());
+    EXPECT_EQ(KlientPage[4].Kod, 3);
+    EXPECT_FALSE(dir.refresh());
+    EXPECT_EQ(shownCodes(), (std::vector<std::int32_t>{1, 2, 4, 3, 0, 0, 0, 0, 0, 0,
+                                                       0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+
+    core::mainDatabase().connection().exec(
+        QStringLiteral("UPDATE KlientTable SET grad = 'Русе' WHERE kod = 2"));
+    EXPECT_TRUE(dir.refresh());
+    EXPECT_EQ(shownCodes(), codes(1, 4));
+    EXPECT_EQ(KlientPage[2].Grad.trimmed(), QStringLiteral("Русе"));
+}
+
 TEST_F(KlientDirectoryTest, SortNumbersByNameInTheBulgarianAlphabet) {
     const QString names[] = {QStringLiteral("Юг"),   QStringLiteral("ябълка"),
                              QStringLiteral("Щит"),  QStringLiteral("бор"),

@@ -10,6 +10,7 @@
 #include "app/gui/windows.h"
 #include "app/kinds.h"
 #include "core/database.h"
+#include "core/dialogs/frm_save.h"
 #include "core/text_trim.h"
 #include "documents/budget_transfer/frm_plnb.h"
 #include "documents/budget_transfer/plnb_record.h"
@@ -23,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -190,6 +192,13 @@ protected:
         }
         return dialog;
     }
+    // A key of the screen's row clicked.
+    void press(const char* key) {
+        QToolButton* button = budget->key(QString::fromLatin1(key));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+    }
     // The user's own text in place of what F2 put there.
     static void typeOver(QLineEdit* box, const QString& text) {
         box->setFocus(Qt::MouseFocusReason);
@@ -277,6 +286,120 @@ TEST_F(FrmCopyBudgetTest, ACopiedTextIsTakenAsItsBoxTakesItOrToldAndNothingIsWri
     QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
     EXPECT_EQ(door.texts().size(), 1);
     EXPECT_EQ(column("IBANn"), (QStringList{kOld, kOld, kNew}));
+}
+
+// The order on screen is one of every order: after F2's copy its box shows the copy and its
+// record holds it, so that Save ("Презапис") keeps it in the stored order instead of writing the
+// old text back over it.
+TEST_F(FrmCopyBudgetTest, ACopyReachesTheOrderOnScreenAndItsSaveKeepsIt) {
+    dialogs.runChoice = [](core::frmSave&) { return std::int16_t(1); }; // "Презапис"
+    const struct {
+        const char* box;
+        QString typed;
+        QString stored;
+    } cases[] = {
+        {"pDate", QStringLiteral("10.12.2026"), QStringLiteral("10.12.2026")},
+        {"pDate", QStringLiteral("021226"), QStringLiteral("02.12.2026")},
+        {"Poluchatel", QStringLiteral("  Министерство на финансите "),
+         QStringLiteral("Министерство на финансите")},
+        {"BICp", QStringLiteral("bnbgbgsd"), QStringLiteral("BNBGBGSD")},
+        {"Bankap", QStringLiteral("Българска народна банка"),
+         QStringLiteral("Българска народна банка")},
+    };
+    // No 3 on screen, reached as the user reaches it.
+    press("cmdNext");
+    press("cmdNext");
+    ASSERT_EQ(documents::PlnBRecord.Kod, 3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE((QString::fromLatin1(c.box) + u' ' + c.typed).toStdString());
+        frmCopy* dialog = budgetF2(c.box);
+        ASSERT_NE(dialog, nullptr);
+        typeOver(dialog->Text1(), c.typed);
+        QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
+        EXPECT_EQ(budget->boxText(QString::fromLatin1(c.box)), c.stored);
+        press("cmdSave");
+        EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+        EXPECT_EQ(column(c.box), QStringList(3, c.stored));
+        EXPECT_EQ(documents::PlnBRecord.Kod, 3);
+    }
+}
+
+// The dialog is modeless: the screen may have changed before OK. What the user typed into the
+// box since F2 stays in the box and in the record, so Save stores it in the order on screen
+// (the other orders have the copy); a text the box refuses stays for correction and stops
+// Save. Another order read since takes the copy as every stored order does. A screen closed
+// since shows the copy when it opens again, its record holding it, and stores it.
+TEST_F(FrmCopyBudgetTest, ACopyLeavesWhatWasTypedSinceAndReachesAnotherOrderOrAClosedScreen) {
+    dialogs.runChoice = [](core::frmSave&) { return std::int16_t(1); };
+    const QString copy = QStringLiteral("Копиран получател");
+    const auto f2AndType = [&](const char* box) {
+        frmCopy* dialog = budgetF2(box);
+        EXPECT_NE(dialog, nullptr);
+        if (dialog != nullptr) {
+            typeOver(dialog->Text1(), copy);
+        }
+        return dialog;
+    };
+    const auto ok = [](frmCopy* dialog) {
+        QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    auto* payee = qobject_cast<QLineEdit*>(budget->box(QStringLiteral("Poluchatel")));
+    ASSERT_NE(payee, nullptr);
+
+    // Typed into the box after F2: kept in the box, the record and order 1.
+    frmCopy* dialog = f2AndType("Poluchatel");
+    typeOver(payee, QStringLiteral("Свой получател"));
+    ok(dialog);
+    EXPECT_EQ(payee->text(), QStringLiteral("Свой получател"));
+    EXPECT_EQ(documents::PlnBRecord.Poluchatel.trimmedRight(), QStringLiteral("Свой получател"));
+    EXPECT_EQ(column("Poluchatel"), (QStringList{copy, copy, copy}));
+    press("cmdSave");
+    EXPECT_EQ(column("Poluchatel"), (QStringList{QStringLiteral("Свой получател"), copy, copy}));
+
+    // A date the box refuses, typed after F2: it stays, told at Save, which writes nothing.
+    auto* date = qobject_cast<QLineEdit*>(budget->box(QStringLiteral("pDate")));
+    ASSERT_NE(date, nullptr);
+    const QString held = documents::PlnBRecord.pDate.trimmedRight();
+    dialog = budgetF2("pDate");
+    ASSERT_NE(dialog, nullptr);
+    typeOver(dialog->Text1(), QStringLiteral("10.12.2026"));
+    typeOver(date, QStringLiteral("31.02.2026"));
+    ok(dialog);
+    EXPECT_EQ(date->text(), QStringLiteral("31.02.2026"));
+    EXPECT_EQ(documents::PlnBRecord.pDate.trimmedRight(), held);
+    door.clear();
+    press("cmdSave");
+    ASSERT_EQ(door.texts().size(), 1);
+    EXPECT_TRUE(door.texts().front().contains(QStringLiteral("31.02.2026")));
+    EXPECT_EQ(column("pDate"), QStringList(3, QStringLiteral("10.12.2026")));
+    typeOver(date, QStringLiteral("10.12.2026"));
+    door.clear();
+
+    // Order 2 read after F2 on order 1: it takes the copy, on screen and at Save.
+    dialog = f2AndType("Bankap");
+    press("cmdNext");
+    ASSERT_EQ(documents::PlnBRecord.Kod, 2);
+    ok(dialog);
+    EXPECT_EQ(budget->boxText(QStringLiteral("Bankap")), copy);
+    press("cmdSave");
+    EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+    EXPECT_EQ(column("Bankap"), QStringList(3, copy));
+
+    // The screen closed before OK: the record takes the copy, the screen opened again shows
+    // it, and its Save keeps it.
+    dialog = f2AndType("BICp");
+    typeOver(dialog->Text1(), QStringLiteral("BNBGBGSD"));
+    budget->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ok(dialog);
+    EXPECT_EQ(documents::PlnBRecord.BICp.trimmedRight(), QStringLiteral("BNBGBGSD"));
+    budget = new documents::frmPlnB();
+    budget->show();
+    EXPECT_EQ(budget->boxText(QStringLiteral("BICp")), QStringLiteral("BNBGBGSD"));
+    press("cmdSave");
+    EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+    EXPECT_EQ(column("BICp"), QStringList(3, QStringLiteral("BNBGBGSD")));
 }
 
 TEST_F(FrmCopyTest, Screenshot) {

@@ -1,7 +1,6 @@
 #include "documents/budget_payment/frm_bpln.h"
 
 #include "core/launcher_registry.h"
-#include "core/leading_number.h"
 #include "core/startup.h"
 #include "documents/budget_payment/bpln_print.h"
 #include "documents/common/box_rules.h"
@@ -27,19 +26,19 @@ CaptionSpec caption(const QString& text, QRect twips, double points = 8.25, bool
 }
 
 // The code of the kind of document: an empty box or a 0 keeps the code it names, so that
-// only a typed number changes it; shown with a blank before it.
+// only a typed number changes it; shown with a blank before it. A text that is no whole number
+// ("1.000" reads as a thousand as well as one) is told and kept for correction, as in every
+// number box.
 BoxRule documentKindRule(R& r) {
-    return {[&r](const QString& text) {
-                if (core::leadingNumberValue(text) == 0) {
-                    return;
-                }
-                if (const auto code = WholeNumberOf(text.left(10))) {
-                    r.VidDoc = *code;
-                }
-            },
-            [&r] {
-                return r.VidDoc > 0 ? QStringLiteral(" ") + QString::number(r.VidDoc) : QString();
-            }};
+    BoxRule rule{
+        [&r](const QString& text) {
+            if (const auto code = TypedWholeNumber(text); code && *code != 0) {
+                r.VidDoc = *code;
+            }
+        },
+        [&r] { return r.VidDoc > 0 ? QStringLiteral(" ") + QString::number(r.VidDoc) : QString(); },
+        0, WholeNumberStop, QStringLiteral("Вид на документа")};
+    return keeping(std::move(rule), r.VidDoc);
 }
 
 std::vector<BoxSpec> boxTable() {

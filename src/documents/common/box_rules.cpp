@@ -141,9 +141,22 @@ QString WholeNumberStop(const QString& caption, const QString& text) {
     if (TypedWholeNumber(text)) {
         return {};
     }
+    const QString typed = core::trimBlanks(text);
+    QString what = QStringLiteral("не е цяло число");
+    // "1.000" reads as a thousand as well as one: both readings are named, the thousands
+    // first, as for an amount, also where the thousand is more than the box holds.
+    const QString sign = typed.startsWith(QChar(u'-')) ? QStringLiteral("-") : QString();
+    const QStringView number =
+        QStringView(typed).mid(typed.startsWith(QChar(u'-')) || typed.startsWith(QChar(u'+')));
+    if (regional::pointReadsTwoWays(number)) {
+        const qsizetype point = number.indexOf(QChar(u'.'));
+        const QString units = sign + number.left(point).toString();
+        what = QStringLiteral("може да е ") + units + number.mid(point + 1).toString() +
+               QStringLiteral(" или ") + units;
+    }
     return QStringLiteral("Полето „") + caption.simplified() + QStringLiteral("“ съдържа „") +
-           core::trimBlanks(text) +
-           QStringLiteral("“, което не е цяло число.\r\nВъведете цяло число от -32768 до 32767.");
+           typed + QStringLiteral("“, което ") + what +
+           QStringLiteral(".\r\nВъведете цяло число от -32768 до 32767.");
 }
 
 QDate TypedDate(const QString& text) {

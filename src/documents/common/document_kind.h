@@ -197,6 +197,12 @@ public:
     // `oldText` (blanks at both ends aside); true when it did.
     virtual bool replaceInRecord(const QString& column, const QString& oldText,
                                  const QString& newText) = 0;
+    // What the record on screen holds in the text column `column`; nothing for a column the
+    // kind lacks.
+    virtual std::optional<QString> recordText(const QString& column) const = 0;
+    // What the main table holds in `column` for the record's document; nothing when the record
+    // is no stored document of the main side (a new one, one from the reports side).
+    virtual std::optional<QString> storedText(const QString& column) = 0;
     // How many characters of a text the text column `column` keeps: the narrower of the column as
     // created and the record's field a text passes through on its way to the column, which cuts
     // it (0 for a column the kind lacks).
@@ -298,17 +304,31 @@ public:
 
     bool replaceInRecord(const QString& column, const QString& oldText,
                          const QString& newText) override {
-        for (const auto& c : m_store.schema().columns) {
-            if (c.name.compare(column, Qt::CaseInsensitive) != 0 || !c.assign) {
-                continue;
-            }
-            if (c.text(m_record).trimmed() != oldText.trimmed()) {
-                return false;
-            }
-            c.assign(m_record, newText);
-            return true;
+        const auto* c = textColumn(column);
+        if (c == nullptr || c->text(m_record).trimmed() != oldText.trimmed()) {
+            return false;
         }
-        return false;
+        c->assign(m_record, newText);
+        return true;
+    }
+
+    std::optional<QString> recordText(const QString& column) const override {
+        if (const auto* c = textColumn(column)) {
+            return c->text(m_record);
+        }
+        return std::nullopt;
+    }
+
+    std::optional<QString> storedText(const QString& column) override {
+        const auto* c = textColumn(column);
+        const std::int32_t kod = recordKod();
+        if (c == nullptr || kod == 0 || fromArchive() != 0) {
+            return std::nullopt;
+        }
+        if (const auto stored = m_store.main().read(kod)) {
+            return c->text(*stored);
+        }
+        return std::nullopt;
     }
 
     int textWidth(const QString& column) const override {
@@ -327,6 +347,16 @@ public:
     }
 
 private:
+    // The text column of this name (matched without regard to case); nullptr for none.
+    const storage::ColumnSpec<R>* textColumn(const QString& column) const {
+        for (const auto& c : m_store.schema().columns) {
+            if (c.name.compare(column, Qt::CaseInsensitive) == 0 && c.assign) {
+                return &c;
+            }
+        }
+        return nullptr;
+    }
+
     DocumentStore<R>& m_store;
     R& m_record;
     std::int16_t* m_fromArchive;

@@ -10,7 +10,8 @@
 namespace tandril::documents {
 
 // What the dialog is opened with: the kind's mode ("4" credit-transfer orders), the field
-// code ("1", "2"), the account now in the box, and where the new account goes on the screen.
+// code ("1", "2"), the account (or the text) now in the box, and where the new account or the
+// copy goes on the screen.
 struct ReplaceRequest {
     QString mode;
     QString fieldCode;
@@ -18,6 +19,11 @@ struct ReplaceRequest {
     std::function<void(const QString& newText)> writeBack;
     // The box's text now; unset once its screen has closed.
     std::function<std::optional<QString>()> currentText = {};
+    // A copy into every document: whether the box, on its screen open or closed, holds a text
+    // of the user's own that its field does not (the record then keeps its field), and the box
+    // shown from its field once the record took the copy.
+    std::function<bool()> holdsTyping = {};
+    std::function<void()> showField = {};
 };
 
 using ReplaceDialogOpener = std::function<void(const ReplaceRequest&)>;

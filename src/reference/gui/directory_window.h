@@ -1,6 +1,7 @@
 // What the directory and data windows share in their behaviour: a fixed modeless window that
-// sees every key before its boxes, reads its data again whenever it becomes active, and does
-// not commit the box being edited while it closes (Esc and the close box cancel).
+// sees every key before its boxes, shows what other windows changed whenever it becomes active
+// (never over what the user typed and has not stored), and does not commit the box being
+// edited while it closes (Esc and the close box cancel).
 #pragma once
 
 #include <QWidget>
@@ -21,11 +22,14 @@ public:
 protected:
     // A key the window handles itself; true when it was used.
     virtual bool handleKey(int key) = 0;
-    // Reads the window's data again (the window has just become active).
+    // The window has just become active: it shows what other windows changed in its data
+    // meanwhile, and nothing else moves (a switch to another window and back, where nothing
+    // changed, leaves every box as it was).
     virtual void reload() = 0;
-    // True while a box holds typed text that is not stored (refused, or not yet committed):
-    // coming back to the window then keeps it instead of reading the stored data over it. The
-    // window also becomes active again when its own message box closes.
+    // True while the window holds typed text that is not stored (refused, not yet committed,
+    // or kept in its page without being stored): coming back to the window then keeps it
+    // instead of reading the stored data over it. The window also becomes active again when
+    // its own message box closes.
     virtual bool holdsUnstoredEdit() const { return false; }
 
     // Esc: closes without committing what was typed.

@@ -91,7 +91,6 @@ TEST_F(FrmBPlnTest, TypedTextIsNormalisedWhenTheBoxIsLeft) {
         {"VidDoc", QStringLiteral("3"), QStringLiteral(" 3")},
         {"VidDoc", QString(), QStringLiteral(" 3")}, // empty keeps the code
         {"VidDoc", QStringLiteral("0"), QStringLiteral(" 3")},
-        {"VidDoc", QStringLiteral("99999"), QStringLiteral(" 3")}, // beyond 16 bits: kept
         {"valuta", QStringLiteral("eur"), QStringLiteral("EUR")},
         {"Poluchatel", QStringLiteral("  Иван  "), QStringLiteral("  Иван")},
         {"Bankap", QStringLiteral("  БНБ"), QStringLiteral("БНБ")},
@@ -116,6 +115,45 @@ TEST_F(FrmBPlnTest, TypedTextIsNormalisedWhenTheBoxIsLeft) {
     enter();
     EXPECT_EQ(door.texts(), QStringList{QStringLiteral("Невалиден IBAN номер: BG00")});
     EXPECT_EQ(BPlnRecord.IBANp.trimmed(), QStringLiteral("BG00"));
+}
+
+// The kind code takes a whole number only: a text that is none, one beyond 16 bits, and "1.000"
+// (a thousand as well as one) are told as the box is left, kept for correction while the code
+// stays, and stop Save.
+TEST_F(FrmBPlnTest, TheKindCodeTellsATextThatIsNoWholeNumberAndKeepsIt) {
+    type("VidDoc", QStringLiteral("3"));
+    enter();
+    ASSERT_EQ(BPlnRecord.VidDoc, 3);
+    const struct {
+        const char* typed;
+        const char* what;
+    } cases[] = {
+        {"99999", "не е цяло число"},
+        {"3а", "не е цяло число"},
+        {"1.000", "може да е 1000 или 1"},
+        {"40.000", "може да е 40000 или 40"},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        SCOPED_TRACE(c.typed);
+        const QString told = QStringLiteral("Полето „Вид на документа“ съдържа „") + typed +
+                             QStringLiteral("“, което ") + QString::fromUtf8(c.what) +
+                             QStringLiteral(".\r\nВъведете цяло число от -32768 до 32767.");
+        door.clear();
+        type("VidDoc", typed);
+        enter();
+        EXPECT_EQ(door.texts(), QStringList{told});
+        EXPECT_EQ(text("VidDoc"), typed);
+        EXPECT_EQ(BPlnRecord.VidDoc, 3);
+        door.clear();
+        choice = 2;
+        click("cmdSave");
+        EXPECT_EQ(door.texts(), QStringList{told});
+        EXPECT_FALSE(BPlnDocuments().read(1).has_value());
+    }
+    type("VidDoc", QStringLiteral("4"));
+    enter();
+    EXPECT_EQ(BPlnRecord.VidDoc, 4);
 }
 
 TEST_F(FrmBPlnTest, SomeBoxesReachTheRecordOnlyWhenLeftAndEnterWalksTheForm) {

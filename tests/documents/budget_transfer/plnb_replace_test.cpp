@@ -54,4 +54,65 @@ TEST(PlnBReplace, AccountsStayWhereTheyStandAndTextsGoIntoEveryOrder) {
     EXPECT_EQ(documents::PlnBRecord.IBANp.trimmed(), kNew);
 }
 
+// A copy reaches the order on screen, stored or not, unless its field holds a change of the
+// user's own since the copy was asked for: the text the box showed then, or what its stored
+// order holds, is no such change.
+TEST(PlnBReplace, ACopyReachesTheRecordUnlessItsFieldWasChangedSince) {
+    test::TempProgramFolder folder;
+    test::ScriptedDoor door;
+    core::CreateMainDatabase();
+    RegisterKinds();
+    for (std::int32_t kod : {1, 2}) {
+        PlnBDocument d;
+        d.Kod = kod;
+        d.Poluchatel = QStringLiteral("Получател %1").arg(kod);
+        PlnBDocuments().write(d);
+    }
+    const QString start = QStringLiteral("Получател 1");
+    const auto unsaved = [](const QString& payee) {
+        PlnBDocument d;
+        d.Poluchatel = payee;
+        return d;
+    };
+    const auto changed = [](PlnBDocument d, const QString& payee) {
+        d.Poluchatel = payee;
+        return d;
+    };
+    const struct {
+        const char* what;
+        PlnBDocument record;
+        bool boxHoldsTyping;
+        bool takes;
+    } cases[] = {
+        {"the order F2 was pressed on", *PlnBDocuments().read(1), false, true},
+        {"another order read since", *PlnBDocuments().read(2), false, true},
+        {"a new order with the text", unsaved(start), false, true},
+        {"the field typed over since", changed(*PlnBDocuments().read(1), QStringLiteral("Свой")),
+         false, false},
+        {"a new order typed since", unsaved(QStringLiteral("Свой")), false, false},
+        {"the box holding a text of its own", *PlnBDocuments().read(1), true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        documents::PlnBRecord = c.record;
+        const QString before = c.record.Poluchatel.trimmedRight();
+        const QString copy = QStringLiteral("Копие на %1").arg(QString::fromUtf8(c.what));
+        bool took = !c.takes;
+        transfer::ReplaceOrder order{"1", "3", copy, {}};
+        order.startText = start;
+        order.boxHoldsTyping = c.boxHoldsTyping;
+        EXPECT_EQ(ReplaceInAllDocuments(order, nullptr, &took), ReplaceResult::Done);
+        EXPECT_EQ(took, c.takes);
+        EXPECT_EQ(documents::PlnBRecord.Poluchatel.trimmedRight(), c.takes ? copy : before);
+        EXPECT_EQ(documents::PlnBRecord.Kod, c.record.Kod);
+        EXPECT_EQ(PlnBDocuments().read(2)->Poluchatel.trimmedRight(), copy);
+        // The next case starts from the stored orders as they were.
+        for (std::int32_t kod : {1, 2}) {
+            PlnBDocument d = *PlnBDocuments().read(kod);
+            d.Poluchatel = QStringLiteral("Получател %1").arg(kod);
+            PlnBDocuments().write(d);
+        }
+    }
+}
+
 } // namespace

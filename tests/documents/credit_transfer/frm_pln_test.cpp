@@ -169,6 +169,49 @@ TEST_F(FrmPlnTest, TheChargesBoxTellsATextThatIsNoWholeNumberAndKeepsIt) {
     EXPECT_EQ(PlnRecord.tax, 3);
 }
 
+// "1.000" in the charges box is a thousand as often as one: told with both readings as the box
+// is left, also where a thousand is more than the box holds, kept for correction while the
+// field keeps its number, and Save stops on it. A point or comma before zeros alone is a whole
+// number still.
+TEST_F(FrmPlnTest, TheChargesBoxTellsAPointBeforeThreeDigitsAsReadingTwoWays) {
+    type("tax", QStringLiteral("5"));
+    leave();
+    ASSERT_EQ(PlnRecord.tax, 5);
+    const struct {
+        const char* typed;
+        const char* readings; // none: the box takes the number
+        std::int16_t number;
+    } cases[] = {
+        {"1.000", "1000 или 1", 5}, {"40.000", "40000 или 40", 5}, {"-12.000", "-12000 или -12", 5},
+        {"2.00", nullptr, 2},       {"3,0", nullptr, 3},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromLatin1(c.typed);
+        SCOPED_TRACE(c.typed);
+        door.clear();
+        type("tax", typed);
+        leave();
+        EXPECT_EQ(PlnRecord.tax, c.number);
+        if (c.readings == nullptr) {
+            EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+            EXPECT_EQ(text("tax"), QString::number(c.number));
+            continue;
+        }
+        const QString told = QStringLiteral("Полето „Такси“ съдържа „") + typed +
+                             QStringLiteral("“, което може да е ") + QString::fromUtf8(c.readings) +
+                             QStringLiteral(".\r\nВъведете цяло число от -32768 до 32767.");
+        EXPECT_EQ(door.texts(), QStringList{told});
+        EXPECT_EQ(text("tax"), typed);
+        door.clear();
+        choice = 2;
+        click("cmdSave");
+        EXPECT_EQ(door.texts(), QStringList{told});
+        EXPECT_FALSE(PlnDocuments().read(1));
+        type("tax", QStringLiteral("5"));
+        leave();
+    }
+}
+
 TEST_F(FrmPlnTest, TheFilingDateReachesTheRecordOnlyWhenItsBoxIsLeft) {
     type("pDate", QStringLiteral("05032008"));
     EXPECT_TRUE(PlnRecord.pDate.trimmed().isEmpty());

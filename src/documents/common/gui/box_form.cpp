@@ -466,6 +466,23 @@ bool BoxForm::holdsRefused(const QString& name) const {
     return i >= 0 && !stopOf(m_boxes[std::size_t(i)], boxText(i)).isEmpty();
 }
 
+bool BoxForm::showsField(const QString& name) const {
+    const int i = indexOf(name);
+    return i < 0 || boxText(i).trimmed() == boxSpec(i).rule.toScreen().trimmed();
+}
+
+void BoxForm::showField(const QString& name) {
+    const int i = indexOf(name);
+    if (i < 0) {
+        return;
+    }
+    Box& b = m_boxes[std::size_t(i)];
+    b.held.release();
+    b.putBack = nullptr;
+    setBoxText(name, b.def.rule.toScreen());
+    repaintComputed();
+}
+
 void BoxForm::edited(int index) {
     if (m_painting) {
         return;

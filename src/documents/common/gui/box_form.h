@@ -98,6 +98,11 @@ public:
     void restoreRefused(const std::vector<RefusedText>& texts);
     // Whether the box of this name holds a typed text its field refuses.
     virtual bool holdsRefused(const QString& name) const;
+    // Whether the box of this name shows what its field holds, blanks at the ends aside: it
+    // holds no text of the user's own that the field lacks (one refused, one not yet copied).
+    bool showsField(const QString& name) const;
+    // Shows the field in the box of this name again, and only there.
+    void showField(const QString& name);
 
     const FormSpec& form() const { return m_form; }
 

@@ -9,6 +9,7 @@
 #include "platform/gui/units.h"
 #include "platform/print/printer_choice.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHash>
@@ -210,18 +211,44 @@ void EntryScreen::functionKey2(int field) {
         }
         // The dialog is modeless and may answer after this window closed.
         const QPointer<EntryScreen> self(this);
-        OpenReplaceDialog({m_kind.info().replaceMode, account.fieldCode, boxText(name),
-                           [self, name](const QString& text) {
-                               if (self) {
-                                   self->setBoxText(name, text.trimmed());
-                               }
-                           },
-                           [self, name]() -> std::optional<QString> {
-                               if (!self) {
-                                   return std::nullopt;
-                               }
-                               return self->boxText(name);
-                           }});
+        // A copy goes to the screen of the kind open when it is made, which may be this one
+        // closed and opened again; a closed one keeps what its box held, refused.
+        const auto openNow = [key = closedKey()]() -> EntryScreen* {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* screen = qobject_cast<EntryScreen*>(window);
+                if (screen != nullptr && screen->isVisible() && screen->closedKey() == key) {
+                    return screen;
+                }
+            }
+            return nullptr;
+        };
+        OpenReplaceDialog(
+            {m_kind.info().replaceMode, account.fieldCode, boxText(name),
+             [self, name](const QString& text) {
+                 if (self) {
+                     self->setBoxText(name, text.trimmed());
+                 }
+             },
+             [self, name]() -> std::optional<QString> {
+                 if (!self) {
+                     return std::nullopt;
+                 }
+                 return self->boxText(name);
+             },
+             [openNow, name, key = closedKey(), kind = &m_kind] {
+                 if (EntryScreen* screen = openNow()) {
+                     return !screen->showsField(name);
+                 }
+                 const auto closed = closedScreens().constFind(key);
+                 return closed != closedScreens().constEnd() && closed->kod == kind->recordKod() &&
+                        std::any_of(closed->own.begin(), closed->own.end(),
+                                    [&name](const auto& kept) { return kept.box == name; });
+             },
+             [openNow, name] {
+                 if (EntryScreen* screen = openNow()) {
+                     screen->showField(name);
+                 }
+             }});
         return;
     }
 }
