@@ -24,7 +24,9 @@
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -146,6 +148,58 @@ TEST_F(DesktopLayout, EverySeveralLineBoxShowsItsFrameOnEverySide) {
     for (int opening = 0; opening < 2; ++opening) {
         found << everyWindowsFaults(test::unframedSeveralLineBoxes);
     }
+    EXPECT_EQ(found.join(u'\n').toStdString(), "");
+}
+
+// The texts the cash reports show once started: the turnover over the period boxes (the cash
+// book's turnover key) and the journal in the report viewer (the journal's period dialog).
+TEST_F(DesktopLayout, EveryResultTextShowsItsFrameOnEverySide) {
+    QStringList found;
+    auto clickOpens = [](QAbstractButton* key) {
+        const QList<QWidget*> before = QApplication::topLevelWidgets();
+        QTest::mouseClick(key, Qt::LeftButton);
+        const QList<QWidget*> opened = newWindows(before);
+        return opened.isEmpty() ? nullptr : opened.front();
+    };
+    auto startShows = [&](QWidget* period) {
+        auto* start = period->findChild<QPushButton*>(QStringLiteral("cmdStart"));
+        EXPECT_NE(start, nullptr);
+        return start == nullptr ? nullptr : clickOpens(start);
+    };
+
+    auto menuOpens = [this](const char* item) {
+        const QList<QWidget*> before = QApplication::topLevelWidgets();
+        m_main->menuItem(QString::fromLatin1(item))->trigger();
+        const QList<QWidget*> opened = newWindows(before);
+        return opened.size() == 1 && QTest::qWaitForWindowExposed(opened.front()) ? opened.front()
+                                                                                  : nullptr;
+    };
+
+    QWidget* book = menuOpens("mnuKasaTable");
+    ASSERT_NE(book, nullptr);
+    auto* turnoverKey = book->findChild<QAbstractButton*>(QStringLiteral("cmdOborot"));
+    ASSERT_NE(turnoverKey, nullptr);
+    QWidget* turnover = clickOpens(turnoverKey);
+    ASSERT_NE(turnover, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(turnover));
+    EXPECT_EQ(startShows(turnover), nullptr);
+    auto* text = turnover->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->isVisible());
+    found << faults(test::unframedSeveralLineBoxes, *turnover, QStringLiteral("turnover"));
+    turnover->close();
+    book->close();
+    QApplication::processEvents();
+
+    // The period dialog goes as the viewer comes.
+    QWidget* journal = menuOpens("mnuDnevnik");
+    ASSERT_NE(journal, nullptr);
+    QWidget* viewer = startShows(journal);
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+    found << faults(test::unframedSeveralLineBoxes, *viewer, QStringLiteral("journal"));
+    viewer->close();
+    QApplication::processEvents();
     EXPECT_EQ(found.join(u'\n').toStdString(), "");
 }
 

@@ -46,11 +46,13 @@ inline QString nameOf(const QWidget& w) {
                                     : w.objectName();
 }
 
-// The widget's rectangle in device pixels of the window's picture.
+// The widget's rectangle in device pixels of the window's picture: each of its edges on the
+// screen pixel nearest to where the scale puts it, as Qt paints it.
 inline QRect deviceRect(const QWidget& w, const QWidget& window, qreal scale) {
     const QPoint at = w.mapTo(&window, QPoint(0, 0));
-    return QRect(QPoint(int(std::lround(at.x() * scale)), int(std::lround(at.y() * scale))),
-                 QSize(int(std::lround(w.width() * scale)), int(std::lround(w.height() * scale))));
+    auto onScreen = [scale](int edge) { return int(std::lround(edge * scale)); };
+    return QRect(QPoint(onScreen(at.x()), onScreen(at.y())),
+                 QPoint(onScreen(at.x() + w.width()) - 1, onScreen(at.y() + w.height()) - 1));
 }
 
 inline QImage picture(QWidget& window) {
