@@ -119,7 +119,7 @@ frmOborot::frmOborot(const QString& mode, QWidget* parent)
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("Text1"));
-    m_text->setGeometry(ui::twipsRect(150, 30, 3975, 2145));
+    ui::keepLinesShowing(*m_text, ui::twipsRect(150, 30, 3975, 2145), ui::BoxLines::Frame);
     QFont courier(QStringLiteral("Courier New"));
     courier.setPointSizeF(9.75);
     courier.setBold(true);

@@ -16,6 +16,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tandril::ui {
 
@@ -44,6 +45,19 @@ QFontMetricsF titleMetrics() {
     device.setDotsPerMeterX(dotsPerMetre);
     device.setDotsPerMeterY(dotsPerMetre);
     return QFontMetricsF(font, &device);
+}
+
+// Where the scale puts a point of the form, in screen pixels, is taken as whole this near to it.
+constexpr double kSlack = 1e-6;
+
+// The smallest step of the form that is a whole number of screen pixels at `scale` (4 at 1.25).
+int wholeScreenStep(qreal scale) {
+    for (int step = 1; step <= 96; ++step) {
+        if (std::abs(step * scale - std::round(step * scale)) < kSlack) {
+            return step;
+        }
+    }
+    return 1;
 }
 
 class WindowFitting final : public QObject {
@@ -108,9 +122,13 @@ public:
         } else {
             m_window.resize(m_window.width(), height);
         }
+        // The form moves by whole screen pixels, so that each line of it and of its boxes
+        // falls on the screen as it does unscrolled: the bar reaches a little past the form's
+        // end where the rest is no whole number of them.
+        const int step = wholeScreenStep(m_window.devicePixelRatioF());
         m_bar->setPageStep(height);
-        m_bar->setSingleStep(std::max(1, height / 20));
-        m_bar->setRange(0, m_fullHeight - height);
+        m_bar->setSingleStep(std::max(1, height / 20 / step) * step);
+        m_bar->setRange(0, (m_fullHeight - height + step - 1) / step * step);
         placeBar();
     }
 
@@ -136,6 +154,8 @@ private:
     }
 
     void scrollTo(int value) {
+        const int step = wholeScreenStep(m_window.devicePixelRatioF());
+        value = (value + step / 2) / step * step;
         const QPoint shift(0, m_offset - value);
         m_offset = value;
         for (QWidget* child : m_window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -248,7 +268,159 @@ void keepTitleRoom(QMessageBox& box, int width) {
     QCoreApplication::sendEvent(&box, &request);
 }
 
+// At a scale that puts the form's pixels between screen pixels, Qt puts each widget's edges on
+// the screen pixel nearest to where they fall, and a line of the form's pen (one pixel of the
+// form wide, centred on where it is drawn) on the screen pixels whose middles it covers. A
+// box's frame is drawn on its first edges and one pixel of the form before its far ones, its
+// text area one pixel of the form in; an outline one pixel of the form outside a frameless
+// box. A line shows where it covers a screen pixel that neither lies outside the box it is
+// drawn by nor under the box or text area drawn over it; it meets the box's inside where no
+// screen pixel of the ground lies between them. Edges and lines are in screen pixels here.
+double screenEdge(double at) {
+    return std::floor(at + 0.5);
+}
+
+// The first and last screen pixels a line centred on `centre` covers.
+std::pair<double, double> covered(double centre, double scale) {
+    return {std::floor(centre - scale / 2 - 0.5 + kSlack) + 1,
+            std::floor(centre + scale / 2 - 0.5 + kSlack)};
+}
+
+struct Showing {
+    bool shows = false;
+    bool meets = false;
+};
+
+// A frame's first line, on the box's first edge at `at`: the box starts at the edge's screen
+// pixel and its text area one pixel of the form in.
+Showing frameFirst(double at, double scale) {
+    const auto [first, last] = covered(at, scale);
+    const double shown = std::max(first, screenEdge(at));
+    const double inside = screenEdge(at + scale);
+    return {shown <= last && shown < inside, inside <= last + 1};
+}
+
+// A frame's last line, one pixel of the form before the box's far edge at `at`, where the text
+// area ends.
+Showing frameLast(double at, double scale) {
+    const auto [first, last] = covered(at - scale, scale);
+    const double inside = screenEdge(at - scale);
+    return {std::max(first, inside) <= std::min(last, screenEdge(at) - 1), inside >= first};
+}
+
+// An outline's first line, one pixel of the form before the box's first edge at `at`.
+Showing outlineFirst(double at, double scale) {
+    const auto [first, last] = covered(at - scale, scale);
+    const double box = screenEdge(at);
+    return {first <= std::min(last, box - 1), box <= last + 1};
+}
+
+// An outline's last line, on the box's far edge at `at`.
+Showing outlineLast(double at, double scale) {
+    const auto [first, last] = covered(at, scale);
+    const double box = screenEdge(at);
+    return {std::max(first, box) <= last, box >= first};
+}
+
+// Of `at` and the four places within two pixels of it, nearest first, one `allowed` where the
+// line shows: one where it meets the box's inside if there is one. `at` when none shows.
+template <typename Line, typename Allowed>
+int nearestShowing(int at, Line showing, Allowed allowed) {
+    for (const bool meeting : {true, false}) {
+        for (const int by : {0, 1, -1, 2, -2}) {
+            const auto line = showing(at + by);
+            if (allowed(at + by) && line.shows && (line.meets || !meeting)) {
+                return at + by;
+            }
+        }
+    }
+    return at;
+}
+
+class LinesKeeper final : public QObject {
+public:
+    LinesKeeper(QWidget& box, BoxLines lines) : QObject(&box), m_box(box), m_lines(lines) {
+        setObjectName(QStringLiteral("linesKeeper"));
+        box.installEventFilter(this);
+    }
+
+    void place(const QRect& place) {
+        const QWidget* parent = m_box.parentWidget();
+        if (parent == nullptr) {
+            m_box.setGeometry(place);
+            return;
+        }
+        const QRect showing = placeShowingLines(place, parent->mapTo(m_box.window(), QPoint(0, 0)),
+                                                parent->rect(), m_box.devicePixelRatioF(), m_lines);
+        if (showing != m_box.geometry()) {
+            m_box.setGeometry(showing);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        // A box moved into another parent, a window scrolled or widened, a window shown on a
+        // screen of another scale: where the box now lies on the screen.
+        case QEvent::Show:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::ParentChange:
+        case QEvent::ScreenChangeInternal:
+            if (watched == &m_box) {
+                place(m_box.geometry());
+            }
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget& m_box;
+    BoxLines m_lines;
+};
+
 } // namespace
+
+QRect placeShowingLines(const QRect& place, const QPoint& origin, const QRect& room, qreal scale,
+                        BoxLines lines) {
+    const bool frame = lines == BoxLines::Frame;
+    const bool inside = room.contains(place);
+    // One axis: the box's edges in its parent, the parent's corner in the window.
+    auto fit = [&](int start, int end, int offset, int roomStart, int roomEnd) {
+        const int first = nearestShowing(
+            start,
+            [&](int at) {
+                const double onScreen = (offset + at) * scale;
+                return frame ? frameFirst(onScreen, scale) : outlineFirst(onScreen, scale);
+            },
+            [&](int at) { return !inside || at >= roomStart; });
+        const int last = nearestShowing(
+            end,
+            [&](int at) {
+                const double onScreen = (offset + at) * scale;
+                return frame ? frameLast(onScreen, scale) : outlineLast(onScreen, scale);
+            },
+            [&](int at) { return at > first && (!inside || at <= roomEnd); });
+        return std::pair{first, last};
+    };
+    const auto [left, right] = fit(place.left(), place.left() + place.width(), origin.x(),
+                                   room.left(), room.left() + room.width());
+    const auto [top, bottom] = fit(place.top(), place.top() + place.height(), origin.y(),
+                                   room.top(), room.top() + room.height());
+    return {left, top, right - left, bottom - top};
+}
+
+void keepLinesShowing(QWidget& box, const QRect& place, BoxLines lines) {
+    auto* keeper =
+        box.findChild<LinesKeeper*>(QStringLiteral("linesKeeper"), Qt::FindDirectChildrenOnly);
+    if (keeper == nullptr) {
+        keeper = new LinesKeeper(box, lines);
+    }
+    keeper->place(place);
+}
 
 void setDesignSize(QWidget& window, int w, int h) {
     QSize size = clientSizeTwips(w, h);

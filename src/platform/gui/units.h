@@ -41,6 +41,21 @@ inline QSize clientSizeTwips(int w, int h) {
     return {twips(w) - kFramePixelsWide, twips(h) - kFramePixelsHigh};
 }
 
+// The lines that show where a box is: a frame of its own just inside its edges, with its
+// text area (or its scroll bars) one pixel in from it (a several-line box); or an outline its
+// form draws one pixel outside a frameless box.
+enum class BoxLines { Frame, Outline };
+// The place nearest to `place` (a box's rectangle in its parent, whose corner lies at `origin`
+// in the window) where each of the box's lines shows at `scale`, meeting the box's inside with
+// no screen pixel of the ground between them where the scale allows; kept within `room` (the
+// parent's rectangle) where `place` lies in it. Each edge moves by two pixels at most.
+QRect placeShowingLines(const QRect& place, const QPoint& origin, const QRect& room, qreal scale,
+                        BoxLines lines);
+// Puts `box` at `place` in its parent, moved and grown as its lines need to show on every side,
+// and keeps them showing: again wherever the box is moved or put, and when its window is shown
+// or goes to another screen.
+void keepLinesShowing(QWidget& box, const QRect& place, BoxLines lines);
+
 // Fixes a window at its designed outer size (border and caption included); the client area
 // grows where the window's visible controls would otherwise reach under the border.
 void setDesignSize(QWidget& window, int w, int h);

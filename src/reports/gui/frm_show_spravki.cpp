@@ -397,7 +397,8 @@ void frmShowSpravki::resizeEvent(QResizeEvent* event) {
     if (textHeight > 0) {
         box.setHeight(textHeight);
     }
-    m_text->setGeometry(box);
+    // Its frame shows on every side at any scale.
+    ui::keepLinesShowing(*m_text, box, ui::BoxLines::Frame);
 }
 
 } // namespace tandril::reports

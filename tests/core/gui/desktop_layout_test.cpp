@@ -1,8 +1,8 @@
 // Every window of the menu, every companion window and every common dialog, as drawn at the
 // scale the application runs at: no caption on a line or on another caption or widget, no key
 // narrower than its text, no two keys or boxes over each other, no key reaching its window's
-// edge, every entry box seen where it is, every several-line box framed on every side, every
-// title whole under the window manager.
+// edge, every entry box seen where it is, every several-line box and the cash reports' result
+// texts framed on every side, every title whole under the window manager.
 #include "app/kinds.h"
 #include "core/dialogs/frm_about.h"
 #include "core/dialogs/frm_calendar.h"
@@ -24,8 +24,11 @@
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -140,12 +143,85 @@ QStringList DesktopLayout::commonDialogsFaults(const Check& check) {
     return found;
 }
 
-// Checked on every desktop, at scale 1.25 too (Xft.dpi 120), and in windows opened again.
+// Checked on every desktop, at scale 1.25 too (Xft.dpi 120), in windows opened again, and in a
+// window taller than its screen scrolled down step by step with its bar's arrow (the
+// foreign-currency order on a small screen at 1.25).
 TEST_F(DesktopLayout, EverySeveralLineBoxShowsItsFrameOnEverySide) {
+    const Check framed = [](QWidget& w) {
+        QStringList found = test::unframedSeveralLineBoxes(w);
+        auto* bar = w.findChild<QScrollBar*>(QStringLiteral("windowScrollBar"));
+        if (bar == nullptr || !bar->isVisible()) {
+            return found;
+        }
+        const QPoint down(bar->width() / 2, bar->height() - bar->width() / 2);
+        const QPoint up(bar->width() / 2, bar->width() / 2);
+        for (int click = 0; click < 50 && bar->value() < bar->maximum(); ++click) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, down);
+            for (const QString& line : test::unframedSeveralLineBoxes(w)) {
+                found << QStringLiteral("scrolled to %1: %2").arg(bar->value()).arg(line);
+            }
+        }
+        for (int click = 0; click < 50 && bar->value() > 0; ++click) {
+            QTest::mouseClick(bar, Qt::LeftButton, {}, up);
+        }
+        return found;
+    };
     QStringList found;
     for (int opening = 0; opening < 2; ++opening) {
-        found << everyWindowsFaults(test::unframedSeveralLineBoxes);
+        found << everyWindowsFaults(framed);
     }
+    EXPECT_EQ(found.join(u'\n').toStdString(), "");
+}
+
+// The texts the cash reports show once started: the turnover over the period boxes (the cash
+// book's turnover key) and the journal in the report viewer (the journal's period dialog).
+TEST_F(DesktopLayout, EveryResultTextShowsItsFrameOnEverySide) {
+    QStringList found;
+    auto clickOpens = [](QAbstractButton* key) {
+        const QList<QWidget*> before = QApplication::topLevelWidgets();
+        QTest::mouseClick(key, Qt::LeftButton);
+        const QList<QWidget*> opened = newWindows(before);
+        return opened.isEmpty() ? nullptr : opened.front();
+    };
+    auto startShows = [&](QWidget* period) {
+        auto* start = period->findChild<QPushButton*>(QStringLiteral("cmdStart"));
+        EXPECT_NE(start, nullptr);
+        return start == nullptr ? nullptr : clickOpens(start);
+    };
+
+    auto menuOpens = [this](const char* item) {
+        const QList<QWidget*> before = QApplication::topLevelWidgets();
+        m_main->menuItem(QString::fromLatin1(item))->trigger();
+        const QList<QWidget*> opened = newWindows(before);
+        return opened.size() == 1 && QTest::qWaitForWindowExposed(opened.front()) ? opened.front()
+                                                                                  : nullptr;
+    };
+
+    QWidget* book = menuOpens("mnuKasaTable");
+    ASSERT_NE(book, nullptr);
+    auto* turnoverKey = book->findChild<QAbstractButton*>(QStringLiteral("cmdOborot"));
+    ASSERT_NE(turnoverKey, nullptr);
+    QWidget* turnover = clickOpens(turnoverKey);
+    ASSERT_NE(turnover, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(turnover));
+    EXPECT_EQ(startShows(turnover), nullptr);
+    auto* text = turnover->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->isVisible());
+    found << faults(test::unframedSeveralLineBoxes, *turnover, QStringLiteral("turnover"));
+    turnover->close();
+    book->close();
+    QApplication::processEvents();
+
+    // The period dialog goes as the viewer comes.
+    QWidget* journal = menuOpens("mnuDnevnik");
+    ASSERT_NE(journal, nullptr);
+    QWidget* viewer = startShows(journal);
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+    found << faults(test::unframedSeveralLineBoxes, *viewer, QStringLiteral("journal"));
+    viewer->close();
+    QApplication::processEvents();
     EXPECT_EQ(found.join(u'\n').toStdString(), "");
 }
 

@@ -46,11 +46,13 @@ inline QString nameOf(const QWidget& w) {
                                     : w.objectName();
 }
 
-// The widget's rectangle in device pixels of the window's picture.
+// The widget's rectangle in device pixels of the window's picture: each of its edges on the
+// screen pixel nearest to where the scale puts it, as Qt paints it.
 inline QRect deviceRect(const QWidget& w, const QWidget& window, qreal scale) {
     const QPoint at = w.mapTo(&window, QPoint(0, 0));
-    return QRect(QPoint(int(std::lround(at.x() * scale)), int(std::lround(at.y() * scale))),
-                 QSize(int(std::lround(w.width() * scale)), int(std::lround(w.height() * scale))));
+    auto onScreen = [scale](int edge) { return int(std::lround(edge * scale)); };
+    return QRect(QPoint(onScreen(at.x()), onScreen(at.y())),
+                 QPoint(onScreen(at.x() + w.width()) - 1, onScreen(at.y() + w.height()) - 1));
 }
 
 inline QImage picture(QWidget& window) {
@@ -591,17 +593,82 @@ inline QStringList unseenBoxes(QWidget& window) {
     return out;
 }
 
+namespace drawn {
+
+// The colour `box` draws its frame in: the middle of its top line, drawn at scale 1, where each
+// of its lines lies on whole pixels.
+inline QRgb frameColour(QWidget& box) {
+    QImage alone(box.size(), QImage::Format_RGB32);
+    alone.fill(box.palette().color(QPalette::Base));
+    box.render(&alone, QPoint(), QRegion(), QWidget::DrawChildren);
+    return alone.pixel(alone.width() / 2, 0);
+}
+
+// Whether the frame's line runs along the side of a box from `from` to `to` (device pixels, a
+// horizontal or vertical run): along nine in ten of its pixels, a pixel of the frame's colour
+// lies on the side's edge or a pixel either way of it (`out` points away from the box). A
+// pixel is of the frame's colour when it is nearer to it than half the way from the box's
+// own colour, so that neither the box's inside nor a ground of any other colour passes for the
+// line.
+inline bool frameLineAlong(const QImage& shown, QRgb frame, QRgb inside, QPoint from, QPoint to,
+                           QPoint out) {
+    const int near = std::min(kDistinct / 2, distance(frame, inside) / 2);
+    const QPoint step = from.x() == to.x() ? QPoint(0, 1) : QPoint(1, 0);
+    int lined = 0;
+    int all = 0;
+    for (QPoint p = from; p != to + step; p += step) {
+        ++all;
+        for (int d = -1; d <= 1; ++d) {
+            const QPoint q = p + out * d;
+            if (shown.rect().contains(q) && distance(shown.pixel(q), frame) < near) {
+                ++lined;
+                break;
+            }
+        }
+    }
+    return all > 0 && lined * 10 >= all * 9;
+}
+
+// The sides of the framed `box` ("top", "bottom", "left", "right") along which `shown` draws
+// no line of its frame.
+inline QStringList unframedSides(const QImage& shown, QWidget& box, const QWidget& window,
+                                 qreal scale) {
+    const QRect r = deviceRect(box, window, scale);
+    const QRgb frame = frameColour(box);
+    const QRgb inside = box.palette().color(QPalette::Base).rgb();
+    const int corner = int(std::ceil(2 * scale));
+    const struct {
+        const char* side;
+        QPoint from, to, out;
+    } sides[] = {
+        {"bottom", {r.left() + corner, r.bottom()}, {r.right() - corner, r.bottom()}, {0, 1}},
+        {"top", {r.left() + corner, r.top()}, {r.right() - corner, r.top()}, {0, -1}},
+        {"left", {r.left(), r.top() + corner}, {r.left(), r.bottom() - corner}, {-1, 0}},
+        {"right", {r.right(), r.top() + corner}, {r.right(), r.bottom() - corner}, {1, 0}},
+    };
+    QStringList out;
+    for (const auto& s : sides) {
+        if (!frameLineAlong(shown, frame, inside, s.from, s.to, s.out)) {
+            out << QString::fromLatin1(s.side);
+        }
+    }
+    return out;
+}
+
+} // namespace drawn
+
 // The framed several-line boxes of the window whose frame does not show on every side: where
-// the scale puts a frame between two screen pixels, the text area may cover its lines.
+// the scale puts a frame's line between two screen pixels, the text area inside may cover it,
+// or the box's own edge cut it off.
 inline QStringList unframedSeveralLineBoxes(QWidget& window) {
     const qreal scale = window.devicePixelRatioF();
     const QImage shown = drawn::picture(window);
     QStringList out;
-    for (const QPlainTextEdit* box : window.findChildren<QPlainTextEdit*>()) {
+    for (QPlainTextEdit* box : window.findChildren<QPlainTextEdit*>()) {
         if (!drawn::shows(*box, window) || box->frameShape() == QFrame::NoFrame) {
             continue;
         }
-        const QStringList sides = drawn::undrawnSides(shown, *box, window, scale);
+        const QStringList sides = drawn::unframedSides(shown, *box, window, scale);
         if (!sides.isEmpty()) {
             out << QStringLiteral("%1: no frame at its %2")
                        .arg(drawn::nameOf(*box), sides.join(u','));

@@ -22,7 +22,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QToolButton>
-#include <cmath>
 
 namespace tandril::documents {
 
@@ -74,34 +73,6 @@ int widthLimit(const BoxSpec& def) {
         }
     }
     return limit;
-}
-
-// A several-line box whose frame both shows at `scale`: its top left corner on whole screen
-// pixels and its far edges between two, as the frame's last lines are drawn there and the text
-// area covers them otherwise. At a scale of halves every second pixel of the form is a whole
-// screen pixel, at quarters (1.25) only every fourth: the box moves and grows by the least
-// that reaches one, two pixels at most. A box the form outlines (`outlined`) has its outline
-// one pixel outside it: its far edges go on whole screen pixels too, where the outline starts.
-QRect onWholeScreenPixels(const QRect& r, qreal scale, bool outlined) {
-    auto whole = [scale](int at) {
-        const qreal onScreen = at * scale;
-        return std::abs(onScreen - std::round(onScreen)) < 0.01;
-    };
-    auto nearest = [](int at, auto fits) {
-        for (const int candidate : {at, at + 1, at - 1, at + 2, at - 2}) {
-            if (fits(candidate)) {
-                return candidate;
-            }
-        }
-        return at;
-    };
-    if (whole(1)) {
-        return r;
-    }
-    auto corner = [&whole](int at) { return whole(at); };
-    auto size = [&whole, outlined](int at) { return whole(at) == outlined; };
-    return QRect(nearest(r.left(), corner), nearest(r.top(), corner), nearest(r.width(), size),
-                 nearest(r.height(), size));
 }
 
 // A box the user is not typing in shows the start of its text, a long name its first words.
@@ -222,15 +193,18 @@ void BoxForm::setBoxes(std::vector<BoxSpec> boxes) {
         showStartAtRest(*box.widget);
         if (box.def.type != BoxType::Options) {
             box.widget->setObjectName(box.def.name);
-            QRect place = ui::twipsRect(box.def.twips);
+            const QRect place = ui::twipsRect(box.def.twips);
             if (box.def.multiLine || box.def.outlined) {
                 // The text area inside a several-line box lies one pixel in from its frame, and
                 // the outline the form draws around a frameless box one pixel out from it;
                 // where the scale puts the box's edges between two screen pixels, what the box
-                // paints covers those lines.
-                place = onWholeScreenPixels(place, devicePixelRatioF(), box.def.outlined);
+                // paints covers those lines, wherever the box is moved to.
+                ui::keepLinesShowing(*box.widget, place,
+                                     box.def.outlined ? ui::BoxLines::Outline
+                                                      : ui::BoxLines::Frame);
+            } else {
+                box.widget->setGeometry(place);
             }
-            box.widget->setGeometry(place);
         }
         if (box.def.pointSize > 0) {
             QFont font = this->font();
