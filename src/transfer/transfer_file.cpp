@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -568,8 +567,7 @@ QString addedText(std::int32_t added) {
 bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, const QString& path,
                         const Progress& progress) {
     const QString shown = QDir::toNativeSeparators(path);
-    const QFileInfo info(path);
-    const bool existed = info.exists();
+    const bool existed = QFileInfo::exists(path);
     // One message for every way the file fails to be written, in the user's words where the
     // disk tells why; what it says of the file is true of the one that was there, or was not.
     const auto notWritten = [&](const files::WriteFailure& failure) {
@@ -580,11 +578,10 @@ bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
                      : QStringLiteral("Файл с това име не е създаден.")));
         return false;
     };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    files::WholeFileWriter file(path);
+    if (!file.open()) {
         // Nothing was written: the disk and the folder are as the open found them.
-        return notWritten(
-            {files::writeBlockOf(info.absolutePath(), info.fileName()), file.errorString()});
+        return notWritten(file.failure());
     }
     const QStringList columns = columnsOf(fields);
     const bool stored = !fields.empty() &&
@@ -593,7 +590,6 @@ bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
     std::int32_t count = 0;
     int unmapped = 0;
     bool written = true;
-    files::WriteFailure failure; // why a write failed
     QString line;
     // One line: its fields joined by TABs, CR LF, in Windows-1251.
     const auto put = [&](int n, const auto& fieldAt) {
@@ -606,8 +602,7 @@ bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
         }
         line += QStringLiteral("\r\n");
         int lost = 0;
-        if (!files::writeWhole(file, codec::toWindows1251(line, &lost))) {
-            failure = files::writeFailureOf(file);
+        if (!file.write(codec::toWindows1251(line, &lost))) {
             written = false;
             return false;
         }
@@ -629,18 +624,13 @@ bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
             });
         }
     } catch (const storage::StorageError& e) {
-        file.cancelWriting();
+        file.cancel();
         ui::showError(e, QStringLiteral("Файлът %1 не е записан; нищо не е променено.").arg(shown));
         return false;
     }
     // The new file takes the old one's name only once it is whole.
-    if (!written) {
-        file.cancelWriting();
-        files::commitWhole(file); // removes the new file
-        return notWritten(failure);
-    }
-    if (!files::commitWhole(file, &failure)) {
-        return notWritten(failure);
+    if (!written || !file.commit()) {
+        return notWritten(file.failure());
     }
     if (unmapped > 0) {
         ui::message(QStringLiteral("Във файла %1 %2 знака нямат място в кодовата таблица "

@@ -326,23 +326,20 @@ TEST_F(ImportTold, AnExportOntoAReadOnlyDiskSaysSoAndOnlyWhatIsTrue) {
     EXPECT_FALSE(QFile::exists(QDir(none).filePath(QStringLiteral("Pln.TXT"))));
 }
 
-// An export that fills the disk says the disk is full, though the half-written file is gone
-// by the time it speaks and the disk has room again; and only what is true of the file.
+// An export that fills a nearly full disk says the disk is full, though the half-written file
+// is gone by the time it speaks and the disk has room again; and only what is true of the
+// file. The disk tells it while the lines are written, or at the last flush of a short file.
 TEST_F(ImportTold, AnExportThatFillsTheDiskSaysTheDiskIsFull) {
     test::SmallDisk disk(128);
     if (!disk.whyNot().isEmpty()) {
         GTEST_SKIP() << disk.whyNot().toStdString();
-    }
-    for (std::int32_t kod = 1; kod <= 60; ++kod) {
-        PlnDocument d = order(QStringLiteral("Фирма %1").arg(kod));
-        d.Kod = kod;
-        PlnDocuments().write(d);
     }
     const QString before = disk.file(QStringLiteral("before"));
     const QString none = disk.file(QStringLiteral("none"));
     ASSERT_TRUE(QDir().mkpath(before));
     ASSERT_TRUE(QDir().mkpath(none));
     const QString oldPath = QDir(before).filePath(QStringLiteral("Pln.TXT"));
+    const QString nonePath = QDir(none).filePath(QStringLiteral("Pln.TXT"));
     const QByteArray old("the old file");
     {
         QFile f(oldPath);
@@ -357,26 +354,43 @@ TEST_F(ImportTold, AnExportThatFillsTheDiskSaysTheDiskIsFull) {
     }
     ASSERT_EQ(files::writeBlockOf(disk.path()), files::WriteBlock::None);
 
-    door.clear();
-    EXPECT_FALSE(ExportKind(pln(), before));
-    ASSERT_EQ(door.texts().size(), 1);
-    EXPECT_EQ(door.texts().front(),
-              QStringLiteral("Файлът %1 не може да бъде записан: дискът е пълен. Файлът, който "
-                             "беше на диска, остава какъвто беше преди експорта.")
-                  .arg(QDir::toNativeSeparators(oldPath)));
-    QFile f(oldPath);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), old);
+    const struct {
+        const char* what;
+        std::int32_t rows;
+    } cases[] = {
+        {"fails while the lines are written", 90}, // about 100 KB
+        {"fails at the last flush", 12},           // about 13 KB, within one buffer
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlnDocuments().main().dropTable();
+        for (std::int32_t kod = 1; kod <= c.rows; ++kod) {
+            PlnDocument d = order(QStringLiteral("Фирма %1").arg(kod));
+            d.Kod = kod;
+            PlnDocuments().write(d);
+        }
+        door.clear();
+        EXPECT_FALSE(ExportKind(pln(), before));
+        EXPECT_EQ(door.texts(),
+                  QStringList{QStringLiteral("Файлът %1 не може да бъде записан: дискът е пълен. "
+                                             "Файлът, който беше на диска, остава какъвто беше "
+                                             "преди експорта.")
+                                  .arg(QDir::toNativeSeparators(oldPath))});
+        QFile f(oldPath);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), old);
+        EXPECT_EQ(QDir(before).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("Pln.TXT")});
 
-    door.clear();
-    EXPECT_FALSE(ExportKind(pln(), none));
-    ASSERT_EQ(door.texts().size(), 1);
-    EXPECT_EQ(door.texts().front(),
-              QStringLiteral("Файлът %1 не може да бъде записан: дискът е пълен. Файл с това "
-                             "име не е създаден.")
-                  .arg(QDir::toNativeSeparators(QDir(none).filePath(QStringLiteral("Pln.TXT")))));
-    EXPECT_FALSE(QFile::exists(QDir(none).filePath(QStringLiteral("Pln.TXT"))));
-    EXPECT_EQ(QDir(none).entryList(QDir::Files | QDir::Hidden).size(), 0);
+        door.clear();
+        EXPECT_FALSE(ExportKind(pln(), none));
+        EXPECT_EQ(door.texts(),
+                  QStringList{QStringLiteral("Файлът %1 не може да бъде записан: дискът е пълен. "
+                                             "Файл с това име не е създаден.")
+                                  .arg(QDir::toNativeSeparators(nonePath))});
+        EXPECT_FALSE(QFile::exists(nonePath));
+        EXPECT_EQ(QDir(none).entryList(QDir::Files | QDir::Hidden).size(), 0);
+    }
 }
 
 // A program started on a full disk cannot take its folder: it says the disk is full, not that
