@@ -73,15 +73,28 @@ struct Note {
     int error = 0; // Unread: 6 or 13 when no number of the range was read
 };
 
-// A text as a message shows it: characters below the blank as "·", a long one shortened.
+// A text as a message shows it: characters below the blank as "·", a long one shortened with
+// "…" after `limit` characters, or within a run of characters without a blank longer than a
+// message box's line holds (it breaks lines between words only).
 QString shownText(QStringView text, qsizetype limit) {
-    QString out = text.left(limit).toString();
+    constexpr qsizetype kLongestWord = 40;
+    qsizetype shown = 0;
+    qsizetype word = 0;
+    while (shown < text.size() && shown < limit) {
+        const bool blank = text[shown] == u' ';
+        if (!blank && word == kLongestWord) {
+            break;
+        }
+        word = blank ? 0 : word + 1;
+        ++shown;
+    }
+    QString out = text.left(shown).toString();
     for (QChar& c : out) {
         if (c.unicode() < 32) {
             c = QChar(u'·');
         }
     }
-    return text.size() > limit ? out + QStringLiteral("…") : out;
+    return shown < text.size() ? out + QStringLiteral("…") : out;
 }
 
 // What the lines stored did not give as written, told once after the file: values that are
