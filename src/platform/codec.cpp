@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <array>
+#include <bitset>
 #include <iconv.h>
 
 namespace tandril::codec {
@@ -13,6 +14,7 @@ namespace {
 struct Table {
     std::array<char16_t, 256> toUnicode{};
     QHash<char16_t, unsigned char> fromUnicode;
+    std::bitset<0x10000> mapped; // the characters that have a byte, for a look-up per character
 
     Table() {
         iconv_t cd = iconv_open("UTF-16LE", "CP1251");
@@ -34,6 +36,7 @@ struct Table {
             toUnicode[std::size_t(b)] = out;
             if (out != u'?' || b == '?') {
                 fromUnicode.insert(out, static_cast<unsigned char>(b));
+                mapped.set(out);
             }
         }
         if (cd != iconv_t(-1)) {
@@ -98,6 +101,10 @@ void fromWindows1251(const QByteArray& bytes, QString& out) {
     decode(bytes, out.data());
 }
 
+bool hasWindows1251Byte(char32_t c) {
+    return c < 0x80 || (c <= 0xFFFF && table().mapped.test(c));
+}
+
 bool Utf8Check::feed(const char* data, qsizetype size) {
     for (qsizetype i = 0; i < size && m_valid; ++i) {
         const auto b = static_cast<unsigned char>(data[i]);
@@ -106,9 +113,14 @@ bool Utf8Check::feed(const char* data, qsizetype size) {
                 m_valid = false;
                 break;
             }
-            --m_need;
+            m_code = (m_code << 6) | (b & 0x3F);
             m_low = 0x80;
             m_high = 0xBF;
+            // A C1 control is no text a file means, whatever a code page's table makes of it.
+            const bool control = m_code >= 0x80 && m_code <= 0x9F;
+            if (--m_need == 0 && (control || !hasWindows1251Byte(m_code))) {
+                m_fits = false;
+            }
             continue;
         }
         if (b < 0x80) {
@@ -117,12 +129,15 @@ bool Utf8Check::feed(const char* data, qsizetype size) {
         m_beyondAscii = true;
         if (b >= 0xC2 && b <= 0xDF) {
             m_need = 1;
+            m_code = b & 0x1F;
         } else if (b >= 0xE0 && b <= 0xEF) {
             m_need = 2;
+            m_code = b & 0x0F;
             m_low = b == 0xE0 ? 0xA0 : 0x80;  // no overlong form
             m_high = b == 0xED ? 0x9F : 0xBF; // no surrogate
         } else if (b >= 0xF0 && b <= 0xF4) {
             m_need = 3;
+            m_code = b & 0x07;
             m_low = b == 0xF0 ? 0x90 : 0x80;
             m_high = b == 0xF4 ? 0x8F : 0xBF; // nothing past U+10FFFF
         } else {

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QStorageInfo>
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -110,60 +111,22 @@ bool readLines(const QString& path, QStringList& lines) {
 }
 
 bool writeLines(const QString& path, const QStringList& lines, int* unmapped) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    WholeFileWriter file(path);
+    if (!file.open()) {
         return false;
     }
     int missing = 0;
     for (const QString& line : lines) {
         int here = 0;
-        if (!writeWhole(file, codec::toWindows1251(line + QStringLiteral("\r\n"), &here))) {
-            file.cancelWriting(); // the commit below then only removes the new file
-            break;
+        if (!file.write(codec::toWindows1251(line + QStringLiteral("\r\n"), &here))) {
+            return false;
         }
         missing += here;
     }
     if (unmapped != nullptr) {
         *unmapped = missing;
     }
-    return commitWhole(file);
-}
-
-bool writeWhole(QFileDevice& file, const QByteArray& bytes) {
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0) {
-            return false;
-        }
-        done += n;
-    }
-    return file.error() == QFileDevice::NoError;
-}
-
-bool commitWhole(QSaveFile& file, WriteFailure* why) {
-    // QSaveFile renames even when the flush inside commit() fails: flush and check first, until
-    // nothing is left in the buffer (a flush writes one block of it).
-    bool flushed = file.error() == QFileDevice::NoError;
-    while (flushed && file.bytesToWrite() > 0) {
-        flushed = file.flush();
-    }
-    if (!flushed || !file.flush() || file.error() != QFileDevice::NoError) {
-        if (why != nullptr) {
-            *why = writeFailureOf(file);
-        }
-        // Cancelled, the commit only removes the new file.
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    if (!file.commit()) {
-        if (why != nullptr) {
-            *why = writeFailureOf(file);
-        }
-        return false;
-    }
-    return true;
+    return file.commit();
 }
 
 namespace {
@@ -274,26 +237,198 @@ QString writeBlockText(WriteBlock block, const QString& system) {
     return system;
 }
 
-WriteFailure writeFailureOf(const QFileDevice& file) {
-    const int error = errno; // what the failed call left, before anything else sets it
-    WriteFailure failure{WriteBlock::None, file.errorString()};
+WriteFailure writeFailureOf(int error) {
     switch (error) {
     case ENOSPC:
-    case EDQUOT:
-        failure.block = WriteBlock::Full;
-        break;
+        return {WriteBlock::Full, error};
     case EROFS:
-        failure.block = WriteBlock::ReadOnly;
-        break;
-    default: {
-        // The half-written file still stands, so the disk is asked while it is as the write
-        // left it.
-        const QFileInfo info(file.fileName());
-        failure.block = writeBlockOf(info.absolutePath(), info.fileName());
-        break;
+        return {WriteBlock::ReadOnly, error};
+    case EACCES:
+    case EPERM:
+        return {WriteBlock::NoRight, error};
+    default:
+        return {WriteBlock::None, error};
     }
+}
+
+QString WriteFailure::text() const {
+    const auto own = [this] {
+        switch (error) {
+        case EDQUOT:
+            return QStringLiteral("мястото, отредено за вас на диска, е изчерпано");
+        case EIO:
+            return QStringLiteral("дискът не можа да запише данните (грешка на устройството: "
+                                  "повреден или изваден носител)");
+        case EFBIG:
+            return QStringLiteral("файлът стана по-голям, отколкото може да се запише на този "
+                                  "диск");
+        case ENOENT:
+        case ENOTDIR:
+            return QStringLiteral("папката не е намерена");
+        case EISDIR:
+            return QStringLiteral("с това име има папка");
+        case ENAMETOOLONG:
+            return QStringLiteral("пътят до файла е твърде дълъг");
+        case EMFILE:
+        case ENFILE:
+            return QStringLiteral("отворени са твърде много файлове");
+        case ENOMEM:
+            return QStringLiteral("няма достатъчно памет");
+        case ENODEV:
+        case ENXIO:
+            return QStringLiteral("устройството не е достъпно");
+        case ETXTBSY:
+        case EBUSY:
+            return QStringLiteral("файлът е зает от друга програма");
+        default:
+            return QStringLiteral("системата отказа записа (грешка %1)").arg(error);
+        }
+    };
+    return writeBlockText(block, own());
+}
+
+namespace {
+
+// How much a writer gathers before it hands it to the disk.
+constexpr qsizetype kWriteBuffer = 1 << 16;
+
+} // namespace
+
+WholeFileWriter::WholeFileWriter(const QString& path) {
+    const QFileInfo info(path);
+    // The file a link points to is replaced, not the link.
+    const QString target = info.isSymLink() && !info.canonicalFilePath().isEmpty()
+                               ? info.canonicalFilePath()
+                               : info.absoluteFilePath();
+    m_target = QFile::encodeName(target);
+}
+
+WholeFileWriter::~WholeFileWriter() {
+    removeNew();
+}
+
+bool WholeFileWriter::open() {
+    // A file the user may not change is not replaced behind its back, though the folder would
+    // let a rename do it.
+    struct stat old {};
+    const bool existed = ::stat(m_target.constData(), &old) == 0;
+    if (existed && ::faccessat(AT_FDCWD, m_target.constData(), W_OK, AT_EACCESS) != 0) {
+        const int error = errno;
+        return fail(error, error == EACCES || error == EPERM ? WriteBlock::FileLocked
+                                                             : writeFailureOf(error).block);
     }
-    return failure;
+    // The new file is named as its target with a suffix of its own; made anew (never an old
+    // file of that name), with the rights every new file of the user gets.
+    for (int attempt = 0; m_fd < 0; ++attempt) {
+        m_new = m_target + '.' +
+                QByteArray::number(QRandomGenerator::global()->generate(), 36).right(6);
+        m_fd = ::open(m_new.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (m_fd < 0 && (errno != EEXIST || attempt == 16)) {
+            const int error = errno;
+            m_new.clear();
+            return fail(error);
+        }
+    }
+    if (existed && ::fchmod(m_fd, old.st_mode & 07777) != 0) {
+        return fail(errno);
+    }
+    m_buffer.reserve(kWriteBuffer);
+    return true;
+}
+
+bool WholeFileWriter::write(const QByteArray& bytes) {
+    if (m_failed || m_fd < 0) {
+        return false;
+    }
+    if (m_buffer.size() + bytes.size() > kWriteBuffer) {
+        if (!writeOut(m_buffer.constData(), m_buffer.size())) {
+            return false;
+        }
+        m_buffer.resize(0);
+        if (bytes.size() > kWriteBuffer) {
+            return writeOut(bytes.constData(), bytes.size());
+        }
+    }
+    m_buffer.append(bytes);
+    return true;
+}
+
+bool WholeFileWriter::writeOut(const char* data, qsizetype size) {
+    while (size > 0) {
+        const ssize_t n = ::write(m_fd, data, std::size_t(size));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return fail(errno);
+        }
+        if (n == 0) {
+            // A disk that takes nothing has no room for it.
+            return fail(ENOSPC);
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+bool WholeFileWriter::commit() {
+    if (m_failed || m_fd < 0) {
+        return false;
+    }
+    if (!writeOut(m_buffer.constData(), m_buffer.size())) {
+        return false;
+    }
+    m_buffer.resize(0);
+    // A disk that keeps written blocks in its memory tells of a lack of room only here.
+    if (::fsync(m_fd) != 0) {
+        return fail(errno);
+    }
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0) {
+        return fail(errno);
+    }
+    if (::rename(m_new.constData(), m_target.constData()) != 0) {
+        return fail(errno);
+    }
+    m_new.clear();
+    // The new name on the disk as well; the file is whole under it whatever this finds.
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(m_target)).path());
+    if (const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+void WholeFileWriter::cancel() {
+    m_failed = true;
+    removeNew();
+}
+
+bool WholeFileWriter::fail(int error, WriteBlock block) {
+    // The first failure is the one told: the clean-up below sets errno again.
+    if (!m_failed) {
+        m_failure = writeFailureOf(error);
+        if (block != WriteBlock::None) {
+            m_failure.block = block;
+        }
+    }
+    m_failed = true;
+    removeNew();
+    return false;
+}
+
+void WholeFileWriter::removeNew() {
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_new.isEmpty()) {
+        ::unlink(m_new.constData());
+        m_new.clear();
+    }
 }
 
 bool syncFile(const QString& path) {

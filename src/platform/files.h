@@ -3,13 +3,11 @@
 // is copied and replaced.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <vector>
-
-class QFileDevice;
-class QSaveFile;
 
 namespace tandril::files {
 
@@ -25,16 +23,6 @@ bool readLines(const QString& path, QStringList& lines);
 // with the old file as it was when any of it could not be written. `unmapped` counts characters
 // that had no 1251 byte and were written as "?".
 bool writeLines(const QString& path, const QStringList& lines, int* unmapped = nullptr);
-
-// A file replaced whole or not at all (a QSaveFile): every byte of every write is checked, and
-// the new file takes the old one's name only once the last flush went through too. A write cut
-// short by a full disk fails here, not later in a file that looks finished.
-bool writeWhole(QFileDevice& file, const QByteArray& bytes);
-// Flushes, checks the file's error and renames the new file over the old one. False when any of
-// that failed: the old file is left as it was, the new one is removed, and `why` (when given)
-// says what went wrong, taken before the new file went.
-struct WriteFailure;
-bool commitWhole(QSaveFile& file, WriteFailure* why = nullptr);
 
 // The transfer files lie in a folder: the root of a mounted volume (a memory stick, say) or any
 // folder the user chooses. A volume the machine has mounted, as the transfer screen lists it.
@@ -73,15 +61,55 @@ enum class WriteBlock {
 WriteBlock writeBlockOf(const QString& folder, const QString& file = {});
 // The same in the user's words ("дискът е пълен"); `system` for None.
 QString writeBlockText(WriteBlock block, const QString& system);
-// Why a write failed. It is taken at the failure, while the half-written file still takes its
-// room: once that file is removed the disk has room again and could no longer say it was full.
+// Why a write failed: the error number of the very call that failed, kept before anything
+// else ran (once a half-written file is removed the disk has room again, and a later look
+// could no longer say it was full).
 struct WriteFailure {
     WriteBlock block = WriteBlock::None;
-    QString system; // the system's own words
-    QString text() const { return writeBlockText(block, system); }
+    int error = 0; // errno of the failed call
+    // In the user's words, whatever the error: the system's own words are English.
+    QString text() const;
 };
-// Called right after a write or a flush of `file` failed, before anything else runs.
-WriteFailure writeFailureOf(const QFileDevice& file);
+// What the error number `error` of a failed write, flush, open or rename says.
+WriteFailure writeFailureOf(int error);
+
+// A file replaced whole or not at all. The new bytes go into a file of their own beside the old
+// one, through its descriptor (write(2), then fsync(2)), so that a failure is known by the
+// error of the very call that failed; the new file takes the old one's name in one rename, only
+// once every write and the last flush went through. Until then, and whenever anything fails,
+// the old file stands under its name as it was, and a failed new file is removed. A link is
+// followed: its target is replaced. The new file keeps the old one's rights.
+class WholeFileWriter {
+public:
+    explicit WholeFileWriter(const QString& path);
+    ~WholeFileWriter(); // an uncommitted new file is removed
+    WholeFileWriter(const WholeFileWriter&) = delete;
+    WholeFileWriter& operator=(const WholeFileWriter&) = delete;
+
+    // Makes the new file; false (and `failure()`) when the old one may not be replaced or the
+    // folder takes no new file.
+    bool open();
+    // Buffered; the buffer goes to the disk when it fills. False from the first failure on.
+    bool write(const QByteArray& bytes);
+    // Writes what is left, flushes it to the disk, closes, and renames the new file over the
+    // old one. False when any of that failed: the old file stays, the new one is removed.
+    bool commit();
+    // Removes the new file; the old one stays.
+    void cancel();
+    const WriteFailure& failure() const { return m_failure; }
+
+private:
+    bool fail(int error, WriteBlock block = WriteBlock::None);
+    bool writeOut(const char* data, qsizetype size);
+    void removeNew();
+
+    QByteArray m_target; // the file replaced (a link's target), as the system names it
+    QByteArray m_new;    // the new file beside it
+    int m_fd = -1;
+    QByteArray m_buffer;
+    WriteFailure m_failure;
+    bool m_failed = false;
+};
 
 // Durable steps for replacing a file that holds data. Each one first passes its name to the
 // step hook, so that a test can stop the program, or make the step fail, at any of them.

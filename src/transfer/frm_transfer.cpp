@@ -214,15 +214,12 @@ void frmTransfer::showCount(const Row& row, std::int32_t n) {
 }
 
 void frmTransfer::showImported(const Row& row, const ImportResult& result) {
-    // The number the last stored line took; an import that changed nothing (or was undone)
-    // shows what the table holds, never a number of undone lines or of an earlier run.
-    if (result.changed) {
+    // The label counts documents as they are stored: it keeps the number the last stored line
+    // took. A run that stored none (an empty file, a file refused, an emptying undone by a
+    // line it could not read) leaves it blank: the number of documents the table holds, or of
+    // lines undone, would read as a count of lines imported.
+    if (result.lastNumber > 0) {
         showCount(row, result.lastNumber);
-        return;
-    }
-    const auto held = DocumentsHeld(*row.kind);
-    if (held) {
-        showCount(row, std::int32_t(*held));
     } else {
         row.count->setText(QStringLiteral(" "));
     }
@@ -298,6 +295,9 @@ void frmTransfer::cmdImport_Click() {
         return;
     }
     const ImportMode mode = answer == kEmptyFirst ? ImportMode::FromOne : ImportMode::Append;
+    // The closed question leaves its place to be painted again; the run keeps the program's one
+    // thread busy until it ends, so the window is painted now, whatever is ticked.
+    repaint();
     for (const Row* row : ticked) {
         if (!row->tick->isChecked()) {
             continue;

@@ -56,7 +56,7 @@ private:
     void clearCounts();
     // Shows a running count or number in the kind's label at once.
     void showCount(const Row& row, std::int32_t n);
-    // The count a kind's label keeps after its import.
+    // The count a kind's label keeps after its import: blank when it stored no document.
     void showImported(const Row& row, const ImportResult& result);
     const Row* rowOf(std::int16_t code) const;
 

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -60,9 +59,10 @@ QString fieldText(const ColumnValue& value) {
 
 // How a field of a line was stored otherwise than its text reads.
 enum class NoteKind {
-    Unread,  // no number of its column's range, or a number or date with more in its text
-    Cut,     // a text longer than its field: the part that fits was stored
-    Emptied, // begins with a character below the blank, so it reads as one blank
+    Unread,    // no number of its column's range, or a number or date with more in its text
+    Cut,       // a text longer than its field: the part that fits was stored
+    Emptied,   // begins with a character below the blank, so it reads as one blank
+    Undefined, // holds a byte to which Windows-1251 gives no character, stored as "?"
 };
 
 struct Note {
@@ -73,23 +73,36 @@ struct Note {
     int error = 0; // Unread: 6 or 13 when no number of the range was read
 };
 
-// A text as a message shows it: characters below the blank as "·", a long one shortened.
+// A text as a message shows it: characters below the blank as "·", a long one shortened with
+// "…" after `limit` characters, or within a run of characters without a blank longer than a
+// message box's line holds (it breaks lines between words only).
 QString shownText(QStringView text, qsizetype limit) {
-    QString out = text.left(limit).toString();
+    constexpr qsizetype kLongestWord = 40;
+    qsizetype shown = 0;
+    qsizetype word = 0;
+    while (shown < text.size() && shown < limit) {
+        const bool blank = text[shown] == u' ';
+        if (!blank && word == kLongestWord) {
+            break;
+        }
+        word = blank ? 0 : word + 1;
+        ++shown;
+    }
+    QString out = text.left(shown).toString();
     for (QChar& c : out) {
         if (c.unicode() < 32) {
             c = QChar(u'·');
         }
     }
-    return text.size() > limit ? out + QStringLiteral("…") : out;
+    return shown < text.size() ? out + QStringLiteral("…") : out;
 }
 
 // What the lines stored did not give as written, told once after the file: values that are
 // no number of their column's range (stored as 0; the box carries the error number of the
 // first), texts not wholly a number or a date (stored as the rules read them), texts cut to
-// their field, fields emptied by a leading control character, and lines with more fields than
-// the kind's list (stored from the listed ones). A field is named by its number and the
-// caption of its box.
+// their field, fields emptied by a leading control character, fields holding a byte without a
+// character (stored as "?"), and lines with more fields than the kind's list (stored from the
+// listed ones). A field is named by its number and the caption of its box.
 class UnreadValues {
 public:
     explicit UnreadValues(const Fields& fields) : m_fields(fields) {}
@@ -97,15 +110,29 @@ public:
     void add(int lineNumber, const Note& note) {
         Group& group = m_groups[std::size_t(note.kind)];
         if (group.first.size() < kShown) {
-            const bool unread = note.kind == NoteKind::Unread;
-            const QString text = unread ? note.text.trimmed().left(kTextShown)
-                                        : shownText(note.text, kLongTextShown);
-            const QString stored = note.kind == NoteKind::Cut
-                                       ? QStringLiteral("\"%1\"").arg(note.stored)
-                                       : note.stored;
-            group.first << QStringLiteral("ред %1, %2 (\"%3\" → %4)")
-                               .arg(QString::number(lineNumber), fieldName(note.field), text,
-                                    stored);
+            const QString where = QStringLiteral("ред %1, %2")
+                                      .arg(QString::number(lineNumber), fieldName(note.field));
+            const QString quoted = QStringLiteral(" (\"%1\"");
+            switch (note.kind) {
+            case NoteKind::Unread:
+                group.first << where + quoted.arg(note.text.trimmed().left(kTextShown)) +
+                                   QStringLiteral(" → %1)").arg(note.stored);
+                break;
+            case NoteKind::Cut:
+                // Both texts shortened alike: a message box wraps a line only between words.
+                group.first
+                    << where + quoted.arg(shownText(note.text, kLongTextShown)) +
+                           QStringLiteral(" → \"%1\")").arg(shownText(note.stored, kLongTextShown));
+                break;
+            case NoteKind::Emptied:
+                group.first << where + quoted.arg(shownText(note.text, kLongTextShown)) +
+                                   QStringLiteral(" → %1)").arg(note.stored);
+                break;
+            case NoteKind::Undefined:
+                group.first << where + quoted.arg(shownText(note.text.trimmed(), kLongTextShown)) +
+                                   QStringLiteral(")");
+                break;
+            }
         }
         if (m_error == 0) {
             m_error = note.error;
@@ -128,6 +155,8 @@ public:
             "побира, както сочи стрелката.",
             "Във файла %1 има полета, които започват със знак под интервала; такова поле се "
             "чете като празно и е записано празно.",
+            "Във файла %1 има полета с байт, на който кодовата таблица Windows-1251 не дава "
+            "знак (0x98); на мястото му е записан \"?\".",
         };
         QStringList parts;
         for (std::size_t i = 0; i < m_groups.size(); ++i) {
@@ -178,7 +207,7 @@ private:
     }
 
     const Fields& m_fields;
-    std::array<Group, 3> m_groups;
+    std::array<Group, 4> m_groups;
     int m_error = 0;
     int m_longerLines = 0;
     int m_firstLonger = 0;
@@ -355,43 +384,58 @@ private:
     bool m_skipLf = false;
 };
 
-// How a file's bytes become text: UTF-8 when the whole file is UTF-8 and holds more than ASCII
-// (an editor's file today), Windows-1251 otherwise (the program's own files, and every file
-// of ASCII alone, which reads the same either way). A Windows-1251 text with Cyrillic letters
-// is never UTF-8 as a whole, so no file of this program is taken for one. Reading stops at
-// the first byte that is no UTF-8; nothing is held but one block. A file of two or four bytes
-// a character (UTF-16, UTF-32) is none of them: read as Windows-1251 it would give one
+// How a file's bytes become text: UTF-8 when the whole file is UTF-8, holds more than ASCII
+// (an editor's file today) and reads as text a transfer file could hold (codec::Utf8Check: no
+// C1 control, nothing Windows-1251 has no place for); Windows-1251 otherwise (the program's own
+// files, and every file of ASCII alone, which reads the same either way). A Windows-1251 text
+// can be valid UTF-8: a capital В..Я before a byte 80..BF ("В–", "Г№") reads as a control
+// character or a sign no such file holds, and is taken for Windows-1251 by that; but a pair
+// that reads as a Cyrillic letter in UTF-8 ("Р№", D0 B9, reads as "й") cannot be told apart,
+// and a file whose only bytes past ASCII are such pairs is ambiguous: it is taken for UTF-8.
+// Reading stops once the answer is known; nothing is held but one block. A file of two or four
+// bytes a character (UTF-16, UTF-32) is none of them: read as Windows-1251 it would give one
 // document of control characters.
 enum class Encoding { Windows1251, Utf8, Wide };
 
-// The bytes hold characters `width` bytes wide in this byte order: a TAB or a CR stands as
-// such a character (09 00, 0D 00 00 00, 00 09 ...), and no NUL stands where a character of a
-// Windows-1251 file would (the low byte), nor, in four-byte characters, a byte other than NUL in
-// the two high ones. A Windows-1251 line holds no NUL but in runs (a text never filled), which
-// fill both places.
-bool holdsWideCharacters(QByteArrayView bytes, qsizetype width, bool bigEndian) {
-    const qsizetype low = bigEndian ? width - 1 : 0;
-    const auto mustBeNul = [&](qsizetype at) {
-        return width == 4 && (bigEndian ? at < 2 : at >= 2);
-    };
-    bool separator = false;
-    for (qsizetype i = 0; i + width <= bytes.size(); i += width) {
-        for (qsizetype at = 0; at < width; ++at) {
-            const char c = bytes[i + at];
-            if ((at == low && c == '\0') || (mustBeNul(at) && c != '\0')) {
-                return false;
-            }
+// Whether a sample's bytes are characters two bytes wide (UTF-16), or four (UTF-32, whose high
+// halves are NUL pairs), in this byte order, decided from the pattern of the whole sample and
+// never by one byte. In such a file every ASCII character (a blank, a digit, a TAB, a line end)
+// is a pair with a lone NUL on the same side, and they are a good part of any transfer file; a
+// character whose other byte is NUL (U+0400, U+2500) puts one on the other side now and then,
+// and a NUL character is a pair of NULs, on neither side. A Windows-1251 or UTF-8 file holds
+// NULs only now and then (a field led by one) or in runs (a text never filled), which leave at
+// most one lone NUL at either end, on no side in particular; and its lines end in 0D 0A. So:
+// lone NULs on the one side at least twice, more than four times as many as on the other and
+// in one pair of the text in sixteen, and line ends, where there are any, in the wide form (0D
+// 00 0A 00, or 00 0D 00 0A) no less often than in the narrow one.
+bool holdsWideCharacters(QByteArrayView bytes, bool bigEndian) {
+    const QByteArrayView wideEnd =
+        bigEndian ? QByteArrayView("\0\r\0\n", 4) : QByteArrayView("\r\0\n\0", 4);
+    qsizetype text = 0;  // pairs that are not both NUL
+    qsizetype same = 0;  // pairs with a lone NUL where ASCII in this order has it
+    qsizetype other = 0; // pairs with a lone NUL on the other side
+    qsizetype wideEnds = 0;
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2) {
+        const bool first = bytes[i] == '\0';
+        const bool second = bytes[i + 1] == '\0';
+        if (first && second) {
+            continue;
         }
-        const char c = bytes[i + low];
-        if (c == '\t' || c == '\r') {
-            bool nuls = true;
-            for (qsizetype at = 0; at < width; ++at) {
-                nuls = nuls && (at == low || bytes[i + at] == '\0');
-            }
-            separator = separator || nuls;
+        ++text;
+        if (first != second) {
+            ++(first == bigEndian ? same : other);
+        }
+        if (bytes.sliced(i).startsWith(wideEnd)) {
+            ++wideEnds;
         }
     }
-    return separator;
+    qsizetype narrowEnds = 0;
+    for (qsizetype i = 0; i + 1 < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && bytes[i + 1] == '\n') {
+            ++narrowEnds;
+        }
+    }
+    return same >= 2 && same > 4 * other && 16 * same >= text && wideEnds >= narrowEnds;
 }
 
 // A UTF-16 or UTF-32 file: its byte-order mark, or a first block of such characters.
@@ -400,21 +444,13 @@ bool isWide(const QByteArray& first) {
         first.startsWith(QByteArray("\x00\x00\xFE\xFF", 4))) {
         return true;
     }
-    const QByteArrayView sample =
-        QByteArrayView(first).first(std::min<qsizetype>(first.size(), 4096));
-    for (qsizetype width : {2, 4}) {
-        for (bool bigEndian : {false, true}) {
-            if (holdsWideCharacters(sample, width, bigEndian)) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return holdsWideCharacters(first, false) || holdsWideCharacters(first, true);
 }
 
 std::optional<Encoding> encodingOf(QFile& file) {
     codec::Utf8Check check;
     bool first = true;
+    bool marked = false; // the mark an editor puts first says UTF-8 whatever follows
     for (;;) {
         const QByteArray block = file.read(1 << 16);
         if (block.isEmpty()) {
@@ -423,18 +459,25 @@ std::optional<Encoding> encodingOf(QFile& file) {
             }
             break;
         }
-        if (first && isWide(block)) {
-            return Encoding::Wide;
+        qsizetype from = 0;
+        if (first) {
+            if (isWide(block)) {
+                return Encoding::Wide;
+            }
+            marked = block.startsWith("\xEF\xBB\xBF");
+            from = marked ? 3 : 0;
         }
         first = false;
-        if (!check.feed(block.constData(), block.size())) {
+        if (!check.feed(block.constData() + from, block.size() - from) ||
+            (!marked && !check.fitsWindows1251())) {
             break;
         }
     }
     if (!file.seek(0)) {
         return std::nullopt;
     }
-    return check.whole() && check.beyondAscii() ? Encoding::Utf8 : Encoding::Windows1251;
+    const bool utf8 = check.whole() && (marked || (check.fitsWindows1251() && check.beyondAscii()));
+    return utf8 ? Encoding::Utf8 : Encoding::Windows1251;
 }
 
 // The lines of a transfer file as text, numbered from 1. Empty lines after the last line that
@@ -448,6 +491,9 @@ public:
 
     // The number of the line read last, or of the one that was too long.
     int number() const { return m_number; }
+    // Where the line read last holds a byte to which Windows-1251 gives no character (read as
+    // "?"), in ascending order.
+    const std::vector<qsizetype>& undefinedAt() const { return m_undefined; }
 
     LineRead next(QString& line) {
         LineRead read = m_reader.next(m_bytes);
@@ -462,8 +508,13 @@ public:
             --m_number;
             return LineRead::End;
         }
+        m_undefined.clear();
         if (!m_utf8) {
             codec::fromWindows1251(m_bytes, line);
+            for (qsizetype at = m_bytes.indexOf(kUndefinedByte); at >= 0;
+                 at = m_bytes.indexOf(kUndefinedByte, at + 1)) {
+                m_undefined.push_back(at);
+            }
             return LineRead::Line;
         }
         // The mark some editors put first is no part of the first field.
@@ -484,35 +535,55 @@ private:
         return read == LineRead::End;
     }
 
+    // The one byte of the code page without a character.
+    static constexpr char kUndefinedByte = '\x98';
+
     LineReader m_reader;
     bool m_utf8;
     QByteArray m_bytes;
+    std::vector<qsizetype> m_undefined;
     int m_number = 0;
 };
 
 // Reads the fields of one line by their rules into `values`, noting what was not stored as
-// written; false when the line holds fewer fields than the list. `moreFields`: the line holds
-// fields past the list.
-bool ReadLineFields(QStringView line, const Fields& fields, const std::vector<ColumnType>& types,
-                    std::vector<ColumnValue>& values, std::vector<Note>& notes, bool& moreFields) {
+// written; false when the line holds fewer fields than the list. `undefined`: where the line
+// holds a byte to which Windows-1251 gives no character, in ascending order. `moreFields`: the
+// line holds fields past the list.
+bool ReadLineFields(QStringView line, const std::vector<qsizetype>& undefined, const Fields& fields,
+                    const std::vector<ColumnType>& types, std::vector<ColumnValue>& values,
+                    std::vector<Note>& notes, bool& moreFields) {
     int position = 0;
     bool atEnd = false;
     notes.clear();
+    auto nextUndefined = undefined.begin();
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const int from = position;
         const QStringView token = NextImportTokenView(line, position, atEnd);
         if (atEnd) {
             return false;
         }
+        const QStringView raw = line.sliced(
+            from, std::max<qsizetype>(0, std::min<qsizetype>(position - 1, line.size()) - from));
         // A field read as one blank for a control character first; told when it held more.
-        if (from < line.size() && line[from].unicode() < 32 && line[from] != u'\t') {
-            const QStringView raw =
-                line.sliced(from, std::min<qsizetype>(position - 1, line.size()) - from);
-            if (std::any_of(raw.begin(), raw.end(), [](QChar c) { return c.unicode() >= 32; })) {
-                notes.push_back({NoteKind::Emptied, i, raw.toString(), QStringLiteral("празно")});
-            }
+        const bool emptied = !raw.isEmpty() && raw[0].unicode() < 32 && raw[0] != u'\t';
+        if (emptied &&
+            std::any_of(raw.begin(), raw.end(), [](QChar c) { return c.unicode() >= 32; })) {
+            notes.push_back({NoteKind::Emptied, i, raw.toString(), QStringLiteral("празно")});
         }
-        if (types[i] == ColumnType::Text && fields[i].rule != TransferRule::LongDate) {
+        // A byte without a character in what the field stores: stored as "?", and told.
+        const bool plainText =
+            types[i] == ColumnType::Text && fields[i].rule != TransferRule::LongDate;
+        const qsizetype storedEnd = from + (plainText && fields[i].width > 0
+                                                ? std::min<qsizetype>(raw.size(), fields[i].width)
+                                                : raw.size());
+        while (nextUndefined != undefined.end() && *nextUndefined < from) {
+            ++nextUndefined;
+        }
+        if (!emptied && nextUndefined != undefined.end() && *nextUndefined < storedEnd) {
+            notes.push_back({NoteKind::Undefined, i, line.sliced(from, storedEnd - from).toString(),
+                             QString()});
+        }
+        if (plainText) {
             // The text goes into the buffer the field's value held for the line before, which
             // the stored record has let go of by now: no allocation per field.
             QString* text = std::get_if<QString>(&values[i]);
@@ -568,8 +639,7 @@ QString addedText(std::int32_t added) {
 bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, const QString& path,
                         const Progress& progress) {
     const QString shown = QDir::toNativeSeparators(path);
-    const QFileInfo info(path);
-    const bool existed = info.exists();
+    const bool existed = QFileInfo::exists(path);
     // One message for every way the file fails to be written, in the user's words where the
     // disk tells why; what it says of the file is true of the one that was there, or was not.
     const auto notWritten = [&](const files::WriteFailure& failure) {
@@ -580,11 +650,10 @@ bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
                      : QStringLiteral("Файл с това име не е създаден.")));
         return false;
     };
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    files::WholeFileWriter file(path);
+    if (!file.open()) {
         // Nothing was written: the disk and the folder are as the open found them.
-        return notWritten(
-            {files::writeBlockOf(info.absolutePath(), info.fileName()), file.errorString()});
+        return notWritten(file.failure());
     }
     const QStringList columns = columnsOf(fields);
     const bool stored = !fields.empty() &&
@@ -593,7 +662,6 @@ bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
     std::int32_t count = 0;
     int unmapped = 0;
     bool written = true;
-    files::WriteFailure failure; // why a write failed
     QString line;
     // One line: its fields joined by TABs, CR LF, in Windows-1251.
     const auto put = [&](int n, const auto& fieldAt) {
@@ -606,8 +674,7 @@ bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
         }
         line += QStringLiteral("\r\n");
         int lost = 0;
-        if (!files::writeWhole(file, codec::toWindows1251(line, &lost))) {
-            failure = files::writeFailureOf(file);
+        if (!file.write(codec::toWindows1251(line, &lost))) {
             written = false;
             return false;
         }
@@ -629,18 +696,13 @@ bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
             });
         }
     } catch (const storage::StorageError& e) {
-        file.cancelWriting();
+        file.cancel();
         ui::showError(e, QStringLiteral("Файлът %1 не е записан; нищо не е променено.").arg(shown));
         return false;
     }
     // The new file takes the old one's name only once it is whole.
-    if (!written) {
-        file.cancelWriting();
-        files::commitWhole(file); // removes the new file
-        return notWritten(failure);
-    }
-    if (!files::commitWhole(file, &failure)) {
-        return notWritten(failure);
+    if (!written || !file.commit()) {
+        return notWritten(file.failure());
     }
     if (unmapped > 0) {
         ui::message(QStringLiteral("Във файла %1 %2 знака нямат място в кодовата таблица "
@@ -803,7 +865,8 @@ ImportResult ImportTransferFile(storage::TableStoreBase& table, const Fields& fi
         LineRead read = LineRead::End;
         while ((read = lines.next(line)) == LineRead::Line) {
             bool moreFields = false;
-            if (!ReadLineFields(line, fields, types, values, notes, moreFields)) {
+            if (!ReadLineFields(line, lines.undefinedAt(), fields, types, values, notes,
+                                moreFields)) {
                 return run.stopAt(lines.number(), QStringLiteral("няма всички полета"));
             }
             const std::int32_t number = run.nextNumber();

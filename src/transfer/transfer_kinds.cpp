@@ -145,16 +145,4 @@ ImportResult ImportKind(const TransferKind& kind, const QString& folder, ImportM
     return done;
 }
 
-std::optional<std::int64_t> DocumentsHeld(const TransferKind& kind) {
-    const auto source = TransferSourceOf(kind);
-    if (!source) {
-        return std::nullopt;
-    }
-    try {
-        return source->table().count();
-    } catch (const storage::StorageError&) {
-        return std::nullopt;
-    }
-}
-
 } // namespace tandril::transfer

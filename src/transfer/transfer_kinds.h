@@ -57,7 +57,5 @@ QString TransferFileIn(const TransferKind& kind, const QString& folder);
 // screen and the user are told.
 ImportResult ImportKind(const TransferKind& kind, const QString& folder, ImportMode mode,
                         const Progress& progress = {});
-// How many documents (rows) the kind's table holds; nothing when it cannot be counted.
-std::optional<std::int64_t> DocumentsHeld(const TransferKind& kind);
 
 } // namespace tandril::transfer

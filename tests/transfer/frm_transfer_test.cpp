@@ -22,11 +22,13 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace tandril::transfer {
 namespace {
@@ -133,8 +135,9 @@ TEST_F(FrmTransferTest, ImportUnticksTheKindsWithoutAFileAsksOnceAndImportsTheRe
 }
 
 // After a run the count beside a kind says what the run left: the lines written by an export,
-// the number the last stored line took, or, when an import changed nothing (or was undone),
-// how many documents the table holds; never a number of an earlier run or of undone lines.
+// or the number the last stored line took; blank when an import stored nothing (an empty
+// file, a file refused, an emptying undone): never the number of documents the table holds,
+// which would read as a count of lines imported, nor one of an earlier run or of undone lines.
 TEST_F(FrmTransferTest, TheCountBesideAKindTellsWhatTheRunLeft) {
     const QString file = QDir(place.path()).filePath(QStringLiteral("Pln.TXT"));
     const auto write = [&](const QByteArray& bytes) {
@@ -166,14 +169,17 @@ TEST_F(FrmTransferTest, TheCountBesideAKindTellsWhatTheRunLeft) {
         std::int32_t held;
         bool readFails = false;
     };
+    const QByteArray utf16 = QByteArray("\xFF\xFE") + QByteArray("a\0\t\0\r\0\n\0", 8);
     const Run runs[] = {
-        {"emptying, the third line short", line + line + shortLine, "Изчиства", " 3", 3},
-        {"emptying, no bytes", {}, "Изчиства", " 0", 0},
+        {"emptying, the third line short", line + line + shortLine, "Изчиства", " ", 3},
+        {"emptying, no bytes", {}, "Изчиства", " ", 0},
         {"adding, the third line short", line + line + shortLine, "Добавя", " 2", 2},
-        {"adding, the first line short", shortLine, "Добавя", " 2", 2},
+        {"adding, the first line short", shortLine, "Добавя", " ", 2},
         {"adding a whole file", line + line, "Добавя", " 4", 4},
-        {"emptying, the file unreadable past its first block", many, "Изчиства", " 4", 4, true},
-        {"adding, the file unreadable past its first block", many, "Добавя", " 4", 4, true},
+        {"emptying, the file unreadable past its first block", many, "Изчиства", " ", 4, true},
+        {"adding, the file unreadable past its first block", many, "Добавя", " ", 4, true},
+        {"adding a file in UTF-16", utf16, "Добавя", " ", 4},
+        {"emptying, a file in UTF-16", utf16, "Изчиства", " ", 4},
         {"emptying, a whole file", line + line + line, "Изчиства", " 3", 3},
     };
     for (const Run& r : runs) {
@@ -194,6 +200,54 @@ TEST_F(FrmTransferTest, TheCountBesideAKindTellsWhatTheRunLeft) {
         files::setStepHook({});
         EXPECT_EQ(count(4), r.count);
         EXPECT_EQ(PlnDocuments().main().count(), r.held);
+    }
+}
+
+// The closed question leaves no picture of itself over the window while the run goes on: the
+// window is painted once it is answered, before the first file is read, whatever is ticked (the
+// budget transfer orders, which clear every count first, or not).
+TEST_F(FrmTransferTest, TheWindowIsPaintedOnceTheImportQuestionIsAnswered) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    screen->tick(4)->setChecked(true);
+    screen->tick(1)->setChecked(true);
+    screen->cmdExport()->click();
+    // Paintings of the whole window once the question was answered (the door records it as it
+    // answers).
+    struct PaintCount : QObject {
+        const test::ScriptedDoor* door = nullptr;
+        int paints = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Paint && !door->choices().empty()) {
+                const auto* widget = static_cast<QWidget*>(watched);
+                paints += static_cast<QPaintEvent*>(event)->region().contains(widget->rect());
+            }
+            return false;
+        }
+    } painted;
+    painted.door = &door;
+    for (std::int16_t code : {4, 1}) {
+        SCOPED_TRACE(code);
+        screen->cmdClear()->click();
+        QCheckBox* tick = screen->tick(code);
+        QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(6, tick->height() / 2));
+        ASSERT_TRUE(tick->isChecked());
+        door.clear();
+        painted.paints = 0;
+        screen->installEventFilter(&painted);
+        std::optional<int> beforeReading;
+        files::setStepHook([&](const QString& step) {
+            if (step.startsWith(QStringLiteral("read ")) && !beforeReading) {
+                beforeReading = painted.paints;
+            }
+            return true;
+        });
+        door.press({QStringLiteral("Добавя")});
+        QTest::mouseClick(screen->cmdImport(), Qt::LeftButton);
+        files::setStepHook({});
+        screen->removeEventFilter(&painted);
+        ASSERT_EQ(door.choices().size(), 1u);
+        ASSERT_TRUE(beforeReading.has_value());
+        EXPECT_GE(*beforeReading, 1);
     }
 }
 

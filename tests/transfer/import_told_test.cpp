@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace tandril::transfer {
@@ -143,35 +144,53 @@ TEST_F(ImportTold, AFieldLedByAControlCharacterIsEmptiedAndToldWhenItHeldMore) {
     EXPECT_FALSE(door.texts().front().contains(QStringLiteral("поле 1 ")));
 }
 
+// A text in two or four bytes a character, in either byte order; without a mark.
+QByteArray wideText(const QString& text, int width, bool bigEndian) {
+    QByteArray out;
+    for (QChar c : text) {
+        QByteArray unit(width, '\0');
+        unit[0] = char(c.unicode() & 0xFF);
+        unit[1] = char(c.unicode() >> 8);
+        if (bigEndian) {
+            std::reverse(unit.begin(), unit.end());
+        }
+        out += unit;
+    }
+    return out;
+}
+
 // A file of two or four bytes a character is no transfer file: refused whole in both modes,
-// with one message naming it; the table keeps what it held.
+// with one message naming it; the table keeps what it held. Without a mark it is known by the
+// pattern of the whole file, whatever a single character of it holds: a NUL character, or one
+// whose low byte is NUL (U+0400, U+2500).
 TEST_F(ImportTold, AUtf16OrUtf32FileIsRefusedInBothModes) {
     const QString line = QStringLiteral("Банка\tКлон\tАдрес\r\n");
-    const auto utf16 = [&](bool bigEndian) {
-        QByteArray out;
-        for (QChar c : line) {
-            const char high = char(c.unicode() >> 8);
-            const char low = char(c.unicode() & 0xFF);
-            out += bigEndian ? QByteArray{&high, 1} + QByteArray{&low, 1}
-                             : QByteArray{&low, 1} + QByteArray{&high, 1};
-        }
-        return out;
-    };
-    QByteArray utf32;
-    for (QChar c : line) {
-        const char bytes[4] = {char(c.unicode() & 0xFF), char(c.unicode() >> 8), 0, 0};
-        utf32 += QByteArray(bytes, 4);
-    }
+    QStringList fields = exportedFields(order(QStringLiteral("Фирма")));
+    fields[1] = QStringLiteral("Клон") + QChar(u'\0') + QStringLiteral("Видин");
+    const QString withNul = fields.join(QChar(u'\t')) + QStringLiteral("\r\n");
+    fields[1] = QStringLiteral("Ѐ Клон ─ Видин"); // U+0400 and U+2500
+    const QString lowNul = fields.join(QChar(u'\t')) + QStringLiteral("\r\n");
     const struct {
         const char* name;
         QByteArray bytes;
     } files[] = {
-        {"UTF-16 with its mark", QByteArray("\xFF\xFE") + utf16(false)},
-        {"UTF-16 without a mark", utf16(false)},
-        {"UTF-16 big-endian", QByteArray("\xFE\xFF") + utf16(true)},
-        {"UTF-16 big-endian without a mark", utf16(true)},
-        {"UTF-32 with its mark", QByteArray("\xFF\xFE\x00\x00", 4) + utf32},
-        {"UTF-32 without a mark", utf32},
+        {"UTF-16 with its mark", QByteArray("\xFF\xFE") + wideText(line, 2, false)},
+        {"UTF-16 without a mark", wideText(line, 2, false)},
+        {"UTF-16 big-endian", QByteArray("\xFE\xFF") + wideText(line, 2, true)},
+        {"UTF-16 big-endian without a mark", wideText(line, 2, true)},
+        {"UTF-32 with its mark", QByteArray("\xFF\xFE\x00\x00", 4) + wideText(line, 4, false)},
+        {"UTF-32 without a mark", wideText(line, 4, false)},
+        {"UTF-32 big-endian without a mark", wideText(line, 4, true)},
+        {"UTF-16 without a mark, a NUL character in a field", wideText(withNul, 2, false)},
+        {"UTF-16 big-endian without a mark, a NUL character in a field",
+         wideText(withNul, 2, true)},
+        {"UTF-16 without a mark, U+0400 and U+2500 in a field", wideText(lowNul, 2, false)},
+        {"UTF-16 big-endian without a mark, U+0400 and U+2500 in a field",
+         wideText(lowNul, 2, true)},
+        {"UTF-16 without a mark, lines ended by LF alone",
+         wideText(
+             QString(withNul).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).repeated(3), 2,
+             false)},
     };
     PlnDocuments().write([] {
         PlnDocument d = order(QStringLiteral("стара"));
@@ -189,11 +208,93 @@ TEST_F(ImportTold, AUtf16OrUtf32FileIsRefusedInBothModes) {
             ASSERT_EQ(door.texts().size(), 1);
             const QString told = door.texts().front();
             EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path())));
-            EXPECT_TRUE(told.contains(QStringLiteral("UTF-16 или UTF-32")));
+            EXPECT_TRUE(told.contains(QStringLiteral("UTF-16 или UTF-32"))) << told.toStdString();
             EXPECT_TRUE(told.endsWith(mode == ImportMode::FromOne
                                           ? QStringLiteral("документите в таблицата остават.")
                                           : QStringLiteral("Нищо от него не е записано.")))
                 << told.toStdString();
+        }
+    }
+}
+
+// Files in Windows-1251 or UTF-8 read as what they are, judged by the whole file: a NUL that
+// leads a field makes no UTF-16 of a Windows-1251 file, whatever the length of the text before
+// it; a Windows-1251 text whose bytes happen to be UTF-8 reads as Windows-1251 when UTF-8 would
+// make a control character or a sign Windows-1251 has no place for of it ("В–", "В№"); a pair
+// that reads as a Cyrillic letter ("Р№" as "й") cannot be told from UTF-8, and is read as such.
+// A byte to which Windows-1251 gives no character is stored as "?" and told with its field.
+TEST_F(ImportTold, AFileIsReadInTheEncodingTheWholeOfItShows) {
+    PlnDocument plain = order(QStringLiteral("Firma"));
+    plain.DoBanka = QStringLiteral("DSK");
+    plain.pDate = QStringLiteral("17.12.2026");
+    plain.note = QStringLiteral("note");
+    const QStringList ascii = exportedFields(plain); // bytes of ASCII alone
+    const QStringList cyrillic = exportedFields(order(QStringLiteral("Фирма")));
+    const auto lineOf = [](QStringList fields, const QString& first, const QString& second) {
+        fields[0] = first;
+        fields[1] = second;
+        return fields.join(QChar(u'\t')) + QStringLiteral("\r\n");
+    };
+    const QString ledByNul = QChar(u'\0') + QStringLiteral("Клон Видин");
+    // Lines of an even number of bytes: every line's NUL on the same side of a pair.
+    QString evenLine = lineOf(cyrillic, QStringLiteral("Банк"), ledByNul);
+    if (evenLine.size() % 2 != 0) {
+        evenLine = lineOf(cyrillic, QStringLiteral("Банк"), ledByNul + QChar(u' '));
+    }
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString bank;   // field 1 as stored
+        QString branch; // field 2 as stored
+        QString told;   // a part of the message after the file; empty: nothing told
+    } files[] = {
+        {"Windows-1251, a NUL leading field 2 after an even number of bytes",
+         codec::toWindows1251(lineOf(cyrillic, QStringLiteral("Банк"), ledByNul)),
+         QStringLiteral("Банк"), QString(), QStringLiteral("поле 2 „Клон“ (\"·Клон Видин\"")},
+        {"Windows-1251, a NUL leading field 2 after an odd number of bytes",
+         codec::toWindows1251(lineOf(cyrillic, QStringLiteral("Банка"), ledByNul)),
+         QStringLiteral("Банка"), QString(), QStringLiteral("поле 2 „Клон“ (\"·Клон Видин\"")},
+        {"Windows-1251, a NUL leading field 2 of every line, on the same side of a pair",
+         codec::toWindows1251(evenLine.repeated(40)), QStringLiteral("Банк"), QString(),
+         QStringLiteral("Брой: 40.")},
+        {"Windows-1251 valid as UTF-8, \"В–\" a control character in it",
+         codec::toWindows1251(lineOf(ascii, QStringLiteral("OOD В–1"), QStringLiteral("B"))),
+         QStringLiteral("OOD В–1"), QStringLiteral("B"), QString()},
+        {"Windows-1251 valid as UTF-8, \"В№\" a sign Windows-1251 has no place for",
+         codec::toWindows1251(lineOf(ascii, QStringLiteral("Doc В№ 12"), QStringLiteral("B"))),
+         QStringLiteral("Doc В№ 12"), QStringLiteral("B"), QString()},
+        {"Windows-1251 valid as UTF-8, \"Р№\" a letter in it: ambiguous, read as UTF-8",
+         codec::toWindows1251(lineOf(ascii, QStringLiteral("Doc Р№ 12"), QStringLiteral("B"))),
+         QStringLiteral("Doc й 12"), QStringLiteral("B"), QString()},
+        {"UTF-8 of letters and signs Windows-1251 has",
+         lineOf(ascii, QStringLiteral("„ДСК“ №1 – й"), QStringLiteral("ё")).toUtf8(),
+         QStringLiteral("„ДСК“ №1 – й"), QStringLiteral("ё"), QString()},
+        {"Windows-1251 with byte 0x98",
+         codec::toWindows1251(lineOf(cyrillic, QStringLiteral("Фактура"), QStringLiteral("Клон")))
+             .replace(codec::toWindows1251(QStringLiteral("Фактура")),
+                      codec::toWindows1251(QStringLiteral("Фактура")) + "\x98 5"),
+         QStringLiteral("Фактура? 5"), QStringLiteral("Клон"),
+         QStringLiteral("Във файла %1 има полета с байт, на който кодовата таблица Windows-1251 "
+                        "не дава знак (0x98); на мястото му е записан \"?\". Брой: 1. Първите: "
+                        "ред 1, поле 1 „До“ (\"Фактура? 5\").")
+             .arg(QDir::toNativeSeparators(path()))},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        writeFile(f.bytes);
+        door.clear();
+        const ImportResult result = ImportKind(pln(), folder.path(), ImportMode::FromOne);
+        EXPECT_EQ(result.end, ImportEnd::Whole);
+        ASSERT_FALSE(keys().empty());
+        const auto stored = PlnDocuments().read(1);
+        EXPECT_EQ(stored->DoBanka.trimmed(), f.bank);
+        EXPECT_EQ(stored->Clon.trimmed(), f.branch);
+        if (f.told.isEmpty()) {
+            EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'\n').toStdString();
+        } else {
+            ASSERT_EQ(door.texts().size(), 1);
+            EXPECT_TRUE(door.texts().front().contains(f.told))
+                << door.texts().front().toStdString();
         }
     }
 }
@@ -326,23 +427,20 @@ TEST_F(ImportTold, AnExportOntoAReadOnlyDiskSaysSoAndOnlyWhatIsTrue) {
     EXPECT_FALSE(QFile::exists(QDir(none).filePath(QStringLiteral("Pln.TXT"))));
 }
 
-// An export that fills the disk says the disk is full, though the half-written file is gone
-// by the time it speaks and the disk has room again; and only what is true of the file.
+// An export that fills a nearly full disk says the disk is full, though the half-written file
+// is gone by the time it speaks and the disk has room again; and only what is true of the
+// file. The disk tells it while the lines are written, or at the last flush of a short file.
 TEST_F(ImportTold, AnExportThatFillsTheDiskSaysTheDiskIsFull) {
     test::SmallDisk disk(128);
     if (!disk.whyNot().isEmpty()) {
         GTEST_SKIP() << disk.whyNot().toStdString();
-    }
-    for (std::int32_t kod = 1; kod <= 60; ++kod) {
-        PlnDocument d = order(QStringLiteral("Фирма %1").arg(kod));
-        d.Kod = kod;
-        PlnDocuments().write(d);
     }
     const QString before = disk.file(QStringLiteral("before"));
     const QString none = disk.file(QStringLiteral("none"));
     ASSERT_TRUE(QDir().mkpath(before));
     ASSERT_TRUE(QDir().mkpath(none));
     const QString oldPath = QDir(before).filePath(QStringLiteral("Pln.TXT"));
+    const QString nonePath = QDir(none).filePath(QStringLiteral("Pln.TXT"));
     const QByteArray old("the old file");
     {
         QFile f(oldPath);
@@ -357,26 +455,43 @@ TEST_F(ImportTold, AnExportThatFillsTheDiskSaysTheDiskIsFull) {
     }
     ASSERT_EQ(files::writeBlockOf(disk.path()), files::WriteBlock::None);
 
-    door.clear();
-    EXPECT_FALSE(ExportKind(pln(), before));
-    ASSERT_EQ(door.texts().size(), 1);
-    EXPECT_EQ(door.texts().front(),
-              QStringLiteral("Файлът %1 не може да бъде записан: дискът е пълен. Файлът, който "
-                             "беше на диска, остава какъвто беше преди експорта.")
-                  .arg(QDir::toNativeSeparators(oldPath)));
-    QFile f(oldPath);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), old);
+    const struct {
+        const char* what;
+        std::int32_t rows;
+    } cases[] = {
+        {"fails while the lines are written", 90}, // about 100 KB
+        {"fails at the last flush", 12},           // about 13 KB, within one buffer
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlnDocuments().main().dropTable();
+        for (std::int32_t kod = 1; kod <= c.rows; ++kod) {
+            PlnDocument d = order(QStringLiteral("Фирма %1").arg(kod));
+            d.Kod = kod;
+            PlnDocuments().write(d);
+        }
+        door.clear();
+        EXPECT_FALSE(ExportKind(pln(), before));
+        EXPECT_EQ(door.texts(),
+                  QStringList{QStringLiteral("Файлът %1 не може да бъде записан: дискът е пълен. "
+                                             "Файлът, който беше на диска, остава какъвто беше "
+                                             "преди експорта.")
+                                  .arg(QDir::toNativeSeparators(oldPath))});
+        QFile f(oldPath);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), old);
+        EXPECT_EQ(QDir(before).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{QStringLiteral("Pln.TXT")});
 
-    door.clear();
-    EXPECT_FALSE(ExportKind(pln(), none));
-    ASSERT_EQ(door.texts().size(), 1);
-    EXPECT_EQ(door.texts().front(),
-              QStringLiteral("Файлът %1 не може да бъде записан: дискът е пълен. Файл с това "
-                             "име не е създаден.")
-                  .arg(QDir::toNativeSeparators(QDir(none).filePath(QStringLiteral("Pln.TXT")))));
-    EXPECT_FALSE(QFile::exists(QDir(none).filePath(QStringLiteral("Pln.TXT"))));
-    EXPECT_EQ(QDir(none).entryList(QDir::Files | QDir::Hidden).size(), 0);
+        door.clear();
+        EXPECT_FALSE(ExportKind(pln(), none));
+        EXPECT_EQ(door.texts(),
+                  QStringList{QStringLiteral("Файлът %1 не може да бъде записан: дискът е пълен. "
+                                             "Файл с това име не е създаден.")
+                                  .arg(QDir::toNativeSeparators(nonePath))});
+        EXPECT_FALSE(QFile::exists(nonePath));
+        EXPECT_EQ(QDir(none).entryList(QDir::Files | QDir::Hidden).size(), 0);
+    }
 }
 
 // A program started on a full disk cannot take its folder: it says the disk is full, not that

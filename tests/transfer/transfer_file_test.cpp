@@ -450,7 +450,8 @@ TEST_F(TransferFile, AnExportOntoAFullDiskIsToldAndLeavesTheOldFileAndNoOther) {
     } cases[] = {
         // About 21 KB against 4 KB: the failure comes while the rows are written.
         {"fails while writing", 200, 4096},
-        // About 3.2 KB against 1500 bytes, less than Qt's buffer: it fails at the last flush.
+        // About 3.2 KB against 1500 bytes, less than the writer's buffer: it fails at the last
+        // flush.
         {"fails at the last flush", 30, 1500},
     };
     const QByteArray old("the old file\r\n");
@@ -469,8 +470,13 @@ TEST_F(TransferFile, AnExportOntoAFullDiskIsToldAndLeavesTheOldFileAndNoOther) {
             written = ExportTransferFile(table, kFields, path());
         }
         EXPECT_FALSE(written);
-        ASSERT_EQ(door.messages().size(), 1u);
-        EXPECT_TRUE(door.texts().front().contains(QDir::toNativeSeparators(path())));
+        // The reason of the write or flush that failed, in the user's words.
+        EXPECT_EQ(door.texts(),
+                  QStringList{QStringLiteral("Файлът %1 не може да бъде записан: файлът стана "
+                                             "по-голям, отколкото може да се запише на този диск. "
+                                             "Файлът, който беше на диска, остава какъвто беше "
+                                             "преди експорта.")
+                                  .arg(QDir::toNativeSeparators(path()))});
         QFile f(path());
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), old);
