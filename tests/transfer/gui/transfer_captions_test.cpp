@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QSet>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace tandril::transfer {
