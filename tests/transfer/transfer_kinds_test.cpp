@@ -199,7 +199,8 @@ TEST_F(TransferKindFiles, AppendingNumbersAfterTheGreatestNumberAndEmptyingStart
 }
 
 // The import's messages name a field by the caption of its box: every field of every kind has
-// one, and a text field the width its record cuts a text to.
+// one, and a text field the width its record cuts a text to. That the caption is the one its box
+// has on the kind's screen is checked on the screens (TransferCaptions).
 TEST_F(TransferKindFiles, EveryFieldIsNamedByItsCaptionAndKnowsItsWidth) {
     for (const TransferKind& kind : TransferKinds()) {
         const TransferSource s = source(kind.code);

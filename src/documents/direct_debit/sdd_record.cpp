@@ -26,7 +26,7 @@ const storage::TableSchema<SDDDocument>& SDDSchema() {
                 column(QStringLiteral("Poluchatel"), &R::Poluchatel)
                     .captioned(QStringLiteral("Име на получателя по директен дебит")),
                 column(QStringLiteral("Razmer"), &R::Razmer)
-                    .captioned(QStringLiteral("Директен дебит в размер на")),
+                    .captioned(QStringLiteral("при условие на директен дебит в размер на")),
                 column(QStringLiteral("IBANn"), &R::IBANn)
                     .captioned(QStringLiteral("Срещу наша сметка при нас N")),
                 column(QStringLiteral("Srok"), &R::srok)

@@ -25,7 +25,7 @@ const storage::TableSchema<MassDocument>& MassSchema() {
                     .captioned(QStringLiteral("Клиент - име")),
                 column(QStringLiteral("valuta"), &R::Valuta)
                     .captioned(QStringLiteral("Вид валута")),
-                column(QStringLiteral("suma"), &R::suma).captioned(QStringLiteral("Общо сумата")),
+                column(QStringLiteral("suma"), &R::suma).captioned(QStringLiteral("Сума")),
                 column(QStringLiteral("paper"), &R::paper, 85).captioned(QStringLiteral("Хартия")),
                 column(QStringLiteral("disk"), &R::disk, 85).captioned(QStringLiteral("Дискета")),
                 column(QStringLiteral("lenta"), &R::lenta, 85).captioned(QStringLiteral("Лента")),

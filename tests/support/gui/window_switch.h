@@ -4,12 +4,47 @@
 #pragma once
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 namespace tandril::test {
+
+// Waits until the activation of `window` has held: the window active and the focus on the same
+// widget over several checks in a row spanning some tens of milliseconds. A window manager
+// still handling a new window's map on a busy machine hands it the focus once more when the
+// next switch comes at once, a switch back and forth faster than any user's; what it has still
+// to do is not seen from here, but a steady stretch gives it the time, and the wait starts over
+// whenever the active window or the focus moves. Bounded, so that an activation that never
+// holds is left to the caller's checks to tell.
+inline void waitUntilActivationHolds(QWidget* window) {
+    constexpr int kChecks = 6;
+    constexpr qint64 kHeldMs = 60;
+    constexpr int kCheckMs = 10;
+    const QDeadlineTimer bound(2000);
+    QElapsedTimer held;
+    held.start();
+    int checks = 0;
+    QPointer<QWidget> focus;
+    bool active = false;
+    while (!bound.hasExpired()) {
+        QTest::qWait(kCheckMs);
+        const bool nowActive = window->isActiveWindow();
+        QWidget* nowFocus = QApplication::focusWidget();
+        if (nowActive != active || nowFocus != focus) {
+            active = nowActive;
+            focus = nowFocus;
+            checks = 0;
+            held.restart();
+        } else if (active && ++checks >= kChecks && held.elapsed() >= kHeldMs) {
+            return;
+        }
+    }
+}
 
 inline void switchAwayAndBack(QWidget* window) {
     QWidget other;
@@ -23,17 +58,17 @@ inline void switchAwayAndBack(QWidget* window) {
     other.raise();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    // The window manager may still be handling the new window's map on a busy machine, and
-    // then hands it the focus once more after the window under test was raised: a switch
-    // back and forth faster than any user's. Let it settle, as a user's eye does.
-    QTest::qWait(150);
+    // The window manager may still be handling the new window's map, and then hands it the
+    // focus once more after the window under test was raised: let it settle, as a user's eye
+    // does.
+    waitUntilActivationHolds(&other);
     ASSERT_TRUE(other.isActiveWindow());
     ASSERT_FALSE(window->isActiveWindow());
     ASSERT_EQ(QApplication::focusWidget(), box);
     window->raise();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    QTest::qWait(150);
+    waitUntilActivationHolds(window);
     ASSERT_TRUE(window->isActiveWindow());
 }
 
