@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Tandril and its tests with AddressSanitizer and UndefinedBehaviorSanitizer
-# (-DTANDRIL_SANITIZE=ON, Debug at -O1) into build-sanitize/ and runs every test there but the
+# (-DTANDRIL_SANITIZE=ON, Debug at -Og) into build-sanitize/ and runs every test there but the
 # X-server entries, which stay on the plain build (scripts/test.sh): a memory error or undefined
 # behaviour stops the test that meets it and fails it. Further arguments go to cmake's
 # configure step (a compiler launcher, say).
