@@ -28,7 +28,7 @@ QRectF placed(const PrintPage& page, const QString& name, const QString& text) {
     return print::placeText(e).rect;
 }
 
-bool inside(const QRectF& text, const QRect& box) {
+bool insideElementBox(const QRectF& text, const QRect& box) {
     return text.left() >= box.left() && text.right() <= box.left() + box.width() &&
            text.top() >= box.top() && text.bottom() <= box.top() + box.height();
 }
@@ -98,14 +98,16 @@ TEST(PlnB4Layout, CodesAndAmountsLandInsideTheirShadedBoxes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label.toStdString());
-        EXPECT_TRUE(inside(placed(page, c.label, c.text), elementOf(page, c.box).rect));
+        EXPECT_TRUE(insideElementBox(placed(page, c.label, c.text), elementOf(page, c.box).rect));
     }
     for (int k = 0; k < 4; ++k) {
         SCOPED_TRACE(k);
         const QRect typeBox = elementOf(page, PlnB4Element("Shape1", k + 1)).rect;
         const QRect amountBox = elementOf(page, PlnB4Element("Shape5", k + 1)).rect;
-        EXPECT_TRUE(inside(placed(page, PlnB4Element("PayTypep1", k), "1 1 0 0 0 1 "), typeBox));
-        EXPECT_TRUE(inside(placed(page, PlnB4Element("lv", k + 1), "   123456789,50"), amountBox));
+        EXPECT_TRUE(
+            insideElementBox(placed(page, PlnB4Element("PayTypep1", k), "1 1 0 0 0 1 "), typeBox));
+        EXPECT_TRUE(insideElementBox(placed(page, PlnB4Element("lv", k + 1), "   123456789,50"),
+                                     amountBox));
         // The bands lie one under the other, the boxes at the top of each.
         EXPECT_EQ(typeBox.top(), amountBox.top());
         if (k > 0) {
