@@ -37,7 +37,7 @@ BoxRule documentKindRule(R& r) {
             }
         },
         [&r] { return r.VidDoc > 0 ? QStringLiteral(" ") + QString::number(r.VidDoc) : QString(); },
-        0, WholeNumberStop, QStringLiteral("Вид на документа")};
+        0, WholeNumberStop, QStringLiteral("Вид документ")};
     return keeping(std::move(rule), r.VidDoc);
 }
 

@@ -136,7 +136,7 @@ TEST_F(FrmBPlnTest, TheKindCodeTellsATextThatIsNoWholeNumberAndKeepsIt) {
     for (const auto& c : cases) {
         const QString typed = QString::fromUtf8(c.typed);
         SCOPED_TRACE(c.typed);
-        const QString told = QStringLiteral("Полето „Вид на документа“ съдържа „") + typed +
+        const QString told = QStringLiteral("Полето „Вид документ“ съдържа „") + typed +
                              QStringLiteral("“, което ") + QString::fromUtf8(c.what) +
                              QStringLiteral(".\r\nВъведете цяло число от -32768 до 32767.");
         door.clear();
