@@ -327,11 +327,12 @@ inline bool edgeDrawn(const QImage& shown, QRgb inside, QPoint from, QPoint to, 
     return all > 0 && marked * 10 >= all * 9;
 }
 
-// The sides of `box` ("top", "bottom", "left", "right") along which `shown` draws no edge.
-inline QStringList undrawnSides(const QImage& shown, const QWidget& box, const QWidget& window,
-                                qreal scale) {
+// The names of the sides of `box` ("top", "bottom", "left", "right") along which `drawn(from,
+// to, out)` finds nothing: each side from corner to corner, leaving out the rounding of the
+// corners, with the step that leads out of the box.
+template <typename Drawn>
+QStringList sidesWithout(const QWidget& box, const QWidget& window, qreal scale, Drawn drawn) {
     const QRect r = deviceRect(box, window, scale);
-    const QRgb inside = box.palette().color(QPalette::Base).rgb();
     const int corner = int(std::ceil(2 * scale));
     const struct {
         const char* side;
@@ -344,11 +345,20 @@ inline QStringList undrawnSides(const QImage& shown, const QWidget& box, const Q
     };
     QStringList out;
     for (const auto& s : sides) {
-        if (!edgeDrawn(shown, inside, s.from, s.to, s.out)) {
+        if (!drawn(s.from, s.to, s.out)) {
             out << QString::fromLatin1(s.side);
         }
     }
     return out;
+}
+
+// The sides of `box` along which `shown` draws no edge.
+inline QStringList undrawnSides(const QImage& shown, const QWidget& box, const QWidget& window,
+                                qreal scale) {
+    const QRgb inside = box.palette().color(QPalette::Base).rgb();
+    return sidesWithout(box, window, scale, [&](QPoint from, QPoint to, QPoint out) {
+        return edgeDrawn(shown, inside, from, to, out);
+    });
 }
 
 // Why `box` cannot be seen in `shown` (empty when it can): its lower edge is drawn (a frame,
@@ -633,26 +643,11 @@ inline bool frameLineAlong(const QImage& shown, QRgb frame, QRgb inside, QPoint 
 // no line of its frame.
 inline QStringList unframedSides(const QImage& shown, QWidget& box, const QWidget& window,
                                  qreal scale) {
-    const QRect r = deviceRect(box, window, scale);
     const QRgb frame = frameColour(box);
     const QRgb inside = box.palette().color(QPalette::Base).rgb();
-    const int corner = int(std::ceil(2 * scale));
-    const struct {
-        const char* side;
-        QPoint from, to, out;
-    } sides[] = {
-        {"bottom", {r.left() + corner, r.bottom()}, {r.right() - corner, r.bottom()}, {0, 1}},
-        {"top", {r.left() + corner, r.top()}, {r.right() - corner, r.top()}, {0, -1}},
-        {"left", {r.left(), r.top() + corner}, {r.left(), r.bottom() - corner}, {-1, 0}},
-        {"right", {r.right(), r.top() + corner}, {r.right(), r.bottom() - corner}, {1, 0}},
-    };
-    QStringList out;
-    for (const auto& s : sides) {
-        if (!frameLineAlong(shown, frame, inside, s.from, s.to, s.out)) {
-            out << QString::fromLatin1(s.side);
-        }
-    }
-    return out;
+    return sidesWithout(box, window, scale, [&](QPoint from, QPoint to, QPoint out) {
+        return frameLineAlong(shown, frame, inside, from, to, out);
+    });
 }
 
 } // namespace drawn
