@@ -478,44 +478,43 @@ struct CashOrderScreenCase {
     std::function<OrderValues()> record;
 };
 
+// One cash order's case: both orders store, read and show their number and party alike.
+template <typename D, typename Party, typename Documents>
+CashOrderScreenCase cashOrderScreen(const char* name, const char* menu, core::TableKind kind,
+                                    const char* number, const char* party, bool income,
+                                    Documents documents, D& record, std::int16_t D::*numberField,
+                                    Party D::*partyField) {
+    return {name,
+            menu,
+            kind,
+            number,
+            party,
+            income,
+            [=](std::int32_t kod, std::int16_t no, const QString& who) {
+                D d;
+                d.Kod = kod;
+                d.*numberField = no;
+                d.pDate = QDate(2008, 2, kod);
+                d.*partyField = who;
+                d.suma = Currency::fromUnits(kod * 10);
+                documents().write(d);
+            },
+            [=](std::int32_t kod) -> std::optional<OrderValues> {
+                const auto d = documents().read(kod);
+                if (!d) {
+                    return std::nullopt;
+                }
+                return valuesOf(*d, numberField, ((*d).*partyField).trimmed());
+            },
+            [=, &record] { return valuesOf(record, numberField, (record.*partyField).trimmed()); }};
+}
+
 std::vector<CashOrderScreenCase> cashOrderScreens() {
     return {
-        {"ПКО", "mnuPKO", core::kPKO, "PKOno", "Vnositel", true,
-         [](std::int32_t kod, std::int16_t number, const QString& party) {
-             PKODocument d;
-             d.Kod = kod;
-             d.PKOno = number;
-             d.pDate = QDate(2008, 2, kod);
-             d.vnositel = party;
-             d.suma = Currency::fromUnits(kod * 10);
-             PKODocuments().write(d);
-         },
-         [](std::int32_t kod) -> std::optional<OrderValues> {
-             const auto d = PKODocuments().read(kod);
-             if (!d) {
-                 return std::nullopt;
-             }
-             return valuesOf(*d, &PKODocument::PKOno, d->vnositel.trimmed());
-         },
-         [] { return valuesOf(PKORecord, &PKODocument::PKOno, PKORecord.vnositel.trimmed()); }},
-        {"РКО", "mnuRKO", core::kRKO, "RKOno", "Poluchatel", false,
-         [](std::int32_t kod, std::int16_t number, const QString& party) {
-             RKODocument d;
-             d.Kod = kod;
-             d.RKOno = number;
-             d.pDate = QDate(2008, 2, kod);
-             d.Poluchatel = party;
-             d.suma = Currency::fromUnits(kod * 10);
-             RKODocuments().write(d);
-         },
-         [](std::int32_t kod) -> std::optional<OrderValues> {
-             const auto d = RKODocuments().read(kod);
-             if (!d) {
-                 return std::nullopt;
-             }
-             return valuesOf(*d, &RKODocument::RKOno, d->Poluchatel.trimmed());
-         },
-         [] { return valuesOf(RKORecord, &RKODocument::RKOno, RKORecord.Poluchatel.trimmed()); }},
+        cashOrderScreen("ПКО", "mnuPKO", core::kPKO, "PKOno", "Vnositel", true, PKODocuments,
+                        PKORecord, &PKODocument::PKOno, &PKODocument::vnositel),
+        cashOrderScreen("РКО", "mnuRKO", core::kRKO, "RKOno", "Poluchatel", false, RKODocuments,
+                        RKORecord, &RKODocument::RKOno, &RKODocument::Poluchatel),
     };
 }
 
