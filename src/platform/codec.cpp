@@ -137,8 +137,7 @@ void Utf8Check::take(char32_t c) {
 }
 
 bool Utf8Check::feed(const char* data, qsizetype size) {
-    qsizetype i = 0;
-    for (; i < size && m_valid; ++i) {
+    for (qsizetype i = 0; i < size && m_valid; ++i) {
         const auto b = static_cast<unsigned char>(data[i]);
         if (m_need > 0) {
             if (b < m_low || b > m_high) {

@@ -347,6 +347,7 @@ public:
 
     LineRead next(QByteArray& line) {
         line.clear();
+        m_control = false;
         for (;;) {
             if (m_at == m_buffer.size()) {
                 // Each block read is a step a test can make fail as a failing disk would.
@@ -369,9 +370,20 @@ public:
                     continue;
                 }
             }
+            // One pass finds the line's end and whether a control character stands before it.
             const char* data = m_buffer.constData();
-            const char* end = std::find_if(data + m_at, data + m_buffer.size(),
-                                           [](char c) { return c == '\r' || c == '\n'; });
+            const char* stop = data + m_buffer.size();
+            const char* end = data + m_at;
+            for (;;) {
+                end = std::find_if(end, stop, [](char c) {
+                    return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7F';
+                });
+                if (end == stop || *end == '\r' || *end == '\n') {
+                    break;
+                }
+                m_control = true;
+                ++end;
+            }
             const qsizetype length = (end - data) - m_at;
             if (line.size() + length >= m_byteLimit) {
                 return LineRead::TooLong;
@@ -387,12 +399,17 @@ public:
         }
     }
 
+    // The line read last holds a byte of an ASCII control character other than TAB (the same
+    // character in Windows-1251 and in UTF-8, whose other bytes all lie past ASCII).
+    bool heldControl() const { return m_control; }
+
 private:
     QFile& m_file;
     qsizetype m_byteLimit;
     QByteArray m_buffer;
     qsizetype m_at = 0;
     bool m_skipLf = false;
+    bool m_control = false;
 };
 
 // How a file's bytes become text, decided from the whole file by what each reading makes of it
@@ -415,7 +432,8 @@ enum class Encoding {
 };
 struct FoundEncoding {
     Encoding encoding = Encoding::Windows1251;
-    int brokenLine = 0; // BrokenUtf8: the line where the form breaks, from 1
+    int brokenLine = 0;      // BrokenUtf8: the line where the form breaks, from 1
+    bool c1Controls = false; // Utf8: the file holds a C1 control (it was marked as UTF-8)
 };
 
 // Whether a sample's bytes are characters two bytes wide (UTF-16), or four (UTF-32, whose high
@@ -527,7 +545,8 @@ std::optional<FoundEncoding> encodingOf(QFile& file) {
         return std::nullopt;
     }
     const bool utf8 = check.whole() && (marked || check.reading() == codec::Utf8Reading::Text);
-    return FoundEncoding{utf8 ? Encoding::Utf8 : Encoding::Windows1251};
+    return FoundEncoding{utf8 ? Encoding::Utf8 : Encoding::Windows1251, 0,
+                         utf8 && check.reading() == codec::Utf8Reading::Control};
 }
 
 // The lines of a transfer file as text, numbered from 1. Empty lines after the last line that
@@ -535,15 +554,17 @@ std::optional<FoundEncoding> encodingOf(QFile& file) {
 // it is a line as any other, and so is an empty first line.
 class TransferLines {
 public:
-    TransferLines(QFile& file, Encoding encoding)
-        : m_reader(file, encoding == Encoding::Utf8 ? 4 * kLineLimit : kLineLimit),
-          m_utf8(encoding == Encoding::Utf8) {}
+    TransferLines(QFile& file, const FoundEncoding& found)
+        : m_reader(file, found.encoding == Encoding::Utf8 ? 4 * kLineLimit : kLineLimit),
+          m_utf8(found.encoding == Encoding::Utf8), m_c1Controls(found.c1Controls) {}
 
     // The number of the line read last, or of the one that was too long.
     int number() const { return m_number; }
     // Where the line read last holds a byte to which Windows-1251 gives no character (read as
     // "?"), in ascending order.
     const std::vector<qsizetype>& undefinedAt() const { return m_undefined; }
+    // The line read last holds a control character other than TAB.
+    bool heldControl() const { return m_control; }
 
     LineRead next(QString& line) {
         LineRead read = m_reader.next(m_bytes);
@@ -559,6 +580,7 @@ public:
             return LineRead::End;
         }
         m_undefined.clear();
+        m_control = m_reader.heldControl();
         if (!m_utf8) {
             codec::fromWindows1251(m_bytes, line);
             for (qsizetype at = m_bytes.indexOf(kUndefinedByte); at >= 0;
@@ -571,6 +593,10 @@ public:
         const bool marked = m_number == 1 && m_bytes.startsWith("\xEF\xBB\xBF");
         line =
             QString::fromUtf8(marked ? QByteArrayView(m_bytes).sliced(3) : QByteArrayView(m_bytes));
+        m_control = m_reader.heldControl() ||
+                    (m_c1Controls && std::any_of(line.begin(), line.end(), [](QChar c) {
+                         return c.unicode() >= 0x80 && c.unicode() <= 0x9F;
+                     }));
         return line.size() >= kLineLimit ? LineRead::TooLong : LineRead::Line;
     }
 
@@ -590,6 +616,8 @@ private:
 
     LineReader m_reader;
     bool m_utf8;
+    bool m_c1Controls; // a line may hold a C1 control, which no byte of its own shows
+    bool m_control = false;
     QByteArray m_bytes;
     std::vector<qsizetype> m_undefined;
     int m_number = 0;
@@ -597,18 +625,16 @@ private:
 
 // Reads the fields of one line by their rules into `values`, noting what was not stored as
 // written; false when the line holds fewer fields than the list. `undefined`: where the line
-// holds a byte to which Windows-1251 gives no character, in ascending order. `moreFields`: the
-// line holds fields past the list.
-bool ReadLineFields(QStringView line, const std::vector<qsizetype>& undefined, const Fields& fields,
-                    const std::vector<ColumnType>& types, std::vector<ColumnValue>& values,
-                    std::vector<Note>& notes, bool& moreFields) {
+// holds a byte to which Windows-1251 gives no character, in ascending order. `controls`: the
+// line holds a control character other than TAB (most hold none, and their fields need no look
+// for one). `moreFields`: the line holds fields past the list.
+bool ReadLineFields(QStringView line, const std::vector<qsizetype>& undefined, bool controls,
+                    const Fields& fields, const std::vector<ColumnType>& types,
+                    std::vector<ColumnValue>& values, std::vector<Note>& notes, bool& moreFields) {
     int position = 0;
     bool atEnd = false;
     notes.clear();
     auto nextUndefined = undefined.begin();
-    // Most lines hold no control character but their TABs: their fields need no look for one.
-    const bool controls =
-        std::any_of(line.begin(), line.end(), [](QChar c) { return c != u'\t' && isControl(c); });
     QString cleaned;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const int from = position;
@@ -942,15 +968,15 @@ ImportResult ImportTransferFile(storage::TableStoreBase& table, const Fields& fi
         }
         ImportRun run(table, fields, shown, mode);
         const storage::TableStoreBase::ValueWriter write = table.valueWriter(columns);
-        TransferLines lines(file, encoding);
+        TransferLines lines(file, *found);
         QString line; // one buffer for every line
         std::vector<ColumnValue> values(fields.size());
         std::vector<Note> notes; // of the line being read
         LineRead read = LineRead::End;
         while ((read = lines.next(line)) == LineRead::Line) {
             bool moreFields = false;
-            if (!ReadLineFields(line, lines.undefinedAt(), fields, types, values, notes,
-                                moreFields)) {
+            if (!ReadLineFields(line, lines.undefinedAt(), lines.heldControl(), fields, types,
+                                values, notes, moreFields)) {
                 return run.stopAt(lines.number(), QStringLiteral("няма всички полета"));
             }
             const std::int32_t number = run.nextNumber();
