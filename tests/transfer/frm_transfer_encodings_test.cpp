@@ -101,8 +101,9 @@ QByteArray utf16(const QString& text) {
 // and where nothing decides (ASCII, a lone "¹" that is "В№" in the code page, a lone "½") the
 // code page holds. A file marked as UTF-8 and not UTF-8 throughout is refused with the line
 // where it breaks, nothing appended and nothing emptied; a byte-order mark of UTF-16 counts only
-// with wide characters after it. A NUL that leads a field empties it; a control character further
-// in is read as a blank; either is told. A byte without a character in the code page is "?".
+// with wide characters after it. A NUL that leads a field empties it, told when the field held
+// more; a control character further in is read as a blank and told. A byte without a character
+// in the code page is stored as "?" and told.
 TEST_F(FrmTransferEncodings, AFileIsReadAsWhatTheWholeOfItIs) {
     PlnDocument plain =
         order(QStringLiteral("DSK"), QStringLiteral("17.12.2026"), QStringLiteral("note"));
