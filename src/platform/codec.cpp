@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <array>
-#include <bitset>
 #include <iconv.h>
 
 namespace tandril::codec {
@@ -14,7 +13,6 @@ namespace {
 struct Table {
     std::array<char16_t, 256> toUnicode{};
     QHash<char16_t, unsigned char> fromUnicode;
-    std::bitset<0x10000> mapped; // the characters that have a byte, for a look-up per character
 
     Table() {
         iconv_t cd = iconv_open("UTF-16LE", "CP1251");
@@ -36,7 +34,6 @@ struct Table {
             toUnicode[std::size_t(b)] = out;
             if (out != u'?' || b == '?') {
                 fromUnicode.insert(out, static_cast<unsigned char>(b));
-                mapped.set(out);
             }
         }
         if (cd != iconv_t(-1)) {
@@ -101,8 +98,42 @@ void fromWindows1251(const QByteArray& bytes, QString& out) {
     decode(bytes, out.data());
 }
 
-bool hasWindows1251Byte(char32_t c) {
-    return c < 0x80 || (c <= 0xFFFF && table().mapped.test(c));
+namespace {
+
+bool asciiLetter(unsigned char b) {
+    return (b | 0x20) >= 'a' && (b | 0x20) <= 'z';
+}
+
+// A character of the Latin script past ASCII: the signs and letters of the Latin-1 half, the
+// letters with accents of the extended blocks.
+bool latin(char32_t c) {
+    return (c >= 0xA0 && c <= 0x24F) || (c >= 0x1E00 && c <= 0x1EFF);
+}
+
+// An accent written apart from its letter (as some systems store "é": "e" and U+0301).
+bool combiningAccent(char32_t c) {
+    return c >= 0x300 && c <= 0x36F;
+}
+
+} // namespace
+
+void Utf8Check::take(char32_t c) {
+    const bool letter = QChar::isLetter(c);
+    const bool accent = combiningAccent(c);
+    if (m_waits && (letter || accent)) {
+        decide(Utf8Reading::Text);
+    }
+    if (c <= 0x9F) {
+        decide(Utf8Reading::Control);
+    } else if ((letter && c >= 0x400 && c <= 0x4FF) || c >= 0x2000) {
+        decide(Utf8Reading::Text);
+    } else if ((latin(c) || accent) && m_afterLetter) {
+        decide(Utf8Reading::Text);
+    }
+    m_waits = latin(c) && !m_afterLetter;
+    if (!accent) {
+        m_afterLetter = letter;
+    }
 }
 
 bool Utf8Check::feed(const char* data, qsizetype size) {
@@ -116,17 +147,27 @@ bool Utf8Check::feed(const char* data, qsizetype size) {
             m_code = (m_code << 6) | (b & 0x3F);
             m_low = 0x80;
             m_high = 0xBF;
-            // A C1 control is no text a file means, whatever a code page's table makes of it.
-            const bool control = m_code >= 0x80 && m_code <= 0x9F;
-            if (--m_need == 0 && (control || !hasWindows1251Byte(m_code))) {
-                m_fits = false;
+            if (--m_need == 0) {
+                take(m_code);
             }
             continue;
         }
         if (b < 0x80) {
+            if (m_waits) {
+                m_waits = false;
+                if (asciiLetter(b)) {
+                    decide(Utf8Reading::Text);
+                }
+            }
             continue;
         }
-        m_beyondAscii = true;
+        m_charStart = m_fed + i;
+        // Past ASCII the character before is known from its last byte: an ASCII one is itself,
+        // one of several bytes was judged when it was read.
+        const auto before = static_cast<unsigned char>(i > 0 ? data[i - 1] : m_lastByte);
+        if (before < 0x80) {
+            m_afterLetter = asciiLetter(before);
+        }
         if (b >= 0xC2 && b <= 0xDF) {
             m_need = 1;
             m_code = b & 0x1F;
@@ -143,6 +184,10 @@ bool Utf8Check::feed(const char* data, qsizetype size) {
         } else {
             m_valid = false;
         }
+    }
+    if (m_valid && size > 0) {
+        m_fed += size;
+        m_lastByte = data[size - 1];
     }
     return m_valid;
 }

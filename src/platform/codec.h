@@ -1,9 +1,11 @@
 // Windows-1251, the code page of the program's text files. A character with no 1251 byte is
-// written as "?" and counted, so that the caller can tell the user.
+// written as "?" and counted, so that the caller can tell the user. And the check by which a
+// file is known to be UTF-8.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
 
 namespace tandril::codec {
 
@@ -12,33 +14,49 @@ QString fromWindows1251(const QByteArray& bytes);
 // The same into `out`, whose room is kept from call to call (a reader of many lines).
 void fromWindows1251(const QByteArray& bytes, QString& out);
 
-// Whether a character has a byte in Windows-1251.
-bool hasWindows1251Byte(char32_t c);
+// What the UTF-8 reading of a text makes of it, judged over the whole text.
+enum class Utf8Reading {
+    Nothing, // ASCII alone, or signs either reading could mean (a lone "¹", "½")
+    Text,    // words and signs somebody typed: a Cyrillic letter; a Latin letter with an accent,
+             // or a sign of the Latin-1 half, next to a letter ("Zoë", "Alfa»"); a sign from
+             // U+2000 on ("–", "„", "€", "−")
+    Control, // a C1 control character (U+0080..U+009F): no text anybody typed
+};
 
-// Whether a file read block by block is UTF-8 throughout (the strict form: no overlong forms,
-// no surrogates, nothing past U+10FFFF), and whether what it reads as could be text of a
-// transfer file: no C1 control character (U+0080..U+009F) and nothing Windows-1251 has no
-// place for. A text in Windows-1251 with Cyrillic letters is rarely valid UTF-8 (two letters in
-// a row already break the form), but a capital В..Я before one of the bytes 80..BF (–, —, №,
-// », ё) is: "В–" reads as U+0096, a control character, and "В№" as "¹", neither of which a
-// Windows-1251 file could mean. A pair that reads as a Cyrillic letter ("Р№", D0 B9, reads as
-// "й") cannot be told from UTF-8 this way: a file of such pairs alone stays ambiguous and is
-// taken for UTF-8.
+// Whether bytes fed block by block are UTF-8 throughout (the strict form: no overlong forms,
+// no surrogates, nothing past U+10FFFF), and what their UTF-8 reading makes of them. A text in
+// Windows-1251 with Cyrillic letters is rarely valid UTF-8 (two letters in a row already break
+// the form); what is, is a capital В..Я before one of the bytes 80..BF (–, —, №, », ё) with no
+// letter of its own script beside it. "В–" then reads as U+0096, a control character, which
+// gives such a text away; "В№" reads as "¹", which either reading could mean, so it decides
+// nothing, and neither does any such character standing alone. Where the UTF-8 reading has a
+// Latin letter or sign next to a letter, the other reading has a Cyrillic capital glued to a
+// Latin word ("AlfaВ»" for "Alfa»"), which nobody types. A pair that reads as a Cyrillic letter
+// ("Р№", D0 B9, reads as "й") is taken for that letter.
 class Utf8Check {
 public:
     // Takes the next block; false from the first byte that breaks the form on.
     bool feed(const char* data, qsizetype size);
     // The bytes fed are UTF-8: no byte broke the form and no character is cut off at the end.
     bool whole() const { return m_valid && m_need == 0; }
-    // Every character read has a place in Windows-1251 and none is a C1 control character.
-    bool fitsWindows1251() const { return m_fits; }
-    // Some byte fed lies beyond ASCII (a text of ASCII alone reads the same either way).
-    bool beyondAscii() const { return m_beyondAscii; }
+    // What the characters read so far make of the text; a control outweighs every letter.
+    Utf8Reading reading() const { return m_reading; }
+    // Where the form broke, or where the character cut off at the end begins: the bytes fed
+    // before the first byte of that character. Meaningful only when the bytes are not whole.
+    qint64 brokenAt() const { return m_charStart; }
 
 private:
+    // One character read whole, past ASCII.
+    void take(char32_t c);
+    void decide(Utf8Reading reading) { m_reading = std::max(m_reading, reading); }
+
     bool m_valid = true;
-    bool m_fits = true;
-    bool m_beyondAscii = false;
+    Utf8Reading m_reading = Utf8Reading::Nothing;
+    bool m_afterLetter = false;                // the character before was a letter
+    bool m_waits = false;                      // it is a Latin one that decides if a letter follows
+    char m_lastByte = 0;                       // the last byte of the block before
+    qint64 m_fed = 0;                          // bytes fed before this block
+    qint64 m_charStart = 0;                    // where the character being read begins
     int m_need = 0;                            // continuation bytes still to come
     char32_t m_code = 0;                       // the character being read
     unsigned char m_low = 0x80, m_high = 0xBF; // the range of the next one

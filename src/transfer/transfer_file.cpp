@@ -63,6 +63,7 @@ enum class NoteKind {
     Cut,       // a text longer than its field: the part that fits was stored
     Emptied,   // begins with a character below the blank, so it reads as one blank
     Undefined, // holds a byte to which Windows-1251 gives no character, stored as "?"
+    Control,   // holds a control character further in, read as a blank
 };
 
 struct Note {
@@ -73,7 +74,13 @@ struct Note {
     int error = 0; // Unread: 6 or 13 when no number of the range was read
 };
 
-// A text as a message shows it: characters below the blank as "·", a long one shortened with
+// A control character: below the blank, DEL, or one of the C1 controls a UTF-8 file can hold.
+bool isControl(QChar c) {
+    const char16_t u = c.unicode();
+    return u < 32 || (u >= 0x7F && u <= 0x9F);
+}
+
+// A text as a message shows it: control characters as "·", a long one shortened with
 // "…" after `limit` characters, or within a run of characters without a blank longer than a
 // message box's line holds (it breaks lines between words only).
 QString shownText(QStringView text, qsizetype limit) {
@@ -89,11 +96,7 @@ QString shownText(QStringView text, qsizetype limit) {
         ++shown;
     }
     QString out = text.left(shown).toString();
-    for (QChar& c : out) {
-        if (c.unicode() < 32) {
-            c = QChar(u'·');
-        }
-    }
+    std::replace_if(out.begin(), out.end(), isControl, QChar(u'·'));
     return shown < text.size() ? out + QStringLiteral("…") : out;
 }
 
@@ -101,8 +104,9 @@ QString shownText(QStringView text, qsizetype limit) {
 // no number of their column's range (stored as 0; the box carries the error number of the
 // first), texts not wholly a number or a date (stored as the rules read them), texts cut to
 // their field, fields emptied by a leading control character, fields holding a byte without a
-// character (stored as "?"), and lines with more fields than the kind's list (stored from the
-// listed ones). A field is named by its number and the caption of its box.
+// character (stored as "?"), fields with a control character further in (read as a blank), and
+// lines with more fields than the kind's list (stored from the listed ones). A field is named by
+// its number and the caption of its box.
 class UnreadValues {
 public:
     explicit UnreadValues(const Fields& fields) : m_fields(fields) {}
@@ -132,6 +136,10 @@ public:
                 group.first << where + quoted.arg(shownText(note.text.trimmed(), kLongTextShown)) +
                                    QStringLiteral(")");
                 break;
+            case NoteKind::Control:
+                group.first << where + quoted.arg(shownText(note.text, kLongTextShown)) +
+                                   QStringLiteral(" → %1)").arg(note.stored);
+                break;
             }
         }
         if (m_error == 0) {
@@ -157,6 +165,9 @@ public:
             "чете като празно и е записано празно.",
             "Във файла %1 има полета с байт, на който кодовата таблица Windows-1251 не дава "
             "знак (0x98); на мястото му е записан \"?\".",
+            "Във файла %1 има полета със знак под интервала или друг управляващ знак след "
+            "началото им; всеки такъв знак е прочетен като интервал и полето е записано, както "
+            "сочи стрелката.",
         };
         QStringList parts;
         for (std::size_t i = 0; i < m_groups.size(); ++i) {
@@ -207,7 +218,7 @@ private:
     }
 
     const Fields& m_fields;
-    std::array<Group, 4> m_groups;
+    std::array<Group, 5> m_groups;
     int m_error = 0;
     int m_longerLines = 0;
     int m_firstLonger = 0;
@@ -336,6 +347,7 @@ public:
 
     LineRead next(QByteArray& line) {
         line.clear();
+        m_control = false;
         for (;;) {
             if (m_at == m_buffer.size()) {
                 // Each block read is a step a test can make fail as a failing disk would.
@@ -358,9 +370,20 @@ public:
                     continue;
                 }
             }
+            // One pass finds the line's end and whether a control character stands before it.
             const char* data = m_buffer.constData();
-            const char* end = std::find_if(data + m_at, data + m_buffer.size(),
-                                           [](char c) { return c == '\r' || c == '\n'; });
+            const char* stop = data + m_buffer.size();
+            const char* end = data + m_at;
+            for (;;) {
+                end = std::find_if(end, stop, [](char c) {
+                    return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7F';
+                });
+                if (end == stop || *end == '\r' || *end == '\n') {
+                    break;
+                }
+                m_control = true;
+                ++end;
+            }
             const qsizetype length = (end - data) - m_at;
             if (line.size() + length >= m_byteLimit) {
                 return LineRead::TooLong;
@@ -376,26 +399,42 @@ public:
         }
     }
 
+    // The line read last holds a byte of an ASCII control character other than TAB (the same
+    // character in Windows-1251 and in UTF-8, whose other bytes all lie past ASCII).
+    bool heldControl() const { return m_control; }
+
 private:
     QFile& m_file;
     qsizetype m_byteLimit;
     QByteArray m_buffer;
     qsizetype m_at = 0;
     bool m_skipLf = false;
+    bool m_control = false;
 };
 
-// How a file's bytes become text: UTF-8 when the whole file is UTF-8, holds more than ASCII
-// (an editor's file today) and reads as text a transfer file could hold (codec::Utf8Check: no
-// C1 control, nothing Windows-1251 has no place for); Windows-1251 otherwise (the program's own
-// files, and every file of ASCII alone, which reads the same either way). A Windows-1251 text
-// can be valid UTF-8: a capital В..Я before a byte 80..BF ("В–", "Г№") reads as a control
-// character or a sign no such file holds, and is taken for Windows-1251 by that; but a pair
-// that reads as a Cyrillic letter in UTF-8 ("Р№", D0 B9, reads as "й") cannot be told apart,
-// and a file whose only bytes past ASCII are such pairs is ambiguous: it is taken for UTF-8.
-// Reading stops once the answer is known; nothing is held but one block. A file of two or four
-// bytes a character (UTF-16, UTF-32) is none of them: read as Windows-1251 it would give one
-// document of control characters.
-enum class Encoding { Windows1251, Utf8, Wide };
+// How a file's bytes become text, decided from the whole file by what each reading makes of it
+// (codec::Utf8Check). A file that is UTF-8 throughout and reads as text in it (Cyrillic
+// letters, a Latin letter with an accent or a sign beside a letter, a sign from U+2000 on) is
+// UTF-8, whatever characters it holds: the code page's lack of a character is told only where a
+// file is written in it. A file whose UTF-8 reading holds a C1 control character is a
+// Windows-1251 text that happens to be valid UTF-8 ("В–" reads as U+0096). Where nothing
+// decides (ASCII alone, which reads the same either way, or a lone "¹" that is "В№" in the code
+// page) the format's own code page holds. The mark an editor puts first says UTF-8, and the
+// rest must bear it out: a file that starts with it and breaks the form later is two files in
+// one, and is refused rather than read half garbled. Reading stops once the answer is known;
+// nothing is held but one block. A file of two or four bytes a character (UTF-16, UTF-32) is
+// none of them: read as Windows-1251 it would give one document of control characters.
+enum class Encoding {
+    Windows1251,
+    Utf8,
+    Wide,
+    BrokenUtf8, // marked as UTF-8, but not UTF-8 as a whole
+};
+struct FoundEncoding {
+    Encoding encoding = Encoding::Windows1251;
+    int brokenLine = 0;      // BrokenUtf8: the line where the form breaks, from 1
+    bool c1Controls = false; // Utf8: the file holds a C1 control (it was marked as UTF-8)
+};
 
 // Whether a sample's bytes are characters two bytes wide (UTF-16), or four (UTF-32, whose high
 // halves are NUL pairs), in this byte order, decided from the pattern of the whole sample and
@@ -438,19 +477,41 @@ bool holdsWideCharacters(QByteArrayView bytes, bool bigEndian) {
     return same >= 2 && same > 4 * other && 16 * same >= text && wideEnds >= narrowEnds;
 }
 
-// A UTF-16 or UTF-32 file: its byte-order mark, or a first block of such characters.
+// A UTF-16 or UTF-32 file: a first block of such characters. A byte-order mark counts for
+// nothing by itself: "яю" and "юя" (FF FE, FE FF) begin a Windows-1251 text as well; a file
+// that is wide shows it by the characters after its mark.
 bool isWide(const QByteArray& first) {
-    if (first.startsWith("\xFF\xFE") || first.startsWith("\xFE\xFF") ||
-        first.startsWith(QByteArray("\x00\x00\xFE\xFF", 4))) {
-        return true;
-    }
     return holdsWideCharacters(first, false) || holdsWideCharacters(first, true);
 }
 
-std::optional<Encoding> encodingOf(QFile& file) {
+// The line, from 1, that holds the byte at `offset`; nothing when the file cannot be read.
+std::optional<int> lineOfByte(QFile& file, qint64 offset) {
+    if (!file.seek(0)) {
+        return std::nullopt;
+    }
+    int line = 1;
+    bool afterCr = false;
+    for (qint64 at = 0; at < offset;) {
+        const QByteArray block = file.read(std::min<qint64>(1 << 16, offset - at));
+        if (block.isEmpty()) {
+            return std::nullopt;
+        }
+        for (const char c : block) {
+            // A line ends at CR, CR LF or LF.
+            if (c == '\r' || (c == '\n' && !afterCr)) {
+                ++line;
+            }
+            afterCr = c == '\r';
+        }
+        at += block.size();
+    }
+    return line;
+}
+
+std::optional<FoundEncoding> encodingOf(QFile& file) {
     codec::Utf8Check check;
     bool first = true;
-    bool marked = false; // the mark an editor puts first says UTF-8 whatever follows
+    bool marked = false;
     for (;;) {
         const QByteArray block = file.read(1 << 16);
         if (block.isEmpty()) {
@@ -462,22 +523,30 @@ std::optional<Encoding> encodingOf(QFile& file) {
         qsizetype from = 0;
         if (first) {
             if (isWide(block)) {
-                return Encoding::Wide;
+                return FoundEncoding{Encoding::Wide};
             }
             marked = block.startsWith("\xEF\xBB\xBF");
             from = marked ? 3 : 0;
         }
         first = false;
         if (!check.feed(block.constData() + from, block.size() - from) ||
-            (!marked && !check.fitsWindows1251())) {
+            (!marked && check.reading() == codec::Utf8Reading::Control)) {
             break;
         }
+    }
+    if (marked && !check.whole()) {
+        const std::optional<int> line = lineOfByte(file, 3 + check.brokenAt());
+        if (!line) {
+            return std::nullopt;
+        }
+        return FoundEncoding{Encoding::BrokenUtf8, *line};
     }
     if (!file.seek(0)) {
         return std::nullopt;
     }
-    const bool utf8 = check.whole() && (marked || (check.fitsWindows1251() && check.beyondAscii()));
-    return utf8 ? Encoding::Utf8 : Encoding::Windows1251;
+    const bool utf8 = check.whole() && (marked || check.reading() == codec::Utf8Reading::Text);
+    return FoundEncoding{utf8 ? Encoding::Utf8 : Encoding::Windows1251, 0,
+                         utf8 && check.reading() == codec::Utf8Reading::Control};
 }
 
 // The lines of a transfer file as text, numbered from 1. Empty lines after the last line that
@@ -485,15 +554,17 @@ std::optional<Encoding> encodingOf(QFile& file) {
 // it is a line as any other, and so is an empty first line.
 class TransferLines {
 public:
-    TransferLines(QFile& file, Encoding encoding)
-        : m_reader(file, encoding == Encoding::Utf8 ? 4 * kLineLimit : kLineLimit),
-          m_utf8(encoding == Encoding::Utf8) {}
+    TransferLines(QFile& file, const FoundEncoding& found)
+        : m_reader(file, found.encoding == Encoding::Utf8 ? 4 * kLineLimit : kLineLimit),
+          m_utf8(found.encoding == Encoding::Utf8), m_c1Controls(found.c1Controls) {}
 
     // The number of the line read last, or of the one that was too long.
     int number() const { return m_number; }
     // Where the line read last holds a byte to which Windows-1251 gives no character (read as
     // "?"), in ascending order.
     const std::vector<qsizetype>& undefinedAt() const { return m_undefined; }
+    // The line read last holds a control character other than TAB.
+    bool heldControl() const { return m_control; }
 
     LineRead next(QString& line) {
         LineRead read = m_reader.next(m_bytes);
@@ -509,6 +580,7 @@ public:
             return LineRead::End;
         }
         m_undefined.clear();
+        m_control = m_reader.heldControl();
         if (!m_utf8) {
             codec::fromWindows1251(m_bytes, line);
             for (qsizetype at = m_bytes.indexOf(kUndefinedByte); at >= 0;
@@ -521,6 +593,10 @@ public:
         const bool marked = m_number == 1 && m_bytes.startsWith("\xEF\xBB\xBF");
         line =
             QString::fromUtf8(marked ? QByteArrayView(m_bytes).sliced(3) : QByteArrayView(m_bytes));
+        m_control = m_reader.heldControl() ||
+                    (m_c1Controls && std::any_of(line.begin(), line.end(), [](QChar c) {
+                         return c.unicode() >= 0x80 && c.unicode() <= 0x9F;
+                     }));
         return line.size() >= kLineLimit ? LineRead::TooLong : LineRead::Line;
     }
 
@@ -540,6 +616,8 @@ private:
 
     LineReader m_reader;
     bool m_utf8;
+    bool m_c1Controls; // a line may hold a C1 control, which no byte of its own shows
+    bool m_control = false;
     QByteArray m_bytes;
     std::vector<qsizetype> m_undefined;
     int m_number = 0;
@@ -547,18 +625,20 @@ private:
 
 // Reads the fields of one line by their rules into `values`, noting what was not stored as
 // written; false when the line holds fewer fields than the list. `undefined`: where the line
-// holds a byte to which Windows-1251 gives no character, in ascending order. `moreFields`: the
-// line holds fields past the list.
-bool ReadLineFields(QStringView line, const std::vector<qsizetype>& undefined, const Fields& fields,
-                    const std::vector<ColumnType>& types, std::vector<ColumnValue>& values,
-                    std::vector<Note>& notes, bool& moreFields) {
+// holds a byte to which Windows-1251 gives no character, in ascending order. `controls`: the
+// line holds a control character other than TAB (most hold none, and their fields need no look
+// for one). `moreFields`: the line holds fields past the list.
+bool ReadLineFields(QStringView line, const std::vector<qsizetype>& undefined, bool controls,
+                    const Fields& fields, const std::vector<ColumnType>& types,
+                    std::vector<ColumnValue>& values, std::vector<Note>& notes, bool& moreFields) {
     int position = 0;
     bool atEnd = false;
     notes.clear();
     auto nextUndefined = undefined.begin();
+    QString cleaned;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const int from = position;
-        const QStringView token = NextImportTokenView(line, position, atEnd);
+        QStringView token = NextImportTokenView(line, position, atEnd);
         if (atEnd) {
             return false;
         }
@@ -583,6 +663,16 @@ bool ReadLineFields(QStringView line, const std::vector<qsizetype>& undefined, c
             notes.push_back({NoteKind::Undefined, i, line.sliced(from, storedEnd - from).toString(),
                              QString()});
         }
+        // A control character further in (a NUL a fixed-width text was padded with, a stray
+        // byte) is read as a blank and told: stored, it would be a character nobody sees on a
+        // screen or a form, and an export would write it back.
+        const bool controlled =
+            controls && !emptied && std::any_of(token.begin(), token.end(), isControl);
+        if (controlled) {
+            cleaned = token.toString();
+            std::replace_if(cleaned.begin(), cleaned.end(), isControl, QChar(u' '));
+            token = cleaned;
+        }
         if (plainText) {
             // The text goes into the buffer the field's value held for the line before, which
             // the stored record has let go of by now: no allocation per field.
@@ -605,13 +695,24 @@ bool ReadLineFields(QStringView line, const std::vector<qsizetype>& undefined, c
                                      token.left(width).trimmed().toString()});
                 }
             }
+            if (controlled) {
+                const QStringView kept = QStringView(*text).left(width > 0 ? width : text->size());
+                notes.push_back({NoteKind::Control, i, raw.toString(),
+                                 kept.trimmed().isEmpty()
+                                     ? QStringLiteral("празно")
+                                     : QStringLiteral("\"%1\"").arg(kept.trimmed())});
+            }
             continue;
         }
         FieldRead field = fieldValue(token, fields[i].rule, types[i]);
         if (field.error != 0) {
             field.value = zeroOf(types[i]);
         }
-        if (field.error != 0 || !field.whole) {
+        // One note a field: the control's note shows what the rule read of the rest.
+        if (controlled) {
+            notes.push_back(
+                {NoteKind::Control, i, raw.toString(), storedText(field.value), field.error});
+        } else if (field.error != 0 || !field.whole) {
             notes.push_back(
                 {NoteKind::Unread, i, token.toString(), storedText(field.value), field.error});
         }
@@ -837,14 +938,23 @@ ImportResult ImportTransferFile(storage::TableStoreBase& table, const Fields& fi
                               .arg(shown, reason, kept));
         return ImportResult{};
     };
-    const std::optional<Encoding> encoding = encodingOf(file);
-    if (!encoding) {
+    const std::optional<FoundEncoding> found = encodingOf(file);
+    if (!found) {
         return readFailed();
     }
-    if (*encoding == Encoding::Wide) {
+    const Encoding encoding = found->encoding;
+    if (encoding == Encoding::Wide) {
         ui::message(QStringLiteral("Файлът %1 е записан в Unicode (UTF-16 или UTF-32), а файл за "
                                    "трансфер е в Windows-1251 или UTF-8: не е внесен. %2")
                         .arg(shown, kept));
+        return {};
+    }
+    // Told before the table is touched: an emptying import leaves it as it was.
+    if (encoding == Encoding::BrokenUtf8) {
+        ui::message(QStringLiteral("Файлът %1 започва със знака на UTF-8, но ред %2 не е записан "
+                                   "в UTF-8: не е внесен. Запишете файла целия в UTF-8 или целия "
+                                   "в Windows-1251. %3")
+                        .arg(shown, QString::number(found->brokenLine), kept));
         return {};
     }
     const QStringList columns = columnsOf(fields);
@@ -858,15 +968,15 @@ ImportResult ImportTransferFile(storage::TableStoreBase& table, const Fields& fi
         }
         ImportRun run(table, fields, shown, mode);
         const storage::TableStoreBase::ValueWriter write = table.valueWriter(columns);
-        TransferLines lines(file, *encoding);
+        TransferLines lines(file, *found);
         QString line; // one buffer for every line
         std::vector<ColumnValue> values(fields.size());
         std::vector<Note> notes; // of the line being read
         LineRead read = LineRead::End;
         while ((read = lines.next(line)) == LineRead::Line) {
             bool moreFields = false;
-            if (!ReadLineFields(line, lines.undefinedAt(), fields, types, values, notes,
-                                moreFields)) {
+            if (!ReadLineFields(line, lines.undefinedAt(), lines.heldControl(), fields, types,
+                                values, notes, moreFields)) {
                 return run.stopAt(lines.number(), QStringLiteral("няма всички полета"));
             }
             const std::int32_t number = run.nextNumber();

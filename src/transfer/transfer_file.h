@@ -48,14 +48,15 @@ struct ImportResult {
 // is a table without documents and empties it (the user is told how many documents went). A
 // short line, or one of 32767 characters or more, stops the reading: appending keeps the lines
 // before it, emptying keeps the table as it was; the user is told where and what stands. A line
-// ends at CR, CR LF or LF. A file marked as UTF-8, or one that reads as UTF-8 throughout into
-// characters Windows-1251 has a place for (no control character of its upper half), is taken
-// as UTF-8, any other as Windows-1251; one in UTF-16 or UTF-32 is refused. A file that cannot
-// be read, or a table that cannot be emptied or written, leaves the table as it was and says
-// so. Values that do not read whole (no number of their column's range, a number or date with
-// more in its text, a date that is none), bytes to which Windows-1251 gives no character
-// (stored as "?") and lines with more fields than the list are stored as the rules read them
-// and told in one message after the file.
+// ends at CR, CR LF or LF. A file that is UTF-8 throughout and reads as text in it is taken as
+// UTF-8, whatever characters it holds; one whose UTF-8 reading holds a control character, or
+// where nothing decides, as Windows-1251; one marked as UTF-8 must be UTF-8 throughout, and is
+// refused when it is not; one in UTF-16 or UTF-32 is refused. A file that cannot be read, or a
+// table that cannot be emptied or written, leaves the table as it was and says so. Values that
+// do not read whole (no number of their column's range, a number or date with more in its
+// text, a date that is none), bytes to which Windows-1251 gives no character (stored as "?"),
+// control characters inside a field (read as blanks) and lines with more fields than the list
+// are stored as the rules read them and told in one message after the file.
 ImportResult ImportTransferFile(storage::TableStoreBase& table, const Fields& fields,
                                 const QString& path, ImportMode mode,
                                 const Progress& progress = {});
