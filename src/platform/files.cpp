@@ -292,6 +292,27 @@ namespace {
 // How much a writer gathers before it hands it to the disk.
 constexpr qsizetype kWriteBuffer = 1 << 16;
 
+// Gives the new file `fd`, made to replace `target`, the rights of the old file `old` where the
+// disk lets them be set.
+void keepRights(int fd, const QByteArray& target, const struct stat& old) {
+    // A disk whose files have the rights it was mounted with (FAT, exFAT or NTFS mounted for
+    // every user, a network share mounted for another user) refuses to change them to a user
+    // who does not own its files: the new file then has that disk's rights, as every file
+    // there, and the write goes on. The step hook refuses them as such a disk does.
+    if (!step(QStringLiteral("rights ") + QFile::decodeName(target))) {
+        return;
+    }
+    // The group first, so that the rights the old file gave its group go to that group where
+    // the user may keep it (a member of it); changing the group clears bits that the rights
+    // below set again.
+    struct stat made {};
+    if (::fstat(fd, &made) == 0 && made.st_gid != old.st_gid &&
+        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // The user is no member of it: the file stays in the user's own group.
+    }
+    ::fchmod(fd, old.st_mode & 07777);
+}
+
 } // namespace
 
 WholeFileWriter::WholeFileWriter(const QString& path) {
@@ -318,19 +339,24 @@ bool WholeFileWriter::open() {
                                                              : writeFailureOf(error).block);
     }
     // The new file is named as its target with a suffix of its own; made anew (never an old
-    // file of that name), with the rights every new file of the user gets.
+    // file of that name). In the place of an old file it is the user's alone until it has the
+    // old one's rights: made with wider ones and narrowed after, it could be opened in between
+    // by someone the old file kept out, who would read all that is written after through that
+    // handle. With no old file it has from the start the rights every new file of the user
+    // gets, and keeps them.
+    const mode_t rights = existed ? S_IRUSR | S_IWUSR : 0666;
     for (int attempt = 0; m_fd < 0; ++attempt) {
         m_new = m_target + '.' +
                 QByteArray::number(QRandomGenerator::global()->generate(), 36).right(6);
-        m_fd = ::open(m_new.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        m_fd = ::open(m_new.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rights);
         if (m_fd < 0 && (errno != EEXIST || attempt == 16)) {
             const int error = errno;
             m_new.clear();
             return fail(error);
         }
     }
-    if (existed && ::fchmod(m_fd, old.st_mode & 07777) != 0) {
-        return fail(errno);
+    if (existed) {
+        keepRights(m_fd, m_target, old);
     }
     m_buffer.reserve(kWriteBuffer);
     return true;

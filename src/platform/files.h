@@ -77,8 +77,13 @@ WriteFailure writeFailureOf(int error);
 // one, through its descriptor (write(2), then fsync(2)), so that a failure is known by the
 // error of the very call that failed; the new file takes the old one's name in one rename, only
 // once every write and the last flush went through. Until then, and whenever anything fails,
-// the old file stands under its name as it was, and a failed new file is removed. A link is
-// followed: its target is replaced. The new file keeps the old one's rights.
+// the old file stands under its name as it was, and a failed new file is removed.
+// The new file is made for the user alone and then given the old one's rights (and group),
+// where the disk lets them be set; a disk that keeps rights of its own (FAT, exFAT, NTFS, a
+// share mounted for all) gives it that disk's rights, and the write goes on.
+// A symbolic link is followed: its target is replaced, and the link shows the new content. A
+// hard link to the old file is another name of the old file itself: as with every file
+// replaced whole, it keeps the old content, and the name replaced has the new one.
 class WholeFileWriter {
 public:
     explicit WholeFileWriter(const QString& path);

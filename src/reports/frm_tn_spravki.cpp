@@ -7,6 +7,7 @@
 #include "documents/common/gui/screen_dialogs.h"
 #include "platform/clock.h"
 #include "platform/gui/fonts.h"
+#include "platform/gui/paint_now.h"
 #include "platform/gui/start_in_sight.h"
 #include "platform/gui/units.h"
 #include "platform/regional.h"
@@ -366,7 +367,7 @@ void frmTnSpravki::start() {
         std::optional<Report> report =
             RunReport(m_kind, asked, ReportPageMetrics(size), [this](int percent) {
                 m_progress->setValue(percent);
-                m_progress->repaint();
+                ui::paintNow(*m_progress);
             });
         if (report) {
             report->fontSize = size;

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
+#include "platform/gui/paint_now.h"
 #include "platform/gui/units.h"
 #include "platform/ui/message_door.h"
 #include "transfer/transfer_kinds.h"
@@ -205,12 +206,12 @@ void frmTransfer::clearCounts() {
     for (const Row& row : m_rows) {
         row.count->setText(QStringLiteral(" "));
     }
-    repaint();
+    ui::paintNow(*this);
 }
 
 void frmTransfer::showCount(const Row& row, std::int32_t n) {
     row.count->setText(QStringLiteral(" ") + QString::number(n));
-    row.count->repaint();
+    ui::paintNow(*row.count);
 }
 
 void frmTransfer::showImported(const Row& row, const ImportResult& result) {
@@ -296,8 +297,9 @@ void frmTransfer::cmdImport_Click() {
     }
     const ImportMode mode = answer == kEmptyFirst ? ImportMode::FromOne : ImportMode::Append;
     // The closed question leaves its place to be painted again; the run keeps the program's one
-    // thread busy until it ends, so the window is painted now, whatever is ticked.
-    repaint();
+    // thread busy until it ends, so the window is painted now, whatever is ticked, and again
+    // with every count, once the window manager has taken the question's frame away too.
+    ui::paintNow(*this);
     for (const Row* row : ticked) {
         if (!row->tick->isChecked()) {
             continue;

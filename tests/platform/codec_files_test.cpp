@@ -8,9 +8,13 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace tandril;
 
@@ -145,11 +149,17 @@ TEST(Files, AReplacedFileKeepsItsRightsItsLinksAndItsProtection) {
     const auto rights = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
     ASSERT_TRUE(QFile::setPermissions(path, rights));
     ASSERT_TRUE(QFile::link(path, link));
+    // A hard link is another name of the old file itself: it keeps the old content.
+    const QString hard = dir.filePath(QStringLiteral("друго име.TXT"));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(hard).constData()), 0);
     ASSERT_TRUE(files::writeLines(link, {QStringLiteral("нов ред")}));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     QStringList back;
     ASSERT_TRUE(files::readLines(path, back));
     EXPECT_EQ(back, QStringList{QStringLiteral("нов ред")});
+    ASSERT_TRUE(files::readLines(hard, back));
+    EXPECT_EQ(back, QStringList{QStringLiteral("стар ред")});
+    ASSERT_TRUE(QFile::remove(hard));
     struct stat made {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &made), 0);
     EXPECT_EQ(made.st_mode & 0777, 0640u);
@@ -167,6 +177,129 @@ TEST(Files, AReplacedFileKeepsItsRightsItsLinksAndItsProtection) {
     EXPECT_EQ(back, QStringList{QStringLiteral("нов ред")});
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               (QStringList{QStringLiteral("Pln.TXT"), QStringLiteral("връзка.TXT")}));
+}
+
+// The rights of the user's new files, set for a test and put back after it.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : m_was(::umask(mask)) {}
+    ~Umask() { ::umask(m_was); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t m_was;
+};
+
+mode_t rightsOf(const QString& path) {
+    struct stat s {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &s), 0) << path.toStdString();
+    return s.st_mode & 07777;
+}
+
+// The file that replaces the old one is the user's alone while it is written, until it has the
+// old file's rights, whatever rights the user's new files get: nobody the old file kept out can
+// open it meanwhile and read what is written after. A file with no old one in its place has the
+// rights of every new file of the user from the start.
+TEST(Files, AFileMadeToReplaceAnotherIsTheUsersAloneUntilItHasTheOldOnesRights) {
+    const struct {
+        const char* name;
+        std::optional<mode_t> old; // none: no file there
+        mode_t umask;
+        mode_t after;
+    } cases[] = {
+        {"read by all", 0644, 0, 0644},
+        {"read and written by its group", 0664, 0, 0664},
+        {"read by its group", 0640, 022, 0640},
+        {"the user's alone", 0600, 0, 0600},
+        {"no old file, every new file readable by all", std::nullopt, 022, 0644},
+        {"no old file, every new file written by all", std::nullopt, 0, 0666},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Pln.TXT"));
+        if (c.old) {
+            ASSERT_TRUE(files::writeLines(path, {QStringLiteral("стар ред")}));
+            ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), *c.old), 0);
+        }
+        Umask mask(c.umask);
+        // The new file beside the old one as its rights are about to be set.
+        std::optional<mode_t> made;
+        files::setStepHook([&](const QString& step) {
+            if (step == QStringLiteral("rights ") + path) {
+                const QStringList beside =
+                    QDir(dir.path())
+                        .entryList({QStringLiteral("Pln.TXT.*")}, QDir::Files | QDir::Hidden);
+                EXPECT_EQ(beside.size(), 1);
+                if (!beside.isEmpty()) {
+                    made = rightsOf(dir.filePath(beside.first()));
+                }
+            }
+            return true;
+        });
+        const bool written = files::writeLines(path, {QStringLiteral("нов ред")});
+        files::setStepHook({});
+        ASSERT_TRUE(written);
+        if (c.old) {
+            ASSERT_TRUE(made.has_value());
+            EXPECT_EQ(*made, 0600u);
+        } else {
+            EXPECT_FALSE(made.has_value());
+        }
+        EXPECT_EQ(rightsOf(path), c.after);
+    }
+}
+
+// A disk whose files have the rights it was mounted with (FAT, exFAT, NTFS mounted for every
+// user, a network share) refuses to set them for a user who does not own its files: the file
+// is replaced all the same, and has what the disk gives it (here the rights it was made with).
+TEST(Files, ADiskThatRefusesTheOldRightsTakesTheNewFileAllTheSame) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Pln.TXT"));
+    ASSERT_TRUE(files::writeLines(path, {QStringLiteral("стар ред")}));
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+    int refused = 0;
+    files::setStepHook([&](const QString& step) {
+        if (step.startsWith(QStringLiteral("rights "))) {
+            ++refused;
+            return false;
+        }
+        return true;
+    });
+    const bool written = files::writeLines(path, {QStringLiteral("нов ред")});
+    files::setStepHook({});
+    EXPECT_EQ(refused, 1);
+    ASSERT_TRUE(written);
+    QStringList back;
+    ASSERT_TRUE(files::readLines(path, back));
+    EXPECT_EQ(back, QStringList{QStringLiteral("нов ред")});
+    EXPECT_EQ(rightsOf(path), 0600u);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Pln.TXT")});
+}
+
+// The rights the old file gave its group go to that group, not to the user's own, where the
+// user may keep it: a group the user is a member of (every group, for the superuser).
+TEST(Files, AReplacedFileKeepsItsGroupWhereTheUserMayKeepIt) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Pln.TXT"));
+    ASSERT_TRUE(files::writeLines(path, {QStringLiteral("стар ред")}));
+    const QByteArray native = QFile::encodeName(path);
+    std::vector<gid_t> groups(std::size_t(::getgroups(0, nullptr)));
+    groups.resize(std::size_t(::getgroups(int(groups.size()), groups.data())));
+    const auto other =
+        std::find_if(groups.begin(), groups.end(), [](gid_t g) { return g != ::getegid(); });
+    const gid_t kept = other != groups.end() ? *other : gid_t(54321);
+    if (::chown(native.constData(), static_cast<uid_t>(-1), kept) != 0) {
+        GTEST_SKIP() << "the user may keep no group but the own one";
+    }
+    ASSERT_EQ(::chmod(native.constData(), 0640), 0);
+    ASSERT_TRUE(files::writeLines(path, {QStringLiteral("нов ред")}));
+    struct stat s {};
+    ASSERT_EQ(::stat(native.constData(), &s), 0);
+    EXPECT_EQ(s.st_gid, kept);
+    EXPECT_EQ(s.st_mode & 07777, 0640u);
 }
 
 TEST(Files, MissingFileCannotBeRead) {

@@ -97,6 +97,34 @@ TEST_F(FrmTransferTest, ExportWritesTheTickedKindsAndShowsTheirCounts) {
     EXPECT_EQ(count(13), QStringLiteral(" ")); // every count is cleared first
 }
 
+// An export over the file of an earlier one, on a disk that refuses to give the new file the
+// old one's rights (a FAT, exFAT or NTFS partition mounted for every user, a network share
+// mounted for another user): the file is written all the same, counted, and nothing is told.
+TEST_F(FrmTransferTest, AnExportOverAFileOnADiskThatRefusesItsRightsWritesItAllTheSame) {
+    const QString path = QDir(place.path()).filePath(QStringLiteral("Pln.TXT"));
+    ASSERT_TRUE(test::WriteBytes(path, "an earlier export\r\n"));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    int refused = 0;
+    files::setStepHook([&](const QString& step) {
+        if (step == QStringLiteral("rights ") + path) {
+            ++refused;
+            return false;
+        }
+        return true;
+    });
+    screen->tick(4)->setChecked(true);
+    screen->cmdExport()->click();
+    files::setStepHook({});
+    EXPECT_EQ(refused, 1);
+    EXPECT_TRUE(door.messages().empty()) << door.texts().join(u'\n').toStdString();
+    EXPECT_EQ(count(4), QStringLiteral(" 3"));
+    EXPECT_EQ(filesThere(), QStringList{QStringLiteral("Pln.TXT")});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().count("\r\n"), 3);
+}
+
 TEST_F(FrmTransferTest, ImportUnticksTheKindsWithoutAFileAsksOnceAndImportsTheRest) {
     screen->tick(4)->setChecked(true);
     screen->cmdExport()->click();

@@ -8,6 +8,7 @@
 #include "platform/ui/message_door.h"
 #include "support/gui/widget_helpers.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,7 +16,9 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace tandril::test {
 
@@ -59,6 +62,39 @@ private:
     QPointer<QMessageBox> m_seen;
     QStringList m_told;
 };
+
+// Acts on the message box whose text holds `part` once it is up, from inside the event loop
+// of its exec(); a box that never comes up fails the test and the waiting ends.
+inline void whenBoxSays(const QString& part, std::function<void(QMessageBox&)> act) {
+    auto* poll = new QTimer();
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, part, act, waited] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr && box->isVisible() && box->text().contains(part)) {
+            poll->deleteLater();
+            poll->stop();
+            act(*box);
+            return;
+        }
+        if (++*waited > 400) {
+            poll->stop();
+            poll->deleteLater();
+            ADD_FAILURE() << "no box says " << part.toStdString();
+        }
+    });
+    poll->start(25);
+}
+
+// Clicks the box's key of this caption with the mouse.
+inline void clickKey(QMessageBox& box, const QString& caption) {
+    for (QAbstractButton* key : box.buttons()) {
+        if (key->text() == caption) {
+            QTest::mouseClick(key, Qt::LeftButton);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no key " << caption.toStdString();
+}
 
 // Waits until `box` has the keys: its window the active one, the focus in it and its whole
 // text (`text`) selected, so that what is typed next replaces it; and they stay there once

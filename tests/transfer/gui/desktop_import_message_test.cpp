@@ -1,76 +1,48 @@
-// What an import tells after its file, as the user reads it on a desktop: texts cut to their
-// field are shown shortened alike, before and after the cut, so that the message box holds
-// every line of its text.
+// What an import shows as the user sees it on a desktop: texts cut to their field are shown
+// shortened alike, before and after the cut, so that the message box holds every line of its
+// text; and a long run keeps its window whole while it counts.
 #include "support/gui/drawn_texts.h"
+#include "support/gui/program_boxes.h"
 #include "support/gui/widget_helpers.h"
 #include "support/temp_folder.h"
 
 #include "app/kinds.h"
 #include "core/database.h"
 #include "documents/credit_transfer/pln_record.h"
+#include "documents/direct_debit/isk_record.h"
 #include "platform/codec.h"
+#include "platform/files.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/qt_door.h"
+#include "platform/gui/units.h"
 #include "platform/ui/message_door.h"
 #include "transfer/frm_transfer.h"
 #include "transfer/transfer_kinds.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegion>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 namespace tandril::transfer {
 namespace {
 
 using documents::PlnDocument;
 using documents::PlnDocuments;
-
-// Acts on the message box whose text holds `part` once it is up; a box that never comes up
-// fails the test and the waiting ends.
-void whenBoxSays(const QString& part, std::function<void(QMessageBox&)> act) {
-    auto* poll = new QTimer();
-    auto waited = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, part, act, waited] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box != nullptr && box->isVisible() && box->text().contains(part)) {
-            poll->deleteLater();
-            poll->stop();
-            act(*box);
-            return;
-        }
-        if (++*waited > 400) {
-            poll->stop();
-            poll->deleteLater();
-            ADD_FAILURE() << "no box says " << part.toStdString();
-        }
-    });
-    poll->start(25);
-}
-
-// Clicks the box's key of this caption with the mouse.
-void clickKey(QMessageBox& box, const QString& caption) {
-    for (QAbstractButton* key : box.buttons()) {
-        if (key->text() == caption) {
-            QTest::mouseClick(key, Qt::LeftButton);
-            return;
-        }
-    }
-    ADD_FAILURE() << "no key " << caption.toStdString();
-}
 
 class DesktopImportMessage : public ::testing::Test {
 protected:
@@ -89,63 +61,189 @@ protected:
         QApplication::processEvents();
     }
 
+    // The line the program writes for a credit transfer to Банка ДСК, split into its fields.
+    QStringList plnFields() {
+        PlnDocument d;
+        d.Kod = 1;
+        d.DoBanka = QStringLiteral("Банка ДСК");
+        PlnDocuments().write(d);
+        EXPECT_TRUE(ExportKind(*TransferKindOf(4), place.path()));
+        QFile file(QDir(place.path()).filePath(QStringLiteral("Pln.TXT")));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return codec::fromWindows1251(file.readAll()).chopped(2).split(QChar(u'\t'));
+    }
+    // A credit transfer's file of one line, with a name and a note longer than their fields
+    // and no blank in them where a message box could wrap: the import tells of both.
+    void writeCutTexts() {
+        QStringList fields = plnFields();
+        ASSERT_GT(fields.size(), 25);
+        fields[5] = QString(120, QChar(u'Ю'));
+        fields[25] = QString(260, QChar(u'ю'));
+        ASSERT_TRUE(test::WriteBytes(
+            QDir(place.path()).filePath(QStringLiteral("Pln.TXT")),
+            codec::toWindows1251(fields.join(QChar(u'\t')) + QStringLiteral("\r\n"))));
+    }
+    // Ticks the kind with a click, as the user does.
+    void tickWithMouse(std::int16_t code) {
+        QCheckBox* tick = screen->tick(code);
+        QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(6, tick->height() / 2));
+        ASSERT_TRUE(tick->isChecked());
+    }
+
     test::TempProgramFolder folder;
     QTemporaryDir place;
     std::unique_ptr<frmTransfer> screen;
 };
 
 TEST_F(DesktopImportMessage, TextsCutToTheirFieldAreToldWithinTheMessageBox) {
-    // A line as the program writes it, with a name and a note longer than their fields and no
-    // blank in them where the box could wrap.
-    PlnDocument d;
-    d.Kod = 1;
-    d.DoBanka = QStringLiteral("Банка ДСК");
-    PlnDocuments().write(d);
-    ASSERT_TRUE(ExportKind(*TransferKindOf(4), place.path()));
-    const QString path = QDir(place.path()).filePath(QStringLiteral("Pln.TXT"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QStringList fields = codec::fromWindows1251(file.readAll()).chopped(2).split(QChar(u'\t'));
-    file.close();
-    fields[5] = QString(120, QChar(u'Ю'));
-    fields[25] = QString(260, QChar(u'ю'));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(codec::toWindows1251(fields.join(QChar(u'\t')) + QStringLiteral("\r\n")));
-    file.close();
-
-    QCheckBox* tick = screen->tick(4);
-    QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(6, tick->height() / 2));
-    ASSERT_TRUE(tick->isChecked());
+    writeCutTexts();
+    tickWithMouse(4);
 
     bool seen = false;
-    whenBoxSays(QStringLiteral("Преди запис изчиства таблиците?"), [&](QMessageBox& question) {
-        whenBoxSays(QStringLiteral("по-дълги от полето си"), [&](QMessageBox& box) {
-            seen = true;
-            EXPECT_TRUE(test::waitFramed(&box));
-            QApplication::processEvents();
-            auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            ASSERT_NE(label, nullptr);
-            EXPECT_TRUE(box.rect().contains(label->geometry()));
-            EXPECT_TRUE(box.screen()->availableGeometry().contains(box.frameGeometry()));
-            QString drawn;
-            for (const test::DrawnText& run : test::drawnTexts(*label)) {
-                drawn += run.text;
-                EXPECT_LE(run.rect.right(), label->contentsRect().right() + 1)
-                    << run.text.toStdString();
-            }
-            // Both texts of each cut shortened: the text in the file and the one stored.
-            EXPECT_EQ(drawn.count(QStringLiteral("…")), 4) << drawn.toStdString();
-            drawn.remove(QChar(u' ')); // the lines break at blanks
-            EXPECT_TRUE(drawn.contains(QStringLiteral("Ю…\"→\"ЮЮ"))) << drawn.toStdString();
-            EXPECT_TRUE(drawn.contains(QStringLiteral("ю…\"→\"юю")));
-            QTest::keyClick(&box, Qt::Key_Return);
+    test::whenBoxSays(
+        QStringLiteral("Преди запис изчиства таблиците?"), [&](QMessageBox& question) {
+            test::whenBoxSays(QStringLiteral("по-дълги от полето си"), [&](QMessageBox& box) {
+                seen = true;
+                EXPECT_TRUE(test::waitFramed(&box));
+                QApplication::processEvents();
+                auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                ASSERT_NE(label, nullptr);
+                EXPECT_TRUE(box.rect().contains(label->geometry()));
+                EXPECT_TRUE(box.screen()->availableGeometry().contains(box.frameGeometry()));
+                QString drawn;
+                for (const test::DrawnText& run : test::drawnTexts(*label)) {
+                    drawn += run.text;
+                    EXPECT_LE(run.rect.right(), label->contentsRect().right() + 1)
+                        << run.text.toStdString();
+                }
+                // Both texts of each cut shortened: the text in the file and the one stored.
+                EXPECT_EQ(drawn.count(QStringLiteral("…")), 4) << drawn.toStdString();
+                drawn.remove(QChar(u' ')); // the lines break at blanks
+                EXPECT_TRUE(drawn.contains(QStringLiteral("Ю…\"→\"ЮЮ"))) << drawn.toStdString();
+                EXPECT_TRUE(drawn.contains(QStringLiteral("ю…\"→\"юю")));
+                QTest::keyClick(&box, Qt::Key_Return);
+            });
+            test::clickKey(question, QStringLiteral("Добавя"));
         });
-        clickKey(question, QStringLiteral("Добавя"));
-    });
     QTest::mouseClick(screen->cmdImport(), Qt::LeftButton);
     EXPECT_TRUE(seen);
     ASSERT_TRUE(PlnDocuments().read(2).has_value());
     EXPECT_EQ(PlnDocuments().read(2)->note.full(), QString(210, QChar(u'ю')));
+}
+
+// What the screen shows of the window now, in the screen's pixels: the window as the program
+// painted it, and whatever else still stands over it.
+QImage shownOnScreen(const QWidget& window) {
+    const QPoint at = window.mapToGlobal(QPoint(0, 0));
+    return window.screen()
+        ->grabWindow(0, at.x(), at.y(), window.width(), window.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// Where two pictures of a window differ within `area` (the window's own coordinates).
+struct Difference {
+    int pixels = 0;
+    QRect bounds; // the window's coordinates
+};
+Difference differenceWithin(const QImage& one, const QImage& other, const QRegion& area) {
+    Difference d;
+    if (one.size() != other.size()) {
+        ADD_FAILURE() << "the window is shown at another size";
+        d.pixels = 1;
+        return d;
+    }
+    const double ratio = one.devicePixelRatio();
+    for (int y = 0; y < one.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(one.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(other.constScanLine(y));
+        for (int x = 0; x < one.width(); ++x) {
+            const QPoint at(int(x / ratio), int(y / ratio));
+            if ((a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF) && area.contains(at)) {
+                ++d.pixels;
+                d.bounds |= QRect(at, QSize(1, 1));
+            }
+        }
+    }
+    return d;
+}
+
+using DesktopLongRun = DesktopImportMessage;
+
+// An import that counts for seconds, as the user runs it: two kinds ticked, the question
+// answered "Изчиства" with the mouse, the first kind's file telling of its cut texts in a box
+// answered with Enter, then the second kind's 30,000 lines. Once the window manager has had
+// ample time to take each closed box's frame away, nothing of either box (its edge, its close
+// key, its keys) stays over the window while the count runs: where the boxes stood, the screen
+// shows the window as it shows it once the run has ended, the counts aside.
+TEST_F(DesktopLongRun, ClosedBoxesLeaveNothingOverTheWindowWhileTheCountRuns) {
+    writeCutTexts();
+    documents::IskDocument order;
+    order.Kod = 1;
+    order.DoBanka = QStringLiteral("Банка ДСК");
+    documents::IskDocuments().write(order);
+    ASSERT_TRUE(ExportKind(*TransferKindOf(5), place.path()));
+    const QString isk = QDir(place.path()).filePath(QStringLiteral("ISK.TXT"));
+    QFile file(isk);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray line = file.readAll();
+    file.close();
+    constexpr int kLines = 30000;
+    ASSERT_TRUE(test::WriteBytes(isk, line.repeated(kLines)));
+    tickWithMouse(4);
+    tickWithMouse(5);
+
+    // Where the boxes stood on the screen, and when the last of them was answered.
+    QRegion boxes;
+    QElapsedTimer answered;
+    test::whenBoxSays(
+        QStringLiteral("Преди запис изчиства таблиците?"), [&](QMessageBox& question) {
+            EXPECT_TRUE(test::waitFramed(&question));
+            boxes += ui::outerRect(question);
+            test::whenBoxSays(QStringLiteral("по-дълги от полето си"), [&](QMessageBox& told) {
+                EXPECT_TRUE(test::waitFramed(&told));
+                boxes += ui::outerRect(told);
+                answered.start();
+                QTest::keyClick(&told, Qt::Key_Return);
+            });
+            test::clickKey(question, QStringLiteral("Изчиства"));
+        });
+    // The screen is looked at from inside the run, as a block of the long file is read.
+    constexpr qint64 kSettled = 600;
+    QImage during;
+    QString countThen;
+    files::setStepHook([&](const QString& step) {
+        if (during.isNull() && step == QStringLiteral("read ") + isk && answered.isValid() &&
+            answered.elapsed() >= kSettled) {
+            countThen = screen->countLabel(5)->text();
+            during = shownOnScreen(*screen);
+        }
+        return true;
+    });
+    QTest::mouseClick(screen->cmdImport(), Qt::LeftButton);
+    files::setStepHook({});
+    ASSERT_FALSE(boxes.isEmpty());
+    ASSERT_FALSE(during.isNull()) << "the run ended within " << kSettled << " ms of the box";
+    EXPECT_EQ(screen->countLabel(5)->text(), QStringLiteral(" %1").arg(kLines));
+    EXPECT_NE(countThen, screen->countLabel(5)->text()) << "looked at once the run had ended";
+    QTest::qWait(200);
+    const QImage after = shownOnScreen(*screen);
+
+    // Where the boxes stood over the window, the counts aside.
+    QRegion area = boxes.translated(-screen->mapToGlobal(QPoint(0, 0))) & screen->rect();
+    ASSERT_FALSE(area.isEmpty());
+    for (std::int16_t code = 1; code <= 13; ++code) {
+        const QLabel* count = screen->countLabel(code);
+        area -= QRect(count->mapTo(screen.get(), QPoint(0, 0)), count->size());
+    }
+    const Difference differ = differenceWithin(during, after, area);
+    const QRect& bounds = differ.bounds;
+    const QRect& stood = area.boundingRect();
+    EXPECT_EQ(differ.pixels, 0) << "at count" << countThen.toStdString() << ", within "
+                                << bounds.x() << "," << bounds.y() << " " << bounds.width() << "x"
+                                << bounds.height() << "; the boxes stood within " << stood.x()
+                                << "," << stood.y() << " " << stood.width() << "x"
+                                << stood.height();
 }
 
 } // namespace
