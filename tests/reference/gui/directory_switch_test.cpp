@@ -13,6 +13,7 @@
 #include "app/kinds.h"
 #include "core/database.h"
 #include "core/firma.h"
+#include "core/gui/main_window.h"
 #include "core/startup.h"
 #include "reference/frm_firma_data.h"
 #include "reference/frm_klients.h"
@@ -346,6 +347,62 @@ TEST_F(DesktopDirectorySwitch, ASwitchTellsNothingAndLeavingTheBoxTellsOnce) {
         EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(c.stored(), before);
     }
+}
+
+// Leaving the program by the main window's „Изход“ while directory boxes hold what was typed
+// and not left (the switch to the main window judged nothing): a text a box's rule refuses is
+// told, the program goes on and that box has the keys; texts the boxes take are stored before
+// the program ends.
+TEST_F(DesktopDirectorySwitch, LeavingTheProgramStoresOrTellsWhatTheBoxesHold) {
+    reference::KlientRow stored;
+    stored.Kod = 1;
+    stored.KlIme = QStringLiteral("Фирма 1");
+    reference::KlientTable().write(stored);
+    reference::KlientPage.assign(reference::kKlientPageRows + 1, reference::KlientRow{});
+    core::Tandril main;
+    int ended = 0;
+    main.endProgram = [&ended] { ++ended; };
+    ASSERT_TRUE(test::showActive(&main));
+    std::unique_ptr<reference::frmFirmaData> firm;
+    test::openActive(firm);
+    const QString name = QStringLiteral("Лумбрат ЕООД");
+    test::retype(firm->box(reference::kFirmaIme), name);
+    std::unique_ptr<reference::frmKlients> klients;
+    test::openActive(klients);
+    QLineEdit* bulstat = klients->fieldBox(reference::kBulstat);
+    test::retype(bulstat, QStringLiteral("123"));
+    const QString exit = QStringLiteral("              Изход ?");
+
+    const auto leave = [&](test::ProgramBoxes& boxes) {
+        main.raise();
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        QTest::qWait(300);
+        EXPECT_TRUE(boxes.told().isEmpty()) << boxes.told().join(u'|').toStdString();
+        test::chooseMenuItem(main.menuBar(), main.menuItem(QStringLiteral("mnuExit")));
+        QApplication::processEvents();
+    };
+    {
+        test::ProgramBoxes boxes(door);
+        leave(boxes);
+        EXPECT_EQ(boxes.told(), (QStringList{exit, QStringLiteral("Невалиден булстат!")}));
+        EXPECT_EQ(ended, 0);
+        EXPECT_TRUE(klients->isVisible());
+        EXPECT_TRUE(firm->isVisible());
+        EXPECT_TRUE(test::waitKeysIn(bulstat, QStringLiteral("123"))) << test::keysHolder();
+    }
+    EXPECT_TRUE(reference::KlientTable().read(1)->Bulstat.trimmed().isEmpty());
+
+    test::retype(bulstat, QStringLiteral("831642181"));
+    {
+        test::ProgramBoxes boxes(door);
+        leave(boxes);
+        EXPECT_EQ(boxes.told(), QStringList{exit});
+        EXPECT_EQ(ended, 1);
+    }
+    EXPECT_EQ(reference::KlientTable().read(1)->Bulstat.trimmed(), QStringLiteral("831642181"));
+    EXPECT_EQ(core::FirmaRecord.ime.trimmedRight(), name);
+    EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
 }
 
 } // namespace
