@@ -57,6 +57,14 @@ protected:
         QTest::keyClick(box, Qt::Key_Tab);
         QApplication::processEvents();
     }
+    // Counterparty `kod`, named "Фирма kod".
+    static void storeKlient(std::int32_t kod, const QString& bulstat = {}) {
+        reference::KlientRow r;
+        r.Kod = kod;
+        r.KlIme = QStringLiteral("Фирма %1").arg(kod);
+        r.Bulstat = bulstat;
+        reference::KlientTable().write(r);
+    }
     static void expectAsLeft(QLineEdit* box, const QString& text) {
         EXPECT_EQ(QApplication::focusWidget(), box);
         EXPECT_EQ(box->text(), text);
@@ -143,10 +151,7 @@ TEST_F(DesktopDirectorySwitch, TheCounterpartiesKeepARowTheyRefused) {
 // is not stored by the switch. What another window changed shows on coming back.
 TEST_F(DesktopDirectorySwitch, TheCounterpartiesKeepANewLineAsItWasLeft) {
     for (std::int32_t kod : {1, 2, 4}) {
-        reference::KlientRow r;
-        r.Kod = kod;
-        r.KlIme = QStringLiteral("Фирма %1").arg(kod);
-        reference::KlientTable().write(r);
+        storeKlient(kod);
     }
     reference::KlientPage.assign(reference::kKlientPageRows + 1, reference::KlientRow{});
     std::unique_ptr<reference::frmKlients> window;
@@ -249,11 +254,7 @@ TEST_F(DesktopDirectorySwitch, TheParagraphsKeepANewLineWhereItWasTyped) {
 // nothing is stored. Back in the window the text waits as typed; leaving the box tells once, in
 // the program's own box, and the box told of has the keys again.
 TEST_F(DesktopDirectorySwitch, ASwitchTellsNothingAndLeavingTheBoxTellsOnce) {
-    reference::KlientRow stored;
-    stored.Kod = 1;
-    stored.KlIme = QStringLiteral("Фирма 1");
-    stored.Bulstat = QStringLiteral("831642181");
-    reference::KlientTable().write(stored);
+    storeKlient(1, QStringLiteral("831642181"));
     reference::ParagrafRow line;
     line.row = 1;
     line.kod = QStringLiteral("5100");
@@ -354,10 +355,7 @@ TEST_F(DesktopDirectorySwitch, ASwitchTellsNothingAndLeavingTheBoxTellsOnce) {
 // told, the program goes on and that box has the keys; texts the boxes take are stored before
 // the program ends.
 TEST_F(DesktopDirectorySwitch, LeavingTheProgramStoresOrTellsWhatTheBoxesHold) {
-    reference::KlientRow stored;
-    stored.Kod = 1;
-    stored.KlIme = QStringLiteral("Фирма 1");
-    reference::KlientTable().write(stored);
+    storeKlient(1);
     reference::KlientPage.assign(reference::kKlientPageRows + 1, reference::KlientRow{});
     core::Tandril main;
     int ended = 0;
