@@ -31,8 +31,9 @@ int rowTop(int b) {
 } // namespace
 
 frmFirmaData::frmFirmaData(QWidget* parent) : DirectoryWindow(parent) {
-    styleFixedWindow(*this, QStringLiteral("frmFirmaData"), QStringLiteral("Данни за фирмата"),
-                     kBackground, ui::formFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    reference::styleFixedWindow(*this, QStringLiteral("frmFirmaData"),
+                                QStringLiteral("Данни за фирмата"), kBackground,
+                                ui::formFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     for (int b = 0; b < kFirmaBoxCount; ++b) {
         const FirmaBoxSpec& def = FirmaBoxOf(b);
         const bool wide = b <= kFirmaBulstat;
@@ -93,7 +94,7 @@ void frmFirmaData::MakeScreen() {
     }
 }
 
-void frmFirmaData::commit(int b, bool enter) {
+void frmFirmaData::commit(int b, bool enter, Tell tell) {
     if (m_busy) {
         return;
     }
@@ -103,7 +104,7 @@ void frmFirmaData::commit(int b, bool enter) {
         refused.release();
         return;
     }
-    if (refused.isHeld() && refused.wasTold(text)) {
+    if (tell == Tell::Once && refused.isHeld() && refused.wasTold(text)) {
         return;
     }
     FirmaCommit result = FirmaCommit::NotWritten;
@@ -139,7 +140,7 @@ bool frmFirmaData::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::FocusOut:
         paintBox(*box, kWhite);
-        if (!m_closing) {
+        if (leavesBox(*event)) {
             commit(b, false);
         }
         break;
@@ -160,6 +161,19 @@ bool frmFirmaData::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     return DirectoryWindow::eventFilter(watched, event);
+}
+
+bool frmFirmaData::commitTyped() {
+    for (int b = 0; b < kFirmaBoxCount; ++b) {
+        QLineEdit* box = m_boxes[std::size_t(b)];
+        if (FirmaChanged(b, box->text())) {
+            commit(b, false, Tell::Again);
+            if (FirmaChanged(b, box->text())) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 bool frmFirmaData::holdsUnstoredEdit() const {

@@ -29,11 +29,15 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool handleKey(int key) override;
-    void reload() override { MakeScreen(); }
+    bool commitTyped() override;
+    // The record lives in memory, and this window alone writes it: nothing to read again.
+    void showRead() override { MakeScreen(); }
     bool holdsUnstoredEdit() const override;
 
 private:
-    void commit(int b, bool enter);
+    enum class Tell { Once, Again };
+    // Commits a box; a refused text told before is told again only with Tell::Again.
+    void commit(int b, bool enter, Tell tell = Tell::Once);
 
     std::array<QLineEdit*, kFirmaBoxCount> m_boxes{};
     // A text the box's field refused, over what the field held then: the box keeps the text

@@ -8,6 +8,7 @@
 #include "find/find_kind.h"
 #include "find/list_line.h"
 #include "platform/gui/colors.h"
+#include "platform/gui/focus_loss.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/units.h"
 #include "platform/ui/message_door.h"
@@ -85,8 +86,9 @@ KlientField refusedField(const KlientBoxes& boxes) {
 } // namespace
 
 frmKlients::frmKlients(QWidget* parent) : DirectoryWindow(parent) {
-    styleFixedWindow(*this, QStringLiteral("frmKlients"), QStringLiteral("Контрагенти"),
-                     kBackground, ui::formFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
+    reference::styleFixedWindow(*this, QStringLiteral("frmKlients"), QStringLiteral("Контрагенти"),
+                                kBackground,
+                                ui::formFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
     buildTopStrip();
     titleLabel(*this, QStringLiteral("Label13"), QStringLiteral("Контрагенти"), kNameLeft, 600,
                kNameWidth, 255, true);
@@ -225,17 +227,9 @@ void frmKlients::Reload() {
     ShowKlientPage();
 }
 
-void frmKlients::reload() {
-    if (m_busy) {
-        return;
-    }
-    bool read = false;
-    whileBusy([&] { read = m_dir.refresh(); });
-    if (read) {
-        ShowKlientPage();
-    } else {
-        m_lblNo->setText(QString::number(m_dir.count()));
-    }
+void frmKlients::cameBack() {
+    // The count follows what other windows stored past the page too.
+    m_lblNo->setText(QString::number(m_dir.count()));
 }
 
 void frmKlients::ShowKlientPage() {
@@ -358,6 +352,13 @@ bool frmKlients::eventFilter(QObject* watched, QEvent* event) {
         return handleKey(k->key());
     }
     case QEvent::FocusIn: {
+        // Coming back from another window or a menu is no move: the box keeps what was typed
+        // into it, with its cursor, and nothing is shown anew.
+        if (ui::focusComesBack(*static_cast<QFocusEvent*>(event)) &&
+            box == fieldBox(CurrentField)) {
+            paintBox(*box, kYellow);
+            break;
+        }
         const auto row = std::find(m_names.begin(), m_names.end(), box);
         if (row != m_names.end()) {
             CurrentField = 0;
@@ -372,15 +373,12 @@ bool frmKlients::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::FocusOut: {
         paintBox(*box, kWhite);
-        if (m_closing) {
+        if (!leavesBox(*event)) {
             break;
         }
-        // The focus going to another window, a menu or another box of the row does not leave
-        // the row: a refused row's texts stay in its boxes, and the user has been told.
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool leavingRow = reason != Qt::ActiveWindowFocusReason &&
-                                reason != Qt::PopupFocusReason &&
-                                !inCurrentRow(QApplication::focusWidget());
+        // The focus going to another box of the row does not leave the row: a refused row's
+        // texts stay in its boxes, and the user has been told.
+        const bool leavingRow = !inCurrentRow(QApplication::focusWidget());
         if (!commitBoxes(leavingRow) && leavingRow) {
             // The mouse took the focus to another row: the refused row gets it back, in the box
             // told of, its text selected for correction.

@@ -34,7 +34,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool handleKey(int key) override;
-    void reload() override;
+    bool commitTyped() override { return commitBoxes(); }
+    bool readAgain() override { return m_dir.refresh(); }
+    void showRead() override { ShowKlientPage(); }
+    void cameBack() override;
     bool holdsUnstoredEdit() const override;
 
 private:

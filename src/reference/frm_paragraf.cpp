@@ -38,8 +38,9 @@ constexpr int kLineHeight = 255;
 } // namespace
 
 frmParagraf::frmParagraf(QWidget* parent) : DirectoryWindow(parent) {
-    styleFixedWindow(*this, QStringLiteral("frmParagraf"), QStringLiteral("Списък на параграфите"),
-                     kBackground, ui::formFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
+    reference::styleFixedWindow(*this, QStringLiteral("frmParagraf"),
+                                QStringLiteral("Списък на параграфите"), kBackground,
+                                ui::formFont(QStringLiteral("Microsoft Sans Serif"), 8.25, true));
     buildTopStrip();
     makeLabel(*this, QStringLiteral("Label1"), QStringLiteral("Параграфи"), kCodeLeft, 585,
               kCodeWidth, 240);
@@ -128,21 +129,10 @@ void frmParagraf::load() {
     }
     whileBusy([&] { m_dir.reload(); });
     MakeScreen();
-    int column = 0;
-    const int line = lineOf(focusWidget(), &column);
-    CurrentLine = line < 0 ? 0 : line;
-    CurrentColumn = line < 0 ? 0 : column;
+    followFocus();
 }
 
-void frmParagraf::reload() {
-    if (m_busy) {
-        return;
-    }
-    bool read = false;
-    whileBusy([&] { read = m_dir.refresh(); });
-    if (read) {
-        MakeScreen();
-    }
+void frmParagraf::followFocus() {
     int column = 0;
     const int line = lineOf(focusWidget(), &column);
     CurrentLine = line < 0 ? 0 : line;
@@ -206,7 +196,12 @@ LineStore frmParagraf::storeLine(int line) {
         return LineStore::Nothing;
     }
     LineStore stored = LineStore::Nothing;
-    whileBusy([&] { stored = m_dir.storeLine(line, code, text); });
+    {
+        // A store that fails is told of the box being left, which has the keys after it.
+        const ui::MessagesAbout about(CurrentColumn == 1 ? m_text[std::size_t(line)]
+                                                         : m_kod[std::size_t(line)]);
+        whileBusy([&] { stored = m_dir.storeLine(line, code, text); });
+    }
     m_nZapis->setText(m_dir.countText());
     return stored;
 }
@@ -300,7 +295,7 @@ bool frmParagraf::eventFilter(QObject* watched, QEvent* event) {
         } else {
             paintLine(line, kWhite, kBlack, kBlack);
         }
-        if (!m_closing && storeLine(line) == LineStore::Refused) {
+        if (leavesBox(*event) && storeLine(line) == LineStore::Refused) {
             // What was typed stays in the line, and so does the focus.
             returnFocusLater([box] { box->setFocus(); });
         }

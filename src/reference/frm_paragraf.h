@@ -32,12 +32,18 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool handleKey(int key) override;
-    void reload() override;
+    bool commitTyped() override { return commitLine(); }
+    bool readAgain() override { return m_dir.refresh(); }
+    void showRead() override { MakeScreen(); }
+    void cameBack() override { followFocus(); }
     bool holdsUnstoredEdit() const override;
 
 private:
     void buildTopStrip();
     void load();
+    // The current line and column are those of the box with the focus (line 0, the code, when
+    // none has it).
+    void followFocus();
     void FocusParagrafCell();
     // Stores the line when its boxes changed.
     LineStore storeLine(int line);

@@ -144,18 +144,8 @@ void KlientDirectory::reload() {
 }
 
 bool KlientDirectory::refresh() {
-    const std::vector<KlientRow> shown = KlientPage;
-    const auto refused = m_refused;
-    const TableSeen<KlientRow> seen = m_seen;
-    reload();
-    if (!seen.holds(KlientPage)) {
-        return true;
-    }
-    // Nothing changed elsewhere on the page: it stays as the user left it.
-    KlientPage = shown;
-    m_refused = refused;
-    m_seen = seen;
-    return false;
+    // A row refused and kept for correction stays with the page; the count follows the table.
+    return m_seen.refresh(KlientPage, m_refused, [this] { reload(); });
 }
 
 bool KlientDirectory::holdsUnstoredRows() const {

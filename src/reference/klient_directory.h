@@ -67,9 +67,8 @@ public:
     // Reads the page again from its top counterparty; from the first when that one is gone,
     // and an empty page when the table is empty.
     void reload();
-    // The window became active again: the page is read again only when the table no longer
-    // holds what the page last read or stored (another window changed it), so that nothing
-    // else moves. True when it was read.
+    // The window became active again: TableSeen::refresh, the count read anew. True when the
+    // page was read.
     bool refresh();
     // Whether a shown row holds a text the table lacks: details typed into a row that has no
     // name yet, or a row whose store failed.

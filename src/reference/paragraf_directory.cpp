@@ -74,18 +74,8 @@ void ParagrafDirectory::reload() {
 }
 
 bool ParagrafDirectory::refresh() {
-    const std::vector<ParagrafRow> shown = ParagrafPage;
-    const QString counted = m_countText;
-    const TableSeen<ParagrafRow> seen = m_seen;
-    reload();
-    if (!seen.holds(ParagrafPage)) {
-        return true;
-    }
-    // Nothing changed elsewhere on the page: it stays as the user left it.
-    ParagrafPage = shown;
-    m_countText = counted;
-    m_seen = seen;
-    return false;
+    // The count box keeps the row number a store put there.
+    return m_seen.refresh(ParagrafPage, m_countText, [this] { reload(); });
 }
 
 void ParagrafDirectory::readFrom(std::int32_t row) {

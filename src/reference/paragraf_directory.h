@@ -51,9 +51,8 @@ public:
 
     // Reads the page again from the row on line 0 (from the first when that row is gone).
     void reload();
-    // The window became active again: the page is read again only when the table no longer
-    // holds what the page last read or stored (another window changed it), so that nothing
-    // else moves, the count box included. True when it was read.
+    // The window became active again: TableSeen::refresh, the count box kept with the page.
+    // True when the page was read.
     bool refresh();
     void navigate(ParagrafMove move);
     // Whether the boxes of a line differ from what it shows.

@@ -37,6 +37,24 @@ public:
         now.read(fresh);
         return now.m_rows == m_rows;
     }
+    // The window became active again: `reread` reads `page` again, unless only this window
+    // changed the table since the page was last read: when the table still holds just what the
+    // page read or stored, the page, this record of it and `kept` (what the directory keeps
+    // beside its page) are put back as they stood. True when the page read anew stands.
+    template <class Kept, class Reread>
+    bool refresh(std::vector<R>& page, Kept& kept, Reread reread) {
+        const std::vector<R> shown = page;
+        const Kept keptBefore = kept;
+        const TableSeen before = *this;
+        reread();
+        if (!before.holds(page)) {
+            return true;
+        }
+        page = shown;
+        kept = keptBefore;
+        *this = before;
+        return false;
+    }
     // Whether the entries `first` to `last` of the page hold a text the table lacks: a row
     // typed into the page and not stored (a line opened by New is none until something is
     // typed into it).

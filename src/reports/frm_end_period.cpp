@@ -119,12 +119,16 @@ void frmEndPeriod::start() {
             ticked.push_back(kind);
         }
     }
-    // A cutoff that is no date closes nothing; an emptied box asks for the undated alone.
-    const ui::MessagesAbout about(m_date);
-    if (!documents::PassesGate(documents::TypedDateStop(
-            QStringLiteral("Изчиства документи до дата"), m_date->text()))) {
-        m_date->setFocus(Qt::OtherFocusReason);
-        return;
+    // A cutoff that is no date closes nothing; an emptied box asks for the undated alone. Only
+    // that message is about the date box: the closing's question and counts leave the keys
+    // where the user left them.
+    {
+        const ui::MessagesAbout about(m_date);
+        if (!documents::PassesGate(documents::TypedDateStop(
+                QStringLiteral("Изчиства документи до дата"), m_date->text()))) {
+            m_date->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
     ClosePeriod(CutoffOf(m_date->text()), ticked);
 }

@@ -1,8 +1,10 @@
 // The period-closing window under the offscreen platform: the ticks of the kinds in the
 // screen's order, "Всички" and "Отменя", the calendar key that fills the date box, Start with a
-// typed cutoff (OK and Cancel at the question), Esc, and its screenshot.
+// typed cutoff (OK and Cancel at the question), Esc, and its screenshot; on a desktop, where
+// the keys go after the date's message and after the closing's own.
 #include "support/fixed_clock.h"
 #include "support/gui/captions.h"
+#include "support/gui/program_boxes.h"
 #include "support/gui/screen_fixture.h"
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
@@ -18,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -208,6 +211,59 @@ TEST_F(FrmEndPeriodTest, Screenshot) {
         window->check(QString::fromLatin1(tag))->setChecked(true);
     }
     test::saveWindow(*window, "frmEndPeriod.png");
+}
+
+// Only the date's own message is about the date box: after it the box has the keys with its
+// text selected. The closing's question and counts are not: answered, they leave the keys on
+// Start, where the user left them, and the date's text as it stood.
+using DesktopEndPeriodKeys = FrmEndPeriodTest;
+
+TEST_F(DesktopEndPeriodKeys, OnlyTheDatesOwnMessageGivesTheDateBoxTheKeys) {
+    window->check(QStringLiteral("BPln"))->setChecked(true);
+    const auto start = [this] {
+        QTest::mouseClick(window->cmdStart(), Qt::LeftButton);
+        QApplication::processEvents();
+        // Long enough for keys given back after a box to land.
+        QTest::qWait(300);
+    };
+    {
+        test::ProgramBoxes boxes(door);
+        test::retype(window->Date1(), QStringLiteral("31.02.2008"));
+        start();
+        EXPECT_EQ(boxes.told().size(), 1);
+        EXPECT_TRUE(test::waitKeysIn(window->Date1(), QStringLiteral("31.02.2008")))
+            << test::keysHolder();
+    }
+    EXPECT_EQ(bplnCount(), 2);
+
+    const QString cutoff = QStringLiteral("31.12.2008");
+    test::retype(window->Date1(), cutoff);
+    const struct {
+        const char* what;
+        QMessageBox::StandardButton answer;
+        int told; // the question, then what the closing did
+        std::int64_t left;
+    } cases[] = {
+        {"question cancelled", QMessageBox::Cancel, 1, 2},
+        {"closing done", QMessageBox::Ok, 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ProgramBoxes boxes(door);
+        boxes.press({c.answer});
+        start();
+        EXPECT_GE(boxes.told().size(), c.told) << boxes.told().join(u'|').toStdString();
+        EXPECT_EQ(bplnCount(), c.left);
+        EXPECT_EQ(window->focusWidget(), window->cmdStart()) << test::keysHolder();
+        // A window manager hands the window back its activation (the offscreen platform has
+        // none to do it).
+        if (QGuiApplication::platformName() != QStringLiteral("offscreen")) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+            EXPECT_EQ(QApplication::focusWidget(), window->cmdStart()) << test::keysHolder();
+        }
+        EXPECT_EQ(window->Date1()->text(), cutoff);
+        EXPECT_TRUE(window->Date1()->selectedText().isEmpty());
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "core/startup.h"
 #include "core/storage_calls.h"
 #include "documents/common/gui/screen_dialogs.h"
+#include "platform/gui/focus_loss.h"
 #include "platform/gui/fonts.h"
 #include "platform/gui/units.h"
 #include "platform/storage/storage_error.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -583,15 +585,14 @@ bool frmKasa::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::FocusIn: {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // While the focus is on its way back to a held row, arriving elsewhere is no move.
         if (m_busy || m_returning) {
             break;
         }
         // Coming back from another window, a message or a menu is no move either: the cell
         // keeps what was typed into it, with its cursor and selection, and nothing is repainted.
-        if ((reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) &&
-            row == CurrentRow && column == CurrentColumn) {
+        if (ui::focusComesBack(*static_cast<QFocusEvent*>(event)) && row == CurrentRow &&
+            column == CurrentColumn) {
             paintFocus();
             break;
         }
@@ -599,10 +600,9 @@ bool frmKasa::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::FocusOut: {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
         paintBox(*static_cast<QLineEdit*>(watched), kWhite);
         // A dialog taking the focus for a while is not the user leaving the cell.
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+        if (ui::focusLossOf(*static_cast<QFocusEvent*>(event)) != ui::FocusLoss::Left ||
             m_returning || m_busy || m_closing) {
             break;
         }

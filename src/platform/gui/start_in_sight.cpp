@@ -1,5 +1,7 @@
 #include "platform/gui/start_in_sight.h"
 
+#include "platform/gui/focus_loss.h"
+
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -19,11 +21,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut) {
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-                m_box.setCursorPosition(0);
-            }
+        if (event->type() == QEvent::FocusOut &&
+            focusLossOf(*static_cast<QFocusEvent*>(event)) == FocusLoss::Left) {
+            m_box.setCursorPosition(0);
         }
         return QObject::eventFilter(watched, event);
     }

@@ -1,6 +1,9 @@
 #include "reference/gui/directory_window.h"
 
+#include "platform/gui/focus_loss.h"
+
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -39,11 +42,25 @@ void DirectoryWindow::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+bool DirectoryWindow::mayLetGo() {
+    return m_closing || commitTyped();
+}
+
+bool DirectoryWindow::leavesBox(const QEvent& focusOut) const {
+    return !m_closing &&
+           ui::focusLossOf(static_cast<const QFocusEvent&>(focusOut)) == ui::FocusLoss::Left;
+}
+
 void DirectoryWindow::changeEvent(QEvent* event) {
     // Coming back to the window shows what other windows changed meanwhile.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_closing && !m_busy &&
         !holdsUnstoredEdit()) {
-        reload();
+        bool read = false;
+        whileBusy([&] { read = readAgain(); });
+        if (read) {
+            showRead();
+        }
+        cameBack();
     }
     QWidget::changeEvent(event);
 }

@@ -1,8 +1,12 @@
 // What the directory and data windows share in their behaviour: a fixed modeless window that
-// sees every key before its boxes, shows what other windows changed whenever it becomes active
-// (never over what the user typed and has not stored), and does not commit the box being
-// edited while it closes (Esc and the close box cancel).
+// sees every key before its boxes, judges and stores what a box holds only when the user leaves
+// it within the window (a switch to another window tells nothing and moves nothing), shows what
+// other windows changed whenever it becomes active (never over what the user typed and has not
+// stored), does not commit the box being edited while it closes (Esc and the close box cancel),
+// and stores what its boxes hold, or says why not, before the program ends.
 #pragma once
+
+#include "core/gui/refusing_window.h"
 
 #include <QWidget>
 #include <functional>
@@ -11,7 +15,7 @@ class QPushButton;
 
 namespace tandril::reference {
 
-class DirectoryWindow : public QWidget {
+class DirectoryWindow : public QWidget, public core::RefusingWindow {
     Q_OBJECT
 public:
     using QWidget::QWidget;
@@ -19,18 +23,37 @@ public:
     // A key of the window by its name ("cmdDel").
     QPushButton* key(const QString& name) const;
 
+    // The program ends: what the boxes hold is judged and stored as leaving them does, since a
+    // switch to the main window did not. False when a text is held back: the user was told,
+    // once more, and its box has the keys.
+    bool mayLetGo() override;
+
 protected:
     // A key the window handles itself; true when it was used.
     virtual bool handleKey(int key) = 0;
-    // The window has just become active: it shows what other windows changed in its data
-    // meanwhile, and nothing else moves (a switch to another window and back, where nothing
-    // changed, leaves every box as it was).
-    virtual void reload() = 0;
+    // Judges and stores what the boxes hold, telling again of a text told before; false when a
+    // text is held back.
+    virtual bool commitTyped() = 0;
+
+    // Coming back to the window (it has just become active) shows what other windows changed
+    // in its data meanwhile, and nothing else moves: `readAgain` reads the data again unless
+    // only this window changed it since it last read it, true when it read; `showRead` then
+    // shows what it read, and `cameBack` follows every return. A switch to another window and
+    // back, where nothing changed elsewhere, leaves every box as it was.
+    virtual bool readAgain() { return true; }
+    virtual void showRead() = 0;
+    virtual void cameBack() {}
     // True while the window holds typed text that is not stored (refused, not yet committed,
     // or kept in its page without being stored): coming back to the window then keeps it
     // instead of reading the stored data over it. The window also becomes active again when
     // its own message box closes.
     virtual bool holdsUnstoredEdit() const { return false; }
+
+    // Whether a box losing the focus (`focusOut`) is the user leaving it within the window,
+    // which judges and stores what it holds: never while the window closes, nor when another
+    // window, a list or a menu takes the focus for a while; what the box holds then waits,
+    // untold, for the user's return.
+    bool leavesBox(const QEvent& focusOut) const;
 
     // Esc: closes without committing what was typed.
     void cancel();

@@ -1,7 +1,7 @@
 // The program's own message boxes, answered as a user answers them: while one of these lives,
 // the Qt door is the program's door in place of the test's scripted one, and every box it
-// shows is read once it is on the screen and closed with Enter. The scripted door is back when
-// it goes.
+// shows is read once it is on the screen and closed with Enter, or with a click on the key the
+// test names for it. The scripted door is back when it goes.
 #pragma once
 
 #include "platform/gui/qt_door.h"
@@ -16,8 +16,10 @@
 #include <QStringList>
 #include <QTest>
 #include <QTimer>
+#include <deque>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 
 namespace tandril::test {
@@ -42,6 +44,10 @@ public:
 
     // The texts of the boxes answered so far.
     const QStringList& told() const { return m_told; }
+    // The next boxes are answered with these keys, in turn, the boxes after them with Enter.
+    void press(std::initializer_list<QMessageBox::StandardButton> keys) {
+        m_keys.insert(m_keys.end(), keys.begin(), keys.end());
+    }
 
 private:
     void answer() {
@@ -54,13 +60,21 @@ private:
         EXPECT_TRUE(waitFramed(box));
         m_told << box->text();
         m_poll.start();
-        QTest::keyClick(box, Qt::Key_Return);
+        if (m_keys.empty()) {
+            QTest::keyClick(box, Qt::Key_Return);
+            return;
+        }
+        QAbstractButton* key = box->button(m_keys.front());
+        m_keys.pop_front();
+        ASSERT_NE(key, nullptr) << box->text().toStdString();
+        QTest::mouseClick(key, Qt::LeftButton);
     }
 
     ui::Door& m_scripted;
     QTimer m_poll;
     QPointer<QMessageBox> m_seen;
     QStringList m_told;
+    std::deque<QMessageBox::StandardButton> m_keys;
 };
 
 // Acts on the message box whose text holds `part` once it is up, from inside the event loop

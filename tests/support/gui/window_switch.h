@@ -46,13 +46,24 @@ inline void waitUntilActivationHolds(QWidget* window) {
     }
 }
 
-inline void switchAwayAndBack(QWidget* window) {
-    QWidget other;
-    other.setWindowTitle(QStringLiteral("Друг прозорец"));
-    auto* box = new QLineEdit(&other);
-    box->setGeometry(10, 10, 200, 24);
-    other.resize(240, 60);
-    box->setFocus();
+// Another window of the program, its box holding the focus, as a user clicks into.
+class OtherWindow : public QWidget {
+public:
+    OtherWindow() {
+        setWindowTitle(QStringLiteral("Друг прозорец"));
+        m_box = new QLineEdit(this);
+        m_box->setGeometry(10, 10, 200, 24);
+        resize(240, 60);
+        m_box->setFocus();
+    }
+    QLineEdit* box() const { return m_box; }
+
+private:
+    QLineEdit* m_box;
+};
+
+// The user brings `other` to the front, away from `window`, and it holds there.
+inline void switchAway(QWidget* window, OtherWindow& other) {
     other.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
     other.raise();
@@ -64,12 +75,24 @@ inline void switchAwayAndBack(QWidget* window) {
     waitUntilActivationHolds(&other);
     ASSERT_TRUE(other.isActiveWindow());
     ASSERT_FALSE(window->isActiveWindow());
-    ASSERT_EQ(QApplication::focusWidget(), box);
+    ASSERT_EQ(QApplication::focusWidget(), other.box());
+}
+
+// The user brings `window` to the front again.
+inline void switchBack(QWidget* window) {
     window->raise();
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     waitUntilActivationHolds(window);
     ASSERT_TRUE(window->isActiveWindow());
+}
+
+inline void switchAwayAndBack(QWidget* window) {
+    OtherWindow other;
+    switchAway(window, other);
+    if (!::testing::Test::HasFatalFailure()) {
+        switchBack(window);
+    }
 }
 
 } // namespace tandril::test

@@ -3,12 +3,12 @@
 #include "core/startup.h"
 #include "documents/common/gui/screen_dialogs.h"
 #include "find/find_kind.h"
+#include "platform/gui/focus_loss.h"
 #include "platform/gui/start_in_sight.h"
 #include "platform/gui/units.h"
 #include "platform/ui/message_door.h"
 #include "reference/paragraf_table.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -794,15 +794,18 @@ bool BoxForm::eventFilter(QObject* watched, QEvent* event) {
         // gives the focus back to the box; after a dialog it may go to another box (a date
         // key sends it to its date), so the box loses the focus colour now and the box that
         // takes the focus shows it: never two yellow boxes at once.
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (m_closing || reason == Qt::PopupFocusReason ||
-            QApplication::activePopupWidget() != nullptr) {
+        if (m_closing) {
             break;
         }
-        if (reason == Qt::ActiveWindowFocusReason) {
-            showAtRest(index);
-        } else {
+        switch (ui::focusLossOf(*static_cast<QFocusEvent*>(event))) {
+        case ui::FocusLoss::Left:
             focusOut(index);
+            break;
+        case ui::FocusLoss::OtherWindow:
+            showAtRest(index);
+            break;
+        case ui::FocusLoss::Popup:
+            break;
         }
         break;
     }

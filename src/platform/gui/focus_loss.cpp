@@ -1,0 +1,23 @@
+#include "platform/gui/focus_loss.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+
+namespace tandril::ui {
+
+FocusLoss focusLossOf(const QFocusEvent& event) {
+    // While a popup is open, Qt may move the focus into it for reasons of its own.
+    if (event.reason() == Qt::PopupFocusReason || QApplication::activePopupWidget() != nullptr) {
+        return FocusLoss::Popup;
+    }
+    if (event.reason() == Qt::ActiveWindowFocusReason) {
+        return FocusLoss::OtherWindow;
+    }
+    return FocusLoss::Left;
+}
+
+bool focusComesBack(const QFocusEvent& event) {
+    return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;
+}
+
+} // namespace tandril::ui
