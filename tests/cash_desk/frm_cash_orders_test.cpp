@@ -525,7 +525,8 @@ QString numberRefused(const QString& text) {
 
 QString amountRefused(const QString& text) {
     return QStringLiteral("Полето „Сумата“ съдържа „") + text +
-           QStringLiteral("“, което не е сума.\r\nВъведете сумата с цифри, например 1 000,50.");
+           QStringLiteral(
+               "“, което не е сума.\r\nВъведете сумата с цифри, например 1\u00a0000,50.");
 }
 
 const QString kThousandInWords = QStringLiteral("Хиляда лв. 50 ст.");
