@@ -1,5 +1,6 @@
 #include "platform/gui/qt_door.h"
 
+#include "platform/gui/start_in_sight.h"
 #include "platform/ui/message_door.h"
 
 #include <QAbstractSpinBox>
@@ -265,17 +266,18 @@ QWidget* ownerWindow() {
     return QApplication::activeWindow();
 }
 
-// The whole text of a box selected, so that what is typed next replaces it.
+// The whole text of a box selected, so that what is typed next replaces it; a line box shows
+// the start of a text longer than itself.
 void selectWholeText(QWidget* box) {
     if (auto* line = qobject_cast<QLineEdit*>(box)) {
-        line->selectAll();
+        selectWholeFromStart(*line);
     } else if (auto* text = qobject_cast<QTextEdit*>(box)) {
         text->selectAll();
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
         plain->selectAll();
     } else if (auto* combo = qobject_cast<QComboBox*>(box)) {
         if (combo->lineEdit() != nullptr) {
-            combo->lineEdit()->selectAll();
+            selectWholeFromStart(*combo->lineEdit());
         }
     } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(box)) {
         spin->selectAll();
