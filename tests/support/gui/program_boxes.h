@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QList>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -39,6 +40,9 @@ public:
 
     // The texts of the boxes answered so far.
     const QStringList& told() const { return m_told; }
+    // The window each of them stood over, in the same order: the window of its parent (none
+    // for a box without one).
+    const QList<QPointer<QWidget>>& over() const { return m_over; }
 
 private:
     void answer() {
@@ -50,6 +54,8 @@ private:
         m_poll.stop();
         EXPECT_TRUE(waitFramed(box));
         m_told << box->text();
+        m_over << QPointer<QWidget>(box->parentWidget() != nullptr ? box->parentWidget()->window()
+                                                                   : nullptr);
         m_poll.start();
         QTest::keyClick(box, Qt::Key_Return);
     }
@@ -58,6 +64,7 @@ private:
     QTimer m_poll;
     QPointer<QMessageBox> m_seen;
     QStringList m_told;
+    QList<QPointer<QWidget>> m_over;
 };
 
 // Waits until `box` has the keys: its window the active one, the focus in it and its whole
