@@ -164,17 +164,18 @@ void frmOborot::start() {
 namespace {
 
 // The period of the boxes; a box without a date is named to the user, takes the keys, and
-// nothing is run.
+// nothing is run. A box is named as every date message names one: its caption without the
+// label's colon.
 std::optional<CashPeriod> periodOrTell(QLineEdit& first, QLineEdit& last) {
-    if (!CashBoxDay(first.text())) {
-        const ui::MessagesAbout about(&first);
-        ui::message(QStringLiteral("Полето „От дата:“ не съдържа дата (дд.мм.гггг)."));
-        return std::nullopt;
-    }
-    if (!CashBoxDay(last.text())) {
-        const ui::MessagesAbout about(&last);
-        ui::message(QStringLiteral("Полето „До дата:“ не съдържа дата (дд.мм.гггг)."));
-        return std::nullopt;
+    const std::pair<QLineEdit*, QString> boxes[] = {{&first, QStringLiteral("От дата")},
+                                                    {&last, QStringLiteral("До дата")}};
+    for (const auto& [box, name] : boxes) {
+        if (!CashBoxDay(box->text())) {
+            const ui::MessagesAbout about(box);
+            ui::message(QStringLiteral("Полето „") + name +
+                        QStringLiteral("“ не съдържа дата (дд.мм.гггг)."));
+            return std::nullopt;
+        }
     }
     return CashPeriodOf(first.text(), last.text());
 }

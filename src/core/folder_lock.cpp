@@ -54,6 +54,10 @@ void ReleaseDataFolder() {
     lock.folder.clear();
 }
 
+QString LockedDataFolder() {
+    return held().file ? held().folder : QString();
+}
+
 QString HeldByAnotherText(const QString& folder) {
     return QStringLiteral("Програмата вече работи с данните в папката „%1“.\nПродължете в "
                           "отворената програма; второ копие върху същите данни не се стартира.")

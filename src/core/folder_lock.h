@@ -21,6 +21,8 @@ QString FolderLockPath(const QString& folder);
 FolderLock LockDataFolder(const QString& folder);
 // Gives the lock up (at the end of the run, or when start-up ends the program).
 void ReleaseDataFolder();
+// The folder this program holds the lock on, cleaned; empty while it holds none.
+QString LockedDataFolder();
 
 // What the user reads when the folder is refused, naming it and saying what to do.
 QString HeldByAnotherText(const QString& folder);

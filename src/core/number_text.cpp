@@ -169,12 +169,15 @@ TypedReading readTyped(QStringView text, AmountSign sign) {
     return reading;
 }
 
-// "12 500,00": the whole part grouped by blanks, as the refusals' examples write amounts.
+// "12 500,00": the whole part grouped in threes, as the refusals write amounts. The group mark
+// is a no-break space: a message box wraps its text at blanks, and an amount cut into "1" at
+// the end of one line and "000,00" at the start of the next reads as two numbers. The reader
+// of typed amounts takes the mark as a blank: an example pasted back into a box still reads.
 QString groupedAmount(storage::Currency amount) {
     QString text = amount.toString(2, QChar(u','));
     const qsizetype digitsStart = text.startsWith(QChar(u'-')) ? 1 : 0;
     for (qsizetype at = text.indexOf(QChar(u',')) - 3; at > digitsStart; at -= 3) {
-        text.insert(at, QChar(u' '));
+        text.insert(at, QChar(0x00A0));
     }
     return text;
 }
@@ -215,11 +218,12 @@ QString TypedAmountRefusal(const QString& caption, const QString& text, AmountSi
     const QString head = QStringLiteral("Полето „") + caption.simplified() +
                          QStringLiteral("“ съдържа „") + text.trimmed() + QStringLiteral("“");
     const QString example = QStringLiteral("\r\nВъведете сумата с цифри, например ");
+    const QString plainExample = groupedAmount(storage::Currency::fromUnits(1000, 5000));
     if (reading.signed_ && sign == AmountSign::None) {
         const TypedReading withSign = readTyped(text, AmountSign::Allowed);
         if (withSign.amount || withSign.ambiguous) {
             return head + QStringLiteral(", а сумата в него се въвежда без знак.") + example +
-                   QStringLiteral("1 000,50.");
+                   plainExample + QChar(u'.');
         }
     }
     if (reading.ambiguous) {
@@ -227,7 +231,7 @@ QString TypedAmountRefusal(const QString& caption, const QString& text, AmountSi
         return head + QStringLiteral(", което може да е ") + readings + QChar(u'.') + example +
                readings + QChar(u'.');
     }
-    return head + QStringLiteral(", което не е сума.") + example + QStringLiteral("1 000,50.");
+    return head + QStringLiteral(", което не е сума.") + example + plainExample + QChar(u'.');
 }
 
 QString FormatRight(storage::Currency value, int width, int decimals) {

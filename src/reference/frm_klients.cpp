@@ -10,6 +10,7 @@
 #include "platform/gui/colors.h"
 #include "platform/gui/focus_loss.h"
 #include "platform/gui/fonts.h"
+#include "platform/gui/start_in_sight.h"
 #include "platform/gui/units.h"
 #include "platform/ui/message_door.h"
 #include "reference/gui/box_look.h"
@@ -387,7 +388,7 @@ bool frmKlients::eventFilter(QObject* watched, QEvent* event) {
                 CurrentField = field;
                 ShowKlientPage();
                 FocusKlientField();
-                fieldBox(field)->selectAll();
+                ui::selectWholeFromStart(*fieldBox(field));
             });
         }
         break;

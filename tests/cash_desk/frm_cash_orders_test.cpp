@@ -4,6 +4,7 @@
 #include "support/fixed_clock.h"
 #include "support/gui/captions.h"
 #include "support/gui/print_samples.h"
+#include "support/gui/program_boxes.h"
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
@@ -18,6 +19,8 @@
 #include "core/dialogs/frm_save.h"
 #include "core/dialogs/search_state.h"
 #include "core/firma.h"
+#include "core/gui/main_window.h"
+#include "core/gui/single_windows.h"
 #include "core/launcher_registry.h"
 #include "core/startup.h"
 #include "find/find_kind.h"
@@ -323,6 +326,64 @@ TEST_F(FrmCashOrderTest, NewThenSaveStoresANewOrderAndLeavesTheOneBeforeAndItsPo
     }
 }
 
+// Under a window manager, with the main window open: a receipt order saved through the save
+// choice asks its posting question over the order, as it does without the choice; once it is
+// answered the order is the active window again.
+class DesktopCashOrderPosting : public FrmCashOrderTest {
+protected:
+    void SetUp() override {
+        FrmCashOrderTest::SetUp();
+        main = std::make_unique<core::Tandril>();
+        ASSERT_TRUE(test::showActive(main.get()));
+    }
+    void TearDown() override {
+        FrmCashOrderTest::TearDown();
+        main.reset();
+    }
+
+    std::unique_ptr<core::Tandril> main;
+};
+
+TEST_F(DesktopCashOrderPosting, TheQuestionAfterTheSaveChoiceStandsOverTheOrder) {
+    const test::ProgramBoxes boxes(door);
+    test::chooseMenuItem(main->menuBar(), main->menuItem(QStringLiteral("mnuPKO")));
+    pko = dynamic_cast<frmPKO*>(core::OpenSingle(QStringLiteral("mnuPKO")));
+    ASSERT_NE(pko, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pko));
+    // The save choice as the user meets it: framed over the order, "Нов запис" clicked.
+    bool chosen = false;
+    dialogs.runChoice = [&chosen](core::frmSave& dialog) {
+        test::whenModal([&chosen](QWidget* modal) {
+            auto* shown = qobject_cast<core::frmSave*>(modal);
+            ASSERT_NE(shown, nullptr);
+            ASSERT_TRUE(test::waitFramed(shown));
+            chosen = true;
+            QTest::mouseClick(shown->SaveAs(), Qt::LeftButton);
+        });
+        return dialog.run();
+    };
+    const QString question = QStringLiteral("Отразява прихода в касовата книга");
+    for (const bool throughTheChoice : {false, true}) {
+        // The first order takes number 1 without a choice; the second is offered number 2.
+        SCOPED_TRACE(throughTheChoice ? "through the save choice" : "the first order");
+        type(*pko, "Vnositel", QStringLiteral("Мария Иванова"));
+        type(*pko, "suma", QStringLiteral("250"));
+        click(*pko, "cmdSave");
+        EXPECT_EQ(chosen, throughTheChoice);
+        ASSERT_EQ(boxes.told().size(), throughTheChoice ? 2 : 1);
+        EXPECT_EQ(boxes.told().back(), question);
+        EXPECT_EQ(boxes.over().back(), pko.data());
+        // The window manager gives the activation back to the window the box stood over.
+        if (QGuiApplication::platformName() != QStringLiteral("offscreen")) {
+            EXPECT_TRUE(
+                QTest::qWaitFor([this] { return QApplication::activeWindow() == pko; }, 3000))
+                << test::keysHolder();
+        }
+    }
+    EXPECT_EQ(PKORecord.Kod, 2);
+    EXPECT_EQ(KasaTable().count(), 2);
+}
+
 TEST_F(FrmCashOrderTest, TheExpenseOrderRefusesANumberOutOfRangeAndPostsAnExpense) {
     rko = new frmRKO();
     rko->show();
@@ -525,7 +586,8 @@ QString numberRefused(const QString& text) {
 
 QString amountRefused(const QString& text) {
     return QStringLiteral("Полето „Сумата“ съдържа „") + text +
-           QStringLiteral("“, което не е сума.\r\nВъведете сумата с цифри, например 1 000,50.");
+           QStringLiteral(
+               "“, което не е сума.\r\nВъведете сумата с цифри, например 1\u00a0000,50.");
 }
 
 const QString kThousandInWords = QStringLiteral("Хиляда лв. 50 ст.");

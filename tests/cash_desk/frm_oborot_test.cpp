@@ -144,17 +144,27 @@ TEST_F(FrmOborotTest, ManyUndatedRowsWithALargeNegativeSumStandWholeInTheBox) {
     expectEveryLineWhole(lines);
 }
 
+// The box is named as the other date messages name theirs: without the label's colon.
 TEST_F(FrmOborotTest, APeriodBoxWithoutADateIsRefusedAndNothingIsShown) {
+    const struct {
+        const char* first;
+        const char* last;
+        const char* told;
+    } cases[] = {
+        {"", "31.03.2008", "Полето „От дата“ не съдържа дата (дд.мм.гггг)."},
+        {"31.02.2008", "31.03.2008", "Полето „От дата“ не съдържа дата (дд.мм.гггг)."},
+        {"01.03.2008", "до края", "Полето „До дата“ не съдържа дата (дд.мм.гггг)."},
+        {"01.03.2008", "", "Полето „До дата“ не съдържа дата (дд.мм.гггг)."},
+    };
     open("K");
-    period("", "31.03.2008");
-    start();
-    EXPECT_TRUE(dialog->Text1()->isHidden());
-    period("01.03.2008", "до края");
-    start();
-    EXPECT_TRUE(dialog->Text1()->isHidden());
-    EXPECT_EQ(door.texts(),
-              QStringList({QStringLiteral("Полето „От дата:“ не съдържа дата (дд.мм.гггг)."),
-                           QStringLiteral("Полето „До дата:“ не съдържа дата (дд.мм.гггг).")}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " / " + c.last);
+        door.clear();
+        period(c.first, c.last);
+        start();
+        EXPECT_TRUE(dialog->Text1()->isHidden());
+        EXPECT_EQ(door.texts(), QStringList{QString::fromUtf8(c.told)});
+    }
 }
 
 TEST_F(FrmOborotTest, AnUnknownModeRunsNothing) {

@@ -155,5 +155,32 @@ TEST_F(FolderLockTest, TheSameProgramKeepsItsFolderAndGivesItUpForAnother) {
     EXPECT_TRUE(door.messages().empty());
 }
 
+// A test's folder gives up the lock taken in it before it is removed: a lock released after
+// its file went with the folder warns that it could not remove the file. A lock on another
+// folder stays.
+TEST(TempProgramFolderLock, IsGivenUpBeforeTheFolderGoes) {
+    static QStringList warned;
+    warned.clear();
+    const struct Listening {
+        QtMessageHandler before = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { warned << text; });
+        ~Listening() { qInstallMessageHandler(before); }
+    } listening;
+    {
+        test::TempProgramFolder kept;
+        {
+            test::TempProgramFolder gone;
+            ASSERT_EQ(LockDataFolder(gone.path()), FolderLock::Taken);
+        }
+        EXPECT_TRUE(LockedDataFolder().isEmpty());
+        ASSERT_EQ(LockDataFolder(kept.path()), FolderLock::Taken);
+        { const test::TempProgramFolder other; }
+        EXPECT_EQ(LockedDataFolder(), QDir::cleanPath(kept.path()));
+        EXPECT_TRUE(QFileInfo::exists(FolderLockPath(kept.path())));
+    }
+    EXPECT_TRUE(LockedDataFolder().isEmpty());
+    EXPECT_TRUE(warned.isEmpty()) << warned.join(u'\n').toStdString();
+}
+
 } // namespace
 } // namespace tandril::core

@@ -2,6 +2,7 @@
 #include "support/locales.h"
 #include "support/qt_printers.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace tandril::core {
@@ -127,10 +128,10 @@ TEST(TypedAmountRefusal, NamesTheBoxAndTheTextAndSaysWhy) {
     EXPECT_EQ(TypedAmountRefusal(QStringLiteral("Сума /Amount"), QStringLiteral(" 12а "),
                                  AmountSign::Allowed),
               QStringLiteral("Полето „Сума /Amount“ съдържа „12а“, което не е сума.\r\n"
-                             "Въведете сумата с цифри, например 1 000,50."));
+                             "Въведете сумата с цифри, например 1\u00a0000,50."));
     EXPECT_EQ(TypedAmountRefusal(QStringLiteral("Сума"), QStringLiteral("-5"), AmountSign::None),
               QStringLiteral("Полето „Сума“ съдържа „-5“, а сумата в него се въвежда без знак."
-                             "\r\nВъведете сумата с цифри, например 1 000,50."));
+                             "\r\nВъведете сумата с цифри, например 1\u00a0000,50."));
     EXPECT_EQ(TypedAmountRefusal(QStringLiteral("Сума"), QStringLiteral("-5"), AmountSign::Allowed),
               QString());
     // A text that reads two ways names both readings, written as they would be typed: the
@@ -142,37 +143,40 @@ TEST(TypedAmountRefusal, NamesTheBoxAndTheTextAndSaysWhy) {
         const char* told;
     } twoWays[] = {
         {" 1.000 ", AmountSign::None,
-         "Полето „Сума“ съдържа „1.000“, което може да е 1 000,00 или 1,00.\r\n"
-         "Въведете сумата с цифри, например 1 000,00 или 1,00."},
+         "Полето „Сума“ съдържа „1.000“, което може да е 1\u00a0000,00 или 1,00.\r\n"
+         "Въведете сумата с цифри, например 1\u00a0000,00 или 1,00."},
         {"12.505", AmountSign::None,
-         "Полето „Сума“ съдържа „12.505“, което може да е 12 505,00 или 12,505.\r\n"
-         "Въведете сумата с цифри, например 12 505,00 или 12,505."},
+         "Полето „Сума“ съдържа „12.505“, което може да е 12\u00a0505,00 или 12,505.\r\n"
+         "Въведете сумата с цифри, например 12\u00a0505,00 или 12,505."},
         {"999.999", AmountSign::None,
-         "Полето „Сума“ съдържа „999.999“, което може да е 999 999,00 или 999,999.\r\n"
-         "Въведете сумата с цифри, например 999 999,00 или 999,999."},
+         "Полето „Сума“ съдържа „999.999“, което може да е 999\u00a0999,00 или 999,999.\r\n"
+         "Въведете сумата с цифри, например 999\u00a0999,00 или 999,999."},
         {"1.005", AmountSign::None,
-         "Полето „Сума“ съдържа „1.005“, което може да е 1 005,00 или 1,005.\r\n"
-         "Въведете сумата с цифри, например 1 005,00 или 1,005."},
+         "Полето „Сума“ съдържа „1.005“, което може да е 1\u00a0005,00 или 1,005.\r\n"
+         "Въведете сумата с цифри, например 1\u00a0005,00 или 1,005."},
         {"12.500", AmountSign::None,
-         "Полето „Сума“ съдържа „12.500“, което може да е 12 500,00 или 12,50.\r\n"
-         "Въведете сумата с цифри, например 12 500,00 или 12,50."},
+         "Полето „Сума“ съдържа „12.500“, което може да е 12\u00a0500,00 или 12,50.\r\n"
+         "Въведете сумата с цифри, например 12\u00a0500,00 или 12,50."},
         {"+1.050", AmountSign::Allowed,
-         "Полето „Сума“ съдържа „+1.050“, което може да е 1 050,00 или 1,05.\r\n"
-         "Въведете сумата с цифри, например 1 050,00 или 1,05."},
+         "Полето „Сума“ съдържа „+1.050“, което може да е 1\u00a0050,00 или 1,05.\r\n"
+         "Въведете сумата с цифри, например 1\u00a0050,00 или 1,05."},
         {"-1.000", AmountSign::Allowed,
-         "Полето „Сума“ съдържа „-1.000“, което може да е -1 000,00 или -1,00.\r\n"
-         "Въведете сумата с цифри, например -1 000,00 или -1,00."},
+         "Полето „Сума“ съдържа „-1.000“, което може да е -1\u00a0000,00 или -1,00.\r\n"
+         "Въведете сумата с цифри, например -1\u00a0000,00 или -1,00."},
         // Where the box takes no sign, the sign is told first.
         {"-1.000", AmountSign::None,
          "Полето „Сума“ съдържа „-1.000“, а сумата в него се въвежда без знак.\r\n"
-         "Въведете сумата с цифри, например 1 000,50."},
+         "Въведете сумата с цифри, например 1\u00a0000,50."},
         {"1.000.000", AmountSign::None, ""},
         {"12,345", AmountSign::None, ""},
     };
     for (const auto& c : twoWays) {
-        EXPECT_EQ(TypedAmountRefusal(QStringLiteral("Сума"), QString::fromUtf8(c.text), c.sign),
-                  QString::fromUtf8(c.told))
-            << c.text;
+        const QString told =
+            TypedAmountRefusal(QStringLiteral("Сума"), QString::fromUtf8(c.text), c.sign);
+        EXPECT_EQ(told, QString::fromUtf8(c.told)) << c.text;
+        // A message box wraps its text at blanks: none may stand inside an amount it names,
+        // or "1" ends one line and "000,00" starts the next.
+        EXPECT_FALSE(told.contains(QRegularExpression(QStringLiteral("\\d \\d")))) << c.text;
     }
 }
 

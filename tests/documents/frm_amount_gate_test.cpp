@@ -71,19 +71,20 @@ const struct {
 
 QString noAmountOf(const QString& caption, const QString& text) {
     return QStringLiteral("Полето „") + caption + QStringLiteral("“ съдържа „") + text +
-           QStringLiteral("“, което не е сума.\r\nВъведете сумата с цифри, например 1 000,50.");
+           QStringLiteral(
+               "“, което не е сума.\r\nВъведете сумата с цифри, например 1\u00a0000,50.");
 }
 
 QString twoWaysOf(const QString& caption, const QString& text) {
     return QStringLiteral("Полето „") + caption + QStringLiteral("“ съдържа „") + text +
-           QStringLiteral("“, което може да е 1 000,00 или 1,00.\r\nВъведете сумата с цифри, "
-                          "например 1 000,00 или 1,00.");
+           QStringLiteral("“, което може да е 1\u00a0000,00 или 1,00.\r\nВъведете сумата с цифри, "
+                          "например 1\u00a0000,00 или 1,00.");
 }
 
 QString signedOf(const QString& caption, const QString& text) {
     return QStringLiteral("Полето „") + caption + QStringLiteral("“ съдържа „") + text +
            QStringLiteral("“, а сумата в него се въвежда без знак.\r\nВъведете сумата с "
-                          "цифри, например 1 000,50.");
+                          "цифри, например 1\u00a0000,50.");
 }
 
 class AmountGateTest : public test::MenuScreenFixture,

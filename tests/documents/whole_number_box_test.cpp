@@ -7,7 +7,7 @@
 namespace tandril::documents {
 namespace {
 
-TEST(WholeNumberBox, TakesAWholeNumberAndTellsATextThatReadsTwoWaysByBothReadings) {
+TEST(WholeNumberBox, TakesAWholeNumberAndTellsWhyItRefusesAText) {
     const QString instead = QStringLiteral(".\r\nВъведете цяло число от -32768 до 32767.");
     const struct {
         const char* typed;
@@ -28,7 +28,14 @@ TEST(WholeNumberBox, TakesAWholeNumberAndTellsATextThatReadsTwoWaysByBothReading
         {"999.999", {}, "може да е 999999 или 999"},
         {"2.5", {}, "не е цяло число"},
         {"1.000.000", {}, "не е цяло число"},
-        {"40000", {}, "не е цяло число"},
+        {"40000", {}, "е извън допустимия обхват"},
+        {"99999", {}, "е извън допустимия обхват"},
+        {"-40000", {}, "е извън допустимия обхват"},
+        {"40000,00", {}, "е извън допустимия обхват"},
+        {"32768", {}, "е извън допустимия обхват"},
+        {"32767", 32767, ""},
+        {"-32768", -32768, ""},
+        {"40000,5", {}, "не е цяло число"},
         {"12а", {}, "не е цяло число"},
     };
     for (const auto& c : cases) {

@@ -1,8 +1,11 @@
 // A fresh program folder for one test: the two database paths point into it, and every
-// connection is closed again when the test ends.
+// connection is closed again when the test ends. A start-up in it takes the folder's lock,
+// which is given up before the folder is removed: the lock file goes with the folder, and a
+// lock released after that could not remove its file.
 #pragma once
 
 #include "core/database.h"
+#include "core/folder_lock.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -20,7 +23,14 @@ public:
         core::CloseDatabases();
         core::SetProgramFolder(m_path);
     }
-    ~TempProgramFolder() { core::CloseDatabases(); }
+    ~TempProgramFolder() {
+        core::CloseDatabases();
+        const QString locked = core::LockedDataFolder();
+        const QString root = QDir::cleanPath(m_dir.path());
+        if (!locked.isEmpty() && (locked == root || locked.startsWith(root + QChar(u'/')))) {
+            core::ReleaseDataFolder();
+        }
+    }
 
     const QString& path() const { return m_path; }
     QString file(const QString& name) const { return QDir(m_path).filePath(name); }

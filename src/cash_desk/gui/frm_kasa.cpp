@@ -11,6 +11,7 @@
 #include "documents/common/gui/screen_dialogs.h"
 #include "platform/gui/focus_loss.h"
 #include "platform/gui/fonts.h"
+#include "platform/gui/start_in_sight.h"
 #include "platform/gui/units.h"
 #include "platform/storage/storage_error.h"
 #include "platform/ui/message_door.h"
@@ -434,7 +435,7 @@ void frmKasa::FocusKasaCell() {
     m_busy = false;
     focusIn(CurrentRow, CurrentColumn);
     // Whatever key brought the focus here, what is typed next replaces the cell's text.
-    box->selectAll();
+    ui::selectWholeFromStart(*box);
 }
 
 void frmKasa::MoveKasaPage(KasaMove move) {
@@ -707,7 +708,7 @@ void frmKasa::doubleClick(int row, int column) {
         QLineEdit* next = cell(row, KasaColumn(CurrentColumn));
         next->setFocus();
         focusIn(row, CurrentColumn);
-        next->selectAll();
+        ui::selectWholeFromStart(*next);
         return;
     }
     CurrentColumn = int(KasaColumn::Razhod);

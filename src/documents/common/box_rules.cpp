@@ -153,6 +153,10 @@ QString WholeNumberStop(const QString& caption, const QString& text) {
         const QString units = sign + number.left(point).toString();
         what = QStringLiteral("може да е ") + units + number.mid(point + 1).toString() +
                QStringLiteral(" или ") + units;
+    } else if (regional::readWholeNumber(typed, regional::Fraction::Refused).error ==
+               regional::WholeNumber::Error::OutOfRange) {
+        // "40000" is a whole number all right: what is wrong with it is its size.
+        what = QStringLiteral("е извън допустимия обхват");
     }
     return QStringLiteral("Полето „") + caption.simplified() + QStringLiteral("“ съдържа „") +
            typed + QStringLiteral("“, което ") + what +

@@ -90,7 +90,8 @@ std::optional<std::int16_t> WholeNumberOf(const QString& text);
 // fraction ("2,7"), a number with anything after it or one out of range.
 std::optional<std::int16_t> TypedWholeNumber(const QString& text);
 // What the user is told of a whole-number box's text that is no such number, the box named by
-// its caption; empty for one.
+// its caption, and why: no whole number, two readings, or a whole number out of range; empty
+// for one.
 QString WholeNumberStop(const QString& caption, const QString& text);
 // A typed date: the date NormalizeDate makes of it, or the zero date. A year outside the
 // window two-digit years are read in makes it no date.

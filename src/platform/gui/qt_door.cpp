@@ -1,5 +1,6 @@
 #include "platform/gui/qt_door.h"
 
+#include "platform/gui/start_in_sight.h"
 #include "platform/ui/message_door.h"
 
 #include <QAbstractSpinBox>
@@ -14,6 +15,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QList>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -253,29 +255,73 @@ public:
     }
 };
 
+// The program's windows, the one most lately made active first. Right after a dialog closes
+// no window is active for a while: the window manager hands the activation back to the window
+// the dialog was opened from only after the dialog has gone.
+class RecentWindows final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate) {
+            if (auto* window = qobject_cast<QWidget*>(watched); window && window->isWindow()) {
+                m_windows.removeAll(nullptr);
+                m_windows.removeAll(window);
+                m_windows.prepend(window);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+    // The window most lately active that is still shown.
+    QWidget* lastShown() const {
+        for (const QPointer<QWidget>& window : m_windows) {
+            if (window != nullptr && window->isVisible()) {
+                return window;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    QList<QPointer<QWidget>> m_windows;
+};
+
+QPointer<RecentWindows>& recentWindows() {
+    static QPointer<RecentWindows> windows;
+    return windows;
+}
+
 // The window a box stands over: the one holding what the box is about, when the caller names
 // it and it is shown, else the active one. Under X the window that was brought forward for the
 // box may not be active yet; standing over it, the box hands the focus back to it when it goes.
+// With none active (a dialog has just closed, its window not yet given back), the window the
+// user worked in last: the one the dialog came from, which the message is about. A box without
+// a window to stand over is put by the window manager over the main window.
 QWidget* ownerWindow() {
     if (auto* subject = qobject_cast<QWidget*>(messageSubject())) {
         if (QWidget* window = subject->window(); window->isVisible()) {
             return window;
         }
     }
-    return QApplication::activeWindow();
+    if (QWidget* active = QApplication::activeWindow(); active != nullptr && active->isVisible()) {
+        return active;
+    }
+    return recentWindows() != nullptr ? recentWindows()->lastShown() : nullptr;
 }
 
-// The whole text of a box selected, so that what is typed next replaces it.
+// The whole text of a box selected, so that what is typed next replaces it; a line box shows
+// the start of a text longer than itself.
 void selectWholeText(QWidget* box) {
     if (auto* line = qobject_cast<QLineEdit*>(box)) {
-        line->selectAll();
+        selectWholeFromStart(*line);
     } else if (auto* text = qobject_cast<QTextEdit*>(box)) {
         text->selectAll();
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
         plain->selectAll();
     } else if (auto* combo = qobject_cast<QComboBox*>(box)) {
         if (combo->lineEdit() != nullptr) {
-            combo->lineEdit()->selectAll();
+            selectWholeFromStart(*combo->lineEdit());
         }
     } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(box)) {
         spin->selectAll();
@@ -493,6 +539,10 @@ void installQtDoor() {
     if (fileLists == nullptr && QCoreApplication::instance() != nullptr) {
         fileLists = new BulgarianFileLists(QCoreApplication::instance());
         QCoreApplication::instance()->installEventFilter(fileLists);
+    }
+    if (recentWindows() == nullptr && QCoreApplication::instance() != nullptr) {
+        recentWindows() = new RecentWindows(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(recentWindows());
     }
 }
 

@@ -62,4 +62,10 @@ void keepStartInSight(QComboBox& combo) {
     }
 }
 
+void selectWholeFromStart(QLineEdit& box) {
+    // Selected backwards: the caret stands where the selection ends, here at the start.
+    const int length = int(box.text().size());
+    box.setSelection(length, -length);
+}
+
 } // namespace tandril::ui

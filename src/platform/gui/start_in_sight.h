@@ -14,4 +14,9 @@ void keepStartInSight(QLineEdit& box);
 // The combo box's own box; the combo box must be editable.
 void keepStartInSight(QComboBox& combo);
 
+// Selects the box's whole text, so that what is typed next replaces it, with the caret at its
+// start: a text longer than the box shows its start, as it did before the box took the keys,
+// and not its end.
+void selectWholeFromStart(QLineEdit& box);
+
 } // namespace tandril::ui

@@ -117,9 +117,9 @@ TEST_F(FrmBPlnTest, TypedTextIsNormalisedWhenTheBoxIsLeft) {
     EXPECT_EQ(BPlnRecord.IBANp.trimmed(), QStringLiteral("BG00"));
 }
 
-// The kind code takes a whole number only: a text that is none, one beyond 16 bits, and "1.000"
-// (a thousand as well as one) are told as the box is left, kept for correction while the code
-// stays, and stop Save.
+// The kind code takes a whole number only: a text that is none, one beyond 16 bits (told as out
+// of range), and "1.000" (a thousand as well as one) are told as the box is left, kept for
+// correction while the code stays, and stop Save.
 TEST_F(FrmBPlnTest, TheKindCodeTellsATextThatIsNoWholeNumberAndKeepsIt) {
     type("VidDoc", QStringLiteral("3"));
     enter();
@@ -128,7 +128,7 @@ TEST_F(FrmBPlnTest, TheKindCodeTellsATextThatIsNoWholeNumberAndKeepsIt) {
         const char* typed;
         const char* what;
     } cases[] = {
-        {"99999", "не е цяло число"},
+        {"99999", "е извън допустимия обхват"},
         {"3а", "не е цяло число"},
         {"1.000", "може да е 1000 или 1"},
         {"40.000", "може да е 40000 или 40"},

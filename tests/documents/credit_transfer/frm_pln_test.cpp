@@ -133,19 +133,26 @@ TEST_F(FrmPlnTest, TypedTextIsNormalisedWhenTheBoxIsLeft) {
 }
 
 // The charges box takes a whole number: letters, a fraction (with a point or a comma), or a
-// number outside the 16-bit field, are told once, as an amount box tells, and kept for correction
-// while the field keeps its number; Save stops until the box is mended.
+// number outside the 16-bit field (told as out of range), are told once, as an amount box tells,
+// and kept for correction while the field keeps its number; Save stops until the box is mended.
 TEST_F(FrmPlnTest, TheChargesBoxTellsATextThatIsNoWholeNumberAndKeepsIt) {
     type("tax", QStringLiteral("2"));
     leave();
     ASSERT_EQ(PlnRecord.tax, 2);
-    for (const QString& typed :
-         {QStringLiteral("abc"), QStringLiteral("40000"), QStringLiteral("3а"),
-          QStringLiteral("2,7"), QStringLiteral("2.7"), QStringLiteral("2.5")}) {
-        SCOPED_TRACE(typed.toStdString());
+    const struct {
+        const char* typed;
+        const char* what; // why it is no charges code
+    } cases[] = {
+        {"abc", "не е цяло число"}, {"40000", "е извън допустимия обхват"},
+        {"3а", "не е цяло число"},  {"2,7", "не е цяло число"},
+        {"2.7", "не е цяло число"}, {"2.5", "не е цяло число"},
+    };
+    for (const auto& c : cases) {
+        const QString typed = QString::fromUtf8(c.typed);
+        SCOPED_TRACE(c.typed);
         const QString told = QStringLiteral("Полето „Такси“ съдържа „") + typed +
-                             QStringLiteral("“, което не е цяло число.\r\nВъведете цяло число "
-                                            "от -32768 до 32767.");
+                             QStringLiteral("“, което ") + QString::fromUtf8(c.what) +
+                             QStringLiteral(".\r\nВъведете цяло число от -32768 до 32767.");
         door.clear();
         type("tax", typed);
         leave();

@@ -128,7 +128,19 @@ TEST_F(FrmMassTest, ARowCountThatIsNoWholeNumberAsAWholeKeepsTheNumberTheOrderHa
     type("rows", QStringLiteral("1250"));
     enter();
     EXPECT_EQ(MassRecord.rows, 1250);
-    for (const char* typed : {"", "abc", "12abc", "40000", "12 3", "2,7", "2.7"}) {
+    const struct {
+        const char* typed;
+        const char* what; // why it is no number of rows
+    } cases[] = {
+        {"", ""},
+        {"abc", "не е цяло число"},
+        {"12abc", "не е цяло число"},
+        {"40000", "е извън допустимия обхват"},
+        {"12 3", "не е цяло число"},
+        {"2,7", "не е цяло число"},
+        {"2.7", "не е цяло число"},
+    };
+    for (const auto& [typed, what] : cases) {
         SCOPED_TRACE(typed);
         door.clear();
         focus("rows");
@@ -144,9 +156,9 @@ TEST_F(FrmMassTest, ARowCountThatIsNoWholeNumberAsAWholeKeepsTheNumberTheOrderHa
             continue;
         }
         const QString told = QStringLiteral("Полето „Брой редове“ съдържа „") +
-                             QString::fromLatin1(typed) +
-                             QStringLiteral("“, което не е цяло число.\r\nВъведете цяло число "
-                                            "от -32768 до 32767.");
+                             QString::fromLatin1(typed) + QStringLiteral("“, което ") +
+                             QString::fromUtf8(what) +
+                             QStringLiteral(".\r\nВъведете цяло число от -32768 до 32767.");
         EXPECT_EQ(door.texts(), QStringList{told});
         EXPECT_EQ(text("rows"), QString::fromLatin1(typed));
         door.clear();

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QList>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -48,6 +49,9 @@ public:
     void press(std::initializer_list<QMessageBox::StandardButton> keys) {
         m_keys.insert(m_keys.end(), keys.begin(), keys.end());
     }
+    // The window each of them stood over, in the same order: the window of its parent (none
+    // for a box without one).
+    const QList<QPointer<QWidget>>& over() const { return m_over; }
 
 private:
     void answer() {
@@ -59,6 +63,8 @@ private:
         m_poll.stop();
         EXPECT_TRUE(waitFramed(box));
         m_told << box->text();
+        m_over << QPointer<QWidget>(box->parentWidget() != nullptr ? box->parentWidget()->window()
+                                                                   : nullptr);
         m_poll.start();
         if (m_keys.empty()) {
             QTest::keyClick(box, Qt::Key_Return);
@@ -75,6 +81,7 @@ private:
     QPointer<QMessageBox> m_seen;
     QStringList m_told;
     std::deque<QMessageBox::StandardButton> m_keys;
+    QList<QPointer<QWidget>> m_over;
 };
 
 // Acts on the message box whose text holds `part` once it is up, from inside the event loop
