@@ -80,7 +80,7 @@ void frmCopy::setRequest(const documents::ReplaceRequest& request) {
     m_text2->clear();
     m_text1->setFont(core::boldSansFont(12));
     m_request = request;
-    m_text1->setText(request.oldText);
+    m_text1->setText(request.startText);
     const documents::DocumentKind* kind = ReplaceKind(request.mode);
     const documents::ReplaceField* field =
         kind ? ReplaceFieldOf(*kind, request.fieldCode) : nullptr;
@@ -114,7 +114,7 @@ void frmCopy::ok() {
     ReplaceOrder order{m_request.mode, m_request.fieldCode, m_text1->text(), m_text2->text()};
     if (!inPlace) {
         // The screen may have changed since F2: what the user typed into the box since stays.
-        order.startText = m_request.oldText;
+        order.startText = m_request.startText;
         order.boxHoldsTyping = m_request.holdsTyping && m_request.holdsTyping();
     }
     QString written;

@@ -44,7 +44,7 @@ bool accepted(const documents::DocumentKind& kind, const documents::ReplaceField
     if (field.how == ReplaceHow::Account && !core::CheckIban(fresh)) {
         return false;
     }
-    if (isBlank(order.oldText)) {
+    if (isBlank(order.replacedOrCopied)) {
         ui::message(QStringLiteral("В поле 1 не е посочена сметка."));
         return false;
     }
@@ -138,7 +138,7 @@ ReplaceResult ReplaceInAllDocuments(const ReplaceOrder& order, QString* written,
         return ReplaceResult::Refused;
     }
     // A blank text copied into every document wipes the field in all of them: only on a yes.
-    if (!inPlace && isBlank(order.oldText) &&
+    if (!inPlace && isBlank(order.replacedOrCopied) &&
         ui::message(QStringLiteral("Изчиства полето във всички документи?"), ui::Buttons::OkCancel,
                     ui::Icon::None, {}, ui::Answer::Cancel) != ui::Answer::Ok) {
         return ReplaceResult::Refused;
@@ -146,7 +146,7 @@ ReplaceResult ReplaceInAllDocuments(const ReplaceOrder& order, QString* written,
     QString text;
     if (inPlace) {
         text = order.newText.trimmed();
-    } else if (const auto copied = copiedText(*kind, *field, order.oldText)) {
+    } else if (const auto copied = copiedText(*kind, *field, order.replacedOrCopied)) {
         text = *copied;
     } else {
         return ReplaceResult::Refused;
@@ -165,7 +165,7 @@ ReplaceResult ReplaceInAllDocuments(const ReplaceOrder& order, QString* written,
             storage::Statement st = c.prepare(
                 QStringLiteral("UPDATE %1 SET %2 = ?1 WHERE trim(%2) = ?2 AND trim(%2) <> ''")
                     .arg(quoted(table.table()), column));
-            st.bind(1, text).bind(2, order.oldText.trimmed()).run();
+            st.bind(1, text).bind(2, order.replacedOrCopied.trimmed()).run();
         } else {
             storage::Statement st = c.prepare(
                 QStringLiteral("UPDATE %1 SET %2 = ?1").arg(quoted(table.table()), column));
@@ -177,7 +177,7 @@ ReplaceResult ReplaceInAllDocuments(const ReplaceOrder& order, QString* written,
         return ReplaceResult::Failed;
     }
     if (inPlace) {
-        kind->replaceInRecord(field->column, order.oldText, text);
+        kind->replaceInRecord(field->column, order.replacedOrCopied, text);
     } else if (copyToRecord) {
         // The document on screen is one of every document: its next Save keeps the copy.
         kind->replaceInRecord(field->column, *kind->recordText(field->column), text);

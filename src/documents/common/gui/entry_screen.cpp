@@ -30,8 +30,8 @@ namespace {
 struct ClosedScreen {
     std::int32_t kod = 0;
     std::uint64_t generation = 0;
-    std::vector<BoxForm::RefusedText> own;
-    std::vector<std::vector<BoxForm::RefusedText>> companions;
+    std::vector<BoxForm::TypedText> own;
+    std::vector<std::vector<BoxForm::TypedText>> companions;
 };
 
 QHash<QString, ClosedScreen>& closedScreens() {
@@ -271,7 +271,7 @@ CompanionWindow* EntryScreen::showCompanion(int index) {
     if (!window) {
         const CompanionSpec made = m_spec.companions[std::size_t(index)].create();
         window = new CompanionWindow(made);
-        window->restoreRefused(m_closedRefused[std::size_t(index)]);
+        window->restoreTyped(m_closedRefused[std::size_t(index)]);
         m_closedRefused[std::size_t(index)].clear();
         // A closed window is no longer the screen's, though it is deleted only later.
         connect(window, &CompanionWindow::closed, this, [this, index, closed = made.closed] {
@@ -334,7 +334,7 @@ void EntryScreen::showEvent(QShowEvent* event) {
         closed.companions.size() != m_closedRefused.size()) {
         return;
     }
-    restoreRefused(closed.own);
+    restoreTyped(closed.own);
     m_closedRefused = closed.companions;
     // A working copy shows what it kept as it was; a repaint would put the record back.
     if (!m_spec.copyOnlyOnSave) {

@@ -168,7 +168,7 @@ private:
     std::vector<QPointer<CompanionWindow>> m_companions;
     // What a closed companion window's boxes held that their fields refused: shown again when
     // it opens, and the gate opens it for them; dropped when the record is replaced.
-    std::vector<std::vector<BoxForm::RefusedText>> m_closedRefused;
+    std::vector<std::vector<BoxForm::TypedText>> m_closedRefused;
     int m_keysPlaced = 0;
     bool m_shown = false;
 };
