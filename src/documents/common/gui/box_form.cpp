@@ -589,7 +589,7 @@ bool BoxForm::boxPassesGate(int index) {
     return false;
 }
 
-std::vector<BoxForm::TypedText> BoxForm::refusedTexts() const {
+std::vector<TypedText> BoxForm::refusedTexts() const {
     std::vector<TypedText> texts;
     for (int i = 0; i < boxCount(); ++i) {
         const Box& b = m_boxes[std::size_t(i)];
@@ -601,7 +601,7 @@ std::vector<BoxForm::TypedText> BoxForm::refusedTexts() const {
     return texts;
 }
 
-std::vector<BoxForm::TypedText> BoxForm::typedTexts() const {
+std::vector<TypedText> BoxForm::typedTexts() const {
     std::vector<TypedText> texts;
     for (int i = 0; i < boxCount(); ++i) {
         const Box& b = m_boxes[std::size_t(i)];

@@ -13,6 +13,7 @@
 #include "documents/common/box_rules.h"
 #include "documents/common/gui/box_table.h"
 #include "documents/common/klient_pick.h"
+#include "documents/common/typed_text.h"
 #include "platform/ui/held_text.h"
 
 #include <QDate>
@@ -81,17 +82,8 @@ public:
     bool boxesPassGate();
     // The same of one box.
     bool boxPassesGate(int index);
-    // A text typed into a box that its field does not hold (one the field refuses, or one a
-    // working copy has not yet taken), with what the field showed under it and whether the
-    // user was told of it: what a window that closes keeps for its next opening, so that no
-    // typing vanishes with it.
-    struct TypedText {
-        QString box;
-        QString text;
-        QString over;
-        bool told = false;
-    };
-    // The typed texts of the boxes whose fields refuse them.
+    // The typed texts of the boxes whose fields refuse them: what a window that closes keeps
+    // for its next opening, so that no refused text vanishes with it.
     std::vector<TypedText> refusedTexts() const;
     // The same of every box whose text is not what its field shows, refused or not: what a
     // working copy keeps when its window closes, since its record holds none of that typing.
