@@ -112,6 +112,8 @@ void frmCopy::ok() {
         kind ? ReplaceFieldOf(*kind, m_request.fieldCode) : nullptr;
     const bool inPlace = field != nullptr && ReplacesWhereItStands(*field);
     ReplaceOrder order{m_request.mode, m_request.fieldCode, m_text1->text(), m_text2->text()};
+    order.replacedOrCopiedBox = m_text1;
+    order.newTextBox = m_text2;
     if (!inPlace) {
         // The screen may have changed since F2: what the user typed into the box since stays.
         order.startText = m_request.startText;
@@ -120,11 +122,8 @@ void frmCopy::ok() {
     QString written;
     bool recordTook = false;
     const ReplaceResult result = ReplaceInAllDocuments(order, &written, &recordTook);
+    // A refused text stays for correction: the box told of has the keys, its text selected.
     if (result != ReplaceResult::Done) {
-        // A copied text the field would not take stays for correction, the cursor in it.
-        if (result == ReplaceResult::Refused && field != nullptr && !inPlace) {
-            m_text1->setFocus(Qt::OtherFocusReason);
-        }
         return;
     }
     // The screen's box takes the new account only when it holds the old one.

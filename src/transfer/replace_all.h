@@ -5,6 +5,7 @@
 // account), or where the user has not changed the field since (a copy).
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <optional>
 
@@ -25,6 +26,10 @@ struct ReplaceOrder {
     // refused, one not yet taken), which the record then leaves alone.
     QString startText = {};
     bool boxHoldsTyping = false;
+    // The dialog's boxes the two texts were typed in: a message about a text is about its box,
+    // which has the keys again once it is answered. Unset: the messages are about nothing.
+    QObject* replacedOrCopiedBox = nullptr;
+    QObject* newTextBox = nullptr;
 };
 
 enum class ReplaceResult {
