@@ -4,7 +4,7 @@
 // takes the document away: the screen drops the number and the user is told once. A window
 // closed with typing in it keeps that typing with its document through the sort and such an
 // import, and the deletion of a reports document that takes the record's place says first that
-// the typing will go.
+// the typing will go; F2's copy finds such a window on its document after the sort.
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
@@ -20,13 +20,16 @@
 #include "core/gui/main_window.h"
 #include "core/gui/single_windows.h"
 #include "core/startup.h"
+#include "documents/budget_transfer/plnb_record.h"
 #include "documents/credit_transfer/frm_pln.h"
 #include "documents/credit_transfer/pln_record.h"
 #include "reports/frm_del_doc.h"
+#include "transfer/frm_copy.h"
 #include "transfer/frm_transfer.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +62,7 @@ protected:
             kind->documentsReplaced();
         }
         documents::PlnRecord = {};
+        documents::PlnBRecord = {};
         cash_desk::PKORecord = {};
         cash_desk::RKORecord = {};
         core::CalendarDate = QDate(2008, 3, 15);
@@ -76,10 +80,13 @@ protected:
         door.clear();
     }
     void TearDown() override {
-        for (const char* name : {"mnuPln", "mnuPKO", "mnuRKO"}) {
+        for (const char* name : {"mnuPln", "mnuPKO", "mnuRKO", "mnuNarBudjet"}) {
             if (QWidget* open = core::OpenSingle(QString::fromLatin1(name))) {
                 open->close();
             }
+        }
+        if (CopyDialog() != nullptr) {
+            CopyDialog()->close();
         }
         QApplication::processEvents();
     }
@@ -441,6 +448,64 @@ TEST_F(ClosedScreensTest, AClosedWindowsTypingFollowsItsDocumentOrTheUserIsToldB
             QApplication::processEvents();
         }
     }
+}
+
+// F2's copy asked for on a budget transfer order whose window then closed holding a date its
+// box refuses, and the sort renumbering that order before OK: the window is still on the order
+// on the record, whatever its number, so the record keeps its date under the refused text, which
+// the window shows again when it opens; every stored order has the copy.
+TEST_F(ClosedScreensTest, FsCopyFindsTheClosedWindowOnItsDocumentAfterTheSort) {
+    documents::PlnBDocuments().main().dropTable();
+    const QString stored = QStringLiteral("05 март 2008 г.");
+    for (const auto& [kod, orderer] : {std::pair{1, "Вита"}, std::pair{2, "агро"}}) {
+        documents::PlnBDocument d;
+        d.Kod = kod;
+        d.nareditel = QString::fromUtf8(orderer);
+        d.pDate = stored;
+        documents::PlnBDocuments().write(d);
+    }
+    documents::EntryScreen* screen = openOn("mnuNarBudjet", 1);
+    ASSERT_NE(screen, nullptr);
+    auto* date = qobject_cast<QLineEdit*>(screen->box(QStringLiteral("pDate")));
+    ASSERT_NE(date, nullptr);
+    date->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(date, Qt::Key_F2);
+    QPointer<frmCopy> dialog = CopyDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Text1()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(dialog->Text1(), Qt::Key_A, Qt::ControlModifier);
+    test::typeText(dialog->Text1(), QStringLiteral("10.12.2026"));
+
+    ASSERT_TRUE(test::showActive(screen));
+    test::retype(date, QStringLiteral("31.02.2026"));
+    QTest::keyClick(date, Qt::Key_Tab);
+    ASSERT_TRUE(screen->holdsRefused(QStringLiteral("pDate")));
+    screen->key(QStringLiteral("cmdExit"))->click();
+    QApplication::processEvents();
+    door.clear();
+    sortFromTheMenu();
+    ASSERT_EQ(documents::PlnBRecord.Kod, 2);
+
+    QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog.isNull());
+    for (const std::int32_t kod : {1, 2}) {
+        EXPECT_EQ(documents::PlnBDocuments().read(kod)->pDate.trimmedRight(),
+                  QStringLiteral("10.12.2026"));
+    }
+    EXPECT_EQ(documents::PlnBRecord.pDate.trimmedRight(), stored);
+
+    door.clear();
+    choose("mnuNarBudjet");
+    QApplication::processEvents();
+    screen =
+        qobject_cast<documents::EntryScreen*>(core::OpenSingle(QStringLiteral("mnuNarBudjet")));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->boxText(QStringLiteral("pDate")), QStringLiteral("31.02.2026"));
+    EXPECT_TRUE(screen->holdsRefused(QStringLiteral("pDate")));
+    EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+    screen->close();
+    QApplication::processEvents();
 }
 
 } // namespace
