@@ -17,8 +17,15 @@ QString nameOf(const documents::DocumentKind& kind) {
 } // namespace
 
 QString DeleteQuestion(const documents::DocumentKind& kind, std::int32_t kod) {
-    return QStringLiteral("Изтрива: ") +
-           core::WithNumber(nameOf(kind) + QStringLiteral(" No:"), kod);
+    QString question =
+        QStringLiteral("Изтрива: ") + core::WithNumber(nameOf(kind) + QStringLiteral(" No:"), kod);
+    // The deleted document takes the record's place: typing over the one there goes with it.
+    if (kind.holdsTyping()) {
+        question += QStringLiteral("\r\nНаписаното в прозореца „%1“ не е записано и ще се "
+                                   "загуби: прозорецът ще покаже изтрития документ.")
+                        .arg(kind.info().title);
+    }
+    return question;
 }
 
 QString DeletedMessage(const documents::DocumentKind& kind, std::int32_t kod) {

@@ -12,7 +12,8 @@ namespace tandril::reports {
 // The question's title.
 inline const QString kReportsBaseTitle = QStringLiteral("БАЗА СПРАВКИ");
 
-// "Изтрива: Вносна Бележка No: 12".
+// "Изтрива: Вносна Бележка No: 12"; a second line when a window of the kind, open or closed,
+// holds typing that the deleted document, taking the record's place, would end.
 QString DeleteQuestion(const documents::DocumentKind& kind, std::int32_t kod);
 // "Вносна Бележка 12 е изтрита.", "Данните са запомнени." and the kind's last line, which names
 // the key of the kind's screen that stores the document back, one a line.

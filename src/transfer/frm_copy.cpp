@@ -80,7 +80,7 @@ void frmCopy::setRequest(const documents::ReplaceRequest& request) {
     m_text2->clear();
     m_text1->setFont(core::boldSansFont(12));
     m_request = request;
-    m_text1->setText(request.oldText);
+    m_text1->setText(request.startText);
     const documents::DocumentKind* kind = ReplaceKind(request.mode);
     const documents::ReplaceField* field =
         kind ? ReplaceFieldOf(*kind, request.fieldCode) : nullptr;
@@ -112,19 +112,18 @@ void frmCopy::ok() {
         kind ? ReplaceFieldOf(*kind, m_request.fieldCode) : nullptr;
     const bool inPlace = field != nullptr && ReplacesWhereItStands(*field);
     ReplaceOrder order{m_request.mode, m_request.fieldCode, m_text1->text(), m_text2->text()};
+    order.replacedOrCopiedBox = m_text1;
+    order.newTextBox = m_text2;
     if (!inPlace) {
         // The screen may have changed since F2: what the user typed into the box since stays.
-        order.startText = m_request.oldText;
+        order.startText = m_request.startText;
         order.boxHoldsTyping = m_request.holdsTyping && m_request.holdsTyping();
     }
     QString written;
     bool recordTook = false;
     const ReplaceResult result = ReplaceInAllDocuments(order, &written, &recordTook);
+    // A refused text stays for correction: the box told of has the keys, its text selected.
     if (result != ReplaceResult::Done) {
-        // A copied text the field would not take stays for correction, the cursor in it.
-        if (result == ReplaceResult::Refused && field != nullptr && !inPlace) {
-            m_text1->setFocus(Qt::OtherFocusReason);
-        }
         return;
     }
     // The screen's box takes the new account only when it holds the old one.

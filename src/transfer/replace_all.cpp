@@ -41,13 +41,18 @@ bool fitsColumn(const documents::DocumentKind& kind, const documents::ReplaceFie
 bool accepted(const documents::DocumentKind& kind, const documents::ReplaceField& field,
               const ReplaceOrder& order) {
     const QString fresh = order.newText.trimmed();
-    if (field.how == ReplaceHow::Account && !core::CheckIban(fresh)) {
-        return false;
+    {
+        const ui::MessagesAbout about(order.newTextBox);
+        if (field.how == ReplaceHow::Account && !core::CheckIban(fresh)) {
+            return false;
+        }
     }
-    if (isBlank(order.oldText)) {
+    if (isBlank(order.replacedOrCopied)) {
+        const ui::MessagesAbout about(order.replacedOrCopiedBox);
         ui::message(QStringLiteral("В поле 1 не е посочена сметка."));
         return false;
     }
+    const ui::MessagesAbout about(order.newTextBox);
     if (isBlank(order.newText)) {
         ui::message(QStringLiteral("В поле 2 не е посочена сметка."));
         return false;
@@ -57,14 +62,16 @@ bool accepted(const documents::DocumentKind& kind, const documents::ReplaceField
 }
 
 // The text a copy writes into every document: as its box would store it. A text the box
-// refuses, or one longer than the column, is told and nothing is written: cut, it would no
-// longer be what the user typed.
+// refuses, or one longer than the column, is told (about `box`, where it was typed) and
+// nothing is written: cut, it would no longer be what the user typed.
 std::optional<QString> copiedText(const documents::DocumentKind& kind,
-                                  const documents::ReplaceField& field, const QString& typed) {
+                                  const documents::ReplaceField& field, const QString& typed,
+                                  QObject* box) {
     if (isBlank(typed)) {
         // Asked about before: the field is emptied in every document.
         return field.how == ReplaceHow::CopyAsTyped ? QStringLiteral(" ") : QString();
     }
+    const ui::MessagesAbout about(box);
     const QString text = field.how == ReplaceHow::CopyTrimmed ? typed.trimmed() : typed;
     const documents::RuledText ruled =
         field.ruled ? field.ruled(text) : documents::RuledText{core::trimBlanksRight(text), {}};
@@ -138,7 +145,7 @@ ReplaceResult ReplaceInAllDocuments(const ReplaceOrder& order, QString* written,
         return ReplaceResult::Refused;
     }
     // A blank text copied into every document wipes the field in all of them: only on a yes.
-    if (!inPlace && isBlank(order.oldText) &&
+    if (!inPlace && isBlank(order.replacedOrCopied) &&
         ui::message(QStringLiteral("Изчиства полето във всички документи?"), ui::Buttons::OkCancel,
                     ui::Icon::None, {}, ui::Answer::Cancel) != ui::Answer::Ok) {
         return ReplaceResult::Refused;
@@ -146,7 +153,8 @@ ReplaceResult ReplaceInAllDocuments(const ReplaceOrder& order, QString* written,
     QString text;
     if (inPlace) {
         text = order.newText.trimmed();
-    } else if (const auto copied = copiedText(*kind, *field, order.oldText)) {
+    } else if (const auto copied =
+                   copiedText(*kind, *field, order.replacedOrCopied, order.replacedOrCopiedBox)) {
         text = *copied;
     } else {
         return ReplaceResult::Refused;
@@ -165,7 +173,7 @@ ReplaceResult ReplaceInAllDocuments(const ReplaceOrder& order, QString* written,
             storage::Statement st = c.prepare(
                 QStringLiteral("UPDATE %1 SET %2 = ?1 WHERE trim(%2) = ?2 AND trim(%2) <> ''")
                     .arg(quoted(table.table()), column));
-            st.bind(1, text).bind(2, order.oldText.trimmed()).run();
+            st.bind(1, text).bind(2, order.replacedOrCopied.trimmed()).run();
         } else {
             storage::Statement st = c.prepare(
                 QStringLiteral("UPDATE %1 SET %2 = ?1").arg(quoted(table.table()), column));
@@ -177,7 +185,7 @@ ReplaceResult ReplaceInAllDocuments(const ReplaceOrder& order, QString* written,
         return ReplaceResult::Failed;
     }
     if (inPlace) {
-        kind->replaceInRecord(field->column, order.oldText, text);
+        kind->replaceInRecord(field->column, order.replacedOrCopied, text);
     } else if (copyToRecord) {
         // The document on screen is one of every document: its next Save keeps the copy.
         kind->replaceInRecord(field->column, *kind->recordText(field->column), text);

@@ -5,6 +5,7 @@
 // account), or where the user has not changed the field since (a copy).
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <optional>
 
@@ -16,15 +17,19 @@ struct ReplaceField;
 namespace tandril::transfer {
 
 struct ReplaceOrder {
-    QString kindCode;  // the descriptor's replace mode ("4")
-    QString fieldCode; // "1", "2", ...
-    QString oldText;   // the old account, or the text to copy
-    QString newText;   // the new account (not used by the copies)
+    QString kindCode;         // the descriptor's replace mode ("4")
+    QString fieldCode;        // "1", "2", ...
+    QString replacedOrCopied; // the old account, or the text to copy
+    QString newText;          // the new account (not used by the copies)
     // A copy: what the screen's box showed when the copy was asked for, and whether the box
     // (or its closed screen) now holds a text of the user's own that the field does not (one it
     // refused, one not yet taken), which the record then leaves alone.
     QString startText = {};
     bool boxHoldsTyping = false;
+    // The dialog's boxes the two texts were typed in: a message about a text is about its box,
+    // which has the keys again once it is answered. Unset: the messages are about nothing.
+    QObject* replacedOrCopiedBox = nullptr;
+    QObject* newTextBox = nullptr;
 };
 
 enum class ReplaceResult {

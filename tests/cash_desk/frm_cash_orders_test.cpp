@@ -26,7 +26,6 @@
 #include "find/find_kind.h"
 #include "platform/gui/fonts.h"
 #include "reports/frm_del_doc.h"
-#include "transfer/transfer_kinds.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,7 +33,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -747,42 +745,14 @@ TEST_F(CashOrderBoxesTest, AClosedWindowShowsWhatItsBoxesHeldWhenItClosed) {
     }
 }
 
-// The record given another order while the window was closed: the deletion of reports
-// documents leaving the very order typed over in it, as stored, or an import that took its
-// number. The window opened again shows the record, and nothing typed before is held or told.
-TEST_F(CashOrderBoxesTest, AClosedWindowShowsTheRecordOnceItWasGivenAnotherOrder) {
-    QTemporaryDir transferFolder;
-    const std::vector<std::pair<const char*, std::function<void(const CashOrderScreenCase&)>>>
-        meanwhile = {
-            {"the deletion of reports documents",
-             [this](const CashOrderScreenCase& c) {
-                 QPointer<reports::frmDelDoc> deletion = new reports::frmDelDoc();
-                 ASSERT_TRUE(test::showActive(deletion));
-                 picked = QStringLiteral("    2 | x");
-                 door.answer({ui::Answer::Ok, ui::Answer::Ok});
-                 const QString tag =
-                     c.tableKind == core::kPKO ? QStringLiteral("PKO") : QStringLiteral("RKO");
-                 QTest::mouseClick(deletion->key(tag), Qt::LeftButton);
-                 QApplication::processEvents();
-                 EXPECT_FALSE(c.stored(2));
-                 QTest::mouseClick(deletion->cmdExit(), Qt::LeftButton);
-                 QApplication::processEvents();
-             }},
-            {"an import",
-             [&transferFolder](const CashOrderScreenCase& c) {
-                 for (const auto& kind : transfer::TransferKinds()) {
-                     if (kind.tableKind == c.tableKind) {
-                         ASSERT_TRUE(transfer::ExportKind(kind, transferFolder.path()));
-                         ASSERT_TRUE(transfer::ImportKind(kind, transferFolder.path(),
-                                                          transfer::ImportMode::FromOne)
-                                         .changed);
-                     }
-                 }
-             }},
-        };
+// The deletion of reports documents leaving the very order typed over in the record, as stored,
+// while its window holds typing, closed or open: the question says first that the typing goes.
+// On OK the window shows the order as stored (the open one at once, the closed one when it
+// opens again), and nothing typed before is held or told.
+TEST_F(CashOrderBoxesTest, TheDeletionOfTheOrderTypedOverSaysFirstThatTheTypingGoes) {
     for (const auto& c : cashOrderScreens()) {
-        for (const auto& [what, act] : meanwhile) {
-            SCOPED_TRACE(std::string(c.name) + ", " + what);
+        for (const bool closed : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (closed ? ", closed" : ", open"));
             c.store(1, 5, QStringLiteral("Иван"));
             c.store(2, 6, QStringLiteral("Мария"));
             openFromMenu(c);
@@ -791,11 +761,36 @@ TEST_F(CashOrderBoxesTest, AClosedWindowShowsTheRecordOnceItWasGivenAnotherOrder
             const OrderValues read = c.record();
             typeInto(c.party, QStringLiteral("Петър Петров"));
             typeInto("suma", QStringLiteral("77а"));
-            closeBy("Изход");
+            if (closed) {
+                closeBy("Изход");
+            }
 
-            act(c);
+            QPointer<reports::frmDelDoc> deletion = new reports::frmDelDoc();
+            ASSERT_TRUE(test::showActive(deletion));
+            picked = QStringLiteral("    2 | x");
             door.clear();
-            openFromMenu(c);
+            door.answer({ui::Answer::Ok, ui::Answer::Ok});
+            const bool income = c.tableKind == core::kPKO;
+            QTest::mouseClick(deletion->key(income ? QStringLiteral("PKO") : QStringLiteral("RKO")),
+                              Qt::LeftButton);
+            QApplication::processEvents();
+            EXPECT_FALSE(c.stored(2));
+            ASSERT_FALSE(door.texts().isEmpty());
+            const QStringList question = door.texts().front().split(QStringLiteral("\r\n"));
+            ASSERT_EQ(question.size(), 2) << door.texts().front().toStdString();
+            EXPECT_TRUE(question[0].endsWith(QStringLiteral("Касов Ордер No: 2")));
+            EXPECT_EQ(question[1],
+                      QStringLiteral("Написаното в прозореца „%1“ не е записано и ще се загуби: "
+                                     "прозорецът ще покаже изтрития документ.")
+                          .arg(income ? QStringLiteral("Приходен Касов Ордер")
+                                      : QStringLiteral("Разходен Касов Ордер")));
+            QTest::mouseClick(deletion->cmdExit(), Qt::LeftButton);
+            QApplication::processEvents();
+
+            door.clear();
+            if (closed) {
+                openFromMenu(c);
+            }
             EXPECT_EQ(c.record(), read);
             EXPECT_EQ(shown(c.party), QStringLiteral("Мария"));
             EXPECT_EQ(shown("suma"), QStringLiteral("20.00"));

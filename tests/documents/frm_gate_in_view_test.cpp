@@ -195,8 +195,9 @@ TEST_F(GateInViewTest, ANewOrderDropsWhatAClosedCompanionHeld) {
 
 TEST_F(GateInViewTest, FTwosCopyOfTheFilingDateTakesOnlyADateAsSaveWouldStoreIt) {
     std::vector<QString> copied;
-    documents::SetReplaceDialogOpener(
-        [&copied](const documents::ReplaceRequest& request) { copied.push_back(request.oldText); });
+    documents::SetReplaceDialogOpener([&copied](const documents::ReplaceRequest& request) {
+        copied.push_back(request.startText);
+    });
     openMenu("mnuNarBudjet");
     QWidget* date = box("pDate");
     QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(4, date->height() / 2));

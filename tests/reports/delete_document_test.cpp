@@ -115,6 +115,32 @@ TEST_F(DeleteDocument, EachKindNamesItsDocumentInItsOwnWords) {
     EXPECT_EQ(kind("RKO").info().upkeep.caption, QStringLiteral("Разходен Касов Ордер"));
 }
 
+// The deleted document takes the record's place: typing a closed window kept for the document
+// on the record goes with it, and the question says so first. Typing kept over a document the
+// record no longer holds, and a window that kept nothing, add nothing to the question.
+TEST_F(DeleteDocument, TheQuestionNamesTheTypingAClosedWindowKeptForTheDocumentOnTheRecord) {
+    DocumentKind& vnos = kind("Vnos");
+    const QString plain = QStringLiteral("Изтрива: Вносна Бележка No: 12");
+    const QString typingGoes =
+        QStringLiteral("\r\nНаписаното в прозореца „%1“ не е записано и ще се загуби: "
+                       "прозорецът ще покаже изтрития документ.")
+            .arg(vnos.info().title);
+    vnos.keepClosedTyping(QStringLiteral("frmVnos"), {});
+    EXPECT_EQ(DeleteQuestion(vnos, 12), plain);
+    vnos.keepClosedTyping(QStringLiteral("frmVnos"),
+                          {0, {{QStringLiteral("suma"), QStringLiteral("12а"), {}, true}}, {}});
+    EXPECT_EQ(DeleteQuestion(vnos, 12), plain + typingGoes);
+
+    door.answer({ui::Answer::Ok});
+    EXPECT_TRUE(DeleteReportsDocument(vnos, 12));
+    ASSERT_FALSE(door.messages().empty());
+    EXPECT_EQ(door.messages()[0].text, plain + typingGoes);
+    // The record holds the deleted document now: the typing was over the one before it.
+    EXPECT_EQ(DeleteQuestion(vnos, 12), plain);
+    EXPECT_FALSE(vnos.takeClosedTyping(QStringLiteral("frmVnos")).has_value());
+    VnosFromArchive = 0;
+}
+
 TEST_F(DeleteDocument, ABudgetTransferOrderGoesFromTheReportsFileOnly) {
     documents::PlnBDocument d;
     d.Kod = 3;

@@ -1,6 +1,7 @@
 // frmCopy opened by F2 from the credit-transfer and budget transfer screens: the one dialog,
 // each F2 starting from its design state, its OK, its checks keeping it open, Esc on Изход, and
 // its picture.
+#include "support/gui/program_boxes.h"
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
@@ -268,7 +269,6 @@ TEST_F(FrmCopyBudgetTest, ACopiedTextIsTakenAsItsBoxTakesItOrToldAndNothingIsWri
         ASSERT_FALSE(dialog.isNull());
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_EQ(dialog->Text1()->text(), c.typed);
-        EXPECT_EQ(QApplication::focusWidget(), dialog->Text1());
         EXPECT_EQ(column(c.box), before);
         dialog->close();
     }
@@ -286,6 +286,63 @@ TEST_F(FrmCopyBudgetTest, ACopiedTextIsTakenAsItsBoxTakesItOrToldAndNothingIsWri
     QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
     EXPECT_EQ(door.texts().size(), 1);
     EXPECT_EQ(column("IBANn"), (QStringList{kOld, kOld, kNew}));
+}
+
+// The dialog's refusals on a desktop, answered in the program's own message box as the user
+// answers them.
+class DesktopCopyDialogKeys : public FrmCopyBudgetTest {};
+
+// After the dialog's own refusal of a typed text the box told of has the keys, in the dialog,
+// with its whole text selected, as after every message about a box: what is typed next
+// replaces that text and nothing else. A date or a code the copy refuses, a new account that is
+// no IBAN, an old or a new account left blank.
+TEST_F(DesktopCopyDialogKeys, AfterARefusalTheBoxToldOfHasTheKeysWithItsTextSelected) {
+    const struct {
+        const char* what;
+        const char* box; // where F2 is pressed
+        QString text1;
+        std::optional<QString> text2; // none: the copy has no second box
+        bool toldOfText2;
+    } cases[] = {
+        {"a date that is none", "pDate", QStringLiteral("31.02.2008"), std::nullopt, false},
+        {"a code too long", "BICp", QStringLiteral("BNBGBGSDXXX12345"), std::nullopt, false},
+        {"a new account that is no IBAN", "IBANn", kOld, QStringLiteral("BG00"), true},
+        {"no old account", "IBANn", QString(), kNew, false},
+        {"no new account", "IBANn", kOld, QString(), true},
+    };
+    const auto typeInto = [](QLineEdit* box, const QString& text) {
+        typeOver(box, text);
+        if (text.isEmpty()) {
+            QTest::keyClick(box, Qt::Key_Delete);
+        }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList before = column(c.box);
+        QPointer<frmCopy> dialog = budgetF2(c.box);
+        ASSERT_NE(dialog, nullptr);
+        typeInto(dialog->Text1(), c.text1);
+        if (c.text2) {
+            typeInto(dialog->Text2(), *c.text2);
+        }
+        QLineEdit* told = c.toldOfText2 ? dialog->Text2() : dialog->Text1();
+        QLineEdit* other = c.toldOfText2 ? dialog->Text1() : dialog->Text2();
+        const QString otherText = other->text();
+        {
+            test::ProgramBoxes boxes(door);
+            QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
+            EXPECT_EQ(boxes.told().size(), 1) << boxes.told().join(u'|').toStdString();
+            EXPECT_TRUE(test::waitKeysIn(told, told->text())) << test::keysHolder();
+        }
+        QTest::keyClicks(static_cast<QWidget*>(nullptr), QStringLiteral("5"));
+        QApplication::processEvents();
+        EXPECT_EQ(told->text(), QStringLiteral("5"));
+        EXPECT_EQ(other->text(), otherText);
+        EXPECT_EQ(column(c.box), before);
+        ASSERT_FALSE(dialog.isNull());
+        dialog->close();
+        QApplication::processEvents();
+    }
 }
 
 // The order on screen is one of every order: after F2's copy its box shows the copy and its

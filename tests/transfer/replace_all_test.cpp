@@ -65,7 +65,7 @@ TEST_F(ReplaceAll, AStoredAccountMatchesWithItsBlanksAsideButNotInAnotherLetterC
 TEST_F(ReplaceAll, ANewAccountThatIsNotAnIbanOrABlankOneIsRefusedWithTheMessagesInOrder) {
     store(1, kOld);
     const struct {
-        const char* oldText;
+        const char* replacedOrCopied;
         const char* newText;
         const char* message;
     } cases[] = {
@@ -77,8 +77,8 @@ TEST_F(ReplaceAll, ANewAccountThatIsNotAnIbanOrABlankOneIsRefusedWithTheMessages
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         door.clear();
-        EXPECT_EQ(ReplaceInAllDocuments(
-                      {"4", "1", QString::fromUtf8(c.oldText), QString::fromUtf8(c.newText)}),
+        EXPECT_EQ(ReplaceInAllDocuments({"4", "1", QString::fromUtf8(c.replacedOrCopied),
+                                         QString::fromUtf8(c.newText)}),
                   ReplaceResult::Refused);
         EXPECT_EQ(door.texts(), QStringList{QString::fromUtf8(c.message)});
     }

@@ -3,6 +3,7 @@
 #include "core/launcher_registry.h"
 
 #include <algorithm>
+#include <map>
 
 namespace tandril::documents {
 
@@ -11,6 +12,17 @@ namespace {
 std::vector<DocumentKind*>& registry() {
     static std::vector<DocumentKind*> kinds;
     return kinds;
+}
+
+// What each closed screen kept, and the document the record held when it closed.
+struct KeptTyping {
+    DocumentIdentity document;
+    ClosedTyping closed;
+};
+
+std::map<std::pair<const DocumentKind*, QString>, KeptTyping>& closedScreens() {
+    static std::map<std::pair<const DocumentKind*, QString>, KeptTyping> kept;
+    return kept;
 }
 
 QString mainReindexName(const DocumentKind& kind) {
@@ -49,6 +61,54 @@ void DocumentKind::refreshNumbers() const {
             s.second.showNumber();
         }
     }
+}
+
+DocumentKind::~DocumentKind() {
+    std::erase_if(closedScreens(), [this](const auto& kept) { return kept.first.first == this; });
+}
+
+void DocumentKind::keepClosedTyping(const QString& screen, ClosedTyping closed) {
+    closedScreens()[{this, screen}] = {recordDocument(), std::move(closed)};
+}
+
+const ClosedTyping* DocumentKind::closedTyping(const QString& screen) const {
+    const auto it = closedScreens().find({this, screen});
+    return it != closedScreens().end() && it->second.document == recordDocument()
+               ? &it->second.closed
+               : nullptr;
+}
+
+std::optional<ClosedTyping> DocumentKind::takeClosedTyping(const QString& screen) {
+    std::optional<ClosedTyping> taken;
+    if (const ClosedTyping* closed = closedTyping(screen)) {
+        taken = *closed;
+    }
+    closedScreens().erase({this, screen});
+    return taken;
+}
+
+bool DocumentKind::holdsTyping() const {
+    for (const auto& s : m_screens) {
+        if (s.second.holdsTyping && s.second.holdsTyping()) {
+            return true;
+        }
+    }
+    for (const auto& [key, kept] : closedScreens()) {
+        if (key.first == this && kept.document == recordDocument() && kept.closed.holdsTyping()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void DocumentKind::tellNumberLostWhileClosed() {
+    const NumberLoss loss = m_numberLost.value_or(NumberLoss{});
+    m_numberLost.reset();
+    ShowRenumberedNotice(m_info.title, loss.why, true, loss.reportsCopies);
+}
+
+void ForgetClosedTyping() {
+    closedScreens().clear();
 }
 
 void RegisterDocumentKind(DocumentKind& kind) {

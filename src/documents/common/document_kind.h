@@ -9,6 +9,7 @@
 #include "core/numbering.h"
 #include "documents/common/box_rules.h"
 #include "documents/common/document_store.h"
+#include "documents/common/typed_text.h"
 #include "find/find_list_kind.h"
 
 #include <QString>
@@ -158,12 +159,22 @@ struct KindInfo {
 struct ScreenHooks {
     std::function<void()> showRecord = {}; // the record was replaced: repaint everything
     std::function<void()> showNumber = {}; // only the number changed
+    // Whether its boxes (or its companion windows') hold typing the record does not.
+    std::function<bool()> holdsTyping = {};
+};
+
+// Which document a kind's record holds. The one rule for "the same document": the record's
+// number cannot tell, since every new document has number 0 and a renumbering moves a stored
+// one to another number, the record following it.
+struct DocumentIdentity {
+    std::uint64_t given = 0; // how many documents the record had been given before this one
+    bool operator==(const DocumentIdentity&) const = default;
 };
 
 class DocumentKind {
 public:
     explicit DocumentKind(KindInfo info) : m_info(std::move(info)) {}
-    virtual ~DocumentKind() = default;
+    virtual ~DocumentKind();
     DocumentKind(const DocumentKind&) = delete;
     DocumentKind& operator=(const DocumentKind&) = delete;
 
@@ -179,19 +190,20 @@ public:
     virtual void rebuildSprIndexes() = 0;
 
     virtual std::int32_t recordKod() const = 0;
-    // Counts the documents the record has been given: it grows whenever the record is replaced
-    // by another document (New, Read, a step, a Delete pick, the deletion of reports
-    // documents, an import that took its number), never while the same document is typed in
-    // or saved. Every new document has number 0: this tells one from the next.
-    std::uint64_t recordGeneration() const { return m_recordGeneration; }
+    // The document the record holds: another one whenever the record is given another document
+    // (New, Read, a step, a Delete pick, the deletion of reports documents), the same while it
+    // is typed in or saved, renumbered (the sort, a repair) or loses its number to an import
+    // that emptied its table.
+    DocumentIdentity recordDocument() const { return {m_documentsGiven}; }
     virtual std::int16_t fromArchive() const = 0;
     // The deletion of a reports-side document: the document `kod` is read, deleted from the
     // reports side, left in the kind's record with the from-reports flag set, and the open
     // screen repainted. False when there was no such document.
     virtual bool takeFromReports(std::int32_t kod) = 0;
     // The main table's documents were replaced (an import that emptied it first): the record
-    // on screen loses its number, and the open screen and the user are told. A renumbering
-    // needs no call: the store takes the record along with its document.
+    // keeps its document without a number, and the open screen and the user are told (the
+    // user, with no screen open, when one opens). A renumbering needs no call: the store
+    // takes the record along with its document.
     virtual void documentsReplaced() = 0;
     // The record on screen takes `newText` in the text column `column` when that field holds
     // `oldText` (blanks at both ends aside); true when it did.
@@ -222,13 +234,43 @@ public:
     void refreshScreens() const;
     void refreshNumbers() const;
 
+    // What the screen named `screen` held when it closed, kept for its next opening on the
+    // document the record holds now (its typing follows that document through every
+    // renumbering).
+    void keepClosedTyping(const QString& screen, ClosedTyping closed);
+    // What the screen kept when it closed on the document the record holds: nothing when it
+    // did not close on it (the record has been given another document since). Taking it
+    // forgets it.
+    const ClosedTyping* closedTyping(const QString& screen) const;
+    std::optional<ClosedTyping> takeClosedTyping(const QString& screen);
+    // Whether typing the record does not hold waits in a window of the kind, open, or closed
+    // on the document the record holds: it is lost once the record is given another document.
+    bool holdsTyping() const;
+    // The record lost its number (an import that emptied the table, a renumbering that did not
+    // find its document) while no screen of the kind was open: what an open screen would have
+    // been told, told now, once.
+    void tellNumberLostWhileClosed();
+
 protected:
     // The record now holds another document.
-    void recordReplaced() { ++m_recordGeneration; }
+    void recordReplaced() {
+        ++m_documentsGiven;
+        m_numberLost.reset();
+    }
+    // The store took the record's number away with no screen open to tell.
+    void numberLostUnseen(Renumbering why, bool reportsCopies) {
+        m_numberLost = NumberLoss{why, reportsCopies};
+    }
 
 private:
+    struct NumberLoss {
+        Renumbering why = Renumbering::Replaced;
+        bool reportsCopies = false;
+    };
+
     KindInfo m_info;
-    std::uint64_t m_recordGeneration = 0;
+    std::uint64_t m_documentsGiven = 0;
+    std::optional<NumberLoss> m_numberLost;
     std::vector<std::pair<int, ScreenHooks>> m_screens;
     int m_lastScreen = 0;
 };
@@ -254,7 +296,9 @@ public:
           m_fromArchive(fromArchive) {
         m_store.addRenumberListener([this] { refreshNumbers(); });
         m_store.setScreenFromReports(fromArchive);
-        m_store.setNoticeSubject(this->info().title, [this] { return hasScreen(); });
+        m_store.setNoticeSubject(
+            this->info().title, [this] { return hasScreen(); },
+            [this](Renumbering why, bool reportsCopies) { numberLostUnseen(why, reportsCopies); });
     }
 
     DocumentStore<R>& store() { return m_store; }
@@ -293,13 +337,9 @@ public:
     }
 
     void documentsReplaced() override {
-        // The document on screen lost its number with its stored row: the record no longer
-        // holds that document. A new one (number 0) is left as it was.
-        const std::int32_t before = recordKod();
+        // The document on screen lost its stored row, not its place on the record: it stays,
+        // typing and all, to be saved anew.
         m_store.screenDocumentGone();
-        if (recordKod() != before) {
-            recordReplaced();
-        }
     }
 
     bool replaceInRecord(const QString& column, const QString& oldText,
@@ -362,6 +402,9 @@ private:
     std::int16_t* m_fromArchive;
     std::int16_t m_noFlag = 0;
 };
+
+// What closed screens kept of their typing is forgotten, as at the program's start.
+void ForgetClosedTyping();
 
 // Registers the kind (it must outlive the program's run): its numbering, its re-index
 // procedures and its find lists go to their registries.

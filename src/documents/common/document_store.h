@@ -114,10 +114,13 @@ public:
         std::erase_if(m_listeners, [id](const auto& l) { return l.first == id; });
     }
     // How the notices name the kind (its title) and whether a screen of it is open: only then
-    // do they speak of the screen. Given by the kind's descriptor.
-    void setNoticeSubject(QString title, std::function<bool()> screenOpen) {
+    // do they speak of the screen; with none open, `unseen` hears that the record lost its
+    // number, for the screen that opens next on it to tell. Given by the kind's descriptor.
+    void setNoticeSubject(QString title, std::function<bool()> screenOpen,
+                          std::function<void(Renumbering why, bool reportsCopies)> unseen = {}) {
         m_title = std::move(title);
         m_screenOpen = std::move(screenOpen);
+        m_unseen = std::move(unseen);
     }
 
     // The record's from-reports flag: a copy taken from a reports file of its own carries that
@@ -202,8 +205,8 @@ public:
     // document on screen is gone, and its number would name another one. The record keeps its
     // data but not its number, its screens are told, and so is the user while one is open.
     void screenDocumentGone() {
-        if (holdsScreenNumber(false) && followScreenNumber(0) && screenOpen()) {
-            ShowRenumberedNotice(m_title, Renumbering::Replaced, true);
+        if (holdsScreenNumber(false) && followScreenNumber(0)) {
+            tellNumberDropped(Renumbering::Replaced, false);
         }
     }
 
@@ -254,6 +257,15 @@ private:
 
     bool screenOpen() const { return m_screenOpen && m_screenOpen(); }
 
+    // The record lost its number: told now on its open screen, else when a screen opens.
+    void tellNumberDropped(Renumbering why, bool reportsCopies) {
+        if (screenOpen()) {
+            ShowRenumberedNotice(m_title, why, true, reportsCopies);
+        } else if (m_unseen) {
+            m_unseen(why, reportsCopies);
+        }
+    }
+
     // Whether the number on screen is one of the main table's (the reports copies of the main
     // file included) or, `ownReportsFile`, one of the reports file's own.
     bool holdsScreenNumber(bool ownReportsFile) const {
@@ -279,14 +291,21 @@ private:
                  },
              .moved =
                  [this, ownReportsFile](const storage::NumberMoves& moves, bool repair) {
-                     const bool cleared =
+                     const Renumbering why = repair ? Renumbering::Repair : Renumbering::Reorder;
+                     const bool dropped =
                          holdsScreenNumber(ownReportsFile) &&
-                         followScreenNumber(moves.newNumberOf(keyOf(*m_screenRecord))) &&
-                         screenOpen();
-                     if (repair || cleared) {
-                         ShowRenumberedNotice(m_title,
-                                              repair ? Renumbering::Repair : Renumbering::Reorder,
-                                              cleared, ownReportsFile);
+                         followScreenNumber(moves.newNumberOf(keyOf(*m_screenRecord)));
+                     // A repair is told whatever it did; the screen that opens next tells
+                     // again that its document lost its number.
+                     if (dropped && screenOpen()) {
+                         ShowRenumberedNotice(m_title, why, true, ownReportsFile);
+                         return;
+                     }
+                     if (repair) {
+                         ShowRenumberedNotice(m_title, why, false, ownReportsFile);
+                     }
+                     if (dropped) {
+                         tellNumberDropped(why, ownReportsFile);
                      }
                  }});
     }
@@ -302,6 +321,7 @@ private:
     SprRepeatedNumbers m_sprRepeated = SprRepeatedNumbers::Renumber;
     QString m_title;
     std::function<bool()> m_screenOpen;
+    std::function<void(Renumbering, bool)> m_unseen;
     std::vector<std::pair<int, std::function<void()>>> m_listeners;
     int m_lastListener = 0;
 };

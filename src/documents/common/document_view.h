@@ -33,6 +33,9 @@ public:
     virtual QString pickDocument(std::int16_t findKind, const QString& caption) = 0;
     // After a Read: where the user goes on typing.
     virtual void focusAfterRead() {}
+    // Whether the screen's boxes (or its companion windows') hold typing the record does not:
+    // lost if another window gives the record another document.
+    virtual bool holdsTyping() const { return false; }
     // Save has its number: a screen whose boxes reach the record only at Save copies them
     // into the record here. Other screens have done so in commitEdits.
     virtual void takeBoxesForSave() {}

@@ -10,12 +10,12 @@
 namespace tandril::documents {
 
 // What the dialog is opened with: the kind's mode ("4" credit-transfer orders), the field
-// code ("1", "2"), the account (or the text) now in the box, and where the new account or the
-// copy goes on the screen.
+// code ("1", "2"), the account (or the text) in the box when the dialog was asked for, and
+// where the new account or the copy goes on the screen.
 struct ReplaceRequest {
     QString mode;
     QString fieldCode;
-    QString oldText;
+    QString startText;
     std::function<void(const QString& newText)> writeBack;
     // The box's text now; unset once its screen has closed.
     std::function<std::optional<QString>()> currentText = {};

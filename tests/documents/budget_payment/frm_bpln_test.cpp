@@ -228,9 +228,9 @@ TEST_F(FrmBPlnTest, F2OpensTheReplaceDialogFromThePayeesAccountAndTheBudgetCodeO
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].mode, QStringLiteral("3"));
     EXPECT_EQ(requests[0].fieldCode, QStringLiteral("1"));
-    EXPECT_EQ(requests[0].oldText, QStringLiteral("BG80BNBG96611020345678"));
+    EXPECT_EQ(requests[0].startText, QStringLiteral("BG80BNBG96611020345678"));
     EXPECT_EQ(requests[1].fieldCode, QStringLiteral("2"));
-    EXPECT_EQ(requests[1].oldText, QStringLiteral("BU 000123"));
+    EXPECT_EQ(requests[1].startText, QStringLiteral("BU 000123"));
     requests[1].writeBack(QStringLiteral("BU 000999 "));
     EXPECT_EQ(text("budjetKod"), QStringLiteral("BU 000999"));
     const auto& fields = documents::BPlnKind().info().replaceFields;

@@ -372,7 +372,7 @@ TEST_F(FrmPlnBTest, F2OnSixBoxesOpensTheReplaceDialogWithTheirCodes) {
         ASSERT_FALSE(requests.empty()) << name;
         EXPECT_EQ(requests.back().mode, QStringLiteral("1"));
         EXPECT_EQ(requests.back().fieldCode, code) << name;
-        EXPECT_EQ(requests.back().oldText,
+        EXPECT_EQ(requests.back().startText,
                   date ? QStringLiteral("05.03.2008") : QStringLiteral("Z1"))
             << name;
     }

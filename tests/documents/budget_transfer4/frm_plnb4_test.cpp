@@ -494,7 +494,7 @@ TEST_F(FrmPlnB4Test, F2InAnAccountBoxOpensTheReplaceDialogForFourPaymentOrders) 
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].mode, QStringLiteral("2"));
     EXPECT_EQ(requests[0].fieldCode, QStringLiteral("1"));
-    EXPECT_EQ(requests[0].oldText, QStringLiteral("BG80BNBG96611020345678"));
+    EXPECT_EQ(requests[0].startText, QStringLiteral("BG80BNBG96611020345678"));
     EXPECT_EQ(requests[1].fieldCode, QStringLiteral("2"));
     requests[1].writeBack(QStringLiteral("BG66UNCR70001519562303"));
     EXPECT_EQ(text("IBANn"), QStringLiteral("BG66UNCR70001519562303"));

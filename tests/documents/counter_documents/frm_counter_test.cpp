@@ -270,9 +270,9 @@ TEST_F(FrmCounterTest, F2InTheAccountBoxOpensTheReplaceDialogInTheKindsMode) {
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].mode, QStringLiteral("7"));
     EXPECT_EQ(requests[0].fieldCode, QStringLiteral("1"));
-    EXPECT_EQ(requests[0].oldText, QStringLiteral("BG00"));
+    EXPECT_EQ(requests[0].startText, QStringLiteral("BG00"));
     EXPECT_EQ(requests[1].mode, QStringLiteral("6"));
-    EXPECT_EQ(requests[1].oldText, QStringLiteral("BG01"));
+    EXPECT_EQ(requests[1].startText, QStringLiteral("BG01"));
     SetReplaceDialogOpener({});
 }
 

@@ -683,7 +683,7 @@ TEST_F(FrmPlnTest, F2OpensTheReplaceDialogWhoseAnswerOutlivingTheScreenIsDropped
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].mode, QStringLiteral("4"));
     EXPECT_EQ(requests[0].fieldCode, QStringLiteral("2"));
-    EXPECT_EQ(requests[0].oldText, QStringLiteral("BG00"));
+    EXPECT_EQ(requests[0].startText, QStringLiteral("BG00"));
     requests[0].writeBack(QStringLiteral("BG80BNBG96611020345678  "));
     EXPECT_EQ(text("IBANn"), QStringLiteral("BG80BNBG96611020345678"));
     focus("Poluchatel");

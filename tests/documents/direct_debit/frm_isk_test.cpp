@@ -326,7 +326,7 @@ TEST_F(FrmIskTest, F2InAnAccountBoxOpensTheReplaceDialogForDirectDebits) {
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].mode, QStringLiteral("5"));
     EXPECT_EQ(requests[0].fieldCode, QStringLiteral("1"));
-    EXPECT_EQ(requests[0].oldText, QStringLiteral("BG00"));
+    EXPECT_EQ(requests[0].startText, QStringLiteral("BG00"));
 }
 
 TEST_F(FrmIskTest, DateKeysFillTheSubmissionAndExecutionDates) {

@@ -333,14 +333,14 @@ TEST_F(FrmPLNmTest, F2ReplacesAccountsOfForeignCurrencyOrdersNeverOfCreditTransf
     documents::SetReplaceDialogOpener({});
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].fieldCode, QStringLiteral("1"));
-    EXPECT_EQ(requests[0].oldText, old);
+    EXPECT_EQ(requests[0].startText, old);
     EXPECT_EQ(requests[1].fieldCode, QStringLiteral("2"));
 
     // The dialog's run under the screen's kind code: this kind's table, not the credit
     // transfer's.
     EXPECT_EQ(transfer::ReplaceKind(requests[0].mode), &documents::PlnMKind());
     ASSERT_EQ(transfer::ReplaceInAllDocuments(
-                  {requests[0].mode, requests[0].fieldCode, requests[0].oldText, fresh}),
+                  {requests[0].mode, requests[0].fieldCode, requests[0].startText, fresh}),
               transfer::ReplaceResult::Done);
     EXPECT_EQ(PlnMDocuments().read(1)->IBANp.trimmed(), fresh);
     EXPECT_EQ(documents::PlnDocuments().read(1)->IBANp.trimmed(), old);

@@ -1,7 +1,10 @@
 // The sort by name, run from the main window's menu while a credit transfer and a cash receipt
 // order are open on stored documents: each screen follows its document to its new number, and
 // Save overwrites that document without storing a second one. An import that empties the table
-// takes the document away: the screen drops the number and the user is told once.
+// takes the document away: the screen drops the number and the user is told once. A window
+// closed with typing in it keeps that typing with its document through the sort and such an
+// import, and the deletion of a reports document that takes the record's place says first that
+// the typing will go; F2's copy finds such a window on its document after the sort.
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
@@ -11,17 +14,22 @@
 #include "app/kinds.h"
 #include "cash_desk/frm_pko.h"
 #include "cash_desk/pko_record.h"
+#include "cash_desk/rko_record.h"
 #include "core/dialogs/frm_save.h"
 #include "core/dialogs/search_state.h"
 #include "core/gui/main_window.h"
 #include "core/gui/single_windows.h"
 #include "core/startup.h"
+#include "documents/budget_transfer/plnb_record.h"
 #include "documents/credit_transfer/frm_pln.h"
 #include "documents/credit_transfer/pln_record.h"
+#include "reports/frm_del_doc.h"
+#include "transfer/frm_copy.h"
 #include "transfer/frm_transfer.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -34,6 +42,8 @@ namespace {
 
 using cash_desk::PKODocument;
 using cash_desk::PKODocuments;
+using cash_desk::RKODocument;
+using cash_desk::RKODocuments;
 using documents::PlnDocument;
 using documents::PlnDocuments;
 
@@ -52,7 +62,9 @@ protected:
             kind->documentsReplaced();
         }
         documents::PlnRecord = {};
+        documents::PlnBRecord = {};
         cash_desk::PKORecord = {};
+        cash_desk::RKORecord = {};
         core::CalendarDate = QDate(2008, 3, 15);
         core::SearchText.clear();
         dialogs.runChoice = [this](core::frmSave& dialog) {
@@ -68,10 +80,13 @@ protected:
         door.clear();
     }
     void TearDown() override {
-        for (const char* name : {"mnuPln", "mnuPKO"}) {
+        for (const char* name : {"mnuPln", "mnuPKO", "mnuRKO", "mnuNarBudjet"}) {
             if (QWidget* open = core::OpenSingle(QString::fromLatin1(name))) {
                 open->close();
             }
+        }
+        if (CopyDialog() != nullptr) {
+            CopyDialog()->close();
         }
         QApplication::processEvents();
     }
@@ -133,14 +148,32 @@ protected:
         d.pDate = QStringLiteral("05 март 2008 г.");
         PlnDocuments().write(d);
     }
-    static void storePKO(std::int32_t kod, const QString& payer) {
-        PKODocument d;
+    // A cash order `kod` with its own number the same, paid in by or out to `party`.
+    template <class R, class Party>
+    static void storeOrder(documents::DocumentStore<R>& store, std::int16_t R::*number,
+                           Party R::*party, std::int32_t kod, const QString& name) {
+        R d;
         d.Kod = kod;
-        d.PKOno = std::int16_t(kod);
+        d.*number = std::int16_t(kod);
         d.pDate = QDate(2008, 3, kod);
-        d.vnositel = payer;
+        d.*party = name;
         d.suma = storage::Currency::fromUnits(kod * 10);
-        PKODocuments().write(d);
+        store.write(d);
+    }
+    static void storePKO(std::int32_t kod, const QString& payer) {
+        storeOrder(PKODocuments(), &PKODocument::PKOno, &PKODocument::vnositel, kod, payer);
+    }
+    static void storeRKO(std::int32_t kod, const QString& recipient) {
+        storeOrder(RKODocuments(), &RKODocument::RKOno, &RKODocument::Poluchatel, kod, recipient);
+    }
+    // The modal window the last menu choice opened.
+    template <class W> static W* openModal() {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<W*>(w); window != nullptr && window->isVisible()) {
+                return window;
+            }
+        }
+        return nullptr;
     }
 
     test::TempProgramFolder folder;
@@ -228,6 +261,7 @@ TEST_F(SortWithOpenScreens, AnImportThatEmptiesTheTableTakesTheDocumentAwayAndSa
         }
     }
     ASSERT_NE(transfer, nullptr);
+    ASSERT_EQ(transfer, openModal<frmTransfer>());
     QTemporaryDir place;
     transfer->setPlace(place.path());
     QTest::mouseClick(transfer->tick(4), Qt::LeftButton); // the credit transfers
@@ -259,6 +293,219 @@ TEST_F(SortWithOpenScreens, AnImportThatEmptiesTheTableTakesTheDocumentAwayAndSa
     EXPECT_EQ(door.texts(), (QStringList{QStringLiteral("Подрежда таблиците по Наредител?"),
                                          QStringLiteral("Базата е сортирана.")}));
     EXPECT_EQ(pln->windowTitle(), kPlnTitle + QStringLiteral("0"));
+}
+
+// An entry screen as the closed-window cases reach it: from its menu item, a document read
+// into it whose name the sort orders by, a text typed into one box and into another a text its
+// field refuses.
+struct ClosedScreenCase {
+    const char* what;
+    const char* menu;
+    const char* tag; // the kind's: its key on the deletion screen
+    std::int16_t transferRow;
+    QString title;    // the kind's, as the messages name it
+    const char* name; // the box of the name the sort orders by
+    const char* text;
+    void (*store)(std::int32_t kod, const QString& name);
+};
+
+class ClosedScreensTest : public SortWithOpenScreens {
+public:
+    // "Подрежда базата": the document read ("Вита", number 1) goes to number 2.
+    void sort(const ClosedScreenCase&) {
+        sortFromTheMenu();
+        EXPECT_EQ(door.texts(), (QStringList{QStringLiteral("Подрежда таблиците по Наредител?"),
+                                             QStringLiteral("Базата е сортирана.")}));
+    }
+    // The kind exported and imported again with "Изчиства" on the transfer screen.
+    void emptyingImport(const ClosedScreenCase& c) {
+        choose("mnuTransfer");
+        frmTransfer* transfer = openModal<frmTransfer>();
+        ASSERT_NE(transfer, nullptr);
+        QTemporaryDir place;
+        transfer->setPlace(place.path());
+        QTest::mouseClick(transfer->tick(c.transferRow), Qt::LeftButton);
+        QTest::mouseClick(transfer->cmdExport(), Qt::LeftButton);
+        door.press({QStringLiteral("Изчиства")});
+        QTest::mouseClick(transfer->cmdImport(), Qt::LeftButton);
+        QTest::mouseClick(transfer->cmdExit(), Qt::LeftButton);
+        QApplication::processEvents();
+        // No window of the kind is open to be told of it.
+        EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+    }
+    // The other document ("агро", number 2) deleted from the reports side: the question says
+    // that the typing goes; Cancel keeps it, OK deletes.
+    void deletion(const ClosedScreenCase& c) {
+        choose("mnuDelDoc");
+        reports::frmDelDoc* deletion = openModal<reports::frmDelDoc>();
+        ASSERT_NE(deletion, nullptr);
+        picked = QStringLiteral("    2 | x");
+        const QString typingGoes =
+            QStringLiteral("\r\nНаписаното в прозореца „%1“ не е записано и ще се загуби: "
+                           "прозорецът ще покаже изтрития документ.")
+                .arg(c.title);
+        for (const ui::Answer answer : {ui::Answer::Cancel, ui::Answer::Ok}) {
+            door.clear();
+            door.answer({answer, ui::Answer::Ok});
+            QTest::mouseClick(deletion->key(QString::fromLatin1(c.tag)), Qt::LeftButton);
+            QApplication::processEvents();
+            ASSERT_FALSE(door.texts().isEmpty());
+            const QString question = door.texts().front();
+            EXPECT_TRUE(question.startsWith(QStringLiteral("Изтрива: "))) << question.toStdString();
+            EXPECT_TRUE(question.endsWith(QStringLiteral(" No: 2") + typingGoes))
+                << question.toStdString();
+            EXPECT_EQ(door.texts().size(), answer == ui::Answer::Ok ? 2 : 1);
+        }
+        QTest::mouseClick(deletion->cmdExit(), Qt::LeftButton);
+        QApplication::processEvents();
+    }
+};
+
+// What happens to the record while the window is closed, done as the user does it.
+struct ClosedScreenRoad {
+    const char* what;
+    void (ClosedScreensTest::*run)(const ClosedScreenCase& c);
+    bool typingKept;
+    std::int32_t numberAfter; // the record's, once the road is done
+    const char* nameAfter;    // the document the window opens on
+    bool toldAtOpening;       // the window says its document has lost its number
+};
+
+// Each screen closed with a text typed and a refused one in its boxes (told when it was left),
+// then the record's document renumbered, its table emptied by an import, or another document
+// put on the record; the window opened again. The typing follows its document whatever its
+// number, the refused text still held and not told again; the import's loss of the number is
+// told as an open window was told it; where another document took the record's place, the
+// user was asked first, and the window shows that document.
+TEST_F(ClosedScreensTest, AClosedWindowsTypingFollowsItsDocumentOrTheUserIsToldBeforeItGoes) {
+    const ClosedScreenCase screens[] = {
+        {"ПКО", "mnuPKO", "PKO", 11, QStringLiteral("Приходен Касов Ордер"), "Vnositel",
+         "Osnovanie", storePKO},
+        {"РКО", "mnuRKO", "RKO", 12, QStringLiteral("Разходен Касов Ордер"), "Poluchatel",
+         "Osnovanie", storeRKO},
+        {"credit transfer", "mnuPln", "Pln", 4,
+         QStringLiteral("Преводно нареждане за кредитен превод"), "Nareditel", "osnovanie",
+         storePln},
+    };
+    const ClosedScreenRoad roads[] = {
+        {"the sort", &ClosedScreensTest::sort, true, 2, "Вита", false},
+        {"an emptying import", &ClosedScreensTest::emptyingImport, true, 0, "Вита", true},
+        {"the deletion", &ClosedScreensTest::deletion, false, 2, "агро", false},
+    };
+    const QString refused = QStringLiteral("12а");
+    for (const ClosedScreenCase& c : screens) {
+        documents::DocumentKind* kind = nullptr;
+        for (documents::DocumentKind* k : documents::DocumentKinds()) {
+            if (k->info().tag == QString::fromLatin1(c.tag)) {
+                kind = k;
+            }
+        }
+        ASSERT_NE(kind, nullptr) << c.tag;
+        for (const ClosedScreenRoad& road : roads) {
+            SCOPED_TRACE(std::string(c.what) + ", " + road.what);
+            kind->mainTable().dropTable();
+            c.store(1, QStringLiteral("Вита"));
+            c.store(2, QStringLiteral("агро"));
+            documents::EntryScreen* screen = openOn(c.menu, 1);
+            ASSERT_NE(screen, nullptr);
+            ASSERT_EQ(screen->boxText(QString::fromLatin1(c.name)), QStringLiteral("Вита"));
+            test::typeOverAndTab(screen->box(QString::fromLatin1(c.text)),
+                                 QStringLiteral("платено"));
+            test::typeOverAndTab(screen->box(QStringLiteral("suma")), refused);
+            ASSERT_EQ(door.texts().size(), 1) << door.texts().join(u'|').toStdString();
+            screen->key(QStringLiteral("cmdExit"))->click();
+            QApplication::processEvents();
+            door.clear();
+
+            (this->*road.run)(c);
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_EQ(kind->recordKod(), road.numberAfter);
+
+            door.clear();
+            choose(c.menu);
+            QApplication::processEvents();
+            screen = qobject_cast<documents::EntryScreen*>(
+                core::OpenSingle(QString::fromLatin1(c.menu)));
+            ASSERT_NE(screen, nullptr);
+            EXPECT_EQ(screen->boxText(QString::fromLatin1(c.name)),
+                      QString::fromUtf8(road.nameAfter));
+            if (road.typingKept) {
+                EXPECT_EQ(screen->boxText(QString::fromLatin1(c.text)), QStringLiteral("платено"));
+                EXPECT_EQ(screen->boxText(QStringLiteral("suma")), refused);
+                EXPECT_TRUE(screen->holdsRefused(QStringLiteral("suma")));
+            } else {
+                EXPECT_NE(screen->boxText(QString::fromLatin1(c.text)), QStringLiteral("платено"));
+                EXPECT_FALSE(screen->holdsRefused(QStringLiteral("suma")));
+            }
+            const QStringList told =
+                road.toldAtOpening
+                    ? QStringList{QStringLiteral("Документите „%1“ са заменени с внесените.\r\n")
+                                      .arg(c.title) +
+                                  kGoneTail}
+                    : QStringList{};
+            EXPECT_EQ(door.texts(), told);
+            screen->close();
+            QApplication::processEvents();
+        }
+    }
+}
+
+// F2's copy asked for on a budget transfer order whose window then closed holding a date its
+// box refuses, and the sort renumbering that order before OK: the window is still on the order
+// on the record, whatever its number, so the record keeps its date under the refused text, which
+// the window shows again when it opens; every stored order has the copy.
+TEST_F(ClosedScreensTest, FsCopyFindsTheClosedWindowOnItsDocumentAfterTheSort) {
+    documents::PlnBDocuments().main().dropTable();
+    const QString stored = QStringLiteral("05 март 2008 г.");
+    for (const auto& [kod, orderer] : {std::pair{1, "Вита"}, std::pair{2, "агро"}}) {
+        documents::PlnBDocument d;
+        d.Kod = kod;
+        d.nareditel = QString::fromUtf8(orderer);
+        d.pDate = stored;
+        documents::PlnBDocuments().write(d);
+    }
+    documents::EntryScreen* screen = openOn("mnuNarBudjet", 1);
+    ASSERT_NE(screen, nullptr);
+    auto* date = qobject_cast<QLineEdit*>(screen->box(QStringLiteral("pDate")));
+    ASSERT_NE(date, nullptr);
+    date->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(date, Qt::Key_F2);
+    QPointer<frmCopy> dialog = CopyDialog();
+    ASSERT_NE(dialog, nullptr);
+    dialog->Text1()->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(dialog->Text1(), Qt::Key_A, Qt::ControlModifier);
+    test::typeText(dialog->Text1(), QStringLiteral("10.12.2026"));
+
+    ASSERT_TRUE(test::showActive(screen));
+    test::retype(date, QStringLiteral("31.02.2026"));
+    QTest::keyClick(date, Qt::Key_Tab);
+    ASSERT_TRUE(screen->holdsRefused(QStringLiteral("pDate")));
+    screen->key(QStringLiteral("cmdExit"))->click();
+    QApplication::processEvents();
+    door.clear();
+    sortFromTheMenu();
+    ASSERT_EQ(documents::PlnBRecord.Kod, 2);
+
+    QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog.isNull());
+    for (const std::int32_t kod : {1, 2}) {
+        EXPECT_EQ(documents::PlnBDocuments().read(kod)->pDate.trimmedRight(),
+                  QStringLiteral("10.12.2026"));
+    }
+    EXPECT_EQ(documents::PlnBRecord.pDate.trimmedRight(), stored);
+
+    door.clear();
+    choose("mnuNarBudjet");
+    QApplication::processEvents();
+    screen =
+        qobject_cast<documents::EntryScreen*>(core::OpenSingle(QStringLiteral("mnuNarBudjet")));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->boxText(QStringLiteral("pDate")), QStringLiteral("31.02.2026"));
+    EXPECT_TRUE(screen->holdsRefused(QStringLiteral("pDate")));
+    EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+    screen->close();
+    QApplication::processEvents();
 }
 
 } // namespace

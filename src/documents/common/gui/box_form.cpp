@@ -589,8 +589,8 @@ bool BoxForm::boxPassesGate(int index) {
     return false;
 }
 
-std::vector<BoxForm::RefusedText> BoxForm::refusedTexts() const {
-    std::vector<RefusedText> texts;
+std::vector<TypedText> BoxForm::refusedTexts() const {
+    std::vector<TypedText> texts;
     for (int i = 0; i < boxCount(); ++i) {
         const Box& b = m_boxes[std::size_t(i)];
         const QString text = boxText(i);
@@ -601,8 +601,8 @@ std::vector<BoxForm::RefusedText> BoxForm::refusedTexts() const {
     return texts;
 }
 
-std::vector<BoxForm::RefusedText> BoxForm::typedTexts() const {
-    std::vector<RefusedText> texts;
+std::vector<TypedText> BoxForm::typedTexts() const {
+    std::vector<TypedText> texts;
     for (int i = 0; i < boxCount(); ++i) {
         const Box& b = m_boxes[std::size_t(i)];
         if (b.def.type == BoxType::Computed) {
@@ -617,8 +617,8 @@ std::vector<BoxForm::RefusedText> BoxForm::typedTexts() const {
     return texts;
 }
 
-void BoxForm::restoreRefused(const std::vector<RefusedText>& texts) {
-    for (const RefusedText& kept : texts) {
+void BoxForm::restoreTyped(const std::vector<TypedText>& texts) {
+    for (const TypedText& kept : texts) {
         const int i = indexOf(kept.box);
         if (i < 0 || m_boxes[std::size_t(i)].def.rule.toScreen() != kept.over) {
             continue;

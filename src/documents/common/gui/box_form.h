@@ -13,6 +13,7 @@
 #include "documents/common/box_rules.h"
 #include "documents/common/gui/box_table.h"
 #include "documents/common/klient_pick.h"
+#include "documents/common/typed_text.h"
 #include "platform/ui/held_text.h"
 
 #include <QDate>
@@ -81,21 +82,15 @@ public:
     bool boxesPassGate();
     // The same of one box.
     bool boxPassesGate(int index);
-    // A typed text the box's field refuses, with what the field showed: what a window that
-    // closes keeps for its next opening, so that no refused text vanishes with it.
-    struct RefusedText {
-        QString box;
-        QString text;
-        QString over;
-        bool told = false;
-    };
-    std::vector<RefusedText> refusedTexts() const;
+    // The typed texts of the boxes whose fields refuse them: what a window that closes keeps
+    // for its next opening, so that no refused text vanishes with it.
+    std::vector<TypedText> refusedTexts() const;
     // The same of every box whose text is not what its field shows, refused or not: what a
     // working copy keeps when its window closes, since its record holds none of that typing.
-    std::vector<RefusedText> typedTexts() const;
+    std::vector<TypedText> typedTexts() const;
     // Puts the texts back into their boxes, each while its field still shows what it did; a
     // text the field refuses is held, told or not as it was.
-    void restoreRefused(const std::vector<RefusedText>& texts);
+    void restoreTyped(const std::vector<TypedText>& texts);
     // Whether the box of this name holds a typed text its field refuses.
     virtual bool holdsRefused(const QString& name) const;
     // Whether the box of this name shows what its field holds, blanks at the ends aside: it

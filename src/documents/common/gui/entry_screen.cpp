@@ -12,37 +12,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QHash>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
 namespace tandril::documents {
 
-namespace {
-
-// What a closed screen's boxes, and its closed companion windows', held that their fields
-// refused (a working copy: everything typed that its record does not hold): shown again when
-// the screen opens on the same document, as a closed companion window shows its own. The same
-// document is the one the record held at the closing: its number alone cannot tell, since
-// every new document has number 0.
-struct ClosedScreen {
-    std::int32_t kod = 0;
-    std::uint64_t generation = 0;
-    std::vector<BoxForm::RefusedText> own;
-    std::vector<std::vector<BoxForm::RefusedText>> companions;
-};
-
-QHash<QString, ClosedScreen>& closedScreens() {
-    static QHash<QString, ClosedScreen> closed;
-    return closed;
-}
-
-} // namespace
-
 void ForgetClosedScreens() {
-    closedScreens().clear();
+    ForgetClosedTyping();
 }
 
 EntryScreen::EntryScreen(EntryScreenSpec def, DocumentKind& kind, QWidget* parent)
@@ -222,33 +201,33 @@ void EntryScreen::functionKey2(int field) {
             }
             return nullptr;
         };
-        OpenReplaceDialog(
-            {m_kind.info().replaceMode, account.fieldCode, boxText(name),
-             [self, name](const QString& text) {
-                 if (self) {
-                     self->setBoxText(name, text.trimmed());
-                 }
-             },
-             [self, name]() -> std::optional<QString> {
-                 if (!self) {
-                     return std::nullopt;
-                 }
-                 return self->boxText(name);
-             },
-             [openNow, name, key = closedKey(), kind = &m_kind] {
-                 if (EntryScreen* screen = openNow()) {
-                     return !screen->showsField(name);
-                 }
-                 const auto closed = closedScreens().constFind(key);
-                 return closed != closedScreens().constEnd() && closed->kod == kind->recordKod() &&
-                        std::any_of(closed->own.begin(), closed->own.end(),
-                                    [&name](const auto& kept) { return kept.box == name; });
-             },
-             [openNow, name] {
-                 if (EntryScreen* screen = openNow()) {
-                     screen->showField(name);
-                 }
-             }});
+        OpenReplaceDialog({m_kind.info().replaceMode, account.fieldCode, boxText(name),
+                           [self, name](const QString& text) {
+                               if (self) {
+                                   self->setBoxText(name, text.trimmed());
+                               }
+                           },
+                           [self, name]() -> std::optional<QString> {
+                               if (!self) {
+                                   return std::nullopt;
+                               }
+                               return self->boxText(name);
+                           },
+                           [openNow, name, key = closedKey(), kind = &m_kind] {
+                               if (EntryScreen* screen = openNow()) {
+                                   return !screen->showsField(name);
+                               }
+                               const ClosedTyping* closed = kind->closedTyping(key);
+                               return closed != nullptr &&
+                                      std::any_of(
+                                          closed->own.begin(), closed->own.end(),
+                                          [&name](const auto& kept) { return kept.box == name; });
+                           },
+                           [openNow, name] {
+                               if (EntryScreen* screen = openNow()) {
+                                   screen->showField(name);
+                               }
+                           }});
         return;
     }
 }
@@ -271,7 +250,7 @@ CompanionWindow* EntryScreen::showCompanion(int index) {
     if (!window) {
         const CompanionSpec made = m_spec.companions[std::size_t(index)].create();
         window = new CompanionWindow(made);
-        window->restoreRefused(m_closedRefused[std::size_t(index)]);
+        window->restoreTyped(m_closedRefused[std::size_t(index)]);
         m_closedRefused[std::size_t(index)].clear();
         // A closed window is no longer the screen's, though it is deleted only later.
         connect(window, &CompanionWindow::closed, this, [this, index, closed = made.closed] {
@@ -303,18 +282,28 @@ void EntryScreen::closeEvent(QCloseEvent* event) {
     if (!event->isAccepted()) {
         return;
     }
-    // The screen keeps for its next opening what its boxes held, refused; a working copy,
-    // whose record takes nothing before Save, keeps everything typed.
-    ClosedScreen closed{m_kind.recordKod(), m_kind.recordGeneration(),
-                        m_spec.copyOnlyOnSave ? typedTexts() : refusedTexts(), m_closedRefused};
-    const bool any =
-        !closed.own.empty() || std::any_of(closed.companions.begin(), closed.companions.end(),
-                                           [](const auto& texts) { return !texts.empty(); });
-    if (any) {
-        closedScreens().insert(closedKey(), std::move(closed));
-    } else {
-        closedScreens().remove(closedKey());
+    // The screen keeps for its next opening on the same document what its boxes held that the
+    // record does not, and the number that document had.
+    m_kind.keepClosedTyping(closedKey(), {m_kind.recordKod(), ownTyping(), m_closedRefused});
+}
+
+std::vector<TypedText> EntryScreen::ownTyping() const {
+    // A working copy, whose record takes nothing before Save, holds everything typed; the other
+    // screens only what their fields refuse.
+    return m_spec.copyOnlyOnSave ? typedTexts() : refusedTexts();
+}
+
+bool EntryScreen::holdsTyping() const {
+    if (!ownTyping().empty()) {
+        return true;
     }
+    for (std::size_t i = 0; i < m_companions.size(); ++i) {
+        if (m_companions[i] ? !m_companions[i]->refusedTexts().empty()
+                            : !m_closedRefused[i].empty()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void EntryScreen::showEvent(QShowEvent* event) {
@@ -323,22 +312,22 @@ void EntryScreen::showEvent(QShowEvent* event) {
         return;
     }
     m_shown = true;
-    const auto it = closedScreens().constFind(closedKey());
-    if (it == closedScreens().constEnd()) {
+    // Nothing when the record was given another document meanwhile: whoever gave it told the
+    // user that the typing over the one before would go.
+    const std::optional<ClosedTyping> closed = m_kind.takeClosedTyping(closedKey());
+    if (!closed || closed->companions.size() != m_closedRefused.size()) {
         return;
     }
-    const ClosedScreen closed = *it;
-    closedScreens().erase(it);
-    // Another document was put on the record meanwhile: the texts were typed over another's.
-    if (closed.kod != m_kind.recordKod() || closed.generation != m_kind.recordGeneration() ||
-        closed.companions.size() != m_closedRefused.size()) {
-        return;
-    }
-    restoreRefused(closed.own);
-    m_closedRefused = closed.companions;
+    restoreTyped(closed->own);
+    m_closedRefused = closed->companions;
     // A working copy shows what it kept as it was; a repaint would put the record back.
     if (!m_spec.copyOnlyOnSave) {
         showChanges();
+    }
+    // The document lost its number while the window was closed: the window says so as an
+    // open one did, once it stands on the screen.
+    if (closed->kod != 0 && m_kind.recordKod() == 0) {
+        QTimer::singleShot(0, this, [this] { m_kind.tellNumberLostWhileClosed(); });
     }
 }
 

@@ -134,6 +134,7 @@ public:
     bool holdsRefused(const QString& name) const override;
 
     // DocumentView
+    bool holdsTyping() const override;
     bool boxesPassGate() override;
     void commitEdits() override;
     std::int16_t askSaveChoice(std::int32_t current, std::int32_t freeNumber) override;
@@ -155,8 +156,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Where the refused texts of this screen wait while it is closed.
+    // Where the typing of this screen waits while it is closed.
     QString closedKey() const;
+    // What the screen's own boxes hold that the record does not.
+    std::vector<TypedText> ownTyping() const;
     QToolButton* addKey(const QString& name, const QString& tooltip, int icon,
                         std::function<void()> action);
 
@@ -168,7 +171,7 @@ private:
     std::vector<QPointer<CompanionWindow>> m_companions;
     // What a closed companion window's boxes held that their fields refused: shown again when
     // it opens, and the gate opens it for them; dropped when the record is replaced.
-    std::vector<std::vector<BoxForm::RefusedText>> m_closedRefused;
+    std::vector<std::vector<TypedText>> m_closedRefused;
     int m_keysPlaced = 0;
     bool m_shown = false;
 };
