@@ -4,7 +4,8 @@
 // takes the document away: the screen drops the number and the user is told once. A window
 // closed with typing in it keeps that typing with its document through the sort and such an
 // import, and the deletion of a reports document that takes the record's place says first that
-// the typing will go; F2's copy finds such a window on its document after the sort.
+// the typing will go (typing the boxes wrote into the record and nothing stores included);
+// F2's copy finds such a window on its document after the sort.
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
