@@ -69,20 +69,7 @@ public:
     }
 
 private:
-    // Every column's value, the blanks (or the never-filled NULs) that only pad a text aside.
-    QStringList values(const R& row) const {
-        QStringList out;
-        for (const auto& c : m_schema->columns) {
-            QString text = c.text(row);
-            qsizetype end = text.size();
-            while (end > 0 && (text.at(end - 1) == QChar(u' ') || text.at(end - 1).isNull())) {
-                --end;
-            }
-            text.truncate(end);
-            out << text;
-        }
-        return out;
-    }
+    QStringList values(const R& row) const { return storage::RowValues(*m_schema, row); }
     bool holdsText(const R& row) const {
         for (const auto& c : m_schema->columns) {
             if (c.type == storage::ColumnType::Text &&

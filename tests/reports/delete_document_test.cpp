@@ -116,8 +116,11 @@ TEST_F(DeleteDocument, EachKindNamesItsDocumentInItsOwnWords) {
 }
 
 // The deleted document takes the record's place: typing a closed window kept for the document
-// on the record goes with it, and the question says so first. Typing kept over a document the
-// record no longer holds, and a window that kept nothing, add nothing to the question.
+// on the record goes with it, and the question says so first. That typing is what its boxes
+// held, or what the record holds and nothing stores (the fixture's name typed into a new
+// document). Typing kept over a document the record no longer holds, and a window that kept
+// nothing over a document as the record was given it (a fresh one, the one the deletion left
+// there), add nothing to the question.
 TEST_F(DeleteDocument, TheQuestionNamesTheTypingAClosedWindowKeptForTheDocumentOnTheRecord) {
     DocumentKind& vnos = kind("Vnos");
     const QString plain = QStringLiteral("Изтрива: Вносна Бележка No: 12");
@@ -125,9 +128,14 @@ TEST_F(DeleteDocument, TheQuestionNamesTheTypingAClosedWindowKeptForTheDocumentO
         QStringLiteral("\r\nНаписаното в прозореца „%1“ не е записано и ще се загуби: "
                        "прозорецът ще покаже изтрития документ.")
             .arg(vnos.info().title);
-    vnos.keepClosedTyping(QStringLiteral("frmVnos"), {});
+    const QString screen = QStringLiteral("frmVnos");
+    vnos.keepClosedTyping(screen, {});
+    EXPECT_EQ(DeleteQuestion(vnos, 12), plain + typingGoes);
+    documents::VnosKind().replaceRecord(VnosDocument{});
     EXPECT_EQ(DeleteQuestion(vnos, 12), plain);
-    vnos.keepClosedTyping(QStringLiteral("frmVnos"),
+    vnos.keepClosedTyping(screen, {});
+    EXPECT_EQ(DeleteQuestion(vnos, 12), plain);
+    vnos.keepClosedTyping(screen,
                           {0, {{QStringLiteral("suma"), QStringLiteral("12а"), {}, true}}, {}});
     EXPECT_EQ(DeleteQuestion(vnos, 12), plain + typingGoes);
 
@@ -137,7 +145,11 @@ TEST_F(DeleteDocument, TheQuestionNamesTheTypingAClosedWindowKeptForTheDocumentO
     EXPECT_EQ(door.messages()[0].text, plain + typingGoes);
     // The record holds the deleted document now: the typing was over the one before it.
     EXPECT_EQ(DeleteQuestion(vnos, 12), plain);
-    EXPECT_FALSE(vnos.takeClosedTyping(QStringLiteral("frmVnos")).has_value());
+    EXPECT_FALSE(vnos.takeClosedTyping(screen).has_value());
+    // A window closed on the deleted document, stored nowhere now, with nothing typed.
+    vnos.keepClosedTyping(screen, {12, {}, {}});
+    EXPECT_EQ(DeleteQuestion(vnos, 12), plain);
+    documents::ForgetClosedTyping();
     VnosFromArchive = 0;
 }
 

@@ -1,6 +1,7 @@
 #include "documents/common/document_kind.h"
 
 #include "core/launcher_registry.h"
+#include "platform/storage/storage_error.h"
 
 #include <algorithm>
 #include <map>
@@ -93,12 +94,33 @@ bool DocumentKind::holdsTyping() const {
             return true;
         }
     }
+    bool closedOnRecord = false;
     for (const auto& [key, kept] : closedScreens()) {
-        if (key.first == this && kept.document == recordDocument() && kept.closed.holdsTyping()) {
-            return true;
+        if (key.first == this && kept.document == recordDocument()) {
+            if (kept.closed.holdsTyping()) {
+                return true;
+            }
+            closedOnRecord = true;
         }
     }
-    return false;
+    // What the record holds unstored is typing only where a window has been on that document:
+    // a record no window showed since the program started, or since a deletion put the deleted
+    // document there, holds nobody's typing.
+    return (hasScreen() || closedOnRecord) && recordHoldsUnstored();
+}
+
+void DocumentKind::settleRecord(const std::function<void()>& change) {
+    bool clean = false;
+    try {
+        clean = !recordHoldsUnstored();
+    } catch (const storage::StorageError&) {
+        // A table that cannot be read cannot tell: the change is left to count as typing, so
+        // that nothing is taken for stored that may not be.
+    }
+    change();
+    if (clean) {
+        takeRecordAsGiven();
+    }
 }
 
 void DocumentKind::tellNumberLostWhileClosed() {

@@ -196,6 +196,13 @@ public:
     // that emptied its table.
     DocumentIdentity recordDocument() const { return {m_documentsGiven}; }
     virtual std::int16_t fromArchive() const = 0;
+    // Whether the record holds what is stored nowhere: it differs from the document as the
+    // record was given it (a new one as New makes it, one read, one a deletion left there) and
+    // from the main table's row under its number.
+    virtual bool recordHoldsUnstored() const = 0;
+    // `change` writes into the record what nobody typed (a screen's defaults at its opening):
+    // a record that held nothing unstored before holds nothing unstored after it.
+    void settleRecord(const std::function<void()>& change);
     // The deletion of a reports-side document: the document `kod` is read, deleted from the
     // reports side, left in the kind's record with the from-reports flag set, and the open
     // screen repainted. False when there was no such document.
@@ -243,8 +250,9 @@ public:
     // forgets it.
     const ClosedTyping* closedTyping(const QString& screen) const;
     std::optional<ClosedTyping> takeClosedTyping(const QString& screen);
-    // Whether typing the record does not hold waits in a window of the kind, open, or closed
-    // on the document the record holds: it is lost once the record is given another document.
+    // Whether typing waits in a window of the kind, open, or closed on the document the record
+    // holds: in its boxes, or in the record itself where the boxes write into it and nothing
+    // stores it. It is lost once the record is given another document.
     bool holdsTyping() const;
     // The record lost its number (an import that emptied the table, a renumbering that did not
     // find its document) while no screen of the kind was open: what an open screen would have
@@ -257,6 +265,8 @@ protected:
         ++m_documentsGiven;
         m_numberLost.reset();
     }
+    // What the record holds now is the document as given (see settleRecord).
+    virtual void takeRecordAsGiven() = 0;
     // The store took the record's number away with no screen open to tell.
     void numberLostUnseen(Renumbering why, bool reportsCopies) {
         m_numberLost = NumberLoss{why, reportsCopies};
@@ -292,7 +302,7 @@ Control* ControlOfKind(const std::vector<std::pair<DocumentKind*, Control*>>& co
 template <class R> class Kind final : public DocumentKind {
 public:
     Kind(KindInfo info, DocumentStore<R>& store, R& record, std::int16_t* fromArchive = nullptr)
-        : DocumentKind(std::move(info)), m_store(store), m_record(record),
+        : DocumentKind(std::move(info)), m_store(store), m_record(record), m_given(record),
           m_fromArchive(fromArchive) {
         m_store.addRenumberListener([this] { refreshNumbers(); });
         m_store.setScreenFromReports(fromArchive);
@@ -306,6 +316,7 @@ public:
     // The record takes another document: every way a document is put on screen comes here.
     void replaceRecord(const R& document) {
         m_record = document;
+        m_given = document;
         recordReplaced();
     }
     // The kind's from-reports flag; a kind without a reports side has a flag that stays 0.
@@ -321,6 +332,14 @@ public:
     std::int32_t recordKod() const override { return m_record.*(m_store.schema().key); }
     std::int16_t fromArchive() const override {
         return m_fromArchive != nullptr ? *m_fromArchive : 0;
+    }
+
+    bool recordHoldsUnstored() const override {
+        if (sameDocument(m_record, m_given)) {
+            return false;
+        }
+        const auto stored = storedDocument();
+        return !stored || !sameDocument(m_record, *stored);
     }
 
     bool takeFromReports(std::int32_t kod) override {
@@ -361,11 +380,10 @@ public:
 
     std::optional<QString> storedText(const QString& column) override {
         const auto* c = textColumn(column);
-        const std::int32_t kod = recordKod();
-        if (c == nullptr || kod == 0 || fromArchive() != 0) {
+        if (c == nullptr || fromArchive() != 0) {
             return std::nullopt;
         }
-        if (const auto stored = m_store.main().read(kod)) {
+        if (const auto stored = storedDocument()) {
             return c->text(*stored);
         }
         return std::nullopt;
@@ -386,7 +404,19 @@ public:
         m_store.reports().walkValues(columns, visit, m_store.dateOrder());
     }
 
+protected:
+    void takeRecordAsGiven() override { m_given = m_record; }
+
 private:
+    // The main table's row under the record's number; nothing for a new document (number 0).
+    std::optional<R> storedDocument() const {
+        const std::int32_t kod = recordKod();
+        return kod == 0 ? std::nullopt : m_store.main().read(kod);
+    }
+    bool sameDocument(const R& a, const R& b) const {
+        return storage::RowValues(m_store.schema(), a) == storage::RowValues(m_store.schema(), b);
+    }
+
     // The text column of this name (matched without regard to case); nullptr for none.
     const storage::ColumnSpec<R>* textColumn(const QString& column) const {
         for (const auto& c : m_store.schema().columns) {
@@ -399,6 +429,8 @@ private:
 
     DocumentStore<R>& m_store;
     R& m_record;
+    // The document as the record was given it, before anyone typed into it.
+    R m_given;
     std::int16_t* m_fromArchive;
     std::int16_t m_noFlag = 0;
 };

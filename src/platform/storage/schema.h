@@ -77,6 +77,23 @@ template <class R> struct TableSchema {
     bool hasKey() const { return key != nullptr; }
 };
 
+// Every column's value of `row` as it is stored, the blanks (or the never-filled NULs) that only
+// pad a text aside: two rows with the same values hold the same document, whether a text was
+// never filled or filled with blanks.
+template <class R> QStringList RowValues(const TableSchema<R>& schema, const R& row) {
+    QStringList out;
+    for (const auto& c : schema.columns) {
+        QString text = c.text(row);
+        qsizetype end = text.size();
+        while (end > 0 && (text.at(end - 1) == QChar(u' ') || text.at(end - 1).isNull())) {
+            --end;
+        }
+        text.truncate(end);
+        out << text;
+    }
+    return out;
+}
+
 // ---- column builders: the member's type decides the column's type -------------------------
 
 template <class R, int N>

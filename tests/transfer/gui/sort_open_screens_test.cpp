@@ -4,7 +4,8 @@
 // takes the document away: the screen drops the number and the user is told once. A window
 // closed with typing in it keeps that typing with its document through the sort and such an
 // import, and the deletion of a reports document that takes the record's place says first that
-// the typing will go; F2's copy finds such a window on its document after the sort.
+// the typing will go (typing the boxes wrote into the record and nothing stores included);
+// F2's copy finds such a window on its document after the sort.
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
@@ -61,10 +62,11 @@ protected:
         for (documents::DocumentKind* kind : documents::DocumentKinds()) {
             kind->documentsReplaced();
         }
-        documents::PlnRecord = {};
-        documents::PlnBRecord = {};
-        cash_desk::PKORecord = {};
-        cash_desk::RKORecord = {};
+        // Each record holds a fresh document, as at the program's start.
+        documents::PlnKind().replaceRecord({});
+        documents::PlnBKind().replaceRecord({});
+        cash_desk::PKOKind().replaceRecord({});
+        cash_desk::RKOKind().replaceRecord({});
         core::CalendarDate = QDate(2008, 3, 15);
         core::SearchText.clear();
         dialogs.runChoice = [this](core::frmSave& dialog) {
@@ -336,28 +338,40 @@ public:
     // The other document ("агро", number 2) deleted from the reports side: the question says
     // that the typing goes; Cancel keeps it, OK deletes.
     void deletion(const ClosedScreenCase& c) {
-        choose("mnuDelDoc");
-        reports::frmDelDoc* deletion = openModal<reports::frmDelDoc>();
-        ASSERT_NE(deletion, nullptr);
-        picked = QStringLiteral("    2 | x");
-        const QString typingGoes =
-            QStringLiteral("\r\nНаписаното в прозореца „%1“ не е записано и ще се загуби: "
-                           "прозорецът ще покаже изтрития документ.")
-                .arg(c.title);
         for (const ui::Answer answer : {ui::Answer::Cancel, ui::Answer::Ok}) {
-            door.clear();
-            door.answer({answer, ui::Answer::Ok});
-            QTest::mouseClick(deletion->key(QString::fromLatin1(c.tag)), Qt::LeftButton);
-            QApplication::processEvents();
-            ASSERT_FALSE(door.texts().isEmpty());
-            const QString question = door.texts().front();
+            const QString question = deleteFromReports(c.tag, 2, answer);
             EXPECT_TRUE(question.startsWith(QStringLiteral("Изтрива: "))) << question.toStdString();
-            EXPECT_TRUE(question.endsWith(QStringLiteral(" No: 2") + typingGoes))
+            EXPECT_TRUE(question.endsWith(QStringLiteral(" No: 2") + typingGoes(c.title)))
                 << question.toStdString();
             EXPECT_EQ(door.texts().size(), answer == ui::Answer::Ok ? 2 : 1);
         }
+    }
+
+    // The question's line about a window of the kind titled `title`.
+    static QString typingGoes(const QString& title) {
+        return QStringLiteral("\r\nНаписаното в прозореца „%1“ не е записано и ще се загуби: "
+                              "прозорецът ще покаже изтрития документ.")
+            .arg(title);
+    }
+    // The reports document `kod` of the kind tagged `tag` picked on the deletion screen, the
+    // question answered `answer`, the screen left: the question asked (the door keeps what
+    // was told).
+    QString deleteFromReports(const char* tag, std::int32_t kod, ui::Answer answer) {
+        door.clear();
+        choose("mnuDelDoc");
+        reports::frmDelDoc* deletion = openModal<reports::frmDelDoc>();
+        if (deletion == nullptr) {
+            ADD_FAILURE() << "the deletion screen did not open";
+            return {};
+        }
+        picked = QStringLiteral("%1 | x").arg(kod, 5);
+        door.answer({answer, ui::Answer::Ok});
+        QTest::mouseClick(deletion->key(QString::fromLatin1(tag)), Qt::LeftButton);
+        QApplication::processEvents();
+        door.dropAnswers(); // after Cancel, no message took the second answer
         QTest::mouseClick(deletion->cmdExit(), Qt::LeftButton);
         QApplication::processEvents();
+        return door.texts().value(0);
     }
 };
 
@@ -447,6 +461,89 @@ TEST_F(ClosedScreensTest, AClosedWindowsTypingFollowsItsDocumentOrTheUserIsToldB
             screen->close();
             QApplication::processEvents();
         }
+    }
+}
+
+// A credit transfer's boxes write what is typed straight into the record: what the record holds
+// and nothing stores (a new document typed and not saved, a stored one changed and not saved
+// again) is typing too, as long as the window has been on that document. The deletion of
+// another reports document names it and, on Cancel, leaves it to the window; on OK the window
+// shows the deleted document. A document as the record was given it (fresh, read, saved, the
+// one a deletion left there) makes no such line, nor does the window's own default currency.
+TEST_F(ClosedScreensTest, TheDeletionNamesWhatTheRecordHoldsUnsavedWhereAWindowWasOnIt) {
+    struct Case {
+        const char* what;
+        bool read;          // the stored "Вита" read into the window first; else a New
+        const char* typed;  // typed into the basis; nullptr: nothing
+        std::int16_t saved; // Save's answer afterwards: 0 none, 1 overwrite, 2 a new number
+        bool told;
+    };
+    const Case cases[] = {
+        {"a new document typed, not saved", false, "платено", 0, true},
+        {"a stored document changed, not saved", true, "платено", 0, true},
+        {"a new document typed and saved", false, "платено", 2, false},
+        {"a stored document changed and saved over", true, "платено", 1, false},
+        {"a stored document read, nothing typed", true, nullptr, 0, false},
+        {"the window opened on the fresh record, nothing typed", false, nullptr, 0, false},
+    };
+    const QString title = QStringLiteral("Преводно нареждане за кредитен превод");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlnDocuments().main().dropTable();
+        storePln(1, QStringLiteral("Вита"));
+        storePln(2, QStringLiteral("агро"));
+        documents::PlnKind().replaceRecord({});
+        documents::EntryScreen* screen = nullptr;
+        if (c.read) {
+            screen = openOn("mnuPln", 1);
+        } else {
+            choose("mnuPln");
+            screen =
+                qobject_cast<documents::EntryScreen*>(core::OpenSingle(QStringLiteral("mnuPln")));
+        }
+        ASSERT_NE(screen, nullptr);
+        // Through every box, as a user looking the document over.
+        ASSERT_TRUE(test::showActive(screen));
+        for (int i = 0; i < 30 && QApplication::focusWidget() != nullptr; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        if (c.typed != nullptr) {
+            test::typeOverAndTab(screen->box(QStringLiteral("osnovanie")),
+                                 QString::fromUtf8(c.typed));
+        }
+        if (c.saved != 0) {
+            save(*screen, c.saved);
+        }
+        screen->key(QStringLiteral("cmdExit"))->click();
+        QApplication::processEvents();
+        const documents::PlnDocument before = documents::PlnRecord;
+
+        // Cancel: the record, its typing included, stays for the window.
+        QString question = deleteFromReports("Pln", 2, ui::Answer::Cancel);
+        const QString plain =
+            QStringLiteral("Изтрива: Преводно Нареждане за Кредитет Превод No: 2");
+        EXPECT_EQ(question, c.told ? plain + typingGoes(title) : plain);
+        EXPECT_EQ(door.texts().size(), 1);
+        EXPECT_EQ(documents::PlnRecord.Kod, before.Kod);
+        EXPECT_EQ(documents::PlnRecord.osnovanie.stored(), before.osnovanie.stored());
+
+        question = deleteFromReports("Pln", 2, ui::Answer::Ok);
+        EXPECT_EQ(question, c.told ? plain + typingGoes(title) : plain);
+        EXPECT_EQ(documents::PlnRecord.nareditel.trimmed(), QStringLiteral("агро"));
+
+        // The window shows the deleted document, and leaves it as it was: a deletion after it
+        // ends nobody's typing.
+        choose("mnuPln");
+        QApplication::processEvents();
+        screen = qobject_cast<documents::EntryScreen*>(core::OpenSingle(QStringLiteral("mnuPln")));
+        ASSERT_NE(screen, nullptr);
+        EXPECT_EQ(screen->boxText(QStringLiteral("Nareditel")), QStringLiteral("агро"));
+        screen->key(QStringLiteral("cmdExit"))->click();
+        QApplication::processEvents();
+        EXPECT_EQ(deleteFromReports("Pln", 1, ui::Answer::Ok),
+                  QStringLiteral("Изтрива: Преводно Нареждане за Кредитет Превод No: 1"));
+        EXPECT_EQ(documents::PlnRecord.nareditel.trimmed(), QStringLiteral("Вита"));
+        documents::PlnFromArchive = 0;
     }
 }
 

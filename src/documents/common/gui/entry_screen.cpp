@@ -118,12 +118,15 @@ EntryScreen::EntryScreen(EntryScreenSpec def, DocumentKind& kind, QWidget* paren
     if (m_spec.keys) {
         m_spec.keys(*this);
     }
-    for (const auto& d : m_spec.openingDefaults) {
-        const int i = indexOf(d.box);
-        if (i >= 0 && boxSpec(i).rule.toScreen().trimmed().isEmpty()) {
-            boxSpec(i).rule.toRecord(d.text);
+    // The defaults are the screen's, not the user's: they are no typing the record holds.
+    m_kind.settleRecord([this] {
+        for (const auto& d : m_spec.openingDefaults) {
+            const int i = indexOf(d.box);
+            if (i >= 0 && boxSpec(i).rule.toScreen().trimmed().isEmpty()) {
+                boxSpec(i).rule.toRecord(d.text);
+            }
         }
-    }
+    });
     showRecord();
 }
 
