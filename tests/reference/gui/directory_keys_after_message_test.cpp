@@ -1,8 +1,9 @@
 // After the message about a code a directory refuses, the keys go to the box told of: in the
 // counterparty directory and in the firm data, a BULSTAT or an IBAN that does not pass its test,
-// left by Tab, by Enter or by a click into another box, is told in the program's own box; once
-// the user has pressed OK the box has the focus with its whole text selected, so what is typed
-// next replaces it and the box the user was going to keeps what it held.
+// left by Tab, by Enter, by a click into another box or by a click on the firm data's „Изход“,
+// is told in the program's own box; once the user has pressed OK the window is still open and
+// the box has the focus with its whole text selected, so what is typed next replaces it and the
+// box the user was going to keeps what it held.
 #include "support/gui/program_boxes.h"
 #include "support/gui/widget_helpers.h"
 #include "support/refused_writes.h"
@@ -48,7 +49,7 @@ protected:
     test::ScriptedDoor door;
 };
 
-enum class Way { Tab, Enter, Click };
+enum class Way { Tab, Enter, Click, Exit };
 
 TEST_F(DesktopDirectoryKeysAfterAMessage, TheBoxToldOfTakesTheKeys) {
     std::unique_ptr<reference::frmKlients> klients;
@@ -79,6 +80,8 @@ TEST_F(DesktopDirectoryKeysAfterAMessage, TheBoxToldOfTakesTheKeys) {
          firmBox(reference::kFirmaDanSub), Way::Tab},
         {"firm BULSTAT, a click", openFirm, firmBox(reference::kFirmaBulstat), "123", "831642181",
          firmBox(reference::kFirmaIme), Way::Click},
+        {"firm BULSTAT, „Изход“", openFirm, firmBox(reference::kFirmaBulstat), "123", "831642181",
+         firmBox(reference::kFirmaIme), Way::Exit},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -99,11 +102,15 @@ TEST_F(DesktopDirectoryKeysAfterAMessage, TheBoxToldOfTakesTheKeys) {
             case Way::Click:
                 QTest::mouseClick(goingTo, Qt::LeftButton, {}, QPoint(4, goingTo->height() / 2));
                 break;
+            case Way::Exit:
+                QTest::mouseClick(firm->cmdExit(), Qt::LeftButton);
+                break;
             }
             QApplication::processEvents();
-            EXPECT_EQ(boxes.told().size(), 1) << boxes.told().join(u'|').toStdString();
             EXPECT_TRUE(test::waitKeysIn(told, QString::fromLatin1(c.refused)))
                 << test::keysHolder();
+            EXPECT_EQ(boxes.told().size(), 1) << boxes.told().join(u'|').toStdString();
+            EXPECT_TRUE(window->isVisible());
         }
         // Typed where the keyboard's keys go now.
         QTest::keyClicks(static_cast<QWidget*>(nullptr), QString::fromLatin1(c.mended));
