@@ -2,6 +2,7 @@
 
 #include "core/gui/dialog_style.h"
 #include "platform/gui/fonts.h"
+#include "platform/gui/start_in_sight.h"
 #include "platform/gui/units.h"
 #include "platform/ui/message_door.h"
 #include "reference/gui/box_look.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace tandril::reference {
 
@@ -56,14 +58,7 @@ frmFirmaData::frmFirmaData(QWidget* parent) : DirectoryWindow(parent) {
     core::setBackground(*bar, kBarBack);
     m_exit = core::makeKey(*bar, QStringLiteral("cmdExit"), QStringLiteral("Изход"), 4080, 60, 1095,
                            300);
-    connect(m_exit, &QPushButton::clicked, this, [this] {
-        // The key commits the box it takes the focus from, also when pressed by its shortcut.
-        const auto it = std::find(m_boxes.begin(), m_boxes.end(), focusWidget());
-        if (it != m_boxes.end()) {
-            commit(int(it - m_boxes.begin()), false);
-        }
-        close();
-    });
+    connect(m_exit, &QPushButton::clicked, this, &frmFirmaData::cmdExit_Click);
 
     // Tab follows the boxes, with the street last, after the key.
     QWidget* previous = nullptr;
@@ -94,18 +89,18 @@ void frmFirmaData::MakeScreen() {
     }
 }
 
-void frmFirmaData::commit(int b, bool enter, Tell tell) {
+bool frmFirmaData::commit(int b, bool enter, Tell tell) {
     if (m_busy) {
-        return;
+        return false;
     }
     const QString text = m_boxes[std::size_t(b)]->text();
     ui::HeldText<>& refused = m_refused[std::size_t(b)];
     if (!FirmaChanged(b, text)) {
         refused.release();
-        return;
+        return false;
     }
     if (tell == Tell::Once && refused.isHeld() && refused.wasTold(text)) {
-        return;
+        return false;
     }
     FirmaCommit result = FirmaCommit::NotWritten;
     {
@@ -125,6 +120,7 @@ void frmFirmaData::commit(int b, bool enter, Tell tell) {
     }
     // A refused text stays in its box; a stored one shows as cut to its field.
     MakeScreen();
+    return refused.isHeld();
 }
 
 bool frmFirmaData::eventFilter(QObject* watched, QEvent* event) {
@@ -140,8 +136,13 @@ bool frmFirmaData::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::FocusOut:
         paintBox(*box, kWhite);
-        if (leavesBox(*event)) {
-            commit(b, false);
+        if (leavesBox(*event) && commit(b, false)) {
+            // Told as the box was left: the box gets the keys back, and the key or box the
+            // user went to does nothing of its own meanwhile („Изход“ does not tell again).
+            returnFocusLater([box] {
+                box->setFocus();
+                ui::selectWholeFromStart(*box);
+            });
         }
         break;
     case QEvent::KeyPress: {
@@ -164,16 +165,35 @@ bool frmFirmaData::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool frmFirmaData::commitTyped() {
-    for (int b = 0; b < kFirmaBoxCount; ++b) {
+    const auto heldBack = [this](int b) {
         QLineEdit* box = m_boxes[std::size_t(b)];
-        if (FirmaChanged(b, box->text())) {
-            commit(b, false, Tell::Again);
-            if (FirmaChanged(b, box->text())) {
-                return false;
-            }
+        if (!FirmaChanged(b, box->text())) {
+            return false;
+        }
+        commit(b, false, Tell::Again);
+        return FirmaChanged(b, box->text());
+    };
+    // The box being edited first, then every box still holding a text held back.
+    const int edited =
+        int(std::find(m_boxes.begin(), m_boxes.end(), focusWidget()) - m_boxes.begin());
+    if (edited < kFirmaBoxCount && heldBack(edited)) {
+        return false;
+    }
+    for (int b = 0; b < kFirmaBoxCount; ++b) {
+        if (b != edited && heldBack(b)) {
+            return false;
         }
     }
     return true;
+}
+
+void frmFirmaData::cmdExit_Click() {
+    // A click that took the focus from a box whose text was held back has told of it, and the
+    // keys are on their way back to it. Otherwise a text held back is told, and its box has the
+    // keys with its text selected: what was typed never leaves with the window.
+    if (!m_returning && commitTyped()) {
+        close();
+    }
 }
 
 bool frmFirmaData::holdsUnstoredEdit() const {

@@ -1,6 +1,7 @@
 // frmFirmaData: the firm data window. Every box is committed, and the firm record written,
 // when it is left or Enter is pressed in it; a BULSTAT that fails its test stays in its box for
-// correction while the record keeps the stored one.
+// correction while the record keeps the stored one, and „Изход“ closes the window only when no
+// box holds a text back.
 #pragma once
 
 #include "platform/ui/held_text.h"
@@ -36,8 +37,11 @@ protected:
 
 private:
     enum class Tell { Once, Again };
-    // Commits a box; a refused text told before is told again only with Tell::Again.
-    void commit(int b, bool enter, Tell tell = Tell::Once);
+    // Commits a box; a refused text told before is told again only with Tell::Again. True when
+    // the user was told now of a text the box holds back.
+    bool commit(int b, bool enter, Tell tell = Tell::Once);
+    // „Изход“: closes the window once what the boxes hold is stored.
+    void cmdExit_Click();
 
     std::array<QLineEdit*, kFirmaBoxCount> m_boxes{};
     // A text the box's field refused, over what the field held then: the box keeps the text

@@ -186,7 +186,7 @@ void frmParagraf::FocusParagrafCell() {
     }
 }
 
-LineStore frmParagraf::storeLine(int line) {
+LineStore frmParagraf::storeLine(int line, QLineEdit* left) {
     if (m_busy || line < 0 || line >= kParagrafLines) {
         return LineStore::Nothing;
     }
@@ -197,9 +197,10 @@ LineStore frmParagraf::storeLine(int line) {
     }
     LineStore stored = LineStore::Nothing;
     {
-        // A store that fails is told of the box being left, which has the keys after it.
-        const ui::MessagesAbout about(CurrentColumn == 1 ? m_text[std::size_t(line)]
-                                                         : m_kod[std::size_t(line)]);
+        // A store that fails is told of the box being left, which has the keys after it. The
+        // caller names it: the current column follows the focus, which may already stand in
+        // the box the move goes to.
+        const ui::MessagesAbout about(left);
         whileBusy([&] { stored = m_dir.storeLine(line, code, text); });
     }
     m_nZapis->setText(m_dir.countText());
@@ -216,7 +217,14 @@ bool frmParagraf::holdsUnstoredEdit() const {
 
 bool frmParagraf::commitLine() {
     // A store refused on leaving by mouse has been told already; the focus is on its way back.
-    return !m_returning && storeLine(CurrentLine) != LineStore::Refused;
+    if (m_returning) {
+        return false;
+    }
+    if (CurrentLine < 0 || CurrentLine >= kParagrafLines) {
+        return true;
+    }
+    QLineEdit* edited = (CurrentColumn == 1 ? m_text : m_kod)[std::size_t(CurrentLine)];
+    return storeLine(CurrentLine, edited) != LineStore::Refused;
 }
 
 void frmParagraf::NavigateParagrafs(ParagrafMove move) {
@@ -295,7 +303,7 @@ bool frmParagraf::eventFilter(QObject* watched, QEvent* event) {
         } else {
             paintLine(line, kWhite, kBlack, kBlack);
         }
-        if (leavesBox(*event) && storeLine(line) == LineStore::Refused) {
+        if (leavesBox(*event) && storeLine(line, box) == LineStore::Refused) {
             // What was typed stays in the line, and so does the focus.
             returnFocusLater([box] { box->setFocus(); });
         }

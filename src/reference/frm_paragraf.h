@@ -45,8 +45,9 @@ private:
     // none has it).
     void followFocus();
     void FocusParagrafCell();
-    // Stores the line when its boxes changed.
-    LineStore storeLine(int line);
+    // Stores the line when its boxes changed; a failure is told of `left`, the box of the line
+    // being left (or edited, before a command), which has the keys after the message.
+    LineStore storeLine(int line, QLineEdit* left);
     // Stores the current line before a move or a command; false when its store was refused,
     // and then nothing may move: the focus and the typed text stay on the line.
     bool commitLine();

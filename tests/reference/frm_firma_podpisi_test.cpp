@@ -139,6 +139,59 @@ TEST_F(ReferenceScreensTest, EscClosesTheFirmScreenWithoutCommitting) {
     EXPECT_FALSE(stored().ime.trimmed() == QStringLiteral("Друга"));
 }
 
+// „Изход“ stores what the boxes hold and closes only when none holds a text back: a BULSTAT the
+// check refuses is told once a press, whether the press took the focus from its box or the box
+// was left before, and stays in its box with the window open. Esc still closes without storing.
+TEST_F(ReferenceScreensTest, FirmExitKeepsTheWindowWhileABoxHoldsATextBack) {
+    FirmaRecord.Bulstat = QStringLiteral("831642181");
+    ASSERT_TRUE(core::SaveFirma());
+    std::unique_ptr<reference::frmFirmaData> window;
+    reference::frmFirmaData& w = open(window);
+    QLineEdit* bulstat = w.box(reference::kFirmaBulstat);
+    const auto exit = [&] {
+        QTest::mouseClick(w.cmdExit(), Qt::LeftButton);
+        QApplication::processEvents();
+    };
+    const auto expectHeld = [&](std::size_t told) {
+        ASSERT_EQ(door.messages().size(), told);
+        EXPECT_EQ(door.messages().back().text, QStringLiteral("Невалиден булстат!"));
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(bulstat->text(), QStringLiteral("123"));
+        EXPECT_EQ(stored().Bulstat.trimmedRight(), QStringLiteral("831642181"));
+    };
+    bulstat->setFocus();
+    type(QStringLiteral("123"));
+    exit();
+    expectHeld(1);
+    EXPECT_EQ(QApplication::focusWidget(), bulstat);
+    exit();
+    expectHeld(2);
+
+    // The box left already, told then: the press tells again, once, and stores the box it took
+    // the focus from.
+    w.box(reference::kFirmaIme)->setFocus();
+    type(QStringLiteral("Тандрил ООД"));
+    exit();
+    expectHeld(3);
+    EXPECT_EQ(stored().ime.trimmed(), QStringLiteral("Тандрил ООД"));
+
+    bulstat->setFocus();
+    type(QStringLiteral("121212121"));
+    exit();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(stored().Bulstat.trimmedRight(), QStringLiteral("121212121"));
+    EXPECT_EQ(door.messages().size(), 3u);
+
+    std::unique_ptr<reference::frmFirmaData> again;
+    reference::frmFirmaData& next = open(again);
+    next.box(reference::kFirmaBulstat)->setFocus();
+    type(QStringLiteral("123"));
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(next.isVisible());
+    EXPECT_EQ(stored().Bulstat.trimmedRight(), QStringLiteral("121212121"));
+    EXPECT_EQ(door.messages().size(), 3u);
+}
+
 TEST_F(ReferenceScreensTest, SignatureLinesAreShownTrimmedAndSaved) {
     std::unique_ptr<reference::frmPodpisi> window;
     reference::frmPodpisi& w = open(window);

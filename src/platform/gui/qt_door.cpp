@@ -1,5 +1,6 @@
 #include "platform/gui/qt_door.h"
 
+#include "platform/gui/focus_loss.h"
 #include "platform/gui/start_in_sight.h"
 #include "platform/ui/message_door.h"
 
@@ -328,9 +329,14 @@ void selectWholeText(QWidget* box) {
     }
 }
 
-// The keys to a box: the focus in it, its whole text selected.
+// The keys to a box: the focus in it, its whole text selected. The box that had the focus
+// meanwhile (where the interrupted move, or the window's return, put it) was not left by the
+// user: nothing is judged or told again, so a text is told once for each leave the user makes.
 void giveKeys(QWidget* box) {
-    box->setFocus(Qt::OtherFocusReason);
+    {
+        const GivingKeysBack givingBack;
+        box->setFocus(Qt::OtherFocusReason);
+    }
     selectWholeText(box);
 }
 

@@ -21,9 +21,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut &&
-            focusLossOf(*static_cast<QFocusEvent*>(event)) == FocusLoss::Left) {
-            m_box.setCursorPosition(0);
+        // A box the keys are taken back from after a message is at rest as a left one is.
+        if (event->type() == QEvent::FocusOut) {
+            const FocusLoss loss = focusLossOf(*static_cast<QFocusEvent*>(event));
+            if (loss == FocusLoss::Left || loss == FocusLoss::KeysGivenBack) {
+                m_box.setCursorPosition(0);
+            }
         }
         return QObject::eventFilter(watched, event);
     }

@@ -100,11 +100,13 @@ protected:
         }
     }
 
-    // Runs a step that moves the focus itself or reads the data, with m_busy set.
+    // Runs a step that moves the focus itself or reads the data, with m_busy set. Steps nest:
+    // the focus going back after a refusal may run while a message of another step is up.
     template <class Step> void whileBusy(Step step) {
+        const bool outer = m_busy;
         m_busy = true;
         step();
-        m_busy = false;
+        m_busy = outer;
     }
 
     // Set while a command runs, so that the focus moves it makes commit nothing of their own.

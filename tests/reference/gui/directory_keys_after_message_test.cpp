@@ -1,22 +1,28 @@
 // After the message about a code a directory refuses, the keys go to the box told of: in the
 // counterparty directory and in the firm data, a BULSTAT or an IBAN that does not pass its test,
-// left by Tab, by Enter or by a click into another box, is told in the program's own box; once
-// the user has pressed OK the box has the focus with its whole text selected, so what is typed
-// next replaces it and the box the user was going to keeps what it held.
+// left by Tab, by Enter, by a click into another box or by a click on the firm data's „Изход“,
+// is told in the program's own box; once the user has pressed OK the window is still open and
+// the box has the focus with its whole text selected, so what is typed next replaces it and the
+// box the user was going to keeps what it held.
 #include "support/gui/program_boxes.h"
 #include "support/gui/widget_helpers.h"
+#include "support/refused_writes.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 #include "window_fixture.h"
 
 #include "app/kinds.h"
 #include "core/database.h"
+#include "core/firma.h"
 #include "core/startup.h"
 #include "reference/frm_firma_data.h"
 #include "reference/frm_klients.h"
+#include "reference/frm_paragraf.h"
 #include "reference/klient_table.h"
+#include "reference/paragraf_table.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -43,7 +49,7 @@ protected:
     test::ScriptedDoor door;
 };
 
-enum class Way { Tab, Enter, Click };
+enum class Way { Tab, Enter, Click, Exit };
 
 TEST_F(DesktopDirectoryKeysAfterAMessage, TheBoxToldOfTakesTheKeys) {
     std::unique_ptr<reference::frmKlients> klients;
@@ -74,17 +80,15 @@ TEST_F(DesktopDirectoryKeysAfterAMessage, TheBoxToldOfTakesTheKeys) {
          firmBox(reference::kFirmaDanSub), Way::Tab},
         {"firm BULSTAT, a click", openFirm, firmBox(reference::kFirmaBulstat), "123", "831642181",
          firmBox(reference::kFirmaIme), Way::Click},
+        {"firm BULSTAT, „Изход“", openFirm, firmBox(reference::kFirmaBulstat), "123", "831642181",
+         firmBox(reference::kFirmaIme), Way::Exit},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QWidget* window = c.open();
         QLineEdit* told = c.told();
         QLineEdit* goingTo = c.goingTo();
-        QTest::mouseClick(told, Qt::LeftButton, {}, QPoint(4, told->height() / 2));
-        QApplication::processEvents();
-        ASSERT_TRUE(told->hasFocus());
-        QTest::keyClick(told, Qt::Key_A, Qt::ControlModifier);
-        test::typeText(told, QString::fromLatin1(c.refused));
+        ASSERT_NO_FATAL_FAILURE(test::clickAndTypeOver(told, QString::fromLatin1(c.refused)));
         const QString before = goingTo->text();
         {
             test::ProgramBoxes boxes(door);
@@ -98,11 +102,15 @@ TEST_F(DesktopDirectoryKeysAfterAMessage, TheBoxToldOfTakesTheKeys) {
             case Way::Click:
                 QTest::mouseClick(goingTo, Qt::LeftButton, {}, QPoint(4, goingTo->height() / 2));
                 break;
+            case Way::Exit:
+                QTest::mouseClick(firm->cmdExit(), Qt::LeftButton);
+                break;
             }
             QApplication::processEvents();
-            EXPECT_EQ(boxes.told().size(), 1) << boxes.told().join(u'|').toStdString();
             EXPECT_TRUE(test::waitKeysIn(told, QString::fromLatin1(c.refused)))
                 << test::keysHolder();
+            EXPECT_EQ(boxes.told().size(), 1) << boxes.told().join(u'|').toStdString();
+            EXPECT_TRUE(window->isVisible());
         }
         // Typed where the keyboard's keys go now.
         QTest::keyClicks(static_cast<QWidget*>(nullptr), QString::fromLatin1(c.mended));
@@ -113,6 +121,101 @@ TEST_F(DesktopDirectoryKeysAfterAMessage, TheBoxToldOfTakesTheKeys) {
         EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
         window->close();
         QApplication::processEvents();
+    }
+}
+
+// Hands the window back the moment the first message box closes, before the program has given
+// the keys back to the box told of, as a window manager on a busy machine does: the window's
+// return puts the focus in the box the interrupted move was going to.
+class WindowBackAtOnce : public QObject {
+public:
+    explicit WindowBackAtOnce(QWidget* window) : m_window(window) {
+        qApp->installEventFilter(this);
+    }
+    ~WindowBackAtOnce() override { qApp->removeEventFilter(this); }
+    bool handedBack() const { return m_handedBack; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!m_handedBack && event->type() == QEvent::Hide &&
+            qobject_cast<QMessageBox*>(watched) != nullptr) {
+            m_handedBack = true;
+            QApplication::setActiveWindow(m_window);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* m_window;
+    bool m_handedBack = false;
+};
+
+// The window is handed back before the keys are: the box the move was going to has the focus
+// for a moment, and the program taking it from there to the box told of is no leave of the
+// user's. Told once; the box told of has the keys, its text selected, and nothing is stored.
+TEST_F(DesktopDirectoryKeysAfterAMessage, TheWindowBackBeforeTheKeysTellsOnce) {
+    reference::ParagrafRow line;
+    line.row = 1;
+    line.kod = QStringLiteral("5100");
+    line.ime = QStringLiteral("Заплати");
+    reference::ParagrafTable().write(line);
+    reference::ParagrafPage.assign(reference::kParagrafPageSize, reference::ParagrafRow{});
+    reference::KlientPage.assign(reference::kKlientPageRows + 1, reference::KlientRow{});
+    std::unique_ptr<reference::frmKlients> klients;
+    std::unique_ptr<reference::frmFirmaData> firm;
+    std::unique_ptr<reference::frmParagraf> paragraphs;
+    struct Case {
+        const char* what;
+        std::function<QWidget*()> open;
+        std::function<QLineEdit*()> told;
+        const char* refused;
+        std::function<QString()> stored; // what the told box's field holds
+        bool refuseParagraphs = false;   // the paragraph table refuses to be written
+    };
+    const Case cases[] = {
+        {"paragraph code the table refuses",
+         [&]() -> QWidget* { return &test::openActive(paragraphs); },
+         [&] { return paragraphs->Kod(0); }, "5200",
+         [] { return reference::ParagrafTable().read(1)->kod.trimmed(); }, true},
+        {"counterparty IBAN", [&]() -> QWidget* { return &test::openActive(klients); },
+         [&] { return klients->fieldBox(reference::kIban); }, "BG80",
+         [] { return reference::KlientTable().read(1)->IBAN.trimmed(); }},
+        {"firm BULSTAT", [&]() -> QWidget* { return &test::openActive(firm); },
+         [&] { return firm->box(reference::kFirmaBulstat); }, "123",
+         [] { return core::FirmaRecord.Bulstat.trimmed(); }},
+    };
+    auto& db = core::mainDatabase().connection();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.refuseParagraphs) {
+            test::refuseWrites(db, "UPDATE", "ParagrafTable");
+        }
+        const QString before = c.stored();
+        QWidget* window = c.open();
+        QLineEdit* told = c.told();
+        ASSERT_NO_FATAL_FAILURE(test::clickAndTypeOver(told, QString::fromLatin1(c.refused)));
+        {
+            test::ProgramBoxes boxes(door);
+            const WindowBackAtOnce back(window);
+            QTest::keyClick(told, Qt::Key_Tab);
+            QApplication::processEvents();
+            EXPECT_TRUE(test::waitKeysIn(told, QString::fromLatin1(c.refused)))
+                << test::keysHolder();
+            EXPECT_TRUE(back.handedBack());
+            // Long enough for a message told again to show.
+            QTest::qWait(300);
+            EXPECT_EQ(boxes.told().size(), 1) << boxes.told().join(u'|').toStdString();
+            EXPECT_TRUE(test::waitKeysIn(told, QString::fromLatin1(c.refused)))
+                << test::keysHolder();
+            EXPECT_EQ(c.stored(), before);
+        }
+        if (c.refuseParagraphs) {
+            db.exec(QStringLiteral("DROP TRIGGER refuse"));
+        }
+        EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+        QTest::keyClick(told, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_FALSE(window->isVisible());
     }
 }
 

@@ -305,11 +305,7 @@ TEST_F(DesktopDirectorySwitch, ASwitchTellsNothingAndLeavingTheBoxTellsOnce) {
         const QString before = c.stored();
         QWidget* window = c.open();
         QLineEdit* box = c.box();
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
-        QApplication::processEvents();
-        ASSERT_TRUE(box->hasFocus());
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        test::typeText(box, c.typed);
+        ASSERT_NO_FATAL_FAILURE(test::clickAndTypeOver(box, c.typed));
         {
             test::ProgramBoxes boxes(door);
             test::OtherWindow other;

@@ -1,5 +1,5 @@
 // Driving the reference windows in tests: open one active, press a key in the focused box,
-// type over the focused box's text.
+// type over the focused box's text, click into a box and type over its text.
 #pragma once
 
 #include "support/gui/widget_helpers.h"
@@ -29,6 +29,15 @@ inline void typeOverFocus(const QString& text) {
     auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(box, nullptr);
     box->selectAll();
+    typeText(box, text);
+}
+
+// The user clicks into `box` and types `text` over all it holds.
+inline void clickAndTypeOver(QLineEdit* box, const QString& text) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    QApplication::processEvents();
+    ASSERT_TRUE(box->hasFocus());
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     typeText(box, text);
 }
 

@@ -793,7 +793,8 @@ bool BoxForm::eventFilter(QObject* watched, QEvent* event) {
         // the box is not left. A list or menu (Qt moves the focus into it while it is open)
         // gives the focus back to the box; after a dialog it may go to another box (a date
         // key sends it to its date), so the box loses the focus colour now and the box that
-        // takes the focus shows it: never two yellow boxes at once.
+        // takes the focus shows it: never two yellow boxes at once. Nor is the keys going back
+        // to the box a message told of: the box that had them did not take the user's typing.
         if (m_closing) {
             break;
         }
@@ -802,6 +803,7 @@ bool BoxForm::eventFilter(QObject* watched, QEvent* event) {
             focusOut(index);
             break;
         case ui::FocusLoss::OtherWindow:
+        case ui::FocusLoss::KeysGivenBack:
             showAtRest(index);
             break;
         case ui::FocusLoss::Popup:
