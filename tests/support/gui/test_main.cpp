@@ -3,7 +3,7 @@
 // run on an X server with a window manager (scripts/x-desktop.sh sets QT_QPA_PLATFORM=xcb),
 // on whatever screen that server has.
 #include "app/gui/windows.h"
-#include "documents/common/gui/entry_screen.h"
+#include "documents/common/document_kind.h"
 #include "platform/gui/units.h"
 #include "support/own_settings.h"
 
@@ -15,7 +15,7 @@ namespace {
 // Each test starts as the program does: no closed screen keeps a text typed in another test.
 class FreshStart : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
-        tandril::documents::ForgetClosedScreens();
+        tandril::documents::ForgetClosedTyping();
     }
 };
 

@@ -20,10 +20,6 @@
 
 namespace tandril::documents {
 
-void ForgetClosedScreens() {
-    ForgetClosedTyping();
-}
-
 EntryScreen::EntryScreen(EntryScreenSpec def, DocumentKind& kind, QWidget* parent)
     : BoxForm(def.form, 0, parent), m_spec(std::move(def)), m_kind(kind) {
     setCopyOnlyOnSave(m_spec.copyOnlyOnSave);
@@ -287,26 +283,25 @@ void EntryScreen::closeEvent(QCloseEvent* event) {
     }
     // The screen keeps for its next opening on the same document what its boxes held that the
     // record does not, and the number that document had.
-    m_kind.keepClosedTyping(closedKey(), {m_kind.recordKod(), ownTyping(), m_closedRefused});
+    m_kind.keepClosedTyping(closedKey(), typingNow());
 }
 
-std::vector<TypedText> EntryScreen::ownTyping() const {
+ClosedTyping EntryScreen::typingNow() const {
     // A working copy, whose record takes nothing before Save, holds everything typed; the other
-    // screens only what their fields refuse.
-    return m_spec.copyOnlyOnSave ? typedTexts() : refusedTexts();
+    // screens only what their fields refuse. A companion window holds what its fields refuse,
+    // open or closed.
+    ClosedTyping now{m_kind.recordKod(), m_spec.copyOnlyOnSave ? typedTexts() : refusedTexts(),
+                     m_closedRefused};
+    for (std::size_t i = 0; i < m_companions.size(); ++i) {
+        if (m_companions[i]) {
+            now.companions[i] = m_companions[i]->refusedTexts();
+        }
+    }
+    return now;
 }
 
 bool EntryScreen::holdsTyping() const {
-    if (!ownTyping().empty()) {
-        return true;
-    }
-    for (std::size_t i = 0; i < m_companions.size(); ++i) {
-        if (m_companions[i] ? !m_companions[i]->refusedTexts().empty()
-                            : !m_closedRefused[i].empty()) {
-            return true;
-        }
-    }
-    return false;
+    return typingNow().holdsTyping();
 }
 
 void EntryScreen::showEvent(QShowEvent* event) {

@@ -101,9 +101,6 @@ struct EntryScreenSpec {
     std::vector<Companion> companions = {};
 };
 
-// What the closed screens kept of their typing is forgotten, as at the program's start.
-void ForgetClosedScreens();
-
 class EntryScreen : public BoxForm, public DocumentView {
     Q_OBJECT
 public:
@@ -158,8 +155,9 @@ protected:
 private:
     // Where the typing of this screen waits while it is closed.
     QString closedKey() const;
-    // What the screen's own boxes hold that the record does not.
-    std::vector<TypedText> ownTyping() const;
+    // What the screen's boxes and its companion windows' hold that the record does not, with
+    // the record's number.
+    ClosedTyping typingNow() const;
     QToolButton* addKey(const QString& name, const QString& tooltip, int icon,
                         std::function<void()> action);
 
