@@ -51,6 +51,7 @@ public:
 
     ui::Answer ask(const ui::Message& m) override {
         m_messages.push_back(m);
+        m_subjects.push_back(ui::messageSubject());
         if (!m_answers.empty()) {
             const ui::Answer a = m_answers.front();
             m_answers.pop_front();
@@ -89,6 +90,8 @@ public:
     }
 
     const std::vector<ui::Message>& messages() const { return m_messages; }
+    // What each box was told about (the message scope's subject); nullptr: nothing named.
+    const std::vector<const QObject*>& subjects() const { return m_subjects; }
     const std::vector<ui::FileRequest>& fileRequests() const { return m_fileRequests; }
     const std::vector<ui::InputRequest>& requests() const { return m_requests; }
     QStringList texts() const {
@@ -100,6 +103,7 @@ public:
     }
     void clear() {
         m_messages.clear();
+        m_subjects.clear();
         m_choices.clear();
         m_requests.clear();
         m_fileRequests.clear();
@@ -127,6 +131,7 @@ private:
     std::deque<std::optional<QString>> m_folders;
     QStringList m_folderTitles;
     std::vector<ui::Message> m_messages;
+    std::vector<const QObject*> m_subjects;
     std::vector<ui::InputRequest> m_requests;
     std::vector<ui::FileRequest> m_fileRequests;
 };

@@ -4,7 +4,6 @@
 #include "platform/storage/storage_error.h"
 
 #include <algorithm>
-#include <map>
 
 namespace tandril::documents {
 
@@ -13,17 +12,6 @@ namespace {
 std::vector<DocumentKind*>& registry() {
     static std::vector<DocumentKind*> kinds;
     return kinds;
-}
-
-// What each closed screen kept, and the document the record held when it closed.
-struct KeptTyping {
-    DocumentIdentity document;
-    ClosedTyping closed;
-};
-
-std::map<std::pair<const DocumentKind*, QString>, KeptTyping>& closedScreens() {
-    static std::map<std::pair<const DocumentKind*, QString>, KeptTyping> kept;
-    return kept;
 }
 
 QString mainReindexName(const DocumentKind& kind) {
@@ -64,17 +52,15 @@ void DocumentKind::refreshNumbers() const {
     }
 }
 
-DocumentKind::~DocumentKind() {
-    std::erase_if(closedScreens(), [this](const auto& kept) { return kept.first.first == this; });
-}
+DocumentKind::~DocumentKind() = default;
 
 void DocumentKind::keepClosedTyping(const QString& screen, ClosedTyping closed) {
-    closedScreens()[{this, screen}] = {recordDocument(), std::move(closed)};
+    m_closedScreens[screen] = {recordDocument(), std::move(closed)};
 }
 
 const ClosedTyping* DocumentKind::closedTyping(const QString& screen) const {
-    const auto it = closedScreens().find({this, screen});
-    return it != closedScreens().end() && it->second.document == recordDocument()
+    const auto it = m_closedScreens.find(screen);
+    return it != m_closedScreens.end() && it->second.document == recordDocument()
                ? &it->second.closed
                : nullptr;
 }
@@ -84,7 +70,7 @@ std::optional<ClosedTyping> DocumentKind::takeClosedTyping(const QString& screen
     if (const ClosedTyping* closed = closedTyping(screen)) {
         taken = *closed;
     }
-    closedScreens().erase({this, screen});
+    m_closedScreens.erase(screen);
     return taken;
 }
 
@@ -95,8 +81,8 @@ bool DocumentKind::holdsTyping() const {
         }
     }
     bool closedOnRecord = false;
-    for (const auto& [key, kept] : closedScreens()) {
-        if (key.first == this && kept.document == recordDocument()) {
+    for (const auto& [screen, kept] : m_closedScreens) {
+        if (kept.document == recordDocument()) {
             if (kept.closed.holdsTyping()) {
                 return true;
             }
@@ -130,7 +116,9 @@ void DocumentKind::tellNumberLostWhileClosed() {
 }
 
 void ForgetClosedTyping() {
-    closedScreens().clear();
+    for (DocumentKind* kind : registry()) {
+        kind->forgetClosedTyping();
+    }
 }
 
 void RegisterDocumentKind(DocumentKind& kind) {
@@ -157,6 +145,7 @@ void RegisterDocumentKind(DocumentKind& kind) {
 
 void UnregisterDocumentKind(DocumentKind& kind) {
     std::erase(registry(), &kind);
+    kind.forgetClosedTyping();
     core::UnregisterTableKind(kind.info().tableKind);
     core::UnregisterReindex(mainReindexName(kind));
     core::UnregisterReindex(reportsReindexName(kind));

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -200,6 +201,8 @@ public:
     // record was given it (a new one as New makes it, one read, one a deletion left there) and
     // from the main table's row under its number.
     virtual bool recordHoldsUnstored() const = 0;
+    // The record as it is now, as the way to put it back: a screen tries a box's text on it.
+    virtual std::function<void()> holdRecord() = 0;
     // `change` writes into the record what nobody typed (a screen's defaults at its opening):
     // a record that held nothing unstored before holds nothing unstored after it.
     void settleRecord(const std::function<void()>& change);
@@ -250,6 +253,8 @@ public:
     // forgets it.
     const ClosedTyping* closedTyping(const QString& screen) const;
     std::optional<ClosedTyping> takeClosedTyping(const QString& screen);
+    // Forgets what every closed screen of the kind kept, as at the program's start.
+    void forgetClosedTyping() { m_closedScreens.clear(); }
     // Whether typing waits in a window of the kind, open, or closed on the document the record
     // holds: in its boxes, or in the record itself where the boxes write into it and nothing
     // stores it. It is lost once the record is given another document.
@@ -258,6 +263,8 @@ public:
     // find its document) while no screen of the kind was open: what an open screen would have
     // been told, told now, once.
     void tellNumberLostWhileClosed();
+    // Whether the record lost its number so, and nobody was told yet.
+    bool numberLostWhileClosed() const { return m_numberLost.has_value(); }
 
 protected:
     // The record now holds another document.
@@ -277,12 +284,20 @@ private:
         Renumbering why = Renumbering::Replaced;
         bool reportsCopies = false;
     };
+    // What a closed screen kept, and the document the record held when it closed.
+    struct KeptTyping {
+        DocumentIdentity document;
+        ClosedTyping closed;
+    };
 
     KindInfo m_info;
     std::uint64_t m_documentsGiven = 0;
     std::optional<NumberLoss> m_numberLost;
     std::vector<std::pair<int, ScreenHooks>> m_screens;
     int m_lastScreen = 0;
+    // Kept by the kind itself, keyed by the screen's name: it ends with the kind, whatever
+    // else ends before or after it.
+    std::map<QString, KeptTyping> m_closedScreens;
 };
 
 // The control that a window keeps for the kind tagged `tag` ("Pln") among its controls, one a
@@ -340,6 +355,10 @@ public:
         }
         const auto stored = storedDocument();
         return !stored || !sameDocument(m_record, *stored);
+    }
+
+    std::function<void()> holdRecord() override {
+        return [this, held = m_record] { m_record = held; };
     }
 
     bool takeFromReports(std::int32_t kod) override {

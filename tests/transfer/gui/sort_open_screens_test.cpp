@@ -458,6 +458,10 @@ TEST_F(ClosedScreensTest, AClosedWindowsTypingFollowsItsDocumentOrTheUserIsToldB
                                   kGoneTail}
                     : QStringList{};
             EXPECT_EQ(door.texts(), told);
+            // It stands over the window it speaks of, not over the main window.
+            if (!told.isEmpty() && !door.subjects().empty()) {
+                EXPECT_EQ(door.subjects().front(), screen);
+            }
             screen->close();
             QApplication::processEvents();
         }
@@ -603,6 +607,99 @@ TEST_F(ClosedScreensTest, FsCopyFindsTheClosedWindowOnItsDocumentAfterTheSort) {
     EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
     screen->close();
     QApplication::processEvents();
+}
+
+// A cash order stored with its amount typed „66“ still shows „66“, and closes: what its window
+// holds is the stored order, in another form, and the deletion of another order names no typing
+// that would go. An amount of another value typed after the Save is typing, and is named.
+TEST_F(ClosedScreensTest, TheDeletionNamesNoTypingWhereTheWindowShowsTheStoredValueInItsOwnForm) {
+    struct Case {
+        const char* what;
+        const char* typedAfterSave; // into the amount box; nullptr: nothing
+        bool told;
+    };
+    const Case cases[] = {
+        {"saved as typed", nullptr, false},
+        {"the same amount typed again another way", "66,00", false},
+        {"another amount typed after the Save", "67", true},
+    };
+    const ClosedScreenCase orders[] = {
+        {"ПКО", "mnuPKO", "PKO", 11, QStringLiteral("Приходен Касов Ордер"), "Vnositel",
+         "Osnovanie", storePKO},
+        {"РКО", "mnuRKO", "RKO", 12, QStringLiteral("Разходен Касов Ордер"), "Poluchatel",
+         "Osnovanie", storeRKO},
+    };
+    for (const ClosedScreenCase& o : orders) {
+        documents::DocumentKind* kind = nullptr;
+        for (documents::DocumentKind* k : documents::DocumentKinds()) {
+            if (k->info().tag == QString::fromLatin1(o.tag)) {
+                kind = k;
+            }
+        }
+        ASSERT_NE(kind, nullptr) << o.tag;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(o.what) + ", " + c.what);
+            kind->mainTable().dropTable();
+            o.store(2, QStringLiteral("агро"));
+            choose(o.menu);
+            auto* screen = qobject_cast<documents::EntryScreen*>(
+                core::OpenSingle(QString::fromLatin1(o.menu)));
+            ASSERT_NE(screen, nullptr);
+            door.answer({ui::Answer::Ok});
+            screen->key(QStringLiteral("cmdNew"))->click();
+            QApplication::processEvents();
+            type(*screen, o.name, QStringLiteral("Иван Петров"));
+            type(*screen, "suma", QStringLiteral("66"));
+            save(*screen, 2);
+            ASSERT_TRUE(kind->mainTable().contains(1));
+            EXPECT_EQ(screen->boxText(QStringLiteral("suma")), QStringLiteral("66"));
+            if (c.typedAfterSave != nullptr) {
+                type(*screen, "suma", QString::fromUtf8(c.typedAfterSave));
+            }
+            screen->key(QStringLiteral("cmdExit"))->click();
+            QApplication::processEvents();
+
+            const QString question = deleteFromReports(o.tag, 2, ui::Answer::Cancel);
+            EXPECT_TRUE(question.startsWith(QStringLiteral("Изтрива: "))) << question.toStdString();
+            EXPECT_EQ(question.endsWith(typingGoes(o.title)), c.told) << question.toStdString();
+        }
+    }
+}
+
+// A cash order read into its window, the window closed with nothing typed, the order deleted
+// from the reports side (it stays on the record, with its number), and the sort giving that
+// number to another order: the window that opens next says that its document has no number
+// any more, as an open window is told, standing over that window.
+TEST_F(ClosedScreensTest, AClosedWindowWithoutTypingIsToldItsDocumentLostItsNumber) {
+    cash_desk::PKODocuments().main().dropTable();
+    storePKO(1, QStringLiteral("Вита"));
+    storePKO(2, QStringLiteral("агро"));
+    storePKO(3, QStringLiteral("Борис"));
+    documents::EntryScreen* screen = openOn("mnuPKO", 2);
+    ASSERT_NE(screen, nullptr);
+    screen->key(QStringLiteral("cmdExit"))->click();
+    QApplication::processEvents();
+
+    ASSERT_TRUE(
+        deleteFromReports("PKO", 2, ui::Answer::Ok).startsWith(QStringLiteral("Изтрива: ")));
+    ASSERT_EQ(cash_desk::PKOKind().recordKod(), 2);
+    door.clear();
+    sortFromTheMenu();
+    ASSERT_EQ(cash_desk::PKOKind().recordKod(), 0);
+    ASSERT_EQ(cash_desk::PKODocuments().read(2)->vnositel.trimmed(), QStringLiteral("Вита"));
+
+    door.clear();
+    choose("mnuPKO");
+    QApplication::processEvents();
+    screen = qobject_cast<documents::EntryScreen*>(core::OpenSingle(QStringLiteral("mnuPKO")));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->boxText(QStringLiteral("Vnositel")), QStringLiteral("агро"));
+    ASSERT_EQ(door.texts().size(), 1) << door.texts().join(u'|').toStdString();
+    EXPECT_TRUE(door.texts().front().endsWith(kGoneTail)) << door.texts().front().toStdString();
+    EXPECT_EQ(door.subjects().front(), screen);
+    screen->close();
+    QApplication::processEvents();
+    cash_desk::PKOFromArchive = 0;
 }
 
 } // namespace

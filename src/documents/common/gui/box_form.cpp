@@ -610,11 +610,26 @@ std::vector<TypedText> BoxForm::typedTexts() const {
         }
         const QString text = boxText(i);
         const QString over = b.def.rule.toScreen();
-        if (text != over || refuses(b, text)) {
+        if (refuses(b, text) || (text != over && !readsAsField(b, text, over))) {
             texts.push_back({b.def.name, text, over, b.held.wasTold(text)});
         }
     }
     return texts;
+}
+
+bool BoxForm::readsAsField(const Box& b, const QString& text, const QString& over) const {
+    // Only a box that reads its text as a value (an amount, a number, a date: a rule that
+    // refuses what reads as none) writes one value in several forms; a text is its own value,
+    // and a box that takes nothing (the amount in words) shows only the field.
+    if (!m_keepRecord || !b.def.rule.stop) {
+        return false;
+    }
+    // The field takes the text as Save would, shows it, and gets what it held back.
+    const std::function<void()> putBack = m_keepRecord();
+    b.def.rule.toRecord(text);
+    const bool same = b.def.rule.toScreen() == over;
+    putBack();
+    return same;
 }
 
 void BoxForm::restoreTyped(const std::vector<TypedText>& texts) {

@@ -72,6 +72,12 @@ public:
     // The boxes as a working copy: typing and leaving a box copy nothing into the record (a
     // box's onChange still runs on typing); copyToRecord is then the only way in.
     void setCopyOnlyOnSave(bool on) { m_copyOnlyOnSave = on; }
+    // How the record is held and put back while a working copy's box text is tried on it, to
+    // tell typing (another value) from a form of the field's own value ("66" over "66.00").
+    // Unset: every text that differs from the field's is typing.
+    void setRecordKeeper(std::function<std::function<void()>()> keeper) {
+        m_keepRecord = std::move(keeper);
+    }
     // What Enter does: the focus goes to the box after the one that last had it.
     void moveToNextBox() { enter(); }
     // The gate of Save, the copy for reports, Print and every other key that stores or prints
@@ -188,6 +194,8 @@ private:
     // is no amount.
     void repaintComputed();
     int boxOf(const QObject* widget) const;
+    // Whether the field, taking `text` as a value, would show what it shows now (`over`).
+    bool readsAsField(const Box& b, const QString& text, const QString& over) const;
 
     FormSpec m_form;
     int m_firstNumber = 0;
@@ -196,6 +204,7 @@ private:
     bool m_closing = false;
     bool m_copyOnlyOnSave = false;
     bool m_keepRefused = false;
+    std::function<std::function<void()>()> m_keepRecord;
 };
 
 } // namespace tandril::documents

@@ -8,6 +8,7 @@
 #include "documents/common/replace_dialog.h"
 #include "platform/gui/units.h"
 #include "platform/print/printer_choice.h"
+#include "platform/ui/message_door.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +24,7 @@ namespace tandril::documents {
 EntryScreen::EntryScreen(EntryScreenSpec def, DocumentKind& kind, QWidget* parent)
     : BoxForm(def.form, 0, parent), m_spec(std::move(def)), m_kind(kind) {
     setCopyOnlyOnSave(m_spec.copyOnlyOnSave);
+    setRecordKeeper([this] { return m_kind.holdRecord(); });
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     // The document commands commit the box being edited themselves.
@@ -313,6 +315,16 @@ void EntryScreen::showEvent(QShowEvent* event) {
     // Nothing when the record was given another document meanwhile: whoever gave it told the
     // user that the typing over the one before would go.
     const std::optional<ClosedTyping> closed = m_kind.takeClosedTyping(closedKey());
+    // The document lost its number while no window was open: the window says so as an open
+    // one did, once it stands on the screen, whether or not it kept any typing.
+    if (m_kind.numberLostWhileClosed() || (closed && closed->kod != 0 && m_kind.recordKod() == 0)) {
+        // It speaks of this window: it stands over it, not over whichever window is active
+        // while this one is still coming up.
+        QTimer::singleShot(0, this, [this] {
+            const ui::MessagesAbout about(this);
+            m_kind.tellNumberLostWhileClosed();
+        });
+    }
     if (!closed || closed->companions.size() != m_closedRefused.size()) {
         return;
     }
@@ -321,11 +333,6 @@ void EntryScreen::showEvent(QShowEvent* event) {
     // A working copy shows what it kept as it was; a repaint would put the record back.
     if (!m_spec.copyOnlyOnSave) {
         showChanges();
-    }
-    // The document lost its number while the window was closed: the window says so as an
-    // open one did, once it stands on the screen.
-    if (closed->kod != 0 && m_kind.recordKod() == 0) {
-        QTimer::singleShot(0, this, [this] { m_kind.tellNumberLostWhileClosed(); });
     }
 }
 
