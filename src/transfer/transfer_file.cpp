@@ -116,7 +116,7 @@ public:
         if (group.first.size() < kShown) {
             const QString where = QStringLiteral("ред %1, %2")
                                       .arg(QString::number(lineNumber), fieldName(note.field));
-            const QString quoted = QStringLiteral(" (\"%1\"");
+            const QString quoted = QStringLiteral(" („%1“");
             switch (note.kind) {
             case NoteKind::Unread:
                 group.first << where + quoted.arg(note.text.trimmed().left(kTextShown)) +
@@ -126,7 +126,7 @@ public:
                 // Both texts shortened alike: a message box wraps a line only between words.
                 group.first
                     << where + quoted.arg(shownText(note.text, kLongTextShown)) +
-                           QStringLiteral(" → \"%1\")").arg(shownText(note.stored, kLongTextShown));
+                           QStringLiteral(" → „%1“)").arg(shownText(note.stored, kLongTextShown));
                 break;
             case NoteKind::Emptied:
                 group.first << where + quoted.arg(shownText(note.text, kLongTextShown)) +
@@ -164,7 +164,7 @@ public:
             "Във файла %1 има полета, които започват със знак под интервала; такова поле се "
             "чете като празно и е записано празно.",
             "Във файла %1 има полета с байт, на който кодовата таблица Windows-1251 не дава "
-            "знак (0x98); на мястото му е записан \"?\".",
+            "знак (0x98); на мястото му е записан „?“.",
             "Във файла %1 има полета със знак под интервала или друг управляващ знак след "
             "началото им; всеки такъв знак е прочетен като интервал и полето е записано, както "
             "сочи стрелката.",
@@ -700,7 +700,7 @@ bool ReadLineFields(QStringView line, const std::vector<qsizetype>& undefined, b
                 notes.push_back({NoteKind::Control, i, raw.toString(),
                                  kept.trimmed().isEmpty()
                                      ? QStringLiteral("празно")
-                                     : QStringLiteral("\"%1\"").arg(kept.trimmed())});
+                                     : QStringLiteral("„%1“").arg(kept.trimmed())});
             }
             continue;
         }
@@ -807,7 +807,7 @@ bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
     }
     if (unmapped > 0) {
         ui::message(QStringLiteral("Във файла %1 %2 знака нямат място в кодовата таблица "
-                                   "Windows-1251 и са записани като \"?\".")
+                                   "Windows-1251 и са записани като „?“.")
                         .arg(shown)
                         .arg(unmapped));
     }

@@ -93,12 +93,12 @@ TEST_F(ImportTold, ATextLongerThanItsColumnIsStoredCutAndTold) {
     EXPECT_TRUE(told.contains(QStringLiteral("по-дълги от полето си")));
     EXPECT_TRUE(told.contains(QStringLiteral("Брой: 3.")));
     EXPECT_TRUE(told.contains(
-        QStringLiteral("ред 1, поле 7 „IBAN на получателя“ (\"BG80 BNBG 9661 1020 3456 78\" → "
-                       "\"BG80 BNBG 9661 1020 34\")")))
+        QStringLiteral("ред 1, поле 7 „IBAN на получателя“ („BG80 BNBG 9661 1020 3456 78“ → "
+                       "„BG80 BNBG 9661 1020 34“)")))
         << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("ред 1, поле 6 „Платете на - име на получателя“ (\"") +
-                              name + QStringLiteral("\" → \"") + name.left(85).trimmed() +
-                              QStringLiteral("\")")));
+    EXPECT_TRUE(told.contains(QStringLiteral("ред 1, поле 6 „Платете на - име на получателя“ („") +
+                              name + QStringLiteral("“ → „") + name.left(85).trimmed() +
+                              QStringLiteral("“)")));
     EXPECT_TRUE(told.contains(
         QStringLiteral("ред 1, поле 26 „Описание на икономическата същност на превода“")));
 }
@@ -139,7 +139,7 @@ TEST_F(ImportTold, AFieldLedByAControlCharacterIsEmptiedAndToldWhenItHeldMore) {
     EXPECT_EQ(stored->Clon.full(), QString(35, QChar(u' ')));
     ASSERT_EQ(door.texts().size(), 1);
     EXPECT_TRUE(door.texts().front().contains(
-        QStringLiteral("ред 1, поле 2 „Клон“ (\"·Клон Видин\" → празно)")))
+        QStringLiteral("ред 1, поле 2 „Клон“ („·Клон Видин“ → празно)")))
         << door.texts().front().toStdString();
     EXPECT_FALSE(door.texts().front().contains(QStringLiteral("поле 1 ")));
 }

@@ -309,7 +309,7 @@ TEST_F(TransferKindFiles, DatesAndTaxCodesComeBackByTheRulesOfTheirKinds) {
     EXPECT_TRUE(rows.at(0).at(0) == ColumnValue(std::int64_t(2)));
     ASSERT_EQ(door.texts().size(), 1);
     EXPECT_TRUE(
-        door.texts().front().contains(QStringLiteral("ред 1, поле 28 „Такси“ (\"2a\" → 2)")))
+        door.texts().front().contains(QStringLiteral("ред 1, поле 28 „Такси“ („2a“ → 2)")))
         << door.texts().front().toStdString();
 }
 
@@ -447,7 +447,7 @@ TEST_F(TransferKindFiles, EachKindStoresItsLinesToTheByteAsBefore) {
                    f.rule == documents::TransferRule::LongDate;
         });
         EXPECT_TRUE(told.contains(QStringLiteral("по-дълги от полето си")));
-        EXPECT_TRUE(told.contains(QStringLiteral("(\"·под бланк\" → празно)")));
+        EXPECT_TRUE(told.contains(QStringLiteral("(„·под бланк“ → празно)")));
         EXPECT_EQ(told.contains(QStringLiteral("не се четат цели")), numbers) << told.toStdString();
     }
 }

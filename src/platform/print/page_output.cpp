@@ -21,12 +21,12 @@ namespace {
 const QString notPrinted = QStringLiteral(" Документът не е отпечатан.");
 
 void tellPrinterMissing(const QString& name) {
-    ui::message(QStringLiteral("Принтерът \"%1\" не е намерен.").arg(name) + notPrinted,
+    ui::message(QStringLiteral("Принтерът „%1“ не е намерен.").arg(name) + notPrinted,
                 ui::Buttons::Ok, ui::Icon::Warning);
 }
 
 void tellJobFailed(const QString& name) {
-    ui::message(QStringLiteral("Печатът на \"%1\" не успя.").arg(name) + notPrinted,
+    ui::message(QStringLiteral("Печатът на „%1“ не успя.").arg(name) + notPrinted,
                 ui::Buttons::Ok, ui::Icon::Warning);
 }
 

@@ -109,7 +109,7 @@ TEST(PrintJob, AChosenPrinterThatIsGoneIsReported) {
     EXPECT_FALSE(job.ready());
     EXPECT_FALSE(job.print(samplePage()));
     ASSERT_EQ(door.messages().size(), 1u);
-    EXPECT_EQ(door.texts().front(), "Принтерът \"Тандрил-няма-такъв-принтер\" не е намерен. "
+    EXPECT_EQ(door.texts().front(), "Принтерът „Тандрил-няма-такъв-принтер“ не е намерен. "
                                     "Документът не е отпечатан.");
 }
 
@@ -167,7 +167,7 @@ TEST(PrintJob, PrintsToAFileAndReportsAJobThatFails) {
     EXPECT_FALSE(failing.print(samplePage()));
     EXPECT_EQ(
         door.texts(),
-        QStringList{QString("Печатът на \"%1\" не успя. Документът не е отпечатан.").arg(bad)});
+        QStringList{QString("Печатът на „%1“ не успя. Документът не е отпечатан.").arg(bad)});
 }
 
 } // namespace

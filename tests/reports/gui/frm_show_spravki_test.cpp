@@ -283,7 +283,7 @@ TEST_F(ReportViewerTest, APrintWithoutAPrinterSaysSo) {
         print::printerChoice().printerName = QStringLiteral("Тандрил-няма-такъв-принтер");
         print(*viewer, QStringLiteral("cmdPrintAll"));
         EXPECT_EQ(door.texts(), QStringList{QStringLiteral(
-                                    "Принтерът \"Тандрил-няма-такъв-принтер\" не е намерен. "
+                                    "Принтерът „Тандрил-няма-такъв-принтер“ не е намерен. "
                                     "Документът не е отпечатан.")});
     }
     if (QPrinterInfo::availablePrinters().isEmpty()) {
