@@ -737,6 +737,47 @@ QString addedText(std::int32_t added) {
 
 } // namespace
 
+namespace {
+
+// Where the first character the code page lacks stood in an export: the line, from 1, and the
+// field, from 0.
+struct LostCharacter {
+    int line = 0;
+    std::size_t field = 0;
+};
+
+// What an export tells of the characters it wrote as "?", naming where the first stood as the
+// import's messages name a field: "ред 3, поле 7 „IBAN на получателя“".
+QString unmappedText(const QString& shown, int count, const LostCharacter& first,
+                     const Fields& fields) {
+    QString where = QStringLiteral("ред %1, поле %2")
+                        .arg(QString::number(first.line), QString::number(first.field + 1));
+    if (first.field < fields.size() && !fields[first.field].caption.isEmpty()) {
+        where += QStringLiteral(" „%1“").arg(fields[first.field].caption);
+    }
+    if (count == 1) {
+        return QStringLiteral("Във файла %1 1 знак няма място в кодовата таблица Windows-1251 и "
+                              "е записан като „?“: %2.")
+            .arg(shown, where);
+    }
+    return QStringLiteral("Във файла %1 %2 знака нямат място в кодовата таблица Windows-1251 и "
+                          "са записани като „?“. Първият е на %3.")
+        .arg(shown, QString::number(count), where);
+}
+
+// A stored text as the file carries it. An empty one is a field this program never filled
+// (its storage keeps that state as no text at all), which holds its width of blanks as every
+// other field does: written so, it reads back as it went out, and the next export writes the
+// same bytes.
+QString storedField(const QString& stored, const documents::TransferField& field) {
+    if (stored.isEmpty() && field.width > 0) {
+        return QString(field.width, QChar(u' '));
+    }
+    return TextField(stored);
+}
+
+} // namespace
+
 bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, const QString& path,
                         const Progress& progress) {
     const QString shown = QDir::toNativeSeparators(path);
@@ -762,6 +803,7 @@ bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
                                     [](const auto& f) { return f.rule == TransferRule::Stored; });
     std::int32_t count = 0;
     int unmapped = 0;
+    LostCharacter firstLost;
     bool written = true;
     QString line;
     // One line: its fields joined by TABs, CR LF, in Windows-1251.
@@ -779,6 +821,18 @@ bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
             written = false;
             return false;
         }
+        if (lost > 0 && unmapped == 0) {
+            // Looked for once, in the one line that holds the first.
+            firstLost.line = count + 1;
+            for (int i = 0; i < n; ++i) {
+                int inField = 0;
+                codec::toWindows1251(fieldAt(i), &inField);
+                if (inField > 0) {
+                    firstLost.field = std::size_t(i);
+                    break;
+                }
+            }
+        }
         unmapped += lost;
         ++count;
         if (progress) {
@@ -789,7 +843,8 @@ bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
     try {
         if (stored) {
             table.walkStoredTexts(columns, [&](const QStringList& texts) {
-                return put(int(texts.size()), [&](int i) { return TextField(texts[i]); });
+                return put(int(texts.size()),
+                           [&](int i) { return storedField(texts[i], fields[std::size_t(i)]); });
             });
         } else {
             table.walkValues(columns, [&](const std::vector<ColumnValue>& values) {
@@ -806,10 +861,7 @@ bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
         return notWritten(file.failure());
     }
     if (unmapped > 0) {
-        ui::message(QStringLiteral("Във файла %1 %2 знака нямат място в кодовата таблица "
-                                   "Windows-1251 и са записани като „?“.")
-                        .arg(shown)
-                        .arg(unmapped));
+        ui::message(unmappedText(shown, unmapped, firstLost, fields));
     }
     return true;
 }
