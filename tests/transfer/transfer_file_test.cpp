@@ -545,8 +545,7 @@ TEST_F(TransferFile, ValuesThatCannotBeReadAreStoredAsZeroAndToldOnceAfterTheFil
     EXPECT_TRUE(told.startsWith(QStringLiteral("6: "))) << told.toStdString();
     EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path()))) << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("Брой: 330."))) << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("ред 1, поле 4 („40000“ → 0)")))
-        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("ред 1, поле 4 („40000“ → 0)"))) << told.toStdString();
 
     // An amount alone out of range is told in the same way.
     door.clear();

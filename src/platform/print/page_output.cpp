@@ -26,8 +26,8 @@ void tellPrinterMissing(const QString& name) {
 }
 
 void tellJobFailed(const QString& name) {
-    ui::message(QStringLiteral("Печатът на „%1“ не успя.").arg(name) + notPrinted,
-                ui::Buttons::Ok, ui::Icon::Warning);
+    ui::message(QStringLiteral("Печатът на „%1“ не успя.").arg(name) + notPrinted, ui::Buttons::Ok,
+                ui::Icon::Warning);
 }
 
 // The keys of the question before a print that cannot show every value whole.

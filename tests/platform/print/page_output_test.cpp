@@ -165,9 +165,8 @@ TEST(PrintJob, PrintsToAFileAndReportsAJobThatFails) {
     const QString bad = dir.filePath("no/such/folder/job.pdf");
     PrintJob failing(PrinterTarget{{}, QPageLayout::Portrait, bad});
     EXPECT_FALSE(failing.print(samplePage()));
-    EXPECT_EQ(
-        door.texts(),
-        QStringList{QString("Печатът на „%1“ не успя. Документът не е отпечатан.").arg(bad)});
+    EXPECT_EQ(door.texts(),
+              QStringList{QString("Печатът на „%1“ не успя. Документът не е отпечатан.").arg(bad)});
 }
 
 } // namespace
