@@ -54,21 +54,28 @@ QByteArray toWindows1251(const QString& text, int* unmapped) {
     QByteArray out(text.size(), Qt::Uninitialized);
     char* to = out.data();
     int missing = 0;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
+    const QChar* const end = text.constEnd();
+    for (const QChar* c = text.constBegin(); c != end; ++c) {
+        const char16_t u = c->unicode();
         // The code page's first half is ASCII: most of a line needs no look-up.
         if (u < 0x80) {
             *to++ = char(u);
             continue;
         }
         const auto it = t.fromUnicode.constFind(u);
-        if (it == t.fromUnicode.constEnd()) {
-            *to++ = '?';
-            ++missing;
-        } else {
+        if (it != t.fromUnicode.constEnd()) {
             *to++ = char(*it);
+            continue;
         }
+        // A character past U+FFFF (an emoji) is two halves in the text and one "?" in the file:
+        // the user is told of characters, not of halves.
+        if (c->isHighSurrogate() && c + 1 != end && (c + 1)->isLowSurrogate()) {
+            ++c;
+        }
+        *to++ = '?';
+        ++missing;
     }
+    out.truncate(to - out.constData());
     if (unmapped != nullptr) {
         *unmapped = missing;
     }

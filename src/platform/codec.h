@@ -9,6 +9,8 @@
 
 namespace tandril::codec {
 
+// A character the code page lacks becomes one "?", whatever its length in the text (an emoji
+// is two halves there); `unmapped` counts them.
 QByteArray toWindows1251(const QString& text, int* unmapped = nullptr);
 QString fromWindows1251(const QByteArray& bytes);
 // The same into `out`, whose room is kept from call to call (a reader of many lines).

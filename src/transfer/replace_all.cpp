@@ -33,7 +33,7 @@ bool fitsColumn(const documents::DocumentKind& kind, const documents::ReplaceFie
     if (width <= 0 || text.size() <= width) {
         return true;
     }
-    ui::message(QStringLiteral("%1 \"%2\" е по-дълъг от %3 знака.").arg(what, text).arg(width));
+    ui::message(QStringLiteral("%1 „%2“ е по-дълъг от %3 знака.").arg(what, text).arg(width));
     return false;
 }
 

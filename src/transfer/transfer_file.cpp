@@ -116,7 +116,7 @@ public:
         if (group.first.size() < kShown) {
             const QString where = QStringLiteral("ред %1, %2")
                                       .arg(QString::number(lineNumber), fieldName(note.field));
-            const QString quoted = QStringLiteral(" (\"%1\"");
+            const QString quoted = QStringLiteral(" („%1“");
             switch (note.kind) {
             case NoteKind::Unread:
                 group.first << where + quoted.arg(note.text.trimmed().left(kTextShown)) +
@@ -126,7 +126,7 @@ public:
                 // Both texts shortened alike: a message box wraps a line only between words.
                 group.first
                     << where + quoted.arg(shownText(note.text, kLongTextShown)) +
-                           QStringLiteral(" → \"%1\")").arg(shownText(note.stored, kLongTextShown));
+                           QStringLiteral(" → „%1“)").arg(shownText(note.stored, kLongTextShown));
                 break;
             case NoteKind::Emptied:
                 group.first << where + quoted.arg(shownText(note.text, kLongTextShown)) +
@@ -164,7 +164,7 @@ public:
             "Във файла %1 има полета, които започват със знак под интервала; такова поле се "
             "чете като празно и е записано празно.",
             "Във файла %1 има полета с байт, на който кодовата таблица Windows-1251 не дава "
-            "знак (0x98); на мястото му е записан \"?\".",
+            "знак (0x98); на мястото му е записан „?“.",
             "Във файла %1 има полета със знак под интервала или друг управляващ знак след "
             "началото им; всеки такъв знак е прочетен като интервал и полето е записано, както "
             "сочи стрелката.",
@@ -700,7 +700,7 @@ bool ReadLineFields(QStringView line, const std::vector<qsizetype>& undefined, b
                 notes.push_back({NoteKind::Control, i, raw.toString(),
                                  kept.trimmed().isEmpty()
                                      ? QStringLiteral("празно")
-                                     : QStringLiteral("\"%1\"").arg(kept.trimmed())});
+                                     : QStringLiteral("„%1“").arg(kept.trimmed())});
             }
             continue;
         }
@@ -737,6 +737,47 @@ QString addedText(std::int32_t added) {
 
 } // namespace
 
+namespace {
+
+// Where the first character the code page lacks stood in an export: the line, from 1, and the
+// field, from 0.
+struct LostCharacter {
+    int line = 0;
+    std::size_t field = 0;
+};
+
+// What an export tells of the characters it wrote as "?", naming where the first stood as the
+// import's messages name a field: "ред 3, поле 7 „IBAN на получателя“".
+QString unmappedText(const QString& shown, int count, const LostCharacter& first,
+                     const Fields& fields) {
+    QString where = QStringLiteral("ред %1, поле %2")
+                        .arg(QString::number(first.line), QString::number(first.field + 1));
+    if (first.field < fields.size() && !fields[first.field].caption.isEmpty()) {
+        where += QStringLiteral(" „%1“").arg(fields[first.field].caption);
+    }
+    if (count == 1) {
+        return QStringLiteral("Във файла %1 1 знак няма място в кодовата таблица Windows-1251 и "
+                              "е записан като „?“: %2.")
+            .arg(shown, where);
+    }
+    return QStringLiteral("Във файла %1 %2 знака нямат място в кодовата таблица Windows-1251 и "
+                          "са записани като „?“. Първият е на %3.")
+        .arg(shown, QString::number(count), where);
+}
+
+// A stored text as the file carries it. An empty one is a field this program never filled
+// (its storage keeps that state as no text at all), which holds its width of blanks as every
+// other field does: written so, it reads back as it went out, and the next export writes the
+// same bytes.
+QString storedField(const QString& stored, const documents::TransferField& field) {
+    if (stored.isEmpty() && field.width > 0) {
+        return QString(field.width, QChar(u' '));
+    }
+    return TextField(stored);
+}
+
+} // namespace
+
 bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, const QString& path,
                         const Progress& progress) {
     const QString shown = QDir::toNativeSeparators(path);
@@ -762,6 +803,7 @@ bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
                                     [](const auto& f) { return f.rule == TransferRule::Stored; });
     std::int32_t count = 0;
     int unmapped = 0;
+    LostCharacter firstLost;
     bool written = true;
     QString line;
     // One line: its fields joined by TABs, CR LF, in Windows-1251.
@@ -779,6 +821,18 @@ bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
             written = false;
             return false;
         }
+        if (lost > 0 && unmapped == 0) {
+            // Looked for once, in the one line that holds the first.
+            firstLost.line = count + 1;
+            for (int i = 0; i < n; ++i) {
+                int inField = 0;
+                codec::toWindows1251(fieldAt(i), &inField);
+                if (inField > 0) {
+                    firstLost.field = std::size_t(i);
+                    break;
+                }
+            }
+        }
         unmapped += lost;
         ++count;
         if (progress) {
@@ -789,7 +843,8 @@ bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
     try {
         if (stored) {
             table.walkStoredTexts(columns, [&](const QStringList& texts) {
-                return put(int(texts.size()), [&](int i) { return TextField(texts[i]); });
+                return put(int(texts.size()),
+                           [&](int i) { return storedField(texts[i], fields[std::size_t(i)]); });
             });
         } else {
             table.walkValues(columns, [&](const std::vector<ColumnValue>& values) {
@@ -806,10 +861,7 @@ bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, co
         return notWritten(file.failure());
     }
     if (unmapped > 0) {
-        ui::message(QStringLiteral("Във файла %1 %2 знака нямат място в кодовата таблица "
-                                   "Windows-1251 и са записани като \"?\".")
-                        .arg(shown)
-                        .arg(unmapped));
+        ui::message(unmappedText(shown, unmapped, firstLost, fields));
     }
     return true;
 }

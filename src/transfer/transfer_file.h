@@ -20,7 +20,9 @@ using Progress = std::function<void(std::int32_t)>;
 // Writes every row of the table into `path`, replacing a file of that name only once every
 // byte of the new one, and its last flush, went to the disk. A failure is told once, naming the
 // file; false then, the old file stays as it was and no new one is left beside it. A list of
-// stored values (every field by the stored-value rule) writes the texts as the table holds them.
+// stored values (every field by the stored-value rule) writes the texts as the table holds them,
+// a field never filled as its width of blanks. Characters Windows-1251 lacks are written as "?"
+// and told after the file, with the line and field of the first.
 bool ExportTransferFile(storage::TableStoreBase& table, const Fields& fields, const QString& path,
                         const Progress& progress = {});
 

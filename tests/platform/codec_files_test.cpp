@@ -29,11 +29,29 @@ TEST(Codec, BulgarianTextRoundTripsThroughTheCodePage) {
 }
 
 TEST(Codec, CharactersWithoutAByteBecomeQuestionMarksAndAreCounted) {
-    int unmapped = 0;
-    const QByteArray bytes = codec::toWindows1251(QStringLiteral("a€bẞc中"), &unmapped);
-    EXPECT_EQ(bytes, QByteArray("a\x88"
-                                "b?c?"));
-    EXPECT_EQ(unmapped, 2);
+    const QChar high = QChar::highSurrogate(0x1F600);
+    const struct {
+        const char* what;
+        QString text;
+        QByteArray bytes;
+        int unmapped;
+    } cases[] = {
+        {"letters of other scripts", QStringLiteral("a€bẞc中"),
+         QByteArray("a\x88"
+                    "b?c?"),
+         2},
+        // Two halves in the text, one character: one "?" and counted once.
+        {"an emoji", QStringLiteral("Банка 😀!"), QByteArray("\xC1\xE0\xED\xEA\xE0 ?!"), 1},
+        {"two emoji side by side", QStringLiteral("😀😁"), QByteArray("??"), 2},
+        {"a half without its other half", QString(high) + QStringLiteral("x") + high,
+         QByteArray("?x?"), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int unmapped = -1;
+        EXPECT_EQ(codec::toWindows1251(c.text, &unmapped), c.bytes);
+        EXPECT_EQ(unmapped, c.unmapped);
+    }
 }
 
 TEST(Files, LinesAreWrittenIn1251WithCrLfAndReadBack) {

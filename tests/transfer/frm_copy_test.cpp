@@ -224,7 +224,7 @@ TEST_F(FrmCopyBudgetTest, ACopiedTextIsTakenAsItsBoxTakesItOrToldAndNothingIsWri
     const QString longName = test::textKinds()[0].typed;
     const QString longBank = test::textKinds()[1].typed;
     const auto tooLong = [](const QString& text, int width) {
-        return QStringLiteral("Текстът \"%1\" е по-дълъг от %2 знака.").arg(text).arg(width);
+        return QStringLiteral("Текстът „%1“ е по-дълъг от %2 знака.").arg(text).arg(width);
     };
     const struct {
         const char* box;

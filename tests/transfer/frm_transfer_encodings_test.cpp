@@ -184,7 +184,7 @@ TEST_F(FrmTransferEncodings, AFileIsReadAsWhatTheWholeOfItIs) {
         {"UTF-8 with its mark, a C1 control inside a field",
          mark + utf8(ascii, QStringLiteral("OOD \u0096 1"), QStringLiteral("B")),
          QStringLiteral("OOD   1"), QStringLiteral("B"),
-         QStringLiteral("ред 1, поле 1 „До“ (\"OOD · 1\" → \"OOD   1\")")},
+         QStringLiteral("ред 1, поле 1 „До“ („OOD · 1“ → „OOD   1“)")},
         {"Windows-1251 valid as UTF-8, \"Р№\" a Cyrillic letter in it: read as UTF-8",
          cp1251(ascii, QStringLiteral("Doc Р№ 12"), QStringLiteral("B")),
          QStringLiteral("Doc й 12"), QStringLiteral("B"), QString()},
@@ -214,10 +214,10 @@ TEST_F(FrmTransferEncodings, AFileIsReadAsWhatTheWholeOfItIs) {
          QStringLiteral("юя ООД"), QStringLiteral("Видин"), QString()},
         {"Windows-1251, a NUL leading field 2 after an even number of bytes",
          cp1251(cyrillic, QStringLiteral("Банк"), ledByNul), QStringLiteral("Банк"), QString(),
-         QStringLiteral("поле 2 „Клон“ (\"·Клон Видин\" → празно)")},
+         QStringLiteral("поле 2 „Клон“ („·Клон Видин“ → празно)")},
         {"Windows-1251, a NUL leading field 2 after an odd number of bytes",
          cp1251(cyrillic, QStringLiteral("Банка"), ledByNul), QStringLiteral("Банка"), QString(),
-         QStringLiteral("поле 2 „Клон“ (\"·Клон Видин\" → празно)")},
+         QStringLiteral("поле 2 „Клон“ („·Клон Видин“ → празно)")},
         {"Windows-1251, a NUL leading field 2 of every line, on the same side of a pair",
          codec::toWindows1251(evenLine.repeated(40)), QStringLiteral("Банк"), QString(),
          QStringLiteral("Брой: 40.")},
@@ -227,13 +227,13 @@ TEST_F(FrmTransferEncodings, AFileIsReadAsWhatTheWholeOfItIs) {
                     QString(3, QChar(u'\0'))),
          QStringLiteral("Банка"), QStringLiteral("Клон Видин"),
          controlHead + QStringLiteral(" Брой: 1. Първите: ред 1, поле 2 „Клон“ "
-                                      "(\"Клон·Видин···\" → \"Клон Видин\").")},
+                                      "(„Клон·Видин···“ → „Клон Видин“).")},
         {"Windows-1251, a control character inside a field only of blanks besides",
          cp1251(cyrillic, QStringLiteral("Банка"), QStringLiteral("  \x01")),
          QStringLiteral("Банка"), QString(),
-         QStringLiteral("ред 1, поле 2 „Клон“ (\"  ·\" → празно)")},
+         QStringLiteral("ред 1, поле 2 „Клон“ („  ·“ → празно)")},
         {"ASCII, a NUL after an amount", amountWithNul.join(u'\t').toLatin1() + "\r\n",
-         QStringLiteral("DSK"), QString(), QStringLiteral("(\" 12.5·\" → 12,5)"), false,
+         QStringLiteral("DSK"), QString(), QStringLiteral("(„ 12.5·“ → 12,5)"), false,
          storage::Currency::fromUnits(12, 5000)},
         {"Windows-1251 with byte 0x98",
          cp1251(cyrillic, QStringLiteral("Фактура"), QStringLiteral("Клон"))
@@ -241,8 +241,8 @@ TEST_F(FrmTransferEncodings, AFileIsReadAsWhatTheWholeOfItIs) {
                       codec::toWindows1251(QStringLiteral("Фактура")) + "\x98 5"),
          QStringLiteral("Фактура? 5"), QStringLiteral("Клон"),
          QStringLiteral("Във файла %1 има полета с байт, на който кодовата таблица Windows-1251 "
-                        "не дава знак (0x98); на мястото му е записан \"?\". Брой: 1. Първите: "
-                        "ред 1, поле 1 „До“ (\"Фактура? 5\").")
+                        "не дава знак (0x98); на мястото му е записан „?“. Брой: 1. Първите: "
+                        "ред 1, поле 1 „До“ („Фактура? 5“).")
              .arg(shown())},
         // Refused
         {"the UTF-8 mark before a Windows-1251 line",

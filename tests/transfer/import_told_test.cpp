@@ -67,6 +67,52 @@ protected:
     test::ScriptedDoor door;
 };
 
+// Characters Windows-1251 lacks go out as one "?" each, an emoji (two halves in the text)
+// included, and are counted as characters in one message after the file that names the line
+// and the field of the first.
+TEST_F(ImportTold, AnExportCountsTheCharactersTheCodePageLacksAndNamesTheFirst) {
+    const QString emoji = QStringLiteral("😀");
+    const struct {
+        const char* what;
+        QString bank1, name1, name2;
+        QString told; // after "Във файла <path> "
+        QString line2name;
+    } cases[] = {
+        {"one emoji in the second document", QStringLiteral("Банка ДСК"), QStringLiteral("Фирма"),
+         QStringLiteral("Фирма ") + emoji,
+         QStringLiteral("1 знак няма място в кодовата таблица Windows-1251 и е записан като "
+                        "„?“: ред 2, поле 6 „Платете на - име на получателя“."),
+         QStringLiteral("Фирма ?")},
+        {"emoji and a letter of another script in both", QStringLiteral("Банка ") + emoji,
+         QStringLiteral("Фирма 中"), emoji + emoji,
+         QStringLiteral("4 знака нямат място в кодовата таблица Windows-1251 и са записани като "
+                        "„?“. Първият е на ред 1, поле 1 „До“."),
+         QStringLiteral("??")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlnDocuments().main().dropTable();
+        door.clear();
+        PlnDocument first = order(c.name1);
+        first.Kod = 1;
+        first.DoBanka = c.bank1;
+        PlnDocuments().write(first);
+        PlnDocument second = order(c.name2);
+        second.Kod = 2;
+        PlnDocuments().write(second);
+        ASSERT_TRUE(ExportKind(pln(), folder.path()));
+        EXPECT_EQ(
+            door.texts(),
+            QStringList{QStringLiteral("Във файла %1 ").arg(QDir::toNativeSeparators(path())) +
+                        c.told});
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QStringList lines = codec::fromWindows1251(f.readAll()).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(lines.size(), 3);
+        EXPECT_EQ(lines[1].split(QChar(u'\t')).value(5).trimmed(), c.line2name);
+    }
+}
+
 // An IBAN written in groups, a name and a note longer than their columns: stored cut as the
 // text rule says, and told after the file with the line, the field's caption, the text and
 // what was stored.
@@ -93,12 +139,12 @@ TEST_F(ImportTold, ATextLongerThanItsColumnIsStoredCutAndTold) {
     EXPECT_TRUE(told.contains(QStringLiteral("по-дълги от полето си")));
     EXPECT_TRUE(told.contains(QStringLiteral("Брой: 3.")));
     EXPECT_TRUE(told.contains(
-        QStringLiteral("ред 1, поле 7 „IBAN на получателя“ (\"BG80 BNBG 9661 1020 3456 78\" → "
-                       "\"BG80 BNBG 9661 1020 34\")")))
+        QStringLiteral("ред 1, поле 7 „IBAN на получателя“ („BG80 BNBG 9661 1020 3456 78“ → "
+                       "„BG80 BNBG 9661 1020 34“)")))
         << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("ред 1, поле 6 „Платете на - име на получателя“ (\"") +
-                              name + QStringLiteral("\" → \"") + name.left(85).trimmed() +
-                              QStringLiteral("\")")));
+    EXPECT_TRUE(told.contains(QStringLiteral("ред 1, поле 6 „Платете на - име на получателя“ („") +
+                              name + QStringLiteral("“ → „") + name.left(85).trimmed() +
+                              QStringLiteral("“)")));
     EXPECT_TRUE(told.contains(
         QStringLiteral("ред 1, поле 26 „Описание на икономическата същност на превода“")));
 }
@@ -139,7 +185,7 @@ TEST_F(ImportTold, AFieldLedByAControlCharacterIsEmptiedAndToldWhenItHeldMore) {
     EXPECT_EQ(stored->Clon.full(), QString(35, QChar(u' ')));
     ASSERT_EQ(door.texts().size(), 1);
     EXPECT_TRUE(door.texts().front().contains(
-        QStringLiteral("ред 1, поле 2 „Клон“ (\"·Клон Видин\" → празно)")))
+        QStringLiteral("ред 1, поле 2 „Клон“ („·Клон Видин“ → празно)")))
         << door.texts().front().toStdString();
     EXPECT_FALSE(door.texts().front().contains(QStringLiteral("поле 1 ")));
 }

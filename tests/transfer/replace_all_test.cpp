@@ -186,7 +186,8 @@ TEST_F(ReplaceAll, CopiesAndCodesOfAKindThatHasThem) {
     EXPECT_EQ(ReplaceInAllDocuments(
                   {"9", "2", QStringLiteral("1234567"), QStringLiteral("123456789012")}),
               ReplaceResult::Refused);
-    EXPECT_EQ(door.texts().size(), 2);
+    ASSERT_EQ(door.texts().size(), 2);
+    EXPECT_EQ(door.texts().back(), QStringLiteral("Кодът „123456789012“ е по-дълъг от 11 знака."));
     EXPECT_EQ(ReplaceInAllDocuments({"9", "2", QStringLiteral("1234567"), QStringLiteral("99")}),
               ReplaceResult::Done);
     for (std::int32_t kod : {1, 2}) {

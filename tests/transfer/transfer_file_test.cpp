@@ -261,7 +261,7 @@ TEST_F(TransferFile, WhatALineDidNotGiveWholeIsStoredByTheRulesAndTold) {
          storage::Currency::fromUnits(12, 5000),
          storage::zeroDate(),
          QStringLiteral("X"),
-         {QStringLiteral("ред 1, поле 3 (\"12,5лв\" → 12,5)")}},
+         {QStringLiteral("ред 1, поле 3 („12,5лв“ → 12,5)")}},
         {"a point",
          QStringLiteral("a\t\t12.5\t 0\t\tX"),
          storage::Currency::fromUnits(12, 5000),
@@ -279,13 +279,13 @@ TEST_F(TransferFile, WhatALineDidNotGiveWholeIsStoredByTheRulesAndTold) {
          storage::Currency::fromUnits(12),
          storage::zeroDate(),
          QStringLiteral("X"),
-         {QStringLiteral("поле 3 (\"12а5\" → 12)")}},
+         {QStringLiteral("поле 3 („12а5“ → 12)")}},
         {"no number",
          QStringLiteral("a\t\tBGN\t 0\t\tX"),
          storage::Currency(),
          storage::zeroDate(),
          QStringLiteral("X"),
-         {QStringLiteral("поле 3 (\"BGN\" → 0)")}},
+         {QStringLiteral("поле 3 („BGN“ → 0)")}},
         {"a field too many",
          QStringLiteral("a\t\t 1\t 0\t05.03.2008\tX\tпоще"),
          storage::Currency::fromUnits(1),
@@ -298,20 +298,20 @@ TEST_F(TransferFile, WhatALineDidNotGiveWholeIsStoredByTheRulesAndTold) {
          storage::Currency(),
          storage::zeroDate(),
          QString(),
-         {QStringLiteral("ред 1, поле 5 (\"0\" → без дата)"),
+         {QStringLiteral("ред 1, поле 5 („0“ → без дата)"),
           QStringLiteral("има редове с повече от 6 полета: 1, първият е ред 1")}},
         {"a date that is none",
          QStringLiteral("a\t\t 1\t 0\tabc\tX"),
          storage::Currency::fromUnits(1),
          storage::zeroDate(),
          QStringLiteral("X"),
-         {QStringLiteral("ред 1, поле 5 (\"abc\" → без дата)")}},
+         {QStringLiteral("ред 1, поле 5 („abc“ → без дата)")}},
         {"a long date that is none",
          QStringLiteral("a\tзаседание\t 1\t 0\t\tX"),
          storage::Currency::fromUnits(1),
          storage::zeroDate(),
          QStringLiteral("X"),
-         {QStringLiteral("ред 1, поле 2 (\"заседание\" → празно)")}},
+         {QStringLiteral("ред 1, поле 2 („заседание“ → празно)")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -545,8 +545,7 @@ TEST_F(TransferFile, ValuesThatCannotBeReadAreStoredAsZeroAndToldOnceAfterTheFil
     EXPECT_TRUE(told.startsWith(QStringLiteral("6: "))) << told.toStdString();
     EXPECT_TRUE(told.contains(QDir::toNativeSeparators(path()))) << told.toStdString();
     EXPECT_TRUE(told.contains(QStringLiteral("Брой: 330."))) << told.toStdString();
-    EXPECT_TRUE(told.contains(QStringLiteral("ред 1, поле 4 (\"40000\" → 0)")))
-        << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("ред 1, поле 4 („40000“ → 0)"))) << told.toStdString();
 
     // An amount alone out of range is told in the same way.
     door.clear();
@@ -556,7 +555,7 @@ TEST_F(TransferFile, ValuesThatCannotBeReadAreStoredAsZeroAndToldOnceAfterTheFil
     EXPECT_EQ(PlnDocuments().read(2)->suma, storage::Currency());
     ASSERT_EQ(door.texts().size(), 1);
     EXPECT_TRUE(door.texts().front().contains(
-        QStringLiteral("Брой: 1. Първите: ред 2, поле 3 (\"99999999999999999999\" → 0).")))
+        QStringLiteral("Брой: 1. Първите: ред 2, поле 3 („99999999999999999999“ → 0).")))
         << door.texts().front().toStdString();
 }
 

@@ -183,6 +183,25 @@ TEST_F(TransferKindFiles, EachKindWritesItsFileByteForByteAndReadsItBack) {
     EXPECT_TRUE(door.messages().empty()) << door.texts().join(QChar(u'\n')).toStdString();
 }
 
+// What travels comes back as it went: every kind's file, read back into its emptied table and
+// written again, is the same to the byte. The rows are the sample row and a row never filled,
+// whose texts the table holds as no text at all (as a screen stores a field it has no box
+// for, the counterparties' BAE).
+TEST_F(TransferKindFiles, AnExportReadBackAndExportedAgainGivesTheSameBytes) {
+    for (const TransferKind& kind : TransferKinds()) {
+        const TransferSource s = source(kind.code);
+        SCOPED_TRACE(s.file.toStdString());
+        fill(kind.code, 3);
+        ASSERT_TRUE(ExportKind(kind, folder.path()));
+        const QByteArray first = readAll(folder.file(s.file));
+        ASSERT_TRUE(ImportKind(kind, folder.path(), ImportMode::FromOne).changed);
+        ASSERT_TRUE(ExportKind(kind, folder.path()));
+        EXPECT_EQ(readAll(folder.file(s.file)), first);
+        EXPECT_EQ(first.count("\r\n"), 2);
+    }
+    EXPECT_TRUE(door.messages().empty()) << door.texts().join(QChar(u'\n')).toStdString();
+}
+
 TEST_F(TransferKindFiles, AppendingNumbersAfterTheGreatestNumberAndEmptyingStartsFromOne) {
     const TransferKind& pko = *TransferKindOf(11);
     const TransferSource s = source(11);
@@ -308,8 +327,7 @@ TEST_F(TransferKindFiles, DatesAndTaxCodesComeBackByTheRulesOfTheirKinds) {
     const auto rows = rowsOf(source(1).table(), {QStringLiteral("tax")});
     EXPECT_TRUE(rows.at(0).at(0) == ColumnValue(std::int64_t(2)));
     ASSERT_EQ(door.texts().size(), 1);
-    EXPECT_TRUE(
-        door.texts().front().contains(QStringLiteral("ред 1, поле 28 „Такси“ (\"2a\" → 2)")))
+    EXPECT_TRUE(door.texts().front().contains(QStringLiteral("ред 1, поле 28 „Такси“ („2a“ → 2)")))
         << door.texts().front().toStdString();
 }
 
@@ -317,16 +335,30 @@ TEST_F(TransferKindFiles, CounterpartiesGoOutAsTheTableHoldsThem) {
     const TransferKind& klient = *TransferKindOf(10);
     storage::TableStoreBase& table = reference::KlientTable();
     table.open();
-    // A row another tool wrote: a short name, a Null phone, a BIC longer than its column.
+    // A row another tool wrote: a short name, a Null phone, a BIC longer than its column, and
+    // fields with no text, as this program keeps a field it never filled: those go out as
+    // their width of blanks, every other value as the table holds it.
     storage::Statement st = table.connection().prepare(
         QStringLiteral("INSERT INTO KlientTable (kod, KlIme, Grad, street, Bulstat, MOL, phone, "
                        "BankIme, IBAN, BIC, BAE, bgrad, bstreet) VALUES (4, 'Иван', 'В', '', "
                        "'1', 'M', NULL, 'Б', 'BG', 'UNCRBGSFXXX-EXTRA', '', '', 'ул')"));
     st.run();
     ASSERT_TRUE(ExportKind(klient, folder.path()));
+    const auto blanks = [](int n) { return QString(n, QChar(u' ')); };
+    const QStringList fields{QStringLiteral("Иван"),
+                             QStringLiteral("В"),
+                             blanks(35),
+                             QStringLiteral("1"),
+                             QStringLiteral("M"),
+                             blanks(85),
+                             QStringLiteral("Б"),
+                             QStringLiteral("BG"),
+                             QStringLiteral("UNCRBGSFXXX-EXTRA"),
+                             blanks(15),
+                             blanks(85),
+                             QStringLiteral("ул")};
     EXPECT_EQ(readAll(folder.file(QStringLiteral("KLIENT.TXT"))),
-              codec::toWindows1251(
-                  QStringLiteral("Иван\tВ\t\t1\tM\t\tБ\tBG\tUNCRBGSFXXX-EXTRA\t\t\tул\r\n")));
+              codec::toWindows1251(fields.join(QChar(u'\t')) + QStringLiteral("\r\n")));
     ASSERT_TRUE(ImportKind(klient, folder.path(), ImportMode::FromOne).changed);
     const auto row = reference::KlientTable().read(1);
     ASSERT_TRUE(row.has_value());
@@ -447,7 +479,7 @@ TEST_F(TransferKindFiles, EachKindStoresItsLinesToTheByteAsBefore) {
                    f.rule == documents::TransferRule::LongDate;
         });
         EXPECT_TRUE(told.contains(QStringLiteral("по-дълги от полето си")));
-        EXPECT_TRUE(told.contains(QStringLiteral("(\"·под бланк\" → празно)")));
+        EXPECT_TRUE(told.contains(QStringLiteral("(„·под бланк“ → празно)")));
         EXPECT_EQ(told.contains(QStringLiteral("не се четат цели")), numbers) << told.toStdString();
     }
 }

@@ -21,13 +21,13 @@ namespace {
 const QString notPrinted = QStringLiteral(" Документът не е отпечатан.");
 
 void tellPrinterMissing(const QString& name) {
-    ui::message(QStringLiteral("Принтерът \"%1\" не е намерен.").arg(name) + notPrinted,
+    ui::message(QStringLiteral("Принтерът „%1“ не е намерен.").arg(name) + notPrinted,
                 ui::Buttons::Ok, ui::Icon::Warning);
 }
 
 void tellJobFailed(const QString& name) {
-    ui::message(QStringLiteral("Печатът на \"%1\" не успя.").arg(name) + notPrinted,
-                ui::Buttons::Ok, ui::Icon::Warning);
+    ui::message(QStringLiteral("Печатът на „%1“ не успя.").arg(name) + notPrinted, ui::Buttons::Ok,
+                ui::Icon::Warning);
 }
 
 // The keys of the question before a print that cannot show every value whole.

@@ -109,7 +109,7 @@ TEST(PrintJob, AChosenPrinterThatIsGoneIsReported) {
     EXPECT_FALSE(job.ready());
     EXPECT_FALSE(job.print(samplePage()));
     ASSERT_EQ(door.messages().size(), 1u);
-    EXPECT_EQ(door.texts().front(), "Принтерът \"Тандрил-няма-такъв-принтер\" не е намерен. "
+    EXPECT_EQ(door.texts().front(), "Принтерът „Тандрил-няма-такъв-принтер“ не е намерен. "
                                     "Документът не е отпечатан.");
 }
 
@@ -165,9 +165,8 @@ TEST(PrintJob, PrintsToAFileAndReportsAJobThatFails) {
     const QString bad = dir.filePath("no/such/folder/job.pdf");
     PrintJob failing(PrinterTarget{{}, QPageLayout::Portrait, bad});
     EXPECT_FALSE(failing.print(samplePage()));
-    EXPECT_EQ(
-        door.texts(),
-        QStringList{QString("Печатът на \"%1\" не успя. Документът не е отпечатан.").arg(bad)});
+    EXPECT_EQ(door.texts(),
+              QStringList{QString("Печатът на „%1“ не успя. Документът не е отпечатан.").arg(bad)});
 }
 
 } // namespace

@@ -282,9 +282,9 @@ TEST_F(ReportViewerTest, APrintWithoutAPrinterSaysSo) {
         print::printerChoice() = print::PrinterTarget{};
         print::printerChoice().printerName = QStringLiteral("Тандрил-няма-такъв-принтер");
         print(*viewer, QStringLiteral("cmdPrintAll"));
-        EXPECT_EQ(door.texts(), QStringList{QStringLiteral(
-                                    "Принтерът \"Тандрил-няма-такъв-принтер\" не е намерен. "
-                                    "Документът не е отпечатан.")});
+        EXPECT_EQ(door.texts(),
+                  QStringList{QStringLiteral("Принтерът „Тандрил-няма-такъв-принтер“ не е намерен. "
+                                             "Документът не е отпечатан.")});
     }
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         test::ScriptedDoor door; // the file prompt offered instead is cancelled

@@ -119,8 +119,8 @@ TEST_F(DesktopImportMessage, TextsCutToTheirFieldAreToldWithinTheMessageBox) {
                 // Both texts of each cut shortened: the text in the file and the one stored.
                 EXPECT_EQ(drawn.count(QStringLiteral("…")), 4) << drawn.toStdString();
                 drawn.remove(QChar(u' ')); // the lines break at blanks
-                EXPECT_TRUE(drawn.contains(QStringLiteral("Ю…\"→\"ЮЮ"))) << drawn.toStdString();
-                EXPECT_TRUE(drawn.contains(QStringLiteral("ю…\"→\"юю")));
+                EXPECT_TRUE(drawn.contains(QStringLiteral("Ю…“→„ЮЮ"))) << drawn.toStdString();
+                EXPECT_TRUE(drawn.contains(QStringLiteral("ю…“→„юю")));
                 QTest::keyClick(&box, Qt::Key_Return);
             });
             test::clickKey(question, QStringLiteral("Добавя"));
