@@ -39,11 +39,16 @@ protected:
     void showRead() override { ShowKlientPage(); }
     void cameBack() override;
     bool holdsUnstoredEdit() const override;
+    QString unstoredTyping() const override;
+    void backToUnstored() override;
 
 private:
     void buildTopStrip();
     void buildDetails();
     void ShowKlientPage();
+    // The colours alone: the current row's name box green while a detail box has the focus, the
+    // box with the focus yellow, every other box white.
+    void paintColours();
     void FocusKlientField();
     // Commits the boxes when they differ from the current row; after a refusal they keep what
     // was typed for correction. False when the row was refused, or was refused on leaving a
