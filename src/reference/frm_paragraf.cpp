@@ -204,37 +204,7 @@ LineStore frmParagraf::storeLine(int line, QLineEdit* left) {
         whileBusy([&] { stored = m_dir.storeLine(line, code, text); });
     }
     m_nZapis->setText(m_dir.countText());
-    if (stored == LineStore::Refused) {
-        m_refusedLine = RefusedLine{line, code, text};
-    } else if (stored == LineStore::Stored) {
-        m_refusedLine.reset();
-    }
     return stored;
-}
-
-QString frmParagraf::unstoredTyping() const {
-    // Every other line is stored as it is left; a line the table refused keeps what was typed
-    // in its boxes only.
-    if (!m_refusedLine) {
-        return {};
-    }
-    const RefusedLine& r = *m_refusedLine;
-    const QString code = m_kod[std::size_t(r.line)]->text();
-    const QString text = m_text[std::size_t(r.line)]->text();
-    if (code != r.code || text != r.text || !m_dir.changed(r.line, code, text)) {
-        return {};
-    }
-    return QStringLiteral("Ред %1 не беше записан в таблицата и въведеното на него няма да бъде "
-                          "записано:\n    %2 – %3")
-        .arg(r.line + 1)
-        .arg(code.trimmed(), text.trimmed());
-}
-
-void frmParagraf::backToUnstored() {
-    if (m_refusedLine) {
-        CurrentLine = m_refusedLine->line;
-        whileBusy([this] { FocusParagrafCell(); });
-    }
 }
 
 bool frmParagraf::holdsUnstoredEdit() const {

@@ -7,7 +7,6 @@
 #include "reference/gui/directory_window.h"
 
 #include <array>
-#include <optional>
 
 class QLineEdit;
 class QPushButton;
@@ -38,8 +37,6 @@ protected:
     void showRead() override { MakeScreen(); }
     void cameBack() override { followFocus(); }
     bool holdsUnstoredEdit() const override;
-    QString unstoredTyping() const override;
-    void backToUnstored() override;
 
 private:
     void buildTopStrip();
@@ -68,13 +65,6 @@ private:
     std::array<QLineEdit*, kParagrafLines> m_kod{};
     std::array<QLineEdit*, kParagrafLines> m_text{};
     QLineEdit* m_nZapis = nullptr;
-    // The line whose store the table refused last, with what its boxes held then.
-    struct RefusedLine {
-        int line = 0;
-        QString code;
-        QString text;
-    };
-    std::optional<RefusedLine> m_refusedLine;
 };
 
 } // namespace tandril::reference

@@ -53,6 +53,9 @@ bool DirectoryWindow::mayClose(bool commit) {
         m_letGoOf = unstored;
         return true;
     }
+    // Back in the window the question stood over, where the typing is.
+    raise();
+    activateWindow();
     backToUnstored();
     return false;
 }
