@@ -282,6 +282,11 @@ QString frmKlients::unstoredTyping() const {
     return UnstoredKlientText(m_dir.unstoredRows(boxes()));
 }
 
+QString frmKlients::unstoredPlace() const {
+    const std::vector<UnstoredKlientRow> rows = m_dir.unstoredRows(boxes());
+    return rows.empty() ? QString() : QStringLiteral("името на ред %1").arg(rows.front().row + 1);
+}
+
 void frmKlients::backToUnstored() {
     const std::vector<UnstoredKlientRow> rows = m_dir.unstoredRows(boxes());
     if (rows.empty()) {

@@ -40,6 +40,7 @@ protected:
     void cameBack() override;
     bool holdsUnstoredEdit() const override;
     QString unstoredTyping() const override;
+    QString unstoredPlace() const override;
     void backToUnstored() override;
 
 private:

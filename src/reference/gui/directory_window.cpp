@@ -45,10 +45,10 @@ bool DirectoryWindow::mayClose(bool commit) {
     if (unstored.isEmpty() || unstored == m_letGoOf) {
         return true;
     }
-    const QString text = unstored + QStringLiteral("\n\n%1 – връща към реда; нищо не се губи.\n"
-                                                   "%2 – затваря прозореца, а въведеното на "
-                                                   "реда се губи.")
-                                        .arg(kBack, kClose);
+    const QString text = unstored + QStringLiteral("\n\n%1 – връща към %2; нищо не се губи.\n"
+                                                   "%3 – затваря прозореца, а тези данни се "
+                                                   "губят.")
+                                        .arg(kBack, unstoredPlace(), kClose);
     if (ui::choose(text, {}, {kBack, kClose}, 0, 0) == 1) {
         m_letGoOf = unstored;
         return true;

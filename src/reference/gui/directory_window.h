@@ -58,9 +58,10 @@ protected:
     bool leavesBox(const QEvent& focusOut) const;
 
     // What the window holds that its store will not keep once it closes, as the question before
-    // closing names it; empty when it holds nothing such. `backToUnstored` takes the user there
-    // when they go back to it.
+    // closing names it; empty when it holds nothing such. `backToUnstored` takes the user to the
+    // place `unstoredPlace` names when they go back to it.
     virtual QString unstoredTyping() const { return {}; }
+    virtual QString unstoredPlace() const { return QStringLiteral("реда"); }
     virtual void backToUnstored() {}
 
     // Esc: closes without committing what was typed.

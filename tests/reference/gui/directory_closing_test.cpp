@@ -127,6 +127,8 @@ TEST_F(DesktopDirectoryClosing, DetailsWithoutANameAreToldBeforeTheyGo) {
                                                       "контрагент")))
                 << asked.toStdString();
             EXPECT_TRUE(asked.contains(QStringLiteral("Седалище: София"))) << asked.toStdString();
+            EXPECT_TRUE(asked.contains(QStringLiteral("Назад – връща към името на ред 2")))
+                << asked.toStdString();
             // Back: the window stays, the town on the screen, the keys in the row's name box.
             EXPECT_TRUE(w.isVisible());
             EXPECT_TRUE(test::waitKeysIn(w.Ime(1), QString())) << test::keysHolder();
