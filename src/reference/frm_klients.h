@@ -1,6 +1,7 @@
 // frmKlients: the counterparty directory window. It binds a page of 20 name boxes and the
 // current row's detail boxes to KlientDirectory; leaving a box, Enter, the arrow and page keys
-// and every command first commit what was typed.
+// and every command first commit what was typed, and closing over a row whose details will not
+// be stored, for it has no name, asks first.
 #pragma once
 
 #include "reference/klient_directory.h"
