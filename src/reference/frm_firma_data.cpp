@@ -188,12 +188,9 @@ bool frmFirmaData::commitTyped() {
 }
 
 void frmFirmaData::cmdExit_Click() {
-    // A click that took the focus from a box whose text was held back has told of it, and the
-    // keys are on their way back to it. Otherwise a text held back is told, and its box has the
-    // keys with its text selected: what was typed never leaves with the window.
-    if (!m_returning && commitTyped()) {
-        close();
-    }
+    // A text held back is told, and its box has the keys with its text selected: what was
+    // typed never leaves with the window.
+    exitWindow();
 }
 
 bool frmFirmaData::holdsUnstoredEdit() const {

@@ -48,23 +48,22 @@ constexpr int kFrameGap = 30;
 struct DetailSpec {
     KlientField field;
     const char* name;
-    const char* label;
     int width; // in the frame
     int maxLength;
 };
 
 // The detail boxes in the Enter order; Frame1 holds the first four.
 const DetailSpec kDetails[] = {
-    {kGrad, "grad", "Седалище", 6195, decltype(KlientRow::Grad)::width},
-    {kStreet, "street", "Адрес", 6195, decltype(KlientRow::street)::width},
-    {kBulstat, "Bulstat", "Булстат", 2400, decltype(KlientRow::Bulstat)::width},
-    {kMol, "MOL", "Мат. отг. лице", 6195, decltype(KlientRow::MOL)::width},
-    {kBankIme, "BankIme", "Име", 6195, decltype(KlientRow::BankIme)::width},
-    {kBgrad, "bgrad", "Селище", 6195, decltype(KlientRow::bgrad)::width},
-    {kBstreet, "bstreet", "Адрес", 6195, decltype(KlientRow::bstreet)::width},
-    {kIban, "IBAN", "IBAN", 3900, decltype(KlientRow::IBAN)::width},
-    {kBic, "BIC", "SWIFT BIC", 2175, decltype(KlientRow::BIC)::width},
-    {kPhone, "phone", "Коментар", 6195, decltype(KlientRow::Phone)::width},
+    {kGrad, "grad", 6195, decltype(KlientRow::Grad)::width},
+    {kStreet, "street", 6195, decltype(KlientRow::street)::width},
+    {kBulstat, "Bulstat", 2400, decltype(KlientRow::Bulstat)::width},
+    {kMol, "MOL", 6195, decltype(KlientRow::MOL)::width},
+    {kBankIme, "BankIme", 6195, decltype(KlientRow::BankIme)::width},
+    {kBgrad, "bgrad", 6195, decltype(KlientRow::bgrad)::width},
+    {kBstreet, "bstreet", 6195, decltype(KlientRow::bstreet)::width},
+    {kIban, "IBAN", 3900, decltype(KlientRow::IBAN)::width},
+    {kBic, "BIC", 2175, decltype(KlientRow::BIC)::width},
+    {kPhone, "phone", 6195, decltype(KlientRow::Phone)::width},
 };
 
 QLabel* titleLabel(QWidget& parent, const QString& name, const QString& caption, int left, int top,
@@ -164,11 +163,7 @@ void frmKlients::buildTopStrip() {
     }
     QPushButton* exit = pictureKey(*this, QStringLiteral("cmdExit"), QStyle::SP_DialogCloseButton,
                                    10260, 60, 465, 405, QStringLiteral("Изход"));
-    connect(exit, &QPushButton::clicked, this, [this] {
-        if (commitBoxes()) {
-            close();
-        }
-    });
+    connect(exit, &QPushButton::clicked, this, &frmKlients::exitWindow);
 }
 
 void frmKlients::buildDetails() {
@@ -198,7 +193,7 @@ void frmKlients::buildDetails() {
         const int left = d.field == kBic ? 4140 : 120;
         const int top = kFirstLine + line * kLineHeight;
         QLabel* label = makeLabel(*frame, QStringLiteral("lbl") + QString::fromLatin1(d.name),
-                                  QString::fromUtf8(d.label), left, top, d.width, 210);
+                                  KlientFieldLabel(d.field), left, top, d.width, 210);
         label->setFont(labelFont);
         QPalette p = label->palette();
         p.setColor(QPalette::WindowText, Qt::black);
@@ -235,24 +230,30 @@ void frmKlients::cameBack() {
 
 void frmKlients::ShowKlientPage() {
     for (int r = 0; r < kKlientRowsShown; ++r) {
-        QLineEdit* box = m_names[std::size_t(r)];
-        showText(*box, m_dir.boxesOf(r)[kIme]);
+        showText(*m_names[std::size_t(r)], m_dir.boxesOf(r)[kIme]);
+    }
+    const KlientBoxes shown = m_dir.boxesOf(m_dir.CurrentRow);
+    for (int f = 1; f < kKlientFieldCount; ++f) {
+        showText(*m_details[std::size_t(f)], shown[std::size_t(f)]);
+    }
+    paintColours();
+    m_lblNo->setText(QString::number(m_dir.count()));
+    setWindowTitle(QStringLiteral("Контрагент No: %1").arg(m_dir.current().Kod));
+}
+
+void frmKlients::paintColours() {
+    for (QLineEdit* box : m_names) {
         paintBox(*box, kWhite);
     }
     if (CurrentField > 0) {
         paintBox(*m_names[std::size_t(m_dir.CurrentRow)], kGreen);
     }
-    const KlientBoxes shown = m_dir.boxesOf(m_dir.CurrentRow);
     for (int f = 1; f < kKlientFieldCount; ++f) {
-        QLineEdit* box = m_details[std::size_t(f)];
-        showText(*box, shown[std::size_t(f)]);
-        paintBox(*box, kWhite);
+        paintBox(*m_details[std::size_t(f)], kWhite);
     }
     if (auto* focused = qobject_cast<QLineEdit*>(focusWidget()); focused != nullptr) {
         paintBox(*focused, kYellow);
     }
-    m_lblNo->setText(QString::number(m_dir.count()));
-    setWindowTitle(QStringLiteral("Контрагент No: %1").arg(m_dir.current().Kod));
 }
 
 void frmKlients::FocusKlientField() {
@@ -275,6 +276,35 @@ KlientBoxes frmKlients::boxes() const {
 bool frmKlients::holdsUnstoredEdit() const {
     // A row without a name lives in the page only, with what was typed into it.
     return m_dir.changed(boxes()) || m_dir.holdsUnstoredRows();
+}
+
+QString frmKlients::unstoredTyping() const {
+    return UnstoredKlientText(m_dir.unstoredRows(boxes()));
+}
+
+QString frmKlients::unstoredPlace() const {
+    const std::vector<UnstoredKlientRow> rows = m_dir.unstoredRows(boxes());
+    return rows.empty() ? QString() : QStringLiteral("името на ред %1").arg(rows.front().row + 1);
+}
+
+void frmKlients::backToUnstored() {
+    const std::vector<UnstoredKlientRow> rows = m_dir.unstoredRows(boxes());
+    if (rows.empty()) {
+        return;
+    }
+    const int row = rows.front().row;
+    // As a click into the row's name box: what the box being edited holds is committed first
+    // (a row without a name keeps its details in the page), and a refusal is told and keeps
+    // the focus where the refused text is.
+    if (!commitBoxes(row != m_dir.CurrentRow)) {
+        return;
+    }
+    whileBusy([&] {
+        m_dir.CurrentRow = row;
+        CurrentField = kIme;
+        ShowKlientPage();
+        FocusKlientField();
+    });
 }
 
 bool frmKlients::inCurrentRow(const QWidget* w) const {
@@ -357,7 +387,9 @@ bool frmKlients::eventFilter(QObject* watched, QEvent* event) {
         // into it, with its cursor, and nothing is shown anew.
         if (ui::focusComesBack(*static_cast<QFocusEvent*>(event)) &&
             box == fieldBox(CurrentField)) {
-            paintBox(*box, kYellow);
+            // The keys given back after a message about this box may find the box a move was
+            // going to painted as the focused one: only this box is.
+            paintColours();
             break;
         }
         const auto row = std::find(m_names.begin(), m_names.end(), box);

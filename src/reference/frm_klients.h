@@ -1,6 +1,7 @@
 // frmKlients: the counterparty directory window. It binds a page of 20 name boxes and the
 // current row's detail boxes to KlientDirectory; leaving a box, Enter, the arrow and page keys
-// and every command first commit what was typed.
+// and every command first commit what was typed, and closing over a row whose details will not
+// be stored, for it has no name, asks first.
 #pragma once
 
 #include "reference/klient_directory.h"
@@ -39,11 +40,17 @@ protected:
     void showRead() override { ShowKlientPage(); }
     void cameBack() override;
     bool holdsUnstoredEdit() const override;
+    QString unstoredTyping() const override;
+    QString unstoredPlace() const override;
+    void backToUnstored() override;
 
 private:
     void buildTopStrip();
     void buildDetails();
     void ShowKlientPage();
+    // The colours alone: the current row's name box green while a detail box has the focus, the
+    // box with the focus yellow, every other box white.
+    void paintColours();
     void FocusKlientField();
     // Commits the boxes when they differ from the current row; after a refusal they keep what
     // was typed for correction. False when the row was refused, or was refused on leaving a

@@ -349,7 +349,7 @@ void frmParagraf::cmdFind_Click() {
 }
 
 void frmParagraf::cmdExit_Click() {
-    close();
+    exitWindow();
 }
 
 void frmParagraf::cmdPrint_Click() {

@@ -7,6 +7,7 @@
 #include "platform/regional.h"
 #include "platform/storage/storage_error.h"
 
+#include <QStringList>
 #include <limits>
 #include <optional>
 
@@ -18,7 +19,81 @@ void clearPage() {
     KlientPage.assign(kKlientPageRows + 1, KlientRow{});
 }
 
+// A name the table never gets: empty once its blanks are trimmed, or led by a control
+// character.
+bool unnamed(const QString& name) {
+    const QString trimmed = core::trimBlanks(name);
+    return trimmed.isEmpty() || trimmed.at(0).unicode() < 32;
+}
+
+bool holdsDetails(const KlientBoxes& boxes) {
+    for (int f = 1; f < kKlientFieldCount; ++f) {
+        if (!core::trimBlanks(boxes[std::size_t(f)]).isEmpty()) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
+
+QString KlientFieldLabel(KlientField field) {
+    switch (field) {
+    case kGrad:
+        return QStringLiteral("Седалище");
+    case kStreet:
+    case kBstreet:
+        return QStringLiteral("Адрес");
+    case kBulstat:
+        return QStringLiteral("Булстат");
+    case kMol:
+        return QStringLiteral("Мат. отг. лице");
+    case kBankIme:
+        return QStringLiteral("Име");
+    case kBgrad:
+        return QStringLiteral("Селище");
+    case kIban:
+        return QStringLiteral("IBAN");
+    case kBic:
+        return QStringLiteral("SWIFT BIC");
+    case kPhone:
+        return QStringLiteral("Коментар");
+    case kIme:
+    case kKlientFieldCount:
+        break;
+    }
+    return {};
+}
+
+QString UnstoredKlientText(const std::vector<UnstoredKlientRow>& rows) {
+    QStringList blocks;
+    for (const UnstoredKlientRow& r : rows) {
+        const QString name = core::trimBlanks(r.boxes[kIme]);
+        QString block =
+            name.isEmpty()
+                ? QStringLiteral("Ред %1 на страницата няма име на контрагент и данните му "
+                                 "няма да бъдат записани:")
+                      .arg(r.row + 1)
+                : QStringLiteral("Ред %1 на страницата („%2“) не е записан в таблицата и "
+                                 "данните му няма да бъдат записани:")
+                      .arg(r.row + 1)
+                      .arg(name);
+        for (int f = 1; f < kKlientFieldCount; ++f) {
+            const QString text = core::trimBlanks(r.boxes[std::size_t(f)]);
+            if (text.isEmpty()) {
+                continue;
+            }
+            // The bank's name, town and address are told apart from the firm's.
+            const QString bank = f == kBankIme || f == kBgrad || f == kBstreet
+                                     ? QStringLiteral("Банка – ")
+                                     : QString();
+            block +=
+                QStringLiteral("\n    %1%2: %3").arg(bank, KlientFieldLabel(KlientField(f)), text);
+        }
+        blocks << block;
+    }
+    return blocks.join(QStringLiteral("\n\n"));
+}
 
 KlientBoxes KlientDirectory::shown(int row) {
     const KlientRow& e = KlientPage[std::size_t(row) + 1];
@@ -150,6 +225,26 @@ bool KlientDirectory::refresh() {
 
 bool KlientDirectory::holdsUnstoredRows() const {
     return m_seen.holdsUnstored(KlientPage, 1, kKlientRowsShown);
+}
+
+std::vector<UnstoredKlientRow> KlientDirectory::unstoredRows(const KlientBoxes& typed) const {
+    std::vector<UnstoredKlientRow> rows;
+    for (int r = 0; r < kKlientRowsShown; ++r) {
+        const KlientRow& e = KlientPage[std::size_t(r) + 1];
+        const bool inPage = m_seen.holdsUnstored(KlientPage, r + 1, r + 1);
+        if (r != CurrentRow) {
+            if (inPage) {
+                rows.push_back({r, shown(r)});
+            }
+            continue;
+        }
+        // Typing not yet committed into a row without a name is no more stored than what the
+        // row holds already.
+        if (inPage || (unnamed(e.KlIme.stored()) && unnamed(typed[kIme]) && holdsDetails(typed))) {
+            rows.push_back({r, typed});
+        }
+    }
+    return rows;
 }
 
 void KlientDirectory::navigate(KlientMove move) {

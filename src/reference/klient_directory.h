@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace tandril::reference {
 
@@ -33,6 +34,18 @@ enum KlientField {
 using KlientBoxes = std::array<QString, kKlientFieldCount>;
 
 enum class KlientMove { First = 1, Previous, Next, Last, PagePrevious, PageNext };
+
+// The caption of a detail box (1 to 10) over it on the screen.
+QString KlientFieldLabel(KlientField field);
+
+// A shown row whose details will not be stored, with what its boxes hold.
+struct UnstoredKlientRow {
+    int row = 0; // 0 to 19
+    KlientBoxes boxes;
+};
+// What closing the window would lose, told to the user: which rows, why, and what they hold;
+// empty for no rows.
+QString UnstoredKlientText(const std::vector<UnstoredKlientRow>& rows);
 
 class KlientDirectory {
 public:
@@ -73,6 +86,11 @@ public:
     // Whether a shown row holds a text the table lacks: details typed into a row that has no
     // name yet, or a row whose store failed.
     bool holdsUnstoredRows() const;
+    // The shown rows, top to bottom, whose details the table will not get: a row of the page
+    // with details and no name, or one whose store failed; and the current row while its boxes
+    // (`typed`) hold details and no name over a row without one. The current row comes with
+    // what its boxes hold.
+    std::vector<UnstoredKlientRow> unstoredRows(const KlientBoxes& typed) const;
     void navigate(KlientMove move);
     // Opens the line under the last counterparty with the number after the highest; the
     // current row becomes that line (row 1).

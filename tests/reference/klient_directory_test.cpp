@@ -380,6 +380,73 @@ TEST_F(KlientDirectoryTest, ARefreshReadsThePageOnlyWhenAnotherWindowChangedIt) 
     EXPECT_EQ(KlientPage[2].Grad.trimmed(), QStringLiteral("Русе"));
 }
 
+// What closing would lose: rows of the page with details and no name, the current row as its
+// boxes show it while it has no name in the page; never a stored row, a row whose name is only
+// typed and not committed, or a stored row whose name was erased in its box.
+TEST_F(KlientDirectoryTest, TheRowsClosingWouldLoseAreThoseWithDetailsAndNoName) {
+    fill(2);
+    dir.reload();
+    const auto typedOver = [](int row, reference::KlientField f, const QString& text) {
+        KlientBoxes b = KlientDirectory::shown(row);
+        b[std::size_t(f)] = text;
+        return b;
+    };
+    const auto rowsOf = [](const std::vector<reference::UnstoredKlientRow>& unstored) {
+        std::vector<int> rows;
+        for (const auto& u : unstored) {
+            rows.push_back(u.row);
+        }
+        return rows;
+    };
+    // Details committed into row 3, which has no name.
+    dir.CurrentRow = 3;
+    ASSERT_TRUE(dir.commit(typedOver(3, reference::kGrad, QStringLiteral("Варна"))));
+    struct Case {
+        const char* what;
+        int current;
+        KlientBoxes typed;
+        std::vector<int> rows;
+    };
+    const Case cases[] = {
+        {"on a stored row", 0, KlientDirectory::shown(0), {3}},
+        {"on the row itself", 3, KlientDirectory::shown(3), {3}},
+        {"its name typed, not committed",
+         3,
+         typedOver(3, reference::kIme, QStringLiteral("Нова")),
+         {3}},
+        {"details typed into an empty row",
+         5,
+         typedOver(5, reference::kMol, QStringLiteral("Иван")),
+         {3, 5}},
+        {"a name typed into an empty row",
+         5,
+         typedOver(5, reference::kIme, QStringLiteral("Нова")),
+         {3}},
+        {"a stored name erased in its box", 1, typedOver(1, reference::kIme, QString()), {3}},
+        {"blanks typed into an empty row",
+         5,
+         typedOver(5, reference::kGrad, QStringLiteral("  ")),
+         {3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dir.CurrentRow = c.current;
+        EXPECT_EQ(rowsOf(dir.unstoredRows(c.typed)), c.rows);
+    }
+    dir.CurrentRow = 5;
+    const KlientBoxes typed = typedOver(5, reference::kBgrad, QStringLiteral("Русе"));
+    EXPECT_EQ(reference::UnstoredKlientText(dir.unstoredRows(typed)),
+              QStringLiteral("Ред 4 на страницата няма име на контрагент и данните му няма да "
+                             "бъдат записани:\n    Седалище: Варна\n\n"
+                             "Ред 6 на страницата няма име на контрагент и данните му няма да "
+                             "бъдат записани:\n    Банка – Селище: Русе"));
+
+    // Named at last: nothing is lost.
+    dir.CurrentRow = 3;
+    ASSERT_TRUE(dir.commit(typedOver(3, reference::kIme, QStringLiteral("Нова"))));
+    EXPECT_TRUE(dir.unstoredRows(KlientDirectory::shown(3)).empty());
+}
+
 TEST_F(KlientDirectoryTest, SortNumbersByNameInTheBulgarianAlphabet) {
     const QString names[] = {QStringLiteral("Юг"),   QStringLiteral("ябълка"),
                              QStringLiteral("Щит"),  QStringLiteral("бор"),

@@ -2,6 +2,8 @@
 
 #include "platform/storage/storage_error.h"
 
+#include <utility>
+
 namespace tandril::ui {
 
 namespace {
@@ -18,6 +20,7 @@ public:
 Door* g_program = nullptr;
 Door* g_installed = nullptr;
 QPointer<QObject> g_subject;
+QString g_ending;
 
 } // namespace
 
@@ -31,6 +34,14 @@ MessagesAbout::~MessagesAbout() {
 
 QObject* messageSubject() {
     return g_subject.data();
+}
+
+MessagesEndWith::MessagesEndWith(QString line) : m_outer(std::move(g_ending)) {
+    g_ending = std::move(line);
+}
+
+MessagesEndWith::~MessagesEndWith() {
+    g_ending = std::move(m_outer);
 }
 
 Answer defaultAnswer(const Message& m) {
@@ -58,7 +69,8 @@ void setDoor(Door* d) {
 
 Answer message(const QString& text, Buttons buttons, Icon icon, const QString& title,
                std::optional<Answer> defaultButton) {
-    return door().ask(Message{text, title, buttons, icon, defaultButton});
+    const QString told = g_ending.isEmpty() ? text : text + QStringLiteral("\n\n") + g_ending;
+    return door().ask(Message{told, title, buttons, icon, defaultButton});
 }
 
 int choose(const QString& text, const QString& title, const QStringList& keys, int defaultKey,

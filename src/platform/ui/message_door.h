@@ -93,6 +93,20 @@ private:
 // What the boxes shown now are about; nullptr when no scope names anything.
 QObject* messageSubject();
 
+// While one lives, every message box told ends with `line`, after an empty line: what follows
+// from the refusal it tells (the program stays open). Scopes nest; the inner one holds while it
+// lives.
+class MessagesEndWith {
+public:
+    explicit MessagesEndWith(QString line);
+    ~MessagesEndWith();
+    MessagesEndWith(const MessagesEndWith&) = delete;
+    MessagesEndWith& operator=(const MessagesEndWith&) = delete;
+
+private:
+    QString m_outer;
+};
+
 // The button Enter would press on this box.
 Answer defaultAnswer(const Message& message);
 

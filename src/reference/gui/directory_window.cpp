@@ -1,6 +1,7 @@
 #include "reference/gui/directory_window.h"
 
 #include "platform/gui/focus_loss.h"
+#include "platform/ui/message_door.h"
 
 #include <QCloseEvent>
 #include <QFocusEvent>
@@ -15,7 +16,51 @@ QPushButton* DirectoryWindow::key(const QString& name) const {
     return findChild<QPushButton*>(name);
 }
 
+namespace {
+
+const QString kBack = QStringLiteral("Назад");
+const QString kClose = QStringLiteral("Затвори");
+
+} // namespace
+
 void DirectoryWindow::cancel() {
+    if (mayClose(false)) {
+        closeJudged();
+    }
+}
+
+void DirectoryWindow::exitWindow() {
+    if (mayClose(true)) {
+        closeJudged();
+    }
+}
+
+bool DirectoryWindow::mayClose(bool commit) {
+    // A click that took the focus from a box whose text was held back has told of it, and the
+    // keys are on their way back to it.
+    if (commit && (m_returning || !commitTyped())) {
+        return false;
+    }
+    const QString unstored = unstoredTyping();
+    if (unstored.isEmpty() || unstored == m_letGoOf) {
+        return true;
+    }
+    const QString text = unstored + QStringLiteral("\n\n%1 – връща към %2; нищо не се губи.\n"
+                                                   "%3 – затваря прозореца, а тези данни се "
+                                                   "губят.")
+                                        .arg(kBack, unstoredPlace(), kClose);
+    if (ui::choose(text, {}, {kBack, kClose}, 0, 0) == 1) {
+        m_letGoOf = unstored;
+        return true;
+    }
+    // Back in the window the question stood over, where the typing is.
+    raise();
+    activateWindow();
+    backToUnstored();
+    return false;
+}
+
+void DirectoryWindow::closeJudged() {
     m_closing = true;
     close();
 }
@@ -43,7 +88,12 @@ void DirectoryWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 bool DirectoryWindow::mayLetGo() {
-    return m_closing || commitTyped();
+    if (m_closing) {
+        return true;
+    }
+    const ui::MessagesEndWith stays(
+        QStringLiteral("Програмата остава отворена, за да не се загуби въведеното."));
+    return mayClose(true);
 }
 
 bool DirectoryWindow::leavesBox(const QEvent& focusOut) const {
@@ -66,6 +116,12 @@ void DirectoryWindow::changeEvent(QEvent* event) {
 }
 
 void DirectoryWindow::closeEvent(QCloseEvent* event) {
+    // The window manager's close key, and the program closing its windows as it ends, close as
+    // „Изход“ does: a text held back, or the user going back to typing, keeps the window open.
+    if (!m_closing && !mayClose(true)) {
+        event->ignore();
+        return;
+    }
     m_closing = true;
     QWidget::closeEvent(event);
 }

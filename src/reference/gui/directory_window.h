@@ -2,8 +2,9 @@
 // sees every key before its boxes, judges and stores what a box holds only when the user leaves
 // it within the window (a switch to another window tells nothing and moves nothing), shows what
 // other windows changed whenever it becomes active (never over what the user typed and has not
-// stored), does not commit the box being edited while it closes (Esc and the close box cancel),
-// and stores what its boxes hold, or says why not, before the program ends.
+// stored), closes by „Изход“ and by the window manager's close key only once the box being
+// edited is stored (Esc closes without it), asks before it closes over typing its store will
+// not keep, and stores what its boxes hold, or says why not, before the program ends.
 #pragma once
 
 #include "core/gui/refusing_window.h"
@@ -25,7 +26,8 @@ public:
 
     // The program ends: what the boxes hold is judged and stored as leaving them does, since a
     // switch to the main window did not. False when a text is held back: the user was told,
-    // once more, and its box has the keys.
+    // once more, that the program stays open for it, and its box has the keys; false too when
+    // the user goes back to typing the window would not keep.
     bool mayLetGo() override;
 
 protected:
@@ -55,8 +57,17 @@ protected:
     // untold, for the user's return.
     bool leavesBox(const QEvent& focusOut) const;
 
+    // What the window holds that its store will not keep once it closes, as the question before
+    // closing names it; empty when it holds nothing such. `backToUnstored` takes the user to the
+    // place `unstoredPlace` names when they go back to it.
+    virtual QString unstoredTyping() const { return {}; }
+    virtual QString unstoredPlace() const { return QStringLiteral("реда"); }
+    virtual void backToUnstored() {}
+
     // Esc: closes without committing what was typed.
     void cancel();
+    // „Изход“: commits what was typed first, and a text held back keeps the window open.
+    void exitWindow();
 
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -115,6 +126,17 @@ protected:
     bool m_closing = false;
     // Set from a refused commit on leaving a box until the focus is back on it.
     bool m_returning = false;
+
+private:
+    // Whether the window may close: what was typed is committed first (`commit`), then the user
+    // is asked about what its store will not keep. False when the window stays.
+    bool mayClose(bool commit);
+    // The close is judged: the window goes.
+    void closeJudged();
+
+    // The typing the user chose to let go with the window, as the question named it: leaving the
+    // program asks before its close closes the window, and the same loss is not asked twice.
+    QString m_letGoOf;
 };
 
 } // namespace tandril::reference

@@ -379,7 +379,9 @@ TEST_F(DesktopDirectorySwitch, LeavingTheProgramStoresOrTellsWhatTheBoxesHold) {
     {
         test::ProgramBoxes boxes(door);
         leave(boxes);
-        EXPECT_EQ(boxes.told(), (QStringList{exit, QStringLiteral("Невалиден булстат!")}));
+        EXPECT_EQ(boxes.told(),
+                  (QStringList{exit, QStringLiteral("Невалиден булстат!\n\nПрограмата остава "
+                                                    "отворена, за да не се загуби въведеното.")}));
         EXPECT_EQ(ended, 0);
         EXPECT_TRUE(klients->isVisible());
         EXPECT_TRUE(firm->isVisible());

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
+#include <variant>
 
 namespace tandril::test {
 
@@ -49,6 +50,9 @@ public:
     void press(std::initializer_list<QMessageBox::StandardButton> keys) {
         m_keys.insert(m_keys.end(), keys.begin(), keys.end());
     }
+    // The next box is answered with a click on its key of this caption (a question whose keys
+    // are named for what they do).
+    void press(const QString& caption) { m_keys.emplace_back(caption); }
     // The window each of them stood over, in the same order: the window of its parent (none
     // for a box without one).
     const QList<QPointer<QWidget>>& over() const { return m_over; }
@@ -70,7 +74,16 @@ private:
             QTest::keyClick(box, Qt::Key_Return);
             return;
         }
-        QAbstractButton* key = box->button(m_keys.front());
+        QAbstractButton* key = nullptr;
+        if (const auto* standard = std::get_if<QMessageBox::StandardButton>(&m_keys.front())) {
+            key = box->button(*standard);
+        } else {
+            for (QAbstractButton* b : box->buttons()) {
+                if (b->text() == std::get<QString>(m_keys.front())) {
+                    key = b;
+                }
+            }
+        }
         m_keys.pop_front();
         ASSERT_NE(key, nullptr) << box->text().toStdString();
         QTest::mouseClick(key, Qt::LeftButton);
@@ -80,7 +93,7 @@ private:
     QTimer m_poll;
     QPointer<QMessageBox> m_seen;
     QStringList m_told;
-    std::deque<QMessageBox::StandardButton> m_keys;
+    std::deque<std::variant<QMessageBox::StandardButton, QString>> m_keys;
     QList<QPointer<QWidget>> m_over;
 };
 

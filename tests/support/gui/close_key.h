@@ -1,0 +1,15 @@
+// The window manager's close key, as the user presses it on a window's frame.
+#pragma once
+
+class QWidget;
+
+namespace tandril::test {
+
+// Closes `window` as the window manager's close key does and waits until the window has had
+// its close event (and answered whatever it asked meanwhile). On X the window manager is asked
+// to close it, and sends it the window system's request to close; the offscreen platform has no
+// window manager, and the window is closed as its close key would close it. False when no close
+// event came.
+bool pressCloseKey(QWidget* window);
+
+} // namespace tandril::test
