@@ -1,41 +1,46 @@
 #include "platform/gui/paint_now.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QWidget>
 
 namespace tandril::ui {
 
 namespace {
 
-// How long a part of a window that the window system uncovered may stay unpainted in a run.
-constexpr qint64 kWholeEvery = 100; // ms
+// How long what a run shows, or a part of a window that the window system uncovered, may wait
+// to be painted.
+constexpr qint64 kPaintEvery = 100; // ms
 
 } // namespace
 
 void paintNow(QWidget& changed) {
-    changed.repaint();
-    // The widgets the run changed elsewhere asked to be painted later: only those requests are
-    // taken from the queue, whatever else waits in it.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     // Taking the window system's events here would take with them every call waiting in the
     // queue, which may open a box or move the keys in the middle of the run. A window manager
     // takes a closed box's frame away in its own time, and the window under it would learn only
-    // from those events which of its parts to paint again: every window is painted whole
-    // instead, often enough that nothing stands over it for long.
-    static QElapsedTimer sinceWhole;
-    if (sinceWhole.isValid() && !sinceWhole.hasExpired(kWholeEvery)) {
+    // from those events which of its parts to paint again: the program's windows are painted
+    // whole instead, often enough that nothing stands over them for long. Not at every call: a
+    // count changes with every line read, and painting each made a long import slower by half.
+    static QElapsedTimer sincePainted;
+    if (!changed.isWindow() && sincePainted.isValid() && !sincePainted.hasExpired(kPaintEvery)) {
         return;
     }
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && window != changed.window()) {
-            window->repaint();
+        if (!window->isVisible()) {
+            continue;
+        }
+        window->repaint();
+        // At a scale such as 1.25 the window's own painting leaves out the widgets that fill their
+        // background themselves (a count on its own colour): the place of a closed box stayed
+        // on them. Each is painted on its own.
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            if (child->isVisible() &&
+                (child->autoFillBackground() || child->testAttribute(Qt::WA_OpaquePaintEvent))) {
+                child->repaint();
+            }
         }
     }
-    changed.window()->repaint();
-    sinceWhole.start();
+    sincePainted.start();
 }
 
 } // namespace tandril::ui
