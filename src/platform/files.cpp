@@ -304,13 +304,20 @@ void keepRights(int fd, const QByteArray& target, const struct stat& old) {
     }
     // The group first, so that the rights the old file gave its group go to that group where
     // the user may keep it (a member of it); changing the group clears bits that the rights
-    // below set again.
+    // below set again. The step hook refuses the change as a group the user is no member of
+    // does.
     struct stat made {};
-    if (::fstat(fd, &made) == 0 && made.st_gid != old.st_gid &&
-        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
-        // The user is no member of it: the file stays in the user's own group.
+    const bool sameGroup = ::fstat(fd, &made) == 0 && made.st_gid == old.st_gid;
+    const bool groupKept =
+        sameGroup || (step(QStringLiteral("group ") + QFile::decodeName(target)) &&
+                      ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0);
+    mode_t rights = old.st_mode & 07777;
+    if (!groupKept) {
+        // The user is no member of the old group: the file stays in the user's own group,
+        // whose members the old file may have kept out, so that group gets nothing.
+        rights &= ~mode_t(S_IRWXG | S_ISGID);
     }
-    ::fchmod(fd, old.st_mode & 07777);
+    ::fchmod(fd, rights);
 }
 
 } // namespace

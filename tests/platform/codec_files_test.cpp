@@ -320,6 +320,56 @@ TEST(Files, AReplacedFileKeepsItsGroupWhereTheUserMayKeepIt) {
     EXPECT_EQ(s.st_mode & 07777, 0640u);
 }
 
+// Where the old file's group cannot be kept (the user is no member of it), the new file is in
+// the user's own group, which the old file may have kept out: that group gets no rights, and
+// the user and everyone else keep theirs.
+TEST(Files, AReplacedFileWhoseGroupCannotBeKeptGivesTheOtherGroupNoRights) {
+    const struct {
+        mode_t old;
+        mode_t after;
+    } cases[] = {
+        {0640, 0600}, {0660, 0600}, {0664, 0604}, {0644, 0604}, {0604, 0604},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.old);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Pln.TXT"));
+        ASSERT_TRUE(files::writeLines(path, {QStringLiteral("стар ред")}));
+        const QByteArray native = QFile::encodeName(path);
+        struct stat own {};
+        ASSERT_EQ(::stat(native.constData(), &own), 0);
+        // Any group but the one a new file of the user gets there.
+        std::vector<gid_t> groups(std::size_t(::getgroups(0, nullptr)));
+        groups.resize(std::size_t(::getgroups(int(groups.size()), groups.data())));
+        const auto other =
+            std::find_if(groups.begin(), groups.end(), [&](gid_t g) { return g != own.st_gid; });
+        const gid_t kept = other != groups.end() ? *other : gid_t(54321);
+        if (::chown(native.constData(), static_cast<uid_t>(-1), kept) != 0) {
+            GTEST_SKIP() << "the user may keep no group but the own one";
+        }
+        ASSERT_EQ(::chmod(native.constData(), c.old), 0);
+        int refused = 0;
+        files::setStepHook([&](const QString& step) {
+            if (step == QStringLiteral("group ") + path) {
+                ++refused;
+                return false;
+            }
+            return true;
+        });
+        const bool written = files::writeLines(path, {QStringLiteral("нов ред")});
+        files::setStepHook({});
+        ASSERT_TRUE(written);
+        EXPECT_EQ(refused, 1);
+        struct stat s {};
+        ASSERT_EQ(::stat(native.constData(), &s), 0);
+        EXPECT_EQ(s.st_gid, own.st_gid);
+        EXPECT_EQ(s.st_mode & 07777, c.after);
+        QStringList back;
+        ASSERT_TRUE(files::readLines(path, back));
+        EXPECT_EQ(back, QStringList{QStringLiteral("нов ред")});
+    }
+}
+
 TEST(Files, MissingFileCannotBeRead) {
     QStringList lines;
     EXPECT_FALSE(files::readLines(QStringLiteral("/nonexistent/Pln.TXT"), lines));

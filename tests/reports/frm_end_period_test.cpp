@@ -1,9 +1,11 @@
 // The period-closing window under the offscreen platform: the ticks of the kinds in the
 // screen's order, "Всички" and "Отменя", the calendar key that fills the date box, Start with a
 // typed cutoff (OK and Cancel at the question), Esc, and its screenshot; on a desktop, where
-// the keys go after the date's message and after the closing's own.
+// the keys go after the date's message and after the closing's own, and how the closing's
+// message breaks the paths of its backups into lines.
 #include "support/fixed_clock.h"
 #include "support/gui/captions.h"
+#include "support/gui/drawn_texts.h"
 #include "support/gui/program_boxes.h"
 #include "support/gui/screen_fixture.h"
 #include "support/gui/scripted_dialogs.h"
@@ -15,17 +17,23 @@
 #include "core/database.h"
 #include "core/startup.h"
 #include "documents/budget_payment/bpln_record.h"
+#include "platform/gui/qt_door.h"
+#include "platform/gui/unbroken_names.h"
+#include "platform/ui/message_door.h"
 #include "reports/frm_end_period.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace tandril::reports {
@@ -263,6 +271,70 @@ TEST_F(DesktopEndPeriodKeys, OnlyTheDatesOwnMessageGivesTheDateBoxTheKeys) {
         }
         EXPECT_EQ(window->Date1()->text(), cutoff);
         EXPECT_TRUE(window->Date1()->selectedText().isEmpty());
+    }
+}
+
+// The closing tells where its backups are, by their paths, in a box as wide as the desktop lets
+// it be: however the box breaks those lines, each name of a path (a folder's, a backup's such as
+// "Tandril.20090115-093000.BAK") stands whole on one line.
+using DesktopEndPeriodMessage = FrmEndPeriodTest;
+
+TEST_F(DesktopEndPeriodMessage, EveryNameOfTheBackupsPathsStandsWholeOnALine) {
+    // Names a line could break inside: after a dot, a hyphen, before digits.
+    test::TempProgramFolder deep(QStringLiteral("счетоводство-на-фирмата.2008/платежни.документи-"
+                                                "2009/архив.на.годината-2008.12"));
+    core::CreateMainDatabase();
+    BPlnDocument d;
+    d.Kod = 1;
+    d.pDate = QDate(2008, 12, 31);
+    BPlnDocuments().writeSpr(d);
+    test::retype(window->Date1(), QStringLiteral("31.12.2008"));
+    window->check(QStringLiteral("BPln"))->setChecked(true);
+
+    ui::installQtDoor();
+    ui::setDoor(nullptr);
+    QString told;
+    // The lines the box shows, as it draws them.
+    QStringList lines;
+    test::whenBoxSays(QStringLiteral("се изтриват"), [&](QMessageBox& question) {
+        test::whenBoxSays(QStringLiteral("архивно копие"), [&](QMessageBox& box) {
+            EXPECT_TRUE(test::waitFramed(&box));
+            QApplication::processEvents();
+            auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            ASSERT_NE(label, nullptr);
+            told = ui::withoutJoiners(box.text());
+            double lineAt = -1;
+            for (const test::DrawnText& run : test::drawnTexts(*label)) {
+                if (lines.isEmpty() || qAbs(run.rect.center().y() - lineAt) > 1) {
+                    lines << QString();
+                    lineAt = run.rect.center().y();
+                }
+                lines.last() += ui::withoutJoiners(run.text);
+            }
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        test::clickKey(question, QStringLiteral("OK"));
+    });
+    QTest::mouseClick(window->cmdStart(), Qt::LeftButton);
+    ui::setDoor(&door);
+    ui::setProgramDoor(nullptr);
+    EXPECT_EQ(bplnCount(), 0);
+
+    QStringList names;
+    for (const QString& word : told.split(QRegularExpression(QStringLiteral("\\s+")))) {
+        if (word.startsWith(QChar(u'/'))) {
+            names << word.split(QChar(u'/'), Qt::SkipEmptyParts);
+        }
+    }
+    ASSERT_TRUE(names.contains(QStringLiteral("Tandril.20090115-093000.BAK")))
+        << told.toStdString();
+    // The paths are longer than a line of the box: they are broken somewhere.
+    ASSERT_GT(lines.size(), told.count(QChar(u'\n')) + 1) << lines.join(u'|').toStdString();
+    for (const QString& name : names) {
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const QString& line) { return line.contains(name); }))
+            << name.toStdString() << " in\n"
+            << lines.join(u'\n').toStdString();
     }
 }
 

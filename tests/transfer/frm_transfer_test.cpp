@@ -26,7 +26,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -276,6 +278,66 @@ TEST_F(FrmTransferTest, TheWindowIsPaintedOnceTheImportQuestionIsAnswered) {
         ASSERT_EQ(door.choices().size(), 1u);
         ASSERT_TRUE(beforeReading.has_value());
         EXPECT_GE(*beforeReading, 1);
+    }
+}
+
+// What the program or Qt put off for later before an import (a window's focus move, the box of
+// a window reopened meanwhile) runs after the import, however long it counts: the painting of
+// its counts takes none of it, and the counts are painted all the same as they go.
+TEST_F(FrmTransferTest, CallsPutOffBeforeALongImportRunAfterIt) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    screen->tick(4)->setChecked(true);
+    screen->cmdExport()->click();
+    const QString path = QDir(place.path()).filePath(QStringLiteral("Pln.TXT"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray line = file.readLine();
+    file.close();
+    constexpr int kLines = 2000;
+    ASSERT_TRUE(test::WriteBytes(path, line.repeated(kLines)));
+
+    struct Put {
+        const char* how;
+        std::function<void(std::function<void()>)> put;
+        bool ran = false;
+        bool afterImport = false;
+    };
+    Put puts[] = {
+        {"at once, on a timer", [](auto call) { QTimer::singleShot(0, call); }},
+        {"at once, on a timer of the window",
+         [this](auto call) { QTimer::singleShot(0, screen.get(), call); }},
+        {"as a queued call",
+         [this](auto call) {
+             QMetaObject::invokeMethod(screen.get(), call, Qt::QueuedConnection);
+         }},
+    };
+    bool clickDone = false;
+    for (Put& p : puts) {
+        p.put([&p, &clickDone] {
+            p.ran = true;
+            p.afterImport = clickDone;
+        });
+    }
+    struct PaintCount : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            paints += event->type() == QEvent::Paint;
+            return false;
+        }
+    } painted;
+    screen->countLabel(4)->installEventFilter(&painted);
+    door.press({QStringLiteral("Изчиства")});
+    QTest::mouseClick(screen->cmdImport(), Qt::LeftButton);
+    clickDone = true;
+    screen->countLabel(4)->removeEventFilter(&painted);
+    ASSERT_EQ(door.choices().size(), 1u);
+    EXPECT_EQ(count(4), QStringLiteral(" %1").arg(kLines));
+    EXPECT_GE(painted.paints, 2);
+    QTest::qWait(50);
+    for (const Put& p : puts) {
+        SCOPED_TRACE(p.how);
+        EXPECT_TRUE(p.ran);
+        EXPECT_TRUE(p.afterImport);
     }
 }
 

@@ -2,15 +2,18 @@
 
 #include "platform/gui/focus_loss.h"
 #include "platform/gui/start_in_sight.h"
+#include "platform/gui/unbroken_names.h"
 #include "platform/ui/message_door.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QInputDialog>
@@ -394,12 +397,29 @@ void backToSubject() {
     });
 }
 
+// The program's message box: its text keeps each name of a path whole on a line, and what the
+// user selects and copies out of it is the text as it was given, without what keeps them whole.
+class ProgramBox : public QMessageBox {
+public:
+    explicit ProgramBox(QWidget* parent) : QMessageBox(parent) {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        connect(clipboard, &QClipboard::changed, this, [clipboard](QClipboard::Mode mode) {
+            const QString copied = clipboard->text(mode);
+            if (copied != withoutJoiners(copied)) {
+                clipboard->setText(withoutJoiners(copied), mode);
+            }
+        });
+    }
+
+    void setMessage(const QString& text) { setText(withNamesUnbroken(text)); }
+};
+
 // A message box whose Esc and close key, on a Yes/No question, answer neither: Qt would take
 // them for No, and a question that stores its answer would store one the user never gave.
-class QuestionBox final : public QMessageBox {
+class QuestionBox final : public ProgramBox {
 public:
     QuestionBox(QWidget* parent, bool neitherOnEscape)
-        : QMessageBox(parent), m_neitherOnEscape(neitherOnEscape) {}
+        : ProgramBox(parent), m_neitherOnEscape(neitherOnEscape) {}
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
@@ -407,7 +427,7 @@ protected:
             done(QMessageBox::Cancel);
             return;
         }
-        QMessageBox::keyPressEvent(event);
+        ProgramBox::keyPressEvent(event);
     }
     void closeEvent(QCloseEvent* event) override {
         if (!m_neitherOnEscape) {
@@ -436,7 +456,7 @@ class QtDoor final : public Door {
 public:
     Answer ask(const Message& m) override {
         QuestionBox box(ownerWindow(), m.buttons == Buttons::YesNo);
-        box.setText(m.text);
+        box.setMessage(m.text);
         box.setWindowTitle(m.title.isEmpty() ? QApplication::applicationDisplayName() : m.title);
         switch (m.icon) {
         case Icon::None:
@@ -492,8 +512,8 @@ public:
     }
 
     int choose(const Choice& c) override {
-        QMessageBox box(ownerWindow());
-        box.setText(c.text);
+        ProgramBox box(ownerWindow());
+        box.setMessage(c.text);
         box.setWindowTitle(c.title.isEmpty() ? QApplication::applicationDisplayName() : c.title);
         box.setIcon(QMessageBox::NoIcon);
         std::vector<QPushButton*> keys;

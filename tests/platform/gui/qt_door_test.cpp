@@ -1,24 +1,30 @@
 // The Qt door's question with named keys, answered as a user does: Enter takes the default key,
 // Esc the escape key, a click the key clicked. Each box of the door, and the file choice's own
 // question before it writes over a file, is wide enough for the window manager to show its
-// whole title.
+// whole title. A path in a box's text breaks into lines only after a "/", and is copied out of
+// the box as it was told.
 #include "platform/gui/qt_door.h"
+#include "platform/gui/unbroken_names.h"
 #include "platform/ui/message_door.h"
 #include "support/gui/captions.h"
 #include "support/gui/widget_helpers.h"
 #include "support/temp_folder.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace tandril::ui {
 namespace {
@@ -48,6 +54,95 @@ TEST(QtDoor, NamedKeysAnswerWithTheirPlaceEnterAndEscTakeTheirKeys) {
                   }
               }),
               1);
+    setProgramDoor(nullptr);
+}
+
+// Where a box's text breaks into lines, laid out as its label lays it out, at every width from a
+// few letters to a wide box and at the sizes the letters take from 96 to 144 dots an inch: the
+// place of each break in the text as it was given.
+std::vector<qsizetype> lineBreaksOf(const QString& shown, const QFont& font, int width) {
+    QTextLayout layout(shown, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    std::vector<qsizetype> breaks;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        const qsizetype end = line.textStart() + line.textLength();
+        if (end < shown.size()) {
+            // Counted in the given text: the joiners before the break are not in it.
+            breaks.push_back(end - shown.left(end).count(QChar(0x2060)));
+        }
+    }
+    layout.endLayout();
+    return breaks;
+}
+
+// A path in a box's text breaks only after a "/", never inside the name of a folder or file
+// (a backup's name broke after "Tandril." at some widths); the words of the rest of the text
+// break where they did, and the text the box holds reads as the one given.
+TEST(QtDoor, APathInABoxsTextBreaksOnlyAfterASlash) {
+    const QString backup = QStringLiteral("/home/счетоводител/платежни.документи-2026/"
+                                          "Tandril.20261218-001247.BAK");
+    const QString texts[] = {
+        QStringLiteral("Създадено е архивно копие ") + backup,
+        QStringLiteral("Архивни копия отпреди приключването: „%1“, „%2“.")
+            .arg(backup, QStringLiteral("/home/счетоводител/Lumbrat.20261218-001247.BAK")),
+        QStringLiteral("Файлът /media/флашка/PLN.TXT не може да бъде записан: дискът е пълен."),
+    };
+    // Words with no "/" in them break as they did.
+    const QString plain = QStringLiteral("Текстове, по-дълги от полето си: 12.03.2026-ти ред.");
+    EXPECT_EQ(withNamesUnbroken(plain), plain);
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const QString shown = withNamesUnbroken(text);
+        EXPECT_EQ(withoutJoiners(shown), text);
+        for (const int pixels : {12, 13, 15, 16, 18}) {
+            QFont font(QStringLiteral("Liberation Sans"));
+            font.setPixelSize(pixels);
+            for (int width = 30; width <= 700; ++width) {
+                for (const qsizetype at : lineBreaksOf(shown, font, width)) {
+                    const bool atBlank = text[at - 1].isSpace() || text[at].isSpace();
+                    const bool inPath = text.left(at).lastIndexOf(QChar(u' ')) <
+                                        text.left(at).lastIndexOf(QChar(u'/'));
+                    if (!atBlank && !(inPath && text[at - 1] == QChar(u'/'))) {
+                        ADD_FAILURE() << pixels << " px, " << width
+                                      << " wide: " << text.left(at).toStdString() << " ⏎ "
+                                      << text.mid(at).toStdString();
+                        return;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// What the user selects in a box with the mouse and copies (Ctrl+C) holds the path as it was
+// told, letter for letter.
+TEST(QtDoor, TextCopiedOutOfABoxHoldsItsPathAsTold) {
+    installQtDoor();
+    const QString path = QStringLiteral("/home/user/Tandril.20261218-001247.BAK");
+    const QString text = QStringLiteral("Създадено е архивно копие ") + path;
+    QApplication::clipboard()->clear();
+    QTimer::singleShot(0, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        ASSERT_TRUE(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+        // From before the first letter to past the last.
+        const QRect r = label->contentsRect();
+        QTest::mousePress(label, Qt::LeftButton, {}, r.topLeft() + QPoint(1, 1));
+        QTest::mouseMove(label, r.bottomRight() - QPoint(1, 1));
+        QTest::mouseRelease(label, Qt::LeftButton, {}, r.bottomRight() - QPoint(1, 1));
+        QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    message(text, Buttons::Ok, Icon::Information);
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.contains(path)) << "[" << copied.toStdString() << "]";
+    EXPECT_FALSE(copied.contains(QChar(0x2060)));
     setProgramDoor(nullptr);
 }
 
