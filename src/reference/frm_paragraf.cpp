@@ -203,6 +203,11 @@ LineStore frmParagraf::storeLine(int line, QLineEdit* left) {
         const ui::MessagesAbout about(left);
         whileBusy([&] { stored = m_dir.storeLine(line, code, text); });
     }
+    if (stored == LineStore::Refused) {
+        m_refusedLine = line;
+    } else if (m_refusedLine == line) {
+        m_refusedLine = -1;
+    }
     m_nZapis->setText(m_dir.countText());
     return stored;
 }
@@ -213,6 +218,37 @@ bool frmParagraf::holdsUnstoredEdit() const {
     }
     return m_dir.changed(CurrentLine, m_kod[std::size_t(CurrentLine)]->text(),
                          m_text[std::size_t(CurrentLine)]->text());
+}
+
+QString frmParagraf::unstoredTyping() const {
+    if (m_refusedLine < 0 || m_refusedLine >= kParagrafLines) {
+        return {};
+    }
+    const QString code = m_kod[std::size_t(m_refusedLine)]->text();
+    const QString text = m_text[std::size_t(m_refusedLine)]->text();
+    if (!m_dir.changed(m_refusedLine, code, text)) {
+        return {};
+    }
+    return QStringLiteral("Ред %1 на страницата не е записан в таблицата и написаното на него "
+                          "ще се загуби:\n    %2 %3")
+        .arg(m_refusedLine + 1)
+        .arg(code.trimmed(), text.trimmed());
+}
+
+QString frmParagraf::unstoredPlace() const {
+    return QStringLiteral("ред %1").arg(m_refusedLine + 1);
+}
+
+void frmParagraf::backToUnstored() {
+    if (m_refusedLine < 0 || m_refusedLine >= kParagrafLines) {
+        return;
+    }
+    // The keys go where the refused typing is, its whole text selected as after its message.
+    QLineEdit* box =
+        (CurrentLine == m_refusedLine && CurrentColumn == 1 ? m_text
+                                                            : m_kod)[std::size_t(m_refusedLine)];
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
 }
 
 bool frmParagraf::commitLine() {

@@ -37,6 +37,11 @@ protected:
     void showRead() override { MakeScreen(); }
     void cameBack() override { followFocus(); }
     bool holdsUnstoredEdit() const override;
+    // A line whose store the table refused, still holding that typing: closing by Esc would
+    // drop it.
+    QString unstoredTyping() const override;
+    QString unstoredPlace() const override;
+    void backToUnstored() override;
 
 private:
     void buildTopStrip();
@@ -65,6 +70,9 @@ private:
     std::array<QLineEdit*, kParagrafLines> m_kod{};
     std::array<QLineEdit*, kParagrafLines> m_text{};
     QLineEdit* m_nZapis = nullptr;
+    // The line whose last store was refused (-1: none); it counts while its boxes still differ
+    // from the page.
+    int m_refusedLine = -1;
 };
 
 } // namespace tandril::reference

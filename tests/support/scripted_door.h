@@ -20,7 +20,10 @@ public:
         m_answers.insert(m_answers.end(), answers.begin(), answers.end());
     }
     // The answers not yet taken are forgotten (a command asked nothing after all).
-    void dropAnswers() { m_answers.clear(); }
+    void dropAnswers() {
+        m_answers.clear();
+        m_pressed.clear();
+    }
     // The next questions with named keys are answered by the keys of these captions, in order;
     // after them, the default key.
     void press(std::initializer_list<QString> captions) {

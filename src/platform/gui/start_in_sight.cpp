@@ -15,24 +15,27 @@ namespace {
 // box around it, which hands its focus events to its box without passing them through filters).
 class StartOnLeave final : public QObject {
 public:
-    StartOnLeave(QLineEdit& box, QObject& focusHolder) : QObject(&box), m_box(box) {
+    StartOnLeave(QLineEdit& box, QObject& focusHolder) : QObject(&box), m_box(&box) {
         focusHolder.installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // A box the keys are taken back from after a message is at rest as a left one is.
+        // A box the keys are taken back from after a message is at rest as a left one is. A box
+        // being destroyed gives up its focus when it is a line box no more: nothing to put at
+        // rest then.
         if (event->type() == QEvent::FocusOut) {
             const FocusLoss loss = focusLossOf(*static_cast<QFocusEvent*>(event));
-            if (loss == FocusLoss::Left || loss == FocusLoss::KeysGivenBack) {
-                m_box.setCursorPosition(0);
+            auto* box = qobject_cast<QLineEdit*>(m_box);
+            if (box != nullptr && (loss == FocusLoss::Left || loss == FocusLoss::KeysGivenBack)) {
+                box->setCursorPosition(0);
             }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    QLineEdit& m_box;
+    QObject* m_box;
 };
 
 // The box has the focus, or has it back as soon as its window is active again.

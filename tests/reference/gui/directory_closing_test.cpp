@@ -151,6 +151,51 @@ TEST_F(DesktopDirectoryClosing, DetailsWithoutANameAreToldBeforeTheyGo) {
     }
 }
 
+// A paragraph line whose store the table refused (told when the line was left) still holds
+// that typing: Esc, which closes without storing, asks first. „Назад“ keeps the window and gives
+// the refused line the keys; „Затвори“ closes, and the table is as it was.
+TEST_F(DesktopDirectoryClosing, AParagraphLineItsStoreRefusedIsAskedAboutBeforeEscDropsIt) {
+    reference::ParagrafRow line;
+    line.row = 1;
+    line.kod = QStringLiteral("5100");
+    line.ime = QStringLiteral("Заплати");
+    reference::ParagrafTable().write(line);
+    auto& db = core::mainDatabase().connection();
+    test::refuseWrites(db, "UPDATE", "ParagrafTable");
+    std::unique_ptr<reference::frmParagraf> window;
+    reference::frmParagraf& w = test::openActive(window);
+    QLineEdit* code = w.Kod(0);
+    ASSERT_NO_FATAL_FAILURE(test::clickAndTypeOver(code, QStringLiteral("5200")));
+    {
+        test::ProgramBoxes boxes(door);
+        QTest::keyClick(code, Qt::Key_Tab);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.told().isEmpty(); }, 3000));
+        EXPECT_TRUE(test::waitKeysIn(code, QStringLiteral("5200"))) << test::keysHolder();
+    }
+    {
+        test::ProgramBoxes boxes(door);
+        boxes.press(kBack);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.told().isEmpty(); }, 3000));
+        ASSERT_EQ(boxes.told().size(), 1) << boxes.told().join(u'|').toStdString();
+        const QString asked = boxes.told().front();
+        EXPECT_TRUE(asked.contains(QStringLiteral("Ред 1 на страницата не е записан")))
+            << asked.toStdString();
+        EXPECT_TRUE(asked.contains(QStringLiteral("5200 Заплати"))) << asked.toStdString();
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_TRUE(test::waitKeysIn(code, QStringLiteral("5200"))) << test::keysHolder();
+    }
+    {
+        test::ProgramBoxes boxes(door);
+        boxes.press(kClose);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 3000));
+        EXPECT_EQ(boxes.told().size(), 1) << boxes.told().join(u'|').toStdString();
+    }
+    db.exec(QStringLiteral("DROP TRIGGER refuse"));
+    EXPECT_EQ(reference::ParagrafTable().read(1)->kod.trimmed(), QStringLiteral("5100"));
+}
+
 // The name typed after all, and the row stored whole: nothing is asked.
 TEST_F(DesktopDirectoryClosing, ARowNamedAfterItsDetailsClosesWithoutAWord) {
     std::unique_ptr<reference::frmKlients> window;
@@ -251,14 +296,18 @@ TEST_F(DesktopDirectoryClosing, TheCloseKeyStoresTheBoxBeingEditedOrTellsWhyNot)
         if (c.refuseParagraphs) {
             db.exec(QStringLiteral("DROP TRIGGER refuse"));
         }
-        // Esc closes without storing what the box holds.
+        // Esc closes without storing what the box holds; a paragraph line its store refused is
+        // asked about first, and „Затвори“ lets it go.
+        door.press({kClose});
         QTest::keyClick(box, Qt::Key_Escape);
         QApplication::processEvents();
         EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(c.stored(), before);
+        EXPECT_EQ(door.choices().size(), c.refuseParagraphs ? 1U : 0U);
+        EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+        door.dropAnswers();
+        door.clear();
     }
-    EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
-    EXPECT_TRUE(door.choices().empty());
 }
 
 // Leaving the program by the main window's „Изход“: a row with details and no name is asked

@@ -213,8 +213,13 @@ TEST_F(DesktopDirectoryKeysAfterAMessage, TheWindowBackBeforeTheKeysTellsOnce) {
             db.exec(QStringLiteral("DROP TRIGGER refuse"));
         }
         EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+        // A paragraph line its store refused is asked about before Esc drops it: „Затвори“.
+        door.press({QStringLiteral("Затвори")});
         QTest::keyClick(told, Qt::Key_Escape);
         QApplication::processEvents();
+        EXPECT_EQ(door.choices().size(), c.refuseParagraphs ? 1U : 0U);
+        door.clear();
+        door.dropAnswers();
         EXPECT_FALSE(window->isVisible());
     }
 }

@@ -338,9 +338,14 @@ TEST_F(DesktopDirectorySwitch, ASwitchTellsNothingAndLeavingTheBoxTellsOnce) {
         if (c.refuseParagraphs) {
             db.exec(QStringLiteral("DROP TRIGGER refuse"));
         }
-        // Esc closes without storing.
+        // Esc closes without storing; a paragraph line its store refused is asked about first,
+        // and „Затвори“ lets it go.
+        door.press({QStringLiteral("Затвори")});
         QTest::keyClick(box, Qt::Key_Escape);
         QApplication::processEvents();
+        EXPECT_EQ(door.choices().size(), c.refuseParagraphs ? 1U : 0U);
+        door.clear();
+        door.dropAnswers();
         EXPECT_FALSE(window->isVisible());
         EXPECT_EQ(c.stored(), before);
     }
