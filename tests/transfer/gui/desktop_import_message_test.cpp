@@ -33,6 +33,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -208,13 +209,20 @@ TEST_F(DesktopLongRun, ClosedBoxesLeaveNothingOverTheWindowWhileTheCountRuns) {
             });
             test::clickKey(question, QStringLiteral("Изчиства"));
         });
-    // The screen is looked at from inside the run, as a block of the long file is read.
+    // The screen is looked at from inside the run, as a block of the long file is read, once
+    // the window manager has had time to take the boxes' frames away and the run has painted
+    // its window several times since. A run that would end sooner is held at each block it
+    // reads until then: a fast machine reads the whole file in less.
     constexpr qint64 kSettled = 600;
+    constexpr qint64 kPainted = 400;
     QImage during;
     QString countThen;
     files::setStepHook([&](const QString& step) {
-        if (during.isNull() && step == QStringLiteral("read ") + isk && answered.isValid() &&
-            answered.elapsed() >= kSettled) {
+        if (during.isNull() && step == QStringLiteral("read ") + isk && answered.isValid()) {
+            if (answered.elapsed() < kSettled + kPainted) {
+                QThread::msleep(10);
+                return true;
+            }
             countThen = screen->countLabel(5)->text();
             during = shownOnScreen(*screen);
         }
