@@ -111,10 +111,10 @@ bool asciiLetter(unsigned char b) {
     return (b | 0x20) >= 'a' && (b | 0x20) <= 'z';
 }
 
-// A character of the Latin script past ASCII: the signs and letters of the Latin-1 half, the
-// letters with accents of the extended blocks.
+// A letter past ASCII is of the Latin script: those of the Latin-1 half and the letters with
+// accents of the extended blocks.
 bool latin(char32_t c) {
-    return (c >= 0xA0 && c <= 0x24F) || (c >= 0x1E00 && c <= 0x1EFF);
+    return (c >= 0xC0 && c <= 0x24F) || (c >= 0x1E00 && c <= 0x1EFF);
 }
 
 // An accent written apart from its letter (as some systems store "é": "e" and U+0301).
@@ -124,22 +124,24 @@ bool combiningAccent(char32_t c) {
 
 } // namespace
 
-void Utf8Check::take(char32_t c) {
+void Utf8Check::take(char32_t c, qint64 at) {
+    if (c <= 0x9F) {
+        m_control = true;
+        m_before = Before::Other;
+        return;
+    }
     const bool letter = QChar::isLetter(c);
     const bool accent = combiningAccent(c);
-    if (m_waits && (letter || accent)) {
-        decide(Utf8Reading::Text);
+    if (m_textAt < 0) {
+        m_textAt = at;
     }
-    if (c <= 0x9F) {
-        decide(Utf8Reading::Control);
-    } else if ((letter && c >= 0x400 && c <= 0x4FF) || c >= 0x2000) {
-        decide(Utf8Reading::Text);
-    } else if ((latin(c) || accent) && m_afterLetter) {
-        decide(Utf8Reading::Text);
+    if (m_evidenceAt < 0 && (c >= 0x800 || m_before == Before::LatinLetter ||
+                             (m_before == Before::Letter && (letter || accent)))) {
+        m_evidenceAt = at;
     }
-    m_waits = latin(c) && !m_afterLetter;
+    // An accent belongs to the letter before it: the next character stands after that letter.
     if (!accent) {
-        m_afterLetter = letter;
+        m_before = !letter ? Before::Other : latin(c) ? Before::LatinLetter : Before::Letter;
     }
 }
 
@@ -155,17 +157,11 @@ bool Utf8Check::feed(const char* data, qsizetype size) {
             m_low = 0x80;
             m_high = 0xBF;
             if (--m_need == 0) {
-                take(m_code);
+                take(m_code, m_charStart);
             }
             continue;
         }
         if (b < 0x80) {
-            if (m_waits) {
-                m_waits = false;
-                if (asciiLetter(b)) {
-                    decide(Utf8Reading::Text);
-                }
-            }
             continue;
         }
         m_charStart = m_fed + i;
@@ -173,7 +169,7 @@ bool Utf8Check::feed(const char* data, qsizetype size) {
         // one of several bytes was judged when it was read.
         const auto before = static_cast<unsigned char>(i > 0 ? data[i - 1] : m_lastByte);
         if (before < 0x80) {
-            m_afterLetter = asciiLetter(before);
+            m_before = asciiLetter(before) ? Before::LatinLetter : Before::Other;
         }
         if (b >= 0xC2 && b <= 0xDF) {
             m_need = 1;

@@ -1,11 +1,10 @@
 // Windows-1251, the code page of the program's text files. A character with no 1251 byte is
-// written as "?" and counted, so that the caller can tell the user. And the check by which a
-// file is known to be UTF-8.
+// written as "?" and counted, so that the caller can tell the user. And the check of what the
+// UTF-8 reading of a file holds, by which a file is known to be UTF-8 or not.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
-#include <algorithm>
 
 namespace tandril::codec {
 
@@ -16,49 +15,54 @@ QString fromWindows1251(const QByteArray& bytes);
 // The same into `out`, whose room is kept from call to call (a reader of many lines).
 void fromWindows1251(const QByteArray& bytes, QString& out);
 
-// What the UTF-8 reading of a text makes of it, judged over the whole text.
-enum class Utf8Reading {
-    Nothing, // ASCII alone, or signs either reading could mean (a lone "¹", "½")
-    Text,    // words and signs somebody typed: a Cyrillic letter; a Latin letter with an accent,
-             // or a sign of the Latin-1 half, next to a letter ("Zoë", "Alfa»"); a sign from
-             // U+2000 on ("–", "„", "€", "−")
-    Control, // a C1 control character (U+0080..U+009F): no text anybody typed
-};
-
-// Whether bytes fed block by block are UTF-8 throughout (the strict form: no overlong forms,
-// no surrogates, nothing past U+10FFFF), and what their UTF-8 reading makes of them. A text in
-// Windows-1251 with Cyrillic letters is rarely valid UTF-8 (two letters in a row already break
-// the form); what is, is a capital В..Я before one of the bytes 80..BF (–, —, №, », ё) with no
-// letter of its own script beside it. "В–" then reads as U+0096, a control character, which
-// gives such a text away; "В№" reads as "¹", which either reading could mean, so it decides
-// nothing, and neither does any such character standing alone. Where the UTF-8 reading has a
-// Latin letter or sign next to a letter, the other reading has a Cyrillic capital glued to a
-// Latin word ("AlfaВ»" for "Alfa»"), which nobody types. A pair that reads as a Cyrillic letter
-// ("Р№", D0 B9, reads as "й") is taken for that letter.
+// What the UTF-8 reading of bytes fed block by block holds past ASCII, and whether they are
+// UTF-8 at all (the strict form: no overlong forms, no surrogates, nothing past U+10FFFF).
+//
+// A Windows-1251 text is valid UTF-8 only where each capital В..Я stands before exactly one byte
+// 80..BF, each small а..п before two and each р..ф before three, and no byte 80..BF stands
+// elsewhere (those bytes are signs such as – — № « » „ “ and the letters Ё ё І і Ђ..џ); А, Б
+// and х..я start no valid sequence, and two Bulgarian letters side by side break the form. So
+// the UTF-8 reading of such a text has each of its characters past ASCII standing alone, almost
+// never one from U+0800 up, and one right after a Latin letter only where a Cyrillic capital was
+// glued to the end of a Latin word. What that reading cannot produce is evidence of UTF-8: two
+// letters past ASCII side by side ("Мария", "Αθήνα"), a character past ASCII right after a
+// Latin letter ("Müller", "Alfa»", an accent written apart after its letter), a character from
+// U+0800 up ("€", "„", "–"). A C1 control (U+0080..U+009F) is no text anybody typed, and no
+// evidence either way.
 class Utf8Check {
 public:
     // Takes the next block; false from the first byte that breaks the form on.
     bool feed(const char* data, qsizetype size);
     // The bytes fed are UTF-8: no byte broke the form and no character is cut off at the end.
     bool whole() const { return m_valid && m_need == 0; }
-    // What the characters read so far make of the text; a control outweighs every letter.
-    Utf8Reading reading() const { return m_reading; }
     // Where the form broke, or where the character cut off at the end begins: the bytes fed
     // before the first byte of that character. Meaningful only when the bytes are not whole.
     qint64 brokenAt() const { return m_charStart; }
+    // Where the first character that only a UTF-8 text gives begins; -1 for none.
+    qint64 evidenceAt() const { return m_evidenceAt; }
+    // Where the first character past ASCII other than a C1 control begins; -1 for none.
+    qint64 textAt() const { return m_textAt; }
+    // The reading holds a C1 control.
+    bool holdsControl() const { return m_control; }
 
 private:
-    // One character read whole, past ASCII.
-    void take(char32_t c);
-    void decide(Utf8Reading reading) { m_reading = std::max(m_reading, reading); }
+    // What the character before the one being read was.
+    enum class Before : unsigned char {
+        Other,       // nothing, or a character that is no letter
+        LatinLetter, // a letter of the Latin script, ASCII or not
+        Letter,      // a letter past ASCII of another script
+    };
+    // One character read whole, past ASCII, beginning at `at`.
+    void take(char32_t c, qint64 at);
 
     bool m_valid = true;
-    Utf8Reading m_reading = Utf8Reading::Nothing;
-    bool m_afterLetter = false;                // the character before was a letter
-    bool m_waits = false;                      // it is a Latin one that decides if a letter follows
-    char m_lastByte = 0;                       // the last byte of the block before
-    qint64 m_fed = 0;                          // bytes fed before this block
-    qint64 m_charStart = 0;                    // where the character being read begins
+    bool m_control = false;
+    Before m_before = Before::Other; // the character before, where it lies past ASCII
+    char m_lastByte = 0;             // the last byte of the block before
+    qint64 m_fed = 0;                // bytes fed before this block
+    qint64 m_charStart = 0;          // where the character being read begins
+    qint64 m_evidenceAt = -1;
+    qint64 m_textAt = -1;
     int m_need = 0;                            // continuation bytes still to come
     char32_t m_code = 0;                       // the character being read
     unsigned char m_low = 0x80, m_high = 0xBF; // the range of the next one

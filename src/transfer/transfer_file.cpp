@@ -74,12 +74,6 @@ struct Note {
     int error = 0; // Unread: 6 or 13 when no number of the range was read
 };
 
-// A control character: below the blank, DEL, or one of the C1 controls a UTF-8 file can hold.
-bool isControl(QChar c) {
-    const char16_t u = c.unicode();
-    return u < 32 || (u >= 0x7F && u <= 0x9F);
-}
-
 // A text as a message shows it: control characters as "·", a long one shortened with
 // "…" after `limit` characters, or within a run of characters without a blank longer than a
 // message box's line holds (it breaks lines between words only).
@@ -96,8 +90,15 @@ QString shownText(QStringView text, qsizetype limit) {
         ++shown;
     }
     QString out = text.left(shown).toString();
-    std::replace_if(out.begin(), out.end(), isControl, QChar(u'·'));
+    std::replace_if(out.begin(), out.end(), IsControlCharacter, QChar(u'·'));
     return shown < text.size() ? out + QStringLiteral("…") : out;
+}
+
+// "поле 7 „IBAN на получателя“"; a field past the kind's list by its number alone.
+QString fieldNameOf(const Fields& fields, std::size_t field) {
+    const QString number = QStringLiteral("поле %1").arg(field + 1);
+    const QString caption = field < fields.size() ? fields[field].caption : QString();
+    return caption.isEmpty() ? number : number + QStringLiteral(" „%1“").arg(caption);
 }
 
 // What the lines stored did not give as written, told once after the file: values that are
@@ -165,9 +166,9 @@ public:
             "чете като празно и е записано празно.",
             "Във файла %1 има полета с байт, на който кодовата таблица Windows-1251 не дава "
             "знак (0x98); на мястото му е записан „?“.",
-            "Във файла %1 има полета със знак под интервала или друг управляващ знак след "
-            "началото им; всеки такъв знак е прочетен като интервал и полето е записано, както "
-            "сочи стрелката.",
+            "Във файла %1 има полета с управляващ знак (знак под интервала след първия знак на "
+            "полето, или DEL, или знак от U+0080 до U+009F където и да е в полето); всеки такъв "
+            "знак е прочетен като интервал и полето е записано, както сочи стрелката.",
         };
         QStringList parts;
         for (std::size_t i = 0; i < m_groups.size(); ++i) {
@@ -210,12 +211,7 @@ private:
     static constexpr qsizetype kTextShown = 30;
     static constexpr qsizetype kLongTextShown = 100;
 
-    // "поле 7 „IBAN на получателя“"
-    QString fieldName(std::size_t field) const {
-        const QString number = QStringLiteral("поле %1").arg(field + 1);
-        const QString& caption = m_fields[field].caption;
-        return caption.isEmpty() ? number : number + QStringLiteral(" „%1“").arg(caption);
-    }
+    QString fieldName(std::size_t field) const { return fieldNameOf(m_fields, field); }
 
     const Fields& m_fields;
     std::array<Group, 5> m_groups;
@@ -376,7 +372,8 @@ public:
             const char* end = data + m_at;
             for (;;) {
                 end = std::find_if(end, stop, [](char c) {
-                    return (static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == '\x7F';
+                    const auto b = static_cast<unsigned char>(c);
+                    return b < 0x80 && c != '\t' && IsControlCharacter(QChar(b));
                 });
                 if (end == stop || *end == '\r' || *end == '\n') {
                     break;
@@ -412,28 +409,43 @@ private:
     bool m_control = false;
 };
 
-// How a file's bytes become text, decided from the whole file by what each reading makes of it
-// (codec::Utf8Check). A file that is UTF-8 throughout and reads as text in it (Cyrillic
-// letters, a Latin letter with an accent or a sign beside a letter, a sign from U+2000 on) is
-// UTF-8, whatever characters it holds: the code page's lack of a character is told only where a
-// file is written in it. A file whose UTF-8 reading holds a C1 control character is a
-// Windows-1251 text that happens to be valid UTF-8 ("В–" reads as U+0096). Where nothing
-// decides (ASCII alone, which reads the same either way, or a lone "¹" that is "В№" in the code
-// page) the format's own code page holds. The mark an editor puts first says UTF-8, and the
-// rest must bear it out: a file that starts with it and breaks the form later is two files in
-// one, and is refused rather than read half garbled. Reading stops once the answer is known;
-// nothing is held but one block. A file of two or four bytes a character (UTF-16, UTF-32) is
-// none of them: read as Windows-1251 it would give one document of control characters.
+// How a file's bytes become text, decided for the whole file only by what one reading cannot
+// produce (codec::Utf8Check). A file marked as UTF-8 is UTF-8, and the rest must bear the mark
+// out: one that breaks the form later is two files in one, refused rather than read half
+// garbled. A file whose UTF-8 reading holds what no Windows-1251 text gives (two letters past
+// ASCII side by side, one right after a Latin letter, a character from U+0800 up) is UTF-8; a
+// C1 control in it is told as any other control. A file that is no UTF-8 throughout, where no
+// line reads as UTF-8 by that evidence, is Windows-1251, and so is one whose UTF-8 reading holds
+// nothing past ASCII but C1 controls ("В–" reads as U+0096): ASCII alone reads the same either
+// way. Everything else holds real text in both readings, and only the user can tell which is
+// meant: valid UTF-8 whose characters past ASCII all stand alone ("С–2" is "і2", "Г–A" is
+// "ÖA", "à" is "Г "), or a file of lines of each. Nothing is held but one block. A file of two
+// or four bytes a character (UTF-16, UTF-32) is none of them: read as Windows-1251 it would
+// give one document of control characters.
 enum class Encoding {
     Windows1251,
     Utf8,
     Wide,
     BrokenUtf8, // marked as UTF-8, but not UTF-8 as a whole
+    Either,     // UTF-8 throughout, each character past ASCII alone: text in both readings
+    Mixed,      // lines that only UTF-8 gives beside lines that are no UTF-8
 };
+
+// A byte of a file: its line, from 1, where that line begins, and the byte.
+struct FileSpot {
+    int line = 0;
+    qint64 lineStart = 0;
+    qint64 at = -1; // -1: no such byte
+};
+
 struct FoundEncoding {
     Encoding encoding = Encoding::Windows1251;
-    int brokenLine = 0;      // BrokenUtf8: the line where the form breaks, from 1
-    bool c1Controls = false; // Utf8: the file holds a C1 control (it was marked as UTF-8)
+    bool c1Controls = false; // the UTF-8 reading holds a C1 control
+    // BrokenUtf8, Mixed: where the first line that is no UTF-8 breaks the form.
+    FileSpot broken;
+    // Either: the first character past ASCII, not a control; Mixed: the first that only UTF-8
+    // gives, in a line that is UTF-8.
+    FileSpot text;
 };
 
 // Whether a sample's bytes are characters two bytes wide (UTF-16), or four (UTF-32, whose high
@@ -484,69 +496,204 @@ bool isWide(const QByteArray& first) {
     return holdsWideCharacters(first, false) || holdsWideCharacters(first, true);
 }
 
-// The line, from 1, that holds the byte at `offset`; nothing when the file cannot be read.
-std::optional<int> lineOfByte(QFile& file, qint64 offset) {
-    if (!file.seek(0)) {
-        return std::nullopt;
-    }
-    int line = 1;
-    bool afterCr = false;
-    for (qint64 at = 0; at < offset;) {
-        const QByteArray block = file.read(std::min<qint64>(1 << 16, offset - at));
-        if (block.isEmpty()) {
-            return std::nullopt;
-        }
-        for (const char c : block) {
-            // A line ends at CR, CR LF or LF.
-            if (c == '\r' || (c == '\n' && !afterCr)) {
-                ++line;
-            }
-            afterCr = c == '\r';
-        }
-        at += block.size();
-    }
-    return line;
-}
-
+// Reads the whole file once, a line at a time, each line judged by itself: a line ends at CR,
+// CR LF or LF, none of which stands inside a character of several bytes. Reading stops once
+// the answer is known (a marked file that breaks the form; a file of lines of each).
 std::optional<FoundEncoding> encodingOf(QFile& file) {
-    codec::Utf8Check check;
+    FoundEncoding found;
     bool first = true;
     bool marked = false;
-    for (;;) {
+    bool whole = true;     // every line read so far is UTF-8
+    FileSpot evidence;     // the first character only UTF-8 gives, in a line that is UTF-8
+    FileSpot text;         // the first character past ASCII, not a control, ditto
+    codec::Utf8Check line; // of the line being read
+    FileSpot lineStart{.line = 1};
+    bool afterCr = false;
+    qint64 fed = 0; // the bytes of the file before the block
+    const auto spot = [&](qint64 inLine) {
+        return FileSpot{lineStart.line, lineStart.lineStart, lineStart.lineStart + inLine};
+    };
+    const auto endLine = [&](qint64 next) {
+        if (!line.whole()) {
+            if (whole) {
+                whole = false;
+                found.broken = spot(line.brokenAt());
+            }
+        } else {
+            if (evidence.at < 0 && line.evidenceAt() >= 0) {
+                evidence = spot(line.evidenceAt());
+            }
+            if (text.at < 0 && line.textAt() >= 0) {
+                text = spot(line.textAt());
+            }
+            found.c1Controls = found.c1Controls || line.holdsControl();
+        }
+        line = codec::Utf8Check();
+        lineStart = FileSpot{.line = lineStart.line + 1, .lineStart = next};
+    };
+    const auto known = [&] { return !whole && (marked || evidence.at >= 0); };
+    while (!known()) {
         const QByteArray block = file.read(1 << 16);
         if (block.isEmpty()) {
             if (file.error() != QFileDevice::NoError) {
                 return std::nullopt;
             }
+            endLine(fed); // the last line, or the nothing after the last line end
             break;
         }
-        qsizetype from = 0;
+        qsizetype i = 0;
         if (first) {
             if (isWide(block)) {
-                return FoundEncoding{Encoding::Wide};
+                found.encoding = Encoding::Wide;
+                return found;
             }
             marked = block.startsWith("\xEF\xBB\xBF");
-            from = marked ? 3 : 0;
+            i = marked ? 3 : 0;
+            lineStart.lineStart = i;
         }
         first = false;
-        if (!check.feed(block.constData() + from, block.size() - from) ||
-            (!marked && check.reading() == codec::Utf8Reading::Control)) {
-            break;
+        const char* data = block.constData();
+        while (i < block.size() && !known()) {
+            if (afterCr) {
+                afterCr = false;
+                if (data[i] == '\n') {
+                    lineStart.lineStart = fed + ++i;
+                    continue;
+                }
+            }
+            const char* end = std::find_if(data + i, data + block.size(),
+                                           [](char c) { return c == '\r' || c == '\n'; });
+            line.feed(data + i, (end - data) - i);
+            i = end - data;
+            if (i < block.size()) {
+                afterCr = *end == '\r';
+                endLine(fed + ++i);
+            }
         }
-    }
-    if (marked && !check.whole()) {
-        const std::optional<int> line = lineOfByte(file, 3 + check.brokenAt());
-        if (!line) {
-            return std::nullopt;
-        }
-        return FoundEncoding{Encoding::BrokenUtf8, *line};
+        fed += block.size();
     }
     if (!file.seek(0)) {
         return std::nullopt;
     }
-    const bool utf8 = check.whole() && (marked || check.reading() == codec::Utf8Reading::Text);
-    return FoundEncoding{utf8 ? Encoding::Utf8 : Encoding::Windows1251, 0,
-                         utf8 && check.reading() == codec::Utf8Reading::Control};
+    if (marked) {
+        found.encoding = whole ? Encoding::Utf8 : Encoding::BrokenUtf8;
+    } else if (whole) {
+        found.encoding = evidence.at >= 0 ? Encoding::Utf8
+                         : text.at >= 0   ? Encoding::Either
+                                          : Encoding::Windows1251;
+        found.text = text;
+    } else if (evidence.at >= 0) {
+        found.encoding = Encoding::Mixed;
+        found.text = evidence;
+    }
+    return found;
+}
+
+// The field that holds the byte at `spot`: its place in the line, from 0, and its bytes from
+// at most kBefore bytes before that byte (where a character of either reading begins) to the
+// field's end, at most kAfter bytes on.
+struct SpotField {
+    std::size_t field = 0;
+    bool cutBefore = false; // the field begins further back
+    QByteArray bytes;
+};
+std::optional<SpotField> fieldAt(QFile& file, const FileSpot& spot) {
+    constexpr qint64 kBefore = 40;
+    constexpr qint64 kAfter = 400;
+    if (!file.seek(spot.lineStart)) {
+        return std::nullopt;
+    }
+    SpotField out;
+    qint64 fieldStart = spot.lineStart;
+    for (qint64 at = spot.lineStart; at < spot.at;) {
+        const QByteArray block = file.read(std::min<qint64>(1 << 16, spot.at - at));
+        if (block.isEmpty()) {
+            return std::nullopt;
+        }
+        for (qsizetype i = 0; i < block.size(); ++i) {
+            if (block[i] == '\t') {
+                ++out.field;
+                fieldStart = at + i + 1;
+            }
+        }
+        at += block.size();
+    }
+    const qint64 from = std::max(fieldStart, spot.at - kBefore);
+    if (!file.seek(from)) {
+        return std::nullopt;
+    }
+    out.bytes = file.read(spot.at - from + kAfter);
+    if (file.error() != QFileDevice::NoError) {
+        return std::nullopt;
+    }
+    // A short read (the file cut meanwhile) shows what there is.
+    const qsizetype atSpot = std::min<qsizetype>(spot.at - from, out.bytes.size());
+    qsizetype begin = 0;
+    while (begin < atSpot && (static_cast<unsigned char>(out.bytes[begin]) & 0xC0) == 0x80) {
+        ++begin;
+    }
+    qsizetype end = atSpot;
+    while (end < out.bytes.size() && out.bytes[end] != '\t' && out.bytes[end] != '\r' &&
+           out.bytes[end] != '\n') {
+        ++end;
+    }
+    out.bytes = out.bytes.sliced(begin, end - begin);
+    out.cutBefore = from + begin > fieldStart;
+    return out;
+}
+
+enum class Answered { Utf8, Windows1251, Refused, Failed };
+
+// Asks how a file that both readings could be is read, before anything changes: the first
+// value that reads otherwise in each reading, shown in both, with its line, field and caption;
+// for a file of lines of each, a line of each and the one reading that takes the whole file, the
+// code page in which this program writes its files (its own export of a text once stored
+// garbled reads back as it was).
+Answered askEncoding(QFile& file, const FoundEncoding& found, const Fields& fields,
+                     const QString& shown) {
+    const auto shownValue = [](const SpotField& f, const QString& value) {
+        return (f.cutBefore ? QStringLiteral("…") : QString()) + shownText(value, 100);
+    };
+    const QString title = QStringLiteral("Импорт на документи");
+    const QString refusal = QStringLiteral("„Отказ“ не внася файла и не променя нищо.");
+    const std::optional<SpotField> text = fieldAt(file, found.text);
+    if (!text) {
+        return Answered::Failed;
+    }
+    const QString asUtf8 = shownValue(*text, QString::fromUtf8(text->bytes));
+    const QString as1251 = shownValue(*text, codec::fromWindows1251(text->bytes));
+    if (found.encoding == Encoding::Either) {
+        enum { kUtf8, kWindows1251, kRefuse };
+        const int answer = ui::choose(
+            QStringLiteral(
+                "Файлът %1 се чете като текст и в UTF-8, и в Windows-1251, и нищо в него "
+                "не показва кое от двете е вярното. Първата стойност, която се чете "
+                "различно, е на ред %2, %3:\r\nв UTF-8: „%4“\r\nв Windows-1251: "
+                "„%5“\r\nКак да бъде прочетен целият файл? %6")
+                .arg(shown, QString::number(found.text.line), fieldNameOf(fields, text->field),
+                     asUtf8, as1251, refusal),
+            title,
+            {QStringLiteral("UTF-8"), QStringLiteral("Windows-1251"), QStringLiteral("Отказ")},
+            kRefuse, kRefuse);
+        return answer == kUtf8          ? Answered::Utf8
+               : answer == kWindows1251 ? Answered::Windows1251
+                                        : Answered::Refused;
+    }
+    const std::optional<SpotField> broken = fieldAt(file, found.broken);
+    if (!broken) {
+        return Answered::Failed;
+    }
+    enum { kWindows1251, kRefuse };
+    const int answer = ui::choose(
+        QStringLiteral("Във файла %1 има редове в UTF-8 и редове в Windows-1251.\r\nРед %2 е в "
+                       "UTF-8: %3 се чете „%4“ (в Windows-1251: „%5“).\r\nРед %6 не е в UTF-8: "
+                       "%7 в Windows-1251 е „%8“.\r\nФайлът може да бъде прочетен целият в "
+                       "Windows-1251, както тази програма записва файловете си. %9")
+            .arg(shown, QString::number(found.text.line), fieldNameOf(fields, text->field), asUtf8,
+                 as1251, QString::number(found.broken.line), fieldNameOf(fields, broken->field),
+                 shownValue(*broken, codec::fromWindows1251(broken->bytes)), refusal),
+        title, {QStringLiteral("Windows-1251"), QStringLiteral("Отказ")}, kRefuse, kRefuse);
+    return answer == kWindows1251 ? Answered::Windows1251 : Answered::Refused;
 }
 
 // The lines of a transfer file as text, numbered from 1. Empty lines after the last line that
@@ -595,7 +742,7 @@ public:
             QString::fromUtf8(marked ? QByteArrayView(m_bytes).sliced(3) : QByteArrayView(m_bytes));
         m_control = m_reader.heldControl() ||
                     (m_c1Controls && std::any_of(line.begin(), line.end(), [](QChar c) {
-                         return c.unicode() >= 0x80 && c.unicode() <= 0x9F;
+                         return c.unicode() >= 0x80 && IsControlCharacter(c);
                      }));
         return line.size() >= kLineLimit ? LineRead::TooLong : LineRead::Line;
     }
@@ -645,9 +792,9 @@ bool ReadLineFields(QStringView line, const std::vector<qsizetype>& undefined, b
         const QStringView raw = line.sliced(
             from, std::max<qsizetype>(0, std::min<qsizetype>(position - 1, line.size()) - from));
         // A field read as one blank for a control character first; told when it held more.
-        const bool emptied = !raw.isEmpty() && raw[0].unicode() < 32 && raw[0] != u'\t';
+        const bool emptied = !raw.isEmpty() && IsBelowBlank(raw[0]);
         if (emptied &&
-            std::any_of(raw.begin(), raw.end(), [](QChar c) { return c.unicode() >= 32; })) {
+            std::any_of(raw.begin(), raw.end(), [](QChar c) { return !IsBelowBlank(c); })) {
             notes.push_back({NoteKind::Emptied, i, raw.toString(), QStringLiteral("празно")});
         }
         // A byte without a character in what the field stores: stored as "?", and told.
@@ -667,10 +814,10 @@ bool ReadLineFields(QStringView line, const std::vector<qsizetype>& undefined, b
         // byte) is read as a blank and told: stored, it would be a character nobody sees on a
         // screen or a form, and an export would write it back.
         const bool controlled =
-            controls && !emptied && std::any_of(token.begin(), token.end(), isControl);
+            controls && !emptied && std::any_of(token.begin(), token.end(), IsControlCharacter);
         if (controlled) {
             cleaned = token.toString();
-            std::replace_if(cleaned.begin(), cleaned.end(), isControl, QChar(u' '));
+            std::replace_if(cleaned.begin(), cleaned.end(), IsControlCharacter, QChar(u' '));
             token = cleaned;
         }
         if (plainText) {
@@ -994,20 +1141,38 @@ ImportResult ImportTransferFile(storage::TableStoreBase& table, const Fields& fi
     if (!found) {
         return readFailed();
     }
-    const Encoding encoding = found->encoding;
-    if (encoding == Encoding::Wide) {
+    if (found->encoding == Encoding::Wide) {
         ui::message(QStringLiteral("Файлът %1 е записан в Unicode (UTF-16 или UTF-32), а файл за "
                                    "трансфер е в Windows-1251 или UTF-8: не е внесен. %2")
                         .arg(shown, kept));
         return {};
     }
     // Told before the table is touched: an emptying import leaves it as it was.
-    if (encoding == Encoding::BrokenUtf8) {
+    if (found->encoding == Encoding::BrokenUtf8) {
         ui::message(QStringLiteral("Файлът %1 започва със знака на UTF-8, но ред %2 не е записан "
                                    "в UTF-8: не е внесен. Запишете файла целия в UTF-8 или целия "
                                    "в Windows-1251. %3")
-                        .arg(shown, QString::number(found->brokenLine), kept));
+                        .arg(shown, QString::number(found->broken.line), kept));
         return {};
+    }
+    // Asked before the table is touched: „Отказ“ leaves it as it was.
+    FoundEncoding reading = *found;
+    if (reading.encoding == Encoding::Either || reading.encoding == Encoding::Mixed) {
+        switch (askEncoding(file, reading, fields, shown)) {
+        case Answered::Utf8:
+            reading.encoding = Encoding::Utf8;
+            break;
+        case Answered::Windows1251:
+            reading.encoding = Encoding::Windows1251;
+            break;
+        case Answered::Refused:
+            return {};
+        case Answered::Failed:
+            return readFailed();
+        }
+        if (!file.seek(0)) {
+            return readFailed();
+        }
     }
     const QStringList columns = columnsOf(fields);
     try {
@@ -1020,7 +1185,7 @@ ImportResult ImportTransferFile(storage::TableStoreBase& table, const Fields& fi
         }
         ImportRun run(table, fields, shown, mode);
         const storage::TableStoreBase::ValueWriter write = table.valueWriter(columns);
-        TransferLines lines(file, *found);
+        TransferLines lines(file, reading);
         QString line; // one buffer for every line
         std::vector<ColumnValue> values(fields.size());
         std::vector<Note> notes; // of the line being read

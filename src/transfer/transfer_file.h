@@ -50,10 +50,13 @@ struct ImportResult {
 // is a table without documents and empties it (the user is told how many documents went). A
 // short line, or one of 32767 characters or more, stops the reading: appending keeps the lines
 // before it, emptying keeps the table as it was; the user is told where and what stands. A line
-// ends at CR, CR LF or LF. A file that is UTF-8 throughout and reads as text in it is taken as
-// UTF-8, whatever characters it holds; one whose UTF-8 reading holds a control character, or
-// where nothing decides, as Windows-1251; one marked as UTF-8 must be UTF-8 throughout, and is
-// refused when it is not; one in UTF-16 or UTF-32 is refused. A file that cannot be read, or a
+// ends at CR, CR LF or LF. The file is read whole in one code, decided for the whole file by
+// what one reading cannot produce: UTF-8 where its UTF-8 reading holds what no Windows-1251 text
+// gives; Windows-1251 where it is no UTF-8 and no line of it reads as UTF-8 by that evidence, or
+// where C1 controls are all its UTF-8 reading holds past ASCII; where both readings are text,
+// the user is asked before anything changes, and „Отказ“ leaves the table as it was. One marked
+// as UTF-8 must be UTF-8 throughout, and is refused when it is not; one in UTF-16 or UTF-32 is
+// refused. A file that cannot be read, or a
 // table that cannot be emptied or written, leaves the table as it was and says so. Values that
 // do not read whole (no number of their column's range, a number or date with more in its
 // text, a date that is none), bytes to which Windows-1251 gives no character (stored as "?"),

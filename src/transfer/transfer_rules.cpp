@@ -233,7 +233,7 @@ QStringView NextImportTokenView(QStringView line, int& position, bool& atEnd) {
     }
     const QStringView field = line.sliced(position, end - position);
     position = int(end) + 1;
-    if (field.isEmpty() || field.at(0).unicode() < 32 || field == u"\"\"") {
+    if (field.isEmpty() || IsBelowBlank(field.at(0)) || field == u"\"\"") {
         return u" ";
     }
     return field;

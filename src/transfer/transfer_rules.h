@@ -64,6 +64,17 @@ bool LongDateFieldReadsWhole(QStringView text);
 // empty text, or one that is no date, gives the zero date.
 QDate ParseImportDate(const QString& text);
 
+// A character below the blank: a field that begins with one reads as one blank.
+constexpr bool IsBelowBlank(QChar c) {
+    return c.unicode() < 32;
+}
+// A control character a field may hold: one below the blank, DEL, or a C1 control
+// (U+0080..U+009F, which only a UTF-8 file gives). None is text anybody typed: further in a
+// field (where one below the blank does not empty it) it is read as a blank.
+constexpr bool IsControlCharacter(QChar c) {
+    return IsBelowBlank(c) || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
+}
+
 // The next field of a line from `position` (0 for the first): the text up to the next TAB or
 // the end of the line. Two TABs in a row, or a TAB at the end, give a field of one blank; a
 // field that is empty, begins with a character below the blank, or is exactly two double

@@ -54,6 +54,89 @@ TEST(Codec, CharactersWithoutAByteBecomeQuestionMarksAndAreCounted) {
     }
 }
 
+namespace {
+
+// What the check makes of these bytes fed in blocks of `block` bytes.
+struct Checked {
+    bool whole;
+    qint64 evidenceAt;
+    qint64 textAt;
+    bool control;
+};
+Checked checked(const QByteArray& bytes, qsizetype block) {
+    codec::Utf8Check check;
+    for (qsizetype at = 0; at < bytes.size(); at += block) {
+        check.feed(bytes.constData() + at, std::min(block, bytes.size() - at));
+    }
+    return {check.whole(), check.evidenceAt(), check.textAt(), check.holdsControl()};
+}
+
+} // namespace
+
+// What only a UTF-8 text gives: two letters past ASCII side by side, a character past ASCII
+// right after a Latin letter (an accent written apart included), a character from U+0800 up.
+// A Windows-1251 text valid as UTF-8 gives none of these but where a Cyrillic capital is glued
+// to a Latin word, nor a text stored garbled before, exported again (the UTF-8 of a word).
+// Where it begins is the same whatever the blocks the bytes come in.
+TEST(Codec, TheUtf8ReadingTellsWhatOnlyUtf8Gives) {
+    const auto utf8 = [](const char16_t* text) { return QString::fromUtf16(text).toUtf8(); };
+    const auto cp1251 = [](const char16_t* text) {
+        return codec::toWindows1251(QString::fromUtf16(text));
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool whole;
+        qint64 evidenceAt; // -1: none
+        qint64 textAt;     // -1: none
+        bool control = false;
+    } cases[] = {
+        {"ASCII", QByteArray("Banka DSK 12.50"), true, -1, -1},
+        {"Cyrillic letters", utf8(u"1 Мария"), true, 4, 2},
+        {"Greek letters", utf8(u"Αθήνα"), true, 2, 0},
+        {"a letter with an accent after a Latin one", utf8(u"Müller"), true, 1, 1},
+        {"a sign after a Latin letter", utf8(u"Alfa»"), true, 4, 4},
+        {"an accent written apart", utf8(u"e\u0301"), true, 1, 1},
+        {"a sign from U+0800 up", utf8(u"EUR € 5"), true, 4, 4},
+        {"a lone sign", utf8(u"Zakon § 5"), true, -1, 6},
+        {"a lone letter before a Latin one", utf8(u"VH. ÖA"), true, -1, 4},
+        {"a lone Cyrillic letter", utf8(u"Doc й 1"), true, -1, 4},
+        {"a C1 control after a Latin letter", utf8(u"OOD\u0096"), true, -1, -1, true},
+        {"Windows-1251: С–", cp1251(u"BLOK С–2"), true, -1, 5},
+        {"Windows-1251: В– (a control)", cp1251(u"BLOK В– 2"), true, -1, -1, true},
+        {"Windows-1251: a capital glued to a Latin word", cp1251(u"AlfaВ»"), true, 4, 4},
+        {"Windows-1251: a text stored garbled before", cp1251(u"РњР°СЂРёСЏ"), true, 2, 0},
+        {"Windows-1251: two letters", cp1251(u"Доc"), false, -1, -1},
+        {"Windows-1251: А starts no character", cp1251(u"А1"), false, -1, -1},
+        {"a character cut off at the end", QByteArray("ab\xD0"), false, -1, -1},
+    };
+    for (const auto& c : cases) {
+        for (const qsizetype block : {qsizetype(1), qsizetype(3), qsizetype(1 << 16)}) {
+            SCOPED_TRACE(std::string(c.name) + ", blocks of " + std::to_string(block));
+            const Checked got = checked(c.bytes, block);
+            EXPECT_EQ(got.whole, c.whole);
+            if (c.whole) {
+                EXPECT_EQ(got.evidenceAt, c.evidenceAt);
+                EXPECT_EQ(got.textAt, c.textAt);
+                EXPECT_EQ(got.control, c.control);
+            }
+        }
+    }
+    // Every capital В..Я before a byte 80..BF, standing alone, is a character of its own in
+    // UTF-8 and never one only UTF-8 gives; glued to a Latin word it is, unless a control.
+    for (unsigned char capital = 0xC2; capital <= 0xDF; ++capital) {
+        for (unsigned char sign = 0x80; sign <= 0xBF; ++sign) {
+            const QByteArray pair = QByteArray(1, char(capital)) + char(sign);
+            SCOPED_TRACE(codec::fromWindows1251(pair).toStdString());
+            const Checked alone = checked("BLOK " + pair + " 5", 1 << 16);
+            EXPECT_TRUE(alone.whole);
+            EXPECT_EQ(alone.evidenceAt, -1);
+            const bool control = capital == 0xC2 && sign <= 0x9F;
+            EXPECT_EQ(checked("OOD" + pair, 1 << 16).evidenceAt, control ? -1 : 3);
+        }
+    }
+}
+
 TEST(Files, LinesAreWrittenIn1251WithCrLfAndReadBack) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Pln.TXT"));

@@ -63,8 +63,9 @@ protected:
     }
 
     // Imports the file of credit-transfer orders as a user does: ticks the kind, clicks
-    // "Импорт" and answers the question with `key`.
-    void import(const QString& key) {
+    // "Импорт", answers the question with `key` and the one about the file's code, where it is
+    // asked, with `reading`.
+    void import(const QString& key, const QString& reading = {}) {
         frmTransfer screen;
         screen.setPlace(place.path());
         screen.show();
@@ -72,8 +73,11 @@ protected:
         QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(6, tick->height() / 2));
         EXPECT_TRUE(tick->isChecked());
         door.press({key});
+        if (!reading.isEmpty()) {
+            door.press({reading});
+        }
         QTest::mouseClick(screen.cmdImport(), Qt::LeftButton);
-        EXPECT_EQ(door.choices().size(), 1u);
+        EXPECT_EQ(door.choices().size(), reading.isEmpty() ? 1u : 2u);
     }
 
     QString path() const { return QDir(place.path()).filePath(QStringLiteral("Pln.TXT")); }
@@ -94,16 +98,21 @@ QByteArray utf16(const QString& text) {
     return out;
 }
 
-// Every file holds credit-transfer orders; a table held one order, number 3, before each import.
-// A file that is UTF-8 throughout and reads as text is UTF-8 whatever characters it holds (ѝ, a
-// Latin letter with an accent, ß, ×, −; a Cyrillic letter, a sign from U+2000 on, a Latin one
-// next to a letter decide it); a C1 control in the UTF-8 reading ("В–") is a Windows-1251 text,
-// and where nothing decides (ASCII, a lone "¹" that is "В№" in the code page, a lone "½") the
-// code page holds. A file marked as UTF-8 and not UTF-8 throughout is refused with the line
-// where it breaks, nothing appended and nothing emptied; a byte-order mark of UTF-16 counts only
-// with wide characters after it. A NUL that leads a field empties it, told when the field held
-// more; a control character further in is read as a blank and told. A byte without a character
-// in the code page is stored as "?" and told.
+// Every file holds credit-transfer orders; a table held one order, number 3, before each import,
+// and each file is imported adding and emptying. A file is read whole in one code, decided by
+// what one reading cannot produce: UTF-8 where its UTF-8 reading holds two letters past ASCII
+// side by side, one right after a Latin letter, or a character from U+0800 up, a C1 control in
+// it then told as any other control; Windows-1251 where the file is no UTF-8 and no line reads
+// as UTF-8 by that evidence, or where C1 controls are all its UTF-8 reading holds past ASCII
+// ("В–"). Where both readings are text the user is asked before anything changes: valid UTF-8
+// whose characters past ASCII all stand alone ("С–2" is "і2", "à" is "Г "), shown in both
+// readings, with a key for each; a file of lines of each, naming a line of each, with the code
+// page for the whole file. Each asked file is answered with each key, and with „Отказ“, which
+// leaves the table as it was. A file marked as UTF-8 and not UTF-8 throughout is refused with
+// the line where it breaks; a byte-order mark of UTF-16 counts only with wide characters after
+// it. A NUL that leads a field empties it, told when the field held more; a control character
+// further in, or DEL or a C1 control anywhere, is read as a blank and told. A byte without a
+// character in the code page is stored as "?" and told.
 TEST_F(FrmTransferEncodings, AFileIsReadAsWhatTheWholeOfItIs) {
     PlnDocument plain =
         order(QStringLiteral("DSK"), QStringLiteral("17.12.2026"), QStringLiteral("note"));
@@ -121,6 +130,8 @@ TEST_F(FrmTransferEncodings, AFileIsReadAsWhatTheWholeOfItIs) {
     const auto cp1251 = [&](const QStringList& base, const QString& first, const QString& second) {
         return codec::toWindows1251(lineOf(base, first, second));
     };
+    // What the code page makes of a text written in UTF-8.
+    const auto garbled = [](const QString& text) { return codec::fromWindows1251(text.toUtf8()); };
     const QByteArray mark("\xEF\xBB\xBF");
     const QString ledByNul = QChar(u'\0') + QStringLiteral("Клон Видин");
     // Lines of an even number of bytes: every line's NUL on the same side of a pair.
@@ -131,18 +142,40 @@ TEST_F(FrmTransferEncodings, AFileIsReadAsWhatTheWholeOfItIs) {
     QStringList amountWithNul = ascii;
     amountWithNul[10] = QStringLiteral(" 12.5") + QChar(u'\0');
     const QString controlHead =
-        QStringLiteral("Във файла %1 има полета със знак под интервала или друг управляващ знак "
-                       "след началото им; всеки такъв знак е прочетен като интервал и полето е "
-                       "записано, както сочи стрелката.")
+        QStringLiteral("Във файла %1 има полета с управляващ знак (знак под интервала след първия "
+                       "знак на полето, или DEL, или знак от U+0080 до U+009F където и да е в "
+                       "полето); всеки такъв знак е прочетен като интервал и полето е записано, "
+                       "както сочи стрелката.")
             .arg(shown());
+    // The question about a file both readings could be: its beginning, then the value.
+    const QString either =
+        QStringLiteral("Файлът %1 се чете като текст и в UTF-8, и в Windows-1251, и нищо в него не "
+                       "показва кое от двете е вярното. Първата стойност, която се чете "
+                       "различно, е на ред ")
+            .arg(shown());
+    const auto value = [](const QString& where, const QString& asUtf8, const QString& as1251) {
+        return where +
+               QStringLiteral(":\r\nв UTF-8: „%1“\r\nв Windows-1251: „%2“\r\n").arg(asUtf8, as1251);
+    };
+    // What one key of the question stores: the first line's two fields, the last line's first
+    // field where the file has several lines, and a part of the message told after the file.
+    struct Read {
+        QString key;
+        QString bank;
+        QString branch;
+        QString told = {};
+        QString lastBank = {};
+    };
     const struct {
         const char* name;
         QByteArray bytes;
-        QString bank;   // field 1 as stored; refused: nothing stored
-        QString branch; // field 2 as stored
-        QString told;   // a part of the one message; empty: nothing told
+        QString bank = {};   // field 1 as stored; refused: nothing stored
+        QString branch = {}; // field 2 as stored
+        QString told = {};   // a part of the one message; empty: nothing told
         bool refused = false;
         std::optional<storage::Currency> amount = {};
+        QString question = {};       // a part of the question of the file's code; empty: not asked
+        std::vector<Read> keys = {}; // asked: what each key stores, as the question offers them
     } files[] = {
         // UTF-8
         {"UTF-8: ѝ among Cyrillic",
@@ -151,9 +184,14 @@ TEST_F(FrmTransferEncodings, AFileIsReadAsWhatTheWholeOfItIs) {
         {"UTF-8: ѝ and И (D0 98, byte 0x98 in the code page)",
          utf8(cyrillic, QStringLiteral("Иванов ѝ плаща"), QStringLiteral("Ѝ")),
          QStringLiteral("Иванов ѝ плаща"), QStringLiteral("Ѝ"), QString()},
-        {"UTF-8: a lone Ѝ in a file of ASCII",
-         utf8(ascii, QStringLiteral("Doc Ѝ 5"), QStringLiteral("B")), QStringLiteral("Doc Ѝ 5"),
-         QStringLiteral("B"), QString()},
+        {"UTF-8: four lines of names, one with И, one with a C1 control",
+         utf8(ascii, QStringLiteral("Мария Петрова"), QStringLiteral("B")) +
+             utf8(ascii, QStringLiteral("Иван Иванов"), QStringLiteral("B")) +
+             utf8(ascii, QStringLiteral("Елена \u0096 Тодорова"), QStringLiteral("B")) +
+             utf8(ascii, QStringLiteral("Петър Колев"), QStringLiteral("B")),
+         QStringLiteral("Мария Петрова"), QStringLiteral("B"),
+         controlHead + QStringLiteral(" Брой: 1. Първите: ред 3, поле 1 „До“ "
+                                      "(„Елена · Тодорова“ → „Елена   Тодорова“).")},
         {"UTF-8: Latin letters with accents beside Cyrillic",
          utf8(ascii, QStringLiteral("Société Générale Клон"), QStringLiteral("Müller GmbH Видин")),
          QStringLiteral("Société Générale Клон"), QStringLiteral("Müller GmbH Видин"), QString()},
@@ -163,6 +201,8 @@ TEST_F(FrmTransferEncodings, AFileIsReadAsWhatTheWholeOfItIs) {
         {"UTF-8: accents written apart from their letters",
          utf8(ascii, QStringLiteral("Socie\u0301te\u0301"), QStringLiteral("B")),
          QStringLiteral("Socie\u0301te\u0301"), QStringLiteral("B"), QString()},
+        {"UTF-8: Greek words", utf8(ascii, QStringLiteral("Αθήνα Τράπεζα"), QStringLiteral("B")),
+         QStringLiteral("Αθήνα Τράπεζα"), QStringLiteral("B"), QString()},
         {"UTF-8: ×, − and Cyrillic",
          utf8(ascii, QStringLiteral("2×3 −5 Кредит"), QStringLiteral("B")),
          QStringLiteral("2×3 −5 Кредит"), QStringLiteral("B"), QString()},
@@ -185,9 +225,11 @@ TEST_F(FrmTransferEncodings, AFileIsReadAsWhatTheWholeOfItIs) {
          mark + utf8(ascii, QStringLiteral("OOD \u0096 1"), QStringLiteral("B")),
          QStringLiteral("OOD   1"), QStringLiteral("B"),
          QStringLiteral("ред 1, поле 1 „До“ („OOD · 1“ → „OOD   1“)")},
-        {"Windows-1251 valid as UTF-8, \"Р№\" a Cyrillic letter in it: read as UTF-8",
-         cp1251(ascii, QStringLiteral("Doc Р№ 12"), QStringLiteral("B")),
-         QStringLiteral("Doc й 12"), QStringLiteral("B"), QString()},
+        {"UTF-8, a field led by a C1 control",
+         utf8(cyrillic, QStringLiteral("\u0085Банка"), QStringLiteral("Видин")),
+         QStringLiteral("Банка"), QStringLiteral("Видин"),
+         controlHead +
+             QStringLiteral(" Брой: 1. Първите: ред 1, поле 1 „До“ („·Банка“ → „Банка“).")},
         // Windows-1251
         {"Windows-1251, as the program writes it",
          cp1251(cyrillic, QStringLiteral("Банка „ДСК“ №1"), QStringLiteral("Видин")),
@@ -197,15 +239,13 @@ TEST_F(FrmTransferEncodings, AFileIsReadAsWhatTheWholeOfItIs) {
         {"Windows-1251 valid as UTF-8, \"В–\" a control character in it",
          cp1251(ascii, QStringLiteral("BLOK В– 2"), QStringLiteral("OOD В–1")),
          QStringLiteral("BLOK В– 2"), QStringLiteral("OOD В–1"), QString()},
-        {"Windows-1251 valid as UTF-8, \"В–\" beside Cyrillic that UTF-8 would read",
-         cp1251(ascii, QStringLiteral("BLOK В– 2"), QStringLiteral("Р№")),
-         QStringLiteral("BLOK В– 2"), QStringLiteral("Р№"), QString()},
-        {"Windows-1251 valid as UTF-8, a lone \"В№\" (¹): nothing decides",
-         cp1251(ascii, QStringLiteral("Doc В№ 12"), QStringLiteral("B")),
-         QStringLiteral("Doc В№ 12"), QStringLiteral("B"), QString()},
-        {"UTF-8 of a lone ½: nothing decides, read in the code page",
-         utf8(ascii, QStringLiteral("Room ½ A"), QStringLiteral("B")), QStringLiteral("Room ВЅ A"),
+        {"Windows-1251 valid as UTF-8, \"В–\" glued to a Latin word",
+         cp1251(ascii, QStringLiteral("BLOKВ–2"), QStringLiteral("B")), QStringLiteral("BLOKВ–2"),
          QStringLiteral("B"), QString()},
+        {"Windows-1251, lines valid as UTF-8 beside lines that are not",
+         cp1251(ascii, QStringLiteral("BLOK С–2"), QStringLiteral("B")) +
+             cp1251(cyrillic, QStringLiteral("Банка"), QStringLiteral("Видин")),
+         QStringLiteral("BLOK С–2"), QStringLiteral("B"), QString()},
         {"Windows-1251, the first field led by \"яю\"",
          cp1251(ascii, QStringLiteral("яю OOD"), QStringLiteral("B")), QStringLiteral("яю OOD"),
          QStringLiteral("B"), QString()},
@@ -228,6 +268,11 @@ TEST_F(FrmTransferEncodings, AFileIsReadAsWhatTheWholeOfItIs) {
          QStringLiteral("Банка"), QStringLiteral("Клон Видин"),
          controlHead + QStringLiteral(" Брой: 1. Първите: ред 1, поле 2 „Клон“ "
                                       "(„Клон·Видин···“ → „Клон Видин“).")},
+        {"Windows-1251, a field led by DEL",
+         cp1251(cyrillic, QStringLiteral("Банка"), QStringLiteral("\x7FКлон Видин")),
+         QStringLiteral("Банка"), QStringLiteral("Клон Видин"),
+         controlHead + QStringLiteral(" Брой: 1. Първите: ред 1, поле 2 „Клон“ "
+                                      "(„·Клон Видин“ → „Клон Видин“).")},
         {"Windows-1251, a control character inside a field only of blanks besides",
          cp1251(cyrillic, QStringLiteral("Банка"), QStringLiteral("  \x01")),
          QStringLiteral("Банка"), QString(),
@@ -244,6 +289,105 @@ TEST_F(FrmTransferEncodings, AFileIsReadAsWhatTheWholeOfItIs) {
                         "не дава знак (0x98); на мястото му е записан „?“. Брой: 1. Първите: "
                         "ред 1, поле 1 „До“ („Фактура? 5“).")
              .arg(shown())},
+        // Asked: valid UTF-8, every character past ASCII standing alone
+        {.name = "Windows-1251 valid as UTF-8: \"С–\" (і)",
+         .bytes = cp1251(ascii, QStringLiteral("BLOK С–2"), QStringLiteral("B")),
+         .question = either + value(QStringLiteral("1, поле 1 „До“"), QStringLiteral("BLOK і2"),
+                                    QStringLiteral("BLOK С–2")),
+         .keys = {{QStringLiteral("UTF-8"), QStringLiteral("BLOK і2"), QStringLiteral("B")},
+                  {QStringLiteral("Windows-1251"), QStringLiteral("BLOK С–2"),
+                   QStringLiteral("B")}}},
+        {.name = "Windows-1251 valid as UTF-8: \"Р–\" (Ж)",
+         .bytes = cp1251(ascii, QStringLiteral("Р–3"), QStringLiteral("B")),
+         .question = either + value(QStringLiteral("1, поле 1 „До“"), QStringLiteral("Ж3"),
+                                    QStringLiteral("Р–3")),
+         .keys = {{QStringLiteral("UTF-8"), QStringLiteral("Ж3"), QStringLiteral("B")},
+                  {QStringLiteral("Windows-1251"), QStringLiteral("Р–3"), QStringLiteral("B")}}},
+        {.name = "Windows-1251 valid as UTF-8: \"Р—\" (З) in field 2",
+         .bytes = cp1251(ascii, QStringLiteral("A"), QStringLiteral("BL.12 Р—5")),
+         .question = either + value(QStringLiteral("1, поле 2 „Клон“"), QStringLiteral("BL.12 З5"),
+                                    QStringLiteral("BL.12 Р—5")),
+         .keys = {{QStringLiteral("UTF-8"), QStringLiteral("A"), QStringLiteral("BL.12 З5")},
+                  {QStringLiteral("Windows-1251"), QStringLiteral("A"),
+                   QStringLiteral("BL.12 Р—5")}}},
+        {.name = "Windows-1251 valid as UTF-8: \"С№\" (ѹ)",
+         .bytes = cp1251(ascii, QStringLiteral("С№ 15"), QStringLiteral("B")),
+         .question = QStringLiteral("„ѹ 15“"),
+         .keys = {{QStringLiteral("UTF-8"), QStringLiteral("ѹ 15"), QStringLiteral("B")},
+                  {QStringLiteral("Windows-1251"), QStringLiteral("С№ 15"), QStringLiteral("B")}}},
+        {.name = "Windows-1251 valid as UTF-8: \"Г–\" (Ö) before a Latin letter",
+         .bytes = cp1251(ascii, QStringLiteral("VH. Г–A"), QStringLiteral("B")),
+         .question = QStringLiteral("„VH. ÖA“"),
+         .keys = {{QStringLiteral("UTF-8"), QStringLiteral("VH. ÖA"), QStringLiteral("B")},
+                  {QStringLiteral("Windows-1251"), QStringLiteral("VH. Г–A"),
+                   QStringLiteral("B")}}},
+        {.name = "Windows-1251 valid as UTF-8: \"В№\" (¹)",
+         .bytes = cp1251(ascii, QStringLiteral("Doc В№ 12"), QStringLiteral("B")),
+         .question = QStringLiteral("„Doc ¹ 12“"),
+         .keys = {{QStringLiteral("UTF-8"), QStringLiteral("Doc ¹ 12"), QStringLiteral("B")},
+                  {QStringLiteral("Windows-1251"), QStringLiteral("Doc В№ 12"),
+                   QStringLiteral("B")}}},
+        {.name = "Windows-1251 valid as UTF-8: \"Р№\" (й)",
+         .bytes = cp1251(ascii, QStringLiteral("Doc Р№ 12"), QStringLiteral("B")),
+         .question = QStringLiteral("„Doc й 12“"),
+         .keys = {{QStringLiteral("UTF-8"), QStringLiteral("Doc й 12"), QStringLiteral("B")},
+                  {QStringLiteral("Windows-1251"), QStringLiteral("Doc Р№ 12"),
+                   QStringLiteral("B")}}},
+        {.name = "Windows-1251 valid as UTF-8: \"Р№\" on the line after \"В–\"",
+         .bytes = cp1251(ascii, QStringLiteral("BLOK В– 2"), QStringLiteral("B")) +
+                  cp1251(ascii, QStringLiteral("A"), QStringLiteral("Р№")),
+         .question = either + value(QStringLiteral("2, поле 2 „Клон“"), QStringLiteral("й"),
+                                    QStringLiteral("Р№")),
+         .keys = {{QStringLiteral("UTF-8"), QStringLiteral("BLOK   2"), QStringLiteral("B"),
+                   QStringLiteral("ред 1, поле 1 „До“ („BLOK · 2“ → „BLOK   2“)"),
+                   QStringLiteral("A")},
+                  {QStringLiteral("Windows-1251"), QStringLiteral("BLOK В– 2"), QStringLiteral("B"),
+                   QString(), QStringLiteral("A")}}},
+        {.name = "UTF-8: a lone Ѝ in a file of ASCII",
+         .bytes = utf8(ascii, QStringLiteral("Doc Ѝ 5"), QStringLiteral("B")),
+         .question = QStringLiteral("„Doc Ѝ 5“"),
+         .keys = {{QStringLiteral("UTF-8"), QStringLiteral("Doc Ѝ 5"), QStringLiteral("B")},
+                  {QStringLiteral("Windows-1251"), QStringLiteral("Doc РЌ 5"),
+                   QStringLiteral("B")}}},
+        {.name = "UTF-8: à after a blank",
+         .bytes = utf8(ascii, QStringLiteral("Transport à Domicile"), QStringLiteral("B")),
+         .question = either + value(QStringLiteral("1, поле 1 „До“"),
+                                    QStringLiteral("Transport à Domicile"),
+                                    QStringLiteral("Transport Г\u00A0 Domicile")),
+         .keys = {{QStringLiteral("UTF-8"), QStringLiteral("Transport à Domicile"),
+                   QStringLiteral("B")},
+                  {QStringLiteral("Windows-1251"), QStringLiteral("Transport Г\u00A0 Domicile"),
+                   QStringLiteral("B")}}},
+        {.name = "UTF-8: §, a no-break space, « », ° and ½, each alone",
+         .bytes = utf8(ascii, QStringLiteral("Zakon § 5"), QStringLiteral("Suma 1\u00A0000")) +
+                  utf8(ascii, QStringLiteral("OOD « Alfa »"), QStringLiteral("Temp 25 °")) +
+                  utf8(ascii, QStringLiteral("Room ½ A"), QStringLiteral("B")),
+         .question = QStringLiteral("„Zakon § 5“"),
+         .keys = {{QStringLiteral("UTF-8"), QStringLiteral("Zakon § 5"),
+                   QStringLiteral("Suma 1\u00A0000"), QString(), QStringLiteral("Room ½ A")},
+                  {QStringLiteral("Windows-1251"), QStringLiteral("Zakon В§ 5"),
+                   QStringLiteral("Suma 1В\u00A0000"), QString(), QStringLiteral("Room ВЅ A")}}},
+        // Asked: lines of each
+        {.name = "two files joined: UTF-8 lines, then a Windows-1251 line",
+         .bytes = utf8(ascii, QStringLiteral("Мария Петрова"), QStringLiteral("B")) +
+                  utf8(ascii, QStringLiteral("Петър Колев"), QStringLiteral("B")) +
+                  cp1251(cyrillic, QStringLiteral("Банка ДСК"), QStringLiteral("Видин")),
+         .question =
+             QStringLiteral("Във файла %1 има редове в UTF-8 и редове в Windows-1251.\r\nРед 1 е "
+                            "в UTF-8: поле 1 „До“ се чете „Мария Петрова“ (в Windows-1251: "
+                            "„%2“).\r\nРед 3 не е в UTF-8: поле 1 „До“ в Windows-1251 е „Банка "
+                            "ДСК“.\r\nФайлът може да бъде прочетен целият в Windows-1251, както "
+                            "тази програма записва файловете си. „Отказ“ не внася файла и не "
+                            "променя нищо.")
+                 .arg(shown(), garbled(QStringLiteral("Мария Петрова"))),
+         .keys = {{QStringLiteral("Windows-1251"), garbled(QStringLiteral("Мария Петрова")),
+                   QStringLiteral("B"), QString(), QStringLiteral("Банка ДСК")}}},
+        {.name = "the program's own file of a text once stored garbled and a Cyrillic one",
+         .bytes = cp1251(cyrillic, QStringLiteral("Банка"), QStringLiteral("Видин")) +
+                  cp1251(ascii, garbled(QStringLiteral("Мария")), QStringLiteral("B")),
+         .question = QStringLiteral("Ред 2 е в UTF-8: поле 1 „До“ се чете „Мария“"),
+         .keys = {{QStringLiteral("Windows-1251"), QStringLiteral("Банка"), QStringLiteral("Видин"),
+                   QString(), garbled(QStringLiteral("Мария"))}}},
         // Refused
         {"the UTF-8 mark before a Windows-1251 line",
          mark + cp1251(cyrillic, QStringLiteral("Банка ДСК"), QStringLiteral("Видин")), QString(),
@@ -263,53 +407,99 @@ TEST_F(FrmTransferEncodings, AFileIsReadAsWhatTheWholeOfItIs) {
         {"UTF-16 with its mark", utf16(lineOf(ascii, QStringLiteral("Банка"), QStringLiteral("B"))),
          QString(), QString(), QStringLiteral("UTF-16 или UTF-32"), true},
     };
-    // One import of one file; an assertion that fails ends this import only.
-    const auto importAndCheck = [&](const auto& f, const QString& key) {
-        const bool emptying = key == QStringLiteral("Изчиства");
+    // The table before each import: one order, number 3.
+    const auto holdOne = [&] {
         PlnDocuments().main().dropTable();
         PlnDocument held =
             order(QStringLiteral("стара"), QStringLiteral("17.12.2026"), QStringLiteral("note"));
         held.Kod = 3;
         PlnDocuments().write(held);
-        ASSERT_TRUE(test::WriteBytes(path(), f.bytes));
-        door.clear();
-
-        import(key);
-
+    };
+    const auto expectUnchanged = [] {
+        EXPECT_EQ(test::MainKeys(PlnDocuments()), std::vector<std::int32_t>{3});
+        const auto held = PlnDocuments().read(3);
+        ASSERT_TRUE(held.has_value());
+        EXPECT_EQ(held->DoBanka.trimmed(), QStringLiteral("стара"));
+    };
+    // The one message told; none where `told` is empty.
+    const auto expectTold = [&](const QString& told) {
+        if (told.isEmpty()) {
+            EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'\n').toStdString();
+            return QString();
+        }
+        EXPECT_EQ(door.texts().size(), 1) << door.texts().join(u'\n').toStdString();
+        const QString text = door.texts().isEmpty() ? QString() : door.texts().front();
+        EXPECT_TRUE(text.contains(told)) << text.toStdString();
+        return text;
+    };
+    // What the import stored: the first and the last line; `lastBank` empty: one line.
+    const auto expectStored = [](bool emptying, const QString& bank, const QString& branch,
+                                 const QString& lastBank) {
         const std::vector<std::int32_t> keys = test::MainKeys(PlnDocuments());
         ASSERT_FALSE(keys.empty());
-        if (f.refused) {
-            EXPECT_EQ(keys, std::vector<std::int32_t>{3});
-            EXPECT_EQ(PlnDocuments().read(3)->DoBanka.trimmed(), QStringLiteral("стара"));
-        } else {
-            // Emptying numbers from 1; adding after the 3 held.
-            EXPECT_EQ(keys.front(), emptying ? 1 : 3);
-            const auto stored = PlnDocuments().read(emptying ? 1 : 4);
-            ASSERT_TRUE(stored.has_value());
-            EXPECT_EQ(stored->DoBanka.trimmed(), f.bank);
-            EXPECT_EQ(stored->Clon.trimmed(), f.branch);
-            if (f.amount) {
-                EXPECT_EQ(stored->suma, *f.amount);
-            }
-        }
-        if (f.told.isEmpty()) {
-            EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'\n').toStdString();
-            return;
-        }
-        ASSERT_EQ(door.texts().size(), 1) << door.texts().join(u'\n').toStdString();
-        const QString told = door.texts().front();
-        EXPECT_TRUE(told.contains(f.told)) << told.toStdString();
-        if (f.refused) {
-            EXPECT_TRUE(told.endsWith(
-                emptying ? QStringLiteral("Нищо не е променено: документите в таблицата остават.")
-                         : QStringLiteral("Нищо от него не е записано.")))
-                << told.toStdString();
+        // Emptying numbers from 1; adding after the 3 held.
+        EXPECT_EQ(keys.front(), emptying ? 1 : 3);
+        const auto stored = PlnDocuments().read(emptying ? 1 : 4);
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ(stored->DoBanka.trimmed(), bank);
+        EXPECT_EQ(stored->Clon.trimmed(), branch);
+        if (!lastBank.isEmpty()) {
+            EXPECT_EQ(PlnDocuments().read(keys.back())->DoBanka.trimmed(), lastBank);
         }
     };
     for (const auto& f : files) {
-        for (const QString& key : {QStringLiteral("Добавя"), QStringLiteral("Изчиства")}) {
-            SCOPED_TRACE(std::string(f.name) + ", " + key.toStdString());
-            importAndCheck(f, key);
+        for (const QString& mode : {QStringLiteral("Добавя"), QStringLiteral("Изчиства")}) {
+            SCOPED_TRACE(std::string(f.name) + ", " + mode.toStdString());
+            const bool emptying = mode == QStringLiteral("Изчиства");
+            ASSERT_TRUE(test::WriteBytes(path(), f.bytes));
+            if (f.question.isEmpty()) {
+                holdOne();
+                door.clear();
+                import(mode);
+                if (f.refused) {
+                    expectUnchanged();
+                } else {
+                    expectStored(emptying, f.bank, f.branch, QString());
+                    if (f.amount) {
+                        EXPECT_EQ(PlnDocuments().read(emptying ? 1 : 4)->suma, *f.amount);
+                    }
+                }
+                const QString told = expectTold(f.told);
+                if (f.refused) {
+                    EXPECT_TRUE(told.endsWith(
+                        emptying ? QStringLiteral(
+                                       "Нищо не е променено: документите в таблицата остават.")
+                                 : QStringLiteral("Нищо от него не е записано.")))
+                        << told.toStdString();
+                }
+                continue;
+            }
+            // Asked, with the file's first value in both readings, before anything changed.
+            QStringList offered;
+            for (const Read& read : f.keys) {
+                offered << read.key;
+            }
+            offered << QStringLiteral("Отказ");
+            for (const QString& key : offered) {
+                SCOPED_TRACE(key.toStdString());
+                holdOne();
+                door.clear();
+                import(mode, key);
+                ASSERT_EQ(door.choices().size(), 2u);
+                const ui::Choice& asked = door.choices()[1];
+                EXPECT_EQ(asked.keys, offered);
+                EXPECT_TRUE(asked.text.contains(f.question)) << asked.text.toStdString();
+                EXPECT_EQ(asked.keys[asked.escapeKey], QStringLiteral("Отказ"));
+                const auto read = std::find_if(f.keys.begin(), f.keys.end(),
+                                               [&](const Read& r) { return r.key == key; });
+                if (read == f.keys.end()) {
+                    expectUnchanged();
+                    expectTold(QString());
+                    continue;
+                }
+                expectStored(emptying, read->bank, read->branch, read->lastBank);
+                expectTold(read->told);
+            }
         }
     }
 }

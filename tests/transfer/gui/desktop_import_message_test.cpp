@@ -132,6 +132,50 @@ TEST_F(DesktopImportMessage, TextsCutToTheirFieldAreToldWithinTheMessageBox) {
     EXPECT_EQ(PlnDocuments().read(2)->note.full(), QString(210, QChar(u'ю')));
 }
 
+// The question of a file that reads as text both in UTF-8 and in Windows-1251, as the user
+// sees it: every line of its text within the box, the value in both readings, and the key
+// clicked reads the file in that code.
+TEST_F(DesktopImportMessage, TheQuestionOfAFilesCodeShowsBothReadingsWithinItsBox) {
+    QStringList fields = plnFields();
+    fields[0] = QStringLiteral("Transport à Domicile");
+    fields[1] = QStringLiteral("Klon");
+    ASSERT_TRUE(test::WriteBytes(QDir(place.path()).filePath(QStringLiteral("Pln.TXT")),
+                                 (fields.join(QChar(u'\t')) + QStringLiteral("\r\n")).toUtf8()));
+    tickWithMouse(4);
+
+    bool seen = false;
+    test::whenBoxSays(
+        QStringLiteral("Преди запис изчиства таблиците?"), [&](QMessageBox& question) {
+            test::whenBoxSays(QStringLiteral("и в UTF-8, и в Windows-1251"), [&](QMessageBox& box) {
+                seen = true;
+                EXPECT_TRUE(test::waitFramed(&box));
+                QApplication::processEvents();
+                auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                ASSERT_NE(label, nullptr);
+                EXPECT_TRUE(box.rect().contains(label->geometry()));
+                EXPECT_TRUE(box.screen()->availableGeometry().contains(box.frameGeometry()));
+                QString drawn;
+                for (const test::DrawnText& run : test::drawnTexts(*label)) {
+                    drawn += run.text;
+                    EXPECT_LE(run.rect.right(), label->contentsRect().right() + 1)
+                        << run.text.toStdString();
+                }
+                drawn.remove(QChar(u' ')); // the lines break at blanks
+                EXPECT_TRUE(drawn.contains(QStringLiteral("„TransportàDomicile“")))
+                    << drawn.toStdString();
+                EXPECT_TRUE(drawn.contains(QStringLiteral("„TransportГ\u00A0Domicile“")))
+                    << drawn.toStdString();
+                test::clickKey(box, QStringLiteral("Windows-1251"));
+            });
+            test::clickKey(question, QStringLiteral("Добавя"));
+        });
+    QTest::mouseClick(screen->cmdImport(), Qt::LeftButton);
+    EXPECT_TRUE(seen);
+    const auto stored = PlnDocuments().read(2);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(stored->DoBanka.trimmed(), QStringLiteral("Transport Г\u00A0 Domicile"));
+}
+
 // What the screen shows of the window now, in the screen's pixels: the window as the program
 // painted it, and whatever else still stands over it.
 QImage shownOnScreen(const QWidget& window) {
