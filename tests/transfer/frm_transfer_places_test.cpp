@@ -54,10 +54,17 @@ TEST_F(DesktopTransferPlaces, TheOpenedListShowsTheLongestFolderNameWholeAndTheT
     const int designedWidth = drive->width();
     EXPECT_EQ(designedWidth, ui::twips(1005));
 
-    // "Друга папка..." picked from the list, the folder chosen in the folder dialog.
+    // "Друга папка...", the list's last entry, picked with End and Enter in the opened list
+    // (a click can land on the row beside it while a loaded window system still moves the
+    // list), the folder chosen in the folder dialog.
     door.chooseFolders({chosen});
-    test::pickListEntry(drive, drive->count() - 1);
+    test::openList(drive);
     ASSERT_FALSE(HasFatalFailure());
+    QTest::keyClick(drive->view(), Qt::Key_End);
+    ASSERT_EQ(drive->view()->currentIndex().row(), drive->count() - 1);
+    QTest::keyClick(drive->view(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([drive] { return !drive->view()->isVisible(); }));
+    QApplication::processEvents();
     ASSERT_EQ(screen->place(), chosen);
     EXPECT_EQ(drive->currentText(), name);
     EXPECT_EQ(drive->toolTip(), QDir::toNativeSeparators(chosen));
