@@ -116,7 +116,10 @@ private:
         }
         m_busyWith = modal;
         QTimer::singleShot(50, this, [this, w = QPointer<QWidget>(modal)] {
-            if (w && w->isVisible()) {
+            // Only the window on top takes the user's clicks: one that another modal window
+            // came over meanwhile (the deletion screen under its question) waits its turn. A
+            // test's click would reach it all the same, which no user's can.
+            if (w && w->isVisible() && QApplication::activeModalWidget() == w) {
                 answer(w, m_times[w.data()]++);
             }
             m_busyWith = nullptr;
