@@ -286,8 +286,9 @@ TEST_F(FrmTransferTest, TheWindowIsPaintedOnceTheImportQuestionIsAnswered) {
 // its counts takes none of it, and the counts are painted all the same as they go.
 TEST_F(FrmTransferTest, CallsPutOffBeforeALongImportRunAfterIt) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
-    screen->tick(4)->setChecked(true);
-    screen->cmdExport()->click();
+    QTest::mouseClick(screen->tick(4), Qt::LeftButton);
+    ASSERT_TRUE(screen->tick(4)->isChecked());
+    QTest::mouseClick(screen->cmdExport(), Qt::LeftButton);
     const QString path = QDir(place.path()).filePath(QStringLiteral("Pln.TXT"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -296,6 +297,17 @@ TEST_F(FrmTransferTest, CallsPutOffBeforeALongImportRunAfterIt) {
     constexpr int kLines = 2000;
     ASSERT_TRUE(test::WriteBytes(path, line.repeated(kLines)));
 
+    // What the program puts off through the event queue rather than a timer.
+    struct Later : QObject {
+        std::function<void()> call;
+        bool event(QEvent* event) override {
+            if (event->type() == QEvent::User && call) {
+                call();
+                return true;
+            }
+            return QObject::event(event);
+        }
+    } later;
     struct Put {
         const char* how;
         std::function<void(std::function<void()>)> put;
@@ -306,9 +318,10 @@ TEST_F(FrmTransferTest, CallsPutOffBeforeALongImportRunAfterIt) {
         {"at once, on a timer", [](auto call) { QTimer::singleShot(0, call); }},
         {"at once, on a timer of the window",
          [this](auto call) { QTimer::singleShot(0, screen.get(), call); }},
-        {"as a queued call",
-         [this](auto call) {
-             QMetaObject::invokeMethod(screen.get(), call, Qt::QueuedConnection);
+        {"as an event posted for later",
+         [&later](auto call) {
+             later.call = std::move(call);
+             QCoreApplication::postEvent(&later, new QEvent(QEvent::User));
          }},
     };
     bool clickDone = false;

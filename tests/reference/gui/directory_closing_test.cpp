@@ -49,6 +49,20 @@ protected:
         reference::ParagrafPage.assign(reference::kParagrafPageSize, reference::ParagrafRow{});
         door.clear();
     }
+    // The paragraph line 1, „5100 Заплати“, and the counterparty 1, „Фирма 1“.
+    static void storeParagraph() {
+        reference::ParagrafRow line;
+        line.row = 1;
+        line.kod = QStringLiteral("5100");
+        line.ime = QStringLiteral("Заплати");
+        reference::ParagrafTable().write(line);
+    }
+    static void storeKlient() {
+        reference::KlientRow firm;
+        firm.Kod = 1;
+        firm.KlIme = QStringLiteral("Фирма 1");
+        reference::KlientTable().write(firm);
+    }
     static void emptyKlients() {
         for (std::int32_t kod = 1; kod <= 3; ++kod) {
             reference::KlientTable().remove(kod);
@@ -155,11 +169,7 @@ TEST_F(DesktopDirectoryClosing, DetailsWithoutANameAreToldBeforeTheyGo) {
 // that typing: Esc, which closes without storing, asks first. „Назад“ keeps the window and gives
 // the refused line the keys; „Затвори“ closes, and the table is as it was.
 TEST_F(DesktopDirectoryClosing, AParagraphLineItsStoreRefusedIsAskedAboutBeforeEscDropsIt) {
-    reference::ParagrafRow line;
-    line.row = 1;
-    line.kod = QStringLiteral("5100");
-    line.ime = QStringLiteral("Заплати");
-    reference::ParagrafTable().write(line);
+    storeParagraph();
     auto& db = core::mainDatabase().connection();
     test::refuseWrites(db, "UPDATE", "ParagrafTable");
     std::unique_ptr<reference::frmParagraf> window;
@@ -216,15 +226,8 @@ TEST_F(DesktopDirectoryClosing, ARowNamedAfterItsDetailsClosesWithoutAWord) {
 // data, as „Изход“ does; a text the box's rule refuses is told, the window stays and the box
 // told of has the keys. Esc still closes without storing it.
 TEST_F(DesktopDirectoryClosing, TheCloseKeyStoresTheBoxBeingEditedOrTellsWhyNot) {
-    reference::KlientRow firm;
-    firm.Kod = 1;
-    firm.KlIme = QStringLiteral("Фирма 1");
-    reference::KlientTable().write(firm);
-    reference::ParagrafRow line;
-    line.row = 1;
-    line.kod = QStringLiteral("5100");
-    line.ime = QStringLiteral("Заплати");
-    reference::ParagrafTable().write(line);
+    storeKlient();
+    storeParagraph();
     auto& db = core::mainDatabase().connection();
 
     std::unique_ptr<reference::frmKlients> klients;
@@ -376,10 +379,7 @@ TEST_F(DesktopDirectoryClosing, LeavingTheProgramAsksAboutARowWithoutAName) {
 // After Tab and the message about a refused BULSTAT the keys are back in the BULSTAT, and it
 // alone has the focus colour: the box the Tab was going to is white again.
 TEST_F(DesktopDirectoryClosing, OnlyTheBoxWithTheKeysIsYellowAfterAMessage) {
-    reference::KlientRow firm;
-    firm.Kod = 1;
-    firm.KlIme = QStringLiteral("Фирма 1");
-    reference::KlientTable().write(firm);
+    storeKlient();
     std::unique_ptr<reference::frmKlients> window;
     reference::frmKlients& w = test::openActive(window);
     QLineEdit* bulstat = w.fieldBox(reference::kBulstat);

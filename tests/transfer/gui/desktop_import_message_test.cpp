@@ -96,6 +96,26 @@ protected:
     std::unique_ptr<frmTransfer> screen;
 };
 
+// The text a message box draws, once it stands framed on the screen: the box within the
+// screen, its text within the box, each drawn run within the text's label.
+QString drawnWithin(QMessageBox& box) {
+    EXPECT_TRUE(test::waitFramed(&box));
+    QApplication::processEvents();
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr) {
+        ADD_FAILURE() << "the box has no text label";
+        return {};
+    }
+    EXPECT_TRUE(box.rect().contains(label->geometry()));
+    EXPECT_TRUE(box.screen()->availableGeometry().contains(box.frameGeometry()));
+    QString drawn;
+    for (const test::DrawnText& run : test::drawnTexts(*label)) {
+        drawn += run.text;
+        EXPECT_LE(run.rect.right(), label->contentsRect().right() + 1) << run.text.toStdString();
+    }
+    return drawn;
+}
+
 TEST_F(DesktopImportMessage, TextsCutToTheirFieldAreToldWithinTheMessageBox) {
     writeCutTexts();
     tickWithMouse(4);
@@ -105,18 +125,7 @@ TEST_F(DesktopImportMessage, TextsCutToTheirFieldAreToldWithinTheMessageBox) {
         QStringLiteral("Преди запис изчиства таблиците?"), [&](QMessageBox& question) {
             test::whenBoxSays(QStringLiteral("по-дълги от полето си"), [&](QMessageBox& box) {
                 seen = true;
-                EXPECT_TRUE(test::waitFramed(&box));
-                QApplication::processEvents();
-                auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-                ASSERT_NE(label, nullptr);
-                EXPECT_TRUE(box.rect().contains(label->geometry()));
-                EXPECT_TRUE(box.screen()->availableGeometry().contains(box.frameGeometry()));
-                QString drawn;
-                for (const test::DrawnText& run : test::drawnTexts(*label)) {
-                    drawn += run.text;
-                    EXPECT_LE(run.rect.right(), label->contentsRect().right() + 1)
-                        << run.text.toStdString();
-                }
+                QString drawn = drawnWithin(box);
                 // Both texts of each cut shortened: the text in the file and the one stored.
                 EXPECT_EQ(drawn.count(QStringLiteral("…")), 4) << drawn.toStdString();
                 drawn.remove(QChar(u' ')); // the lines break at blanks
@@ -148,18 +157,7 @@ TEST_F(DesktopImportMessage, TheQuestionOfAFilesCodeShowsBothReadingsWithinItsBo
         QStringLiteral("Преди запис изчиства таблиците?"), [&](QMessageBox& question) {
             test::whenBoxSays(QStringLiteral("и в UTF-8, и в Windows-1251"), [&](QMessageBox& box) {
                 seen = true;
-                EXPECT_TRUE(test::waitFramed(&box));
-                QApplication::processEvents();
-                auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-                ASSERT_NE(label, nullptr);
-                EXPECT_TRUE(box.rect().contains(label->geometry()));
-                EXPECT_TRUE(box.screen()->availableGeometry().contains(box.frameGeometry()));
-                QString drawn;
-                for (const test::DrawnText& run : test::drawnTexts(*label)) {
-                    drawn += run.text;
-                    EXPECT_LE(run.rect.right(), label->contentsRect().right() + 1)
-                        << run.text.toStdString();
-                }
+                QString drawn = drawnWithin(box);
                 drawn.remove(QChar(u' ')); // the lines break at blanks
                 EXPECT_TRUE(drawn.contains(QStringLiteral("„TransportàDomicile“")))
                     << drawn.toStdString();
