@@ -98,6 +98,13 @@ StorageError fileError(const QString& text, const QString& path) {
     return StorageError(storage::kCannotOpen, text.arg(path));
 }
 
+// A database file that is not there: where copies of its data lie beside it, what they are.
+StorageError missingFileError(const QString& path) {
+    const QStringList traces = TracesOf(path);
+    return traces.isEmpty() ? fileError(QStringLiteral("Файлът „%1“ не е намерен."), path)
+                            : StorageError(storage::kCannotOpen, MissingFileText(path, traces));
+}
+
 // A stale temporary of an earlier, interrupted run is of no use: the original never left its
 // place. A directory squatting on the name is not ours to delete.
 void removeStale(const QString& temp) {
@@ -111,7 +118,7 @@ void removeStale(const QString& temp) {
 // not touched. With a locale, the new file takes it.
 QString compactInto(const QString& path, const storage::FileLocale* locale) {
     if (!QFileInfo::exists(path)) {
-        throw fileError(QStringLiteral("Файлът „%1“ не е намерен."), path);
+        throw missingFileError(path);
     }
     const QString temp = path + QStringLiteral(".pack");
     removeStale(temp);
@@ -176,6 +183,20 @@ void packOne(const QString& path, const storage::FileLocale* locale, const QStri
 
 // "Tandril.20081231-235959.BAK": a name no later pack writes over (a second pack within the
 // same second adds a count).
+// The reports file is made by the first reports-side open: a folder that has not had one yet
+// has nothing there to pack or repair. A missing reports file beside copies of its data is
+// another matter: that is told as the missing file it is.
+bool reportsFileNotMadeYet() {
+    return !QFileInfo::exists(SprDbPath) && TracesOf(SprDbPath).isEmpty();
+}
+
+// The line that says which file the pack or repair took (`done`: "пакетиран", "ремонтиран")
+// where the reports file has not been made yet.
+QString onlyMainFileLine(const QString& done) {
+    return QStringLiteral("Базата справки „%1“ още не е създадена: %2 е само файлът „%3“.")
+        .arg(SprDbPath, done, MainDbPath);
+}
+
 QString DatedBackupPath(const QString& path, const QString& stamp) {
     QString backup = siblingPath(path, stamp + QStringLiteral(".BAK"));
     for (int n = 2; QFileInfo::exists(backup); ++n) {
@@ -448,20 +469,27 @@ void PackDatabases(int mode) {
         return;
     }
     CloseDatabases();
+    const bool mainOnly = reportsFileNotMadeYet();
     try {
         const storage::FileLocale cyrillic = mainLocale();
         packOne(MainDbPath, &cyrillic);
-        packOne(SprDbPath, nullptr);
+        if (!mainOnly) {
+            packOne(SprDbPath, nullptr);
+        }
     } catch (const StorageError& e) {
         ui::showError(e, keptAfter(e));
         return;
     }
     if (mode == 0) {
-        ui::message(QStringLiteral("Създадено е архивно копие ") + BackupPath(SprDbPath),
+        // The last backup made.
+        ui::message(QStringLiteral("Създадено е архивно копие ") +
+                        BackupPath(mainOnly ? MainDbPath : SprDbPath),
                     ui::Buttons::Ok, ui::Icon::Information);
     } else {
-        ui::message(QStringLiteral("Базата е пакетирана."), ui::Buttons::Ok, ui::Icon::None,
-                    QStringLiteral("Пакетиране"));
+        ui::message(QStringLiteral("Базата е пакетирана.") +
+                        (mainOnly ? QChar(u'\n') + onlyMainFileLine(QStringLiteral("пакетиран"))
+                                  : QString()),
+                    ui::Buttons::Ok, ui::Icon::None, QStringLiteral("Пакетиране"));
     }
 }
 
@@ -521,12 +549,16 @@ void RepairDatabases() {
     }
     // Both files are checked whatever became of the first; the boxes come at the end, each
     // with what its file holds now.
+    const bool mainOnly = reportsFileNotMadeYet();
+    QStringList paths{MainDbPath};
+    if (!mainOnly) {
+        paths << SprDbPath;
+    }
     std::vector<std::pair<StorageError, QString>> failures;
-    for (const QString& path : {MainDbPath, SprDbPath}) {
+    for (const QString& path : paths) {
         try {
             if (!QFileInfo::exists(path)) {
-                throw StorageError(storage::kCannotOpen,
-                                   QStringLiteral("Файлът „%1“ не е намерен.").arg(path));
+                throw missingFileError(path);
             }
             QString problem;
             try {
@@ -564,7 +596,9 @@ void RepairDatabases() {
         }
     }
     if (failures.empty()) {
-        ui::message(QStringLiteral("Ремонтът завърши успешно!"));
+        ui::message(
+            QStringLiteral("Ремонтът завърши успешно!") +
+            (mainOnly ? QChar(u'\n') + onlyMainFileLine(QStringLiteral("ремонтиран")) : QString()));
         return;
     }
     for (const auto& [e, kept] : failures) {

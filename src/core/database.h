@@ -39,7 +39,8 @@ void CheckCollation();
 
 // Mode above 0 asks first and ends with "Базата е пакетирана."; mode 0 asks nothing and names
 // the backup it made. Each file is compacted into a new file first; only then is the original
-// moved to its backup name and the new file put in its place.
+// moved to its backup name and the new file put in its place. A folder whose reports file has
+// not been made yet gets its main file packed, and the closing message says so.
 void PackDatabases(int mode);
 
 // The backups a closing that deletes data keeps: the old main file and the old reports file
@@ -62,7 +63,8 @@ QString PackDatabasesKeepingBackups();
 QString PackReportsFile();
 
 // Integrity check of both files; a file that passes gets its indexes rebuilt, a file that
-// fails is rebuilt from what can still be read (the damaged file is kept beside it).
+// fails is rebuilt from what can still be read (the damaged file is kept beside it). A reports
+// file not made yet is no failure: the main file is repaired and the message says so.
 void RepairDatabases();
 
 // "Tandril.MDB" -> "Tandril.BAK", from the file name only, beside the file.

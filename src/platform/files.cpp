@@ -313,9 +313,12 @@ void keepRights(int fd, const QByteArray& target, const struct stat& old) {
                       ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0);
     mode_t rights = old.st_mode & 07777;
     if (!groupKept) {
-        // The user is no member of the old group: the file stays in the user's own group,
-        // whose members the old file may have kept out, so that group gets nothing.
-        rights &= ~mode_t(S_IRWXG | S_ISGID);
+        // The user is no member of the old group: the file stays in the user's own group, which
+        // the old file named no more than it named everyone else. That group gets what others
+        // had: a file read by all stays readable by the user's colleagues, and a file kept from
+        // others is kept from them too.
+        const mode_t others = rights & S_IRWXO;
+        rights = (rights & ~mode_t(S_IRWXG | S_ISGID)) | mode_t(others << 3);
     }
     ::fchmod(fd, rights);
 }

@@ -214,15 +214,84 @@ TEST_F(DatabaseFilesTest, FailedCompactionLeavesTheOriginalInPlace) {
     EXPECT_FALSE(QFileInfo::exists(core::BackupPath(core::MainDbPath)));
 }
 
-TEST_F(DatabaseFilesTest, PackWithoutReportsFilePacksMainThenReportsTheMissingFile) {
-    core::CreateMainDatabase();
-    core::CloseDatabases();
+// A folder where no reports-side document was ever opened has no reports file: pack and repair
+// take the main file, keep its data, and say what they did; none of them makes the reports file
+// or a backup of it. A reports file that is missing beside copies of its data is told as such,
+// with those copies, and nothing is made in its place.
+TEST_F(DatabaseFilesTest, PackAndRepairWithoutAReportsFileTakeTheMainFileAndSaySo) {
+    const QString packed =
+        QStringLiteral("Базата е пакетирана.\nБазата справки „%1“ още не е създадена: "
+                       "пакетиран е само файлът „%2“.");
+    const QString repaired =
+        QStringLiteral("Ремонтът завърши успешно!\nБазата справки „%1“ още не е създадена: "
+                       "ремонтиран е само файлът „%2“.");
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        QStringList told; // after the question, if any; %1 the reports file, %2 the main file
+    } cases[] = {
+        {"pack from the menu",
+         [this] {
+             door.answer({ui::Answer::Ok});
+             core::PackDatabases(1);
+         },
+         {QStringLiteral("Пакетира базата ?"), packed}},
+        {"pack without a question",
+         [] { core::PackDatabases(0); },
+         {QStringLiteral("Създадено е архивно копие ") + core::BackupPath(core::MainDbPath)}},
+        {"repair",
+         [this] {
+             door.answer({ui::Answer::Yes});
+             core::RepairDatabases();
+         },
+         {QStringLiteral("Ремонт на ") + core::MainDbPath + QStringLiteral(" ?"), repaired}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& name : QDir(folder.path()).entryList(QDir::Files)) {
+            QFile::remove(folder.file(name));
+        }
+        core::CreateMainDatabase();
+        {
+            storage::TableStore<test::SampleDoc> main(core::mainDatabase(), test::SampleSchema());
+            main.write(test::SampleDocument(1));
+        }
+        core::CloseDatabases();
+        door.clear();
+        c.run();
+        QStringList told;
+        for (const QString& text : c.told) {
+            told << (text.contains(QStringLiteral("%2"))
+                         ? text.arg(core::SprDbPath, core::MainDbPath)
+                         : text);
+        }
+        EXPECT_EQ(door.texts(), told);
+        EXPECT_FALSE(QFileInfo::exists(core::SprDbPath));
+        EXPECT_FALSE(QFileInfo::exists(core::BackupPath(core::SprDbPath)));
+        storage::TableStore<test::SampleDoc> main(core::mainDatabase(), test::SampleSchema());
+        EXPECT_EQ(main.read(1)->Poluchatel.trimmed(), QStringLiteral("Получател 1"));
+        core::CloseDatabases();
+    }
+
+    // The reports file gone, its backup beside it: the pack packs the main file, then names
+    // the backup; the repair names it too and claims no success.
+    makeBothFiles();
     door.answer({ui::Answer::Ok});
     core::PackDatabases(1);
-    ASSERT_EQ(door.messages().size(), 2u);
-    EXPECT_TRUE(door.messages()[1].text.contains(QStringLiteral("Lumbrat.MDB")));
-    EXPECT_TRUE(QFileInfo::exists(core::MainDbPath));
-    EXPECT_TRUE(QFileInfo::exists(core::BackupPath(core::MainDbPath)));
+    ASSERT_TRUE(QFileInfo::exists(core::BackupPath(core::SprDbPath)));
+    QFile::remove(core::SprDbPath);
+    for (const bool pack : {true, false}) {
+        SCOPED_TRACE(pack ? "pack" : "repair");
+        door.clear();
+        door.answer({pack ? ui::Answer::Ok : ui::Answer::Yes});
+        pack ? core::PackDatabases(1) : core::RepairDatabases();
+        const QStringList texts = door.texts();
+        ASSERT_EQ(texts.size(), 2) << texts.join(u'|').toStdString();
+        EXPECT_TRUE(texts[1].contains(QStringLiteral("Lumbrat.BAK"))) << texts[1].toStdString();
+        EXPECT_FALSE(texts[1].contains(QStringLiteral("още не е създадена")));
+        EXPECT_FALSE(texts[1].contains(QStringLiteral("успешно")));
+        EXPECT_FALSE(QFileInfo::exists(core::SprDbPath));
+    }
 }
 
 TEST_F(DatabaseFilesTest, RepairOfSoundFilesSucceeds) {
@@ -242,15 +311,6 @@ TEST_F(DatabaseFilesTest, RepairAnsweredNoDoesNothing) {
     EXPECT_EQ(door.messages().size(), 1u);
 }
 
-TEST_F(DatabaseFilesTest, RepairWithoutReportsFileFailsWithoutSuccessMessage) {
-    core::CreateMainDatabase();
-    core::CloseDatabases();
-    core::RepairDatabases();
-    ASSERT_EQ(door.messages().size(), 2u);
-    EXPECT_TRUE(
-        door.messages()[1].text.startsWith(QStringLiteral("Ремонтът не е завършен!\nГрешка No: ")));
-}
-
 TEST_F(DatabaseFilesTest, RepairOfADamagedFileKeepsItAndRecoversWhatCanBeRead) {
     makeBothFiles();
     damageMainFile();
@@ -267,7 +327,7 @@ TEST_F(DatabaseFilesTest, RepairOfADamagedFileKeepsItAndRecoversWhatCanBeRead) {
 TEST_F(DatabaseFilesTest, RepairChecksTheReportsFileAfterRebuildingTheMainFile) {
     makeBothFiles();
     damageMainFile();
-    QFile::remove(core::SprDbPath);
+    writeFile(core::SprDbPath, QByteArray("не е база данни ").repeated(500));
     core::RepairDatabases();
     ASSERT_EQ(door.messages().size(), 3u);
     EXPECT_TRUE(door.messages()[1].text.contains(QStringLiteral("Tandril.DAMAGED-")));

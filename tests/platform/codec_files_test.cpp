@@ -404,14 +404,15 @@ TEST(Files, AReplacedFileKeepsItsGroupWhereTheUserMayKeepIt) {
 }
 
 // Where the old file's group cannot be kept (the user is no member of it), the new file is in
-// the user's own group, which the old file may have kept out: that group gets no rights, and
-// the user and everyone else keep theirs.
-TEST(Files, AReplacedFileWhoseGroupCannotBeKeptGivesTheOtherGroupNoRights) {
+// the user's own group, which gets what everyone else had, never more and never less; the user
+// and everyone else keep theirs.
+TEST(Files, AReplacedFileWhoseGroupCannotBeKeptGivesTheOwnGroupWhatOthersHad) {
     const struct {
         mode_t old;
         mode_t after;
     } cases[] = {
-        {0640, 0600}, {0660, 0600}, {0664, 0604}, {0644, 0604}, {0604, 0604},
+        {0640, 0600}, {0660, 0600}, {0664, 0644}, {0644, 0644}, {0604, 0644},
+        {0606, 0666}, {0600, 0600}, {0755, 0755}, {0750, 0700}, {02775, 0755},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.old);
