@@ -2,13 +2,19 @@
 
 #include "core/launcher_registry.h"
 #include "core/params.h"
+#include "core/unstored_typing.h"
 #include "platform/ui/message_door.h"
 
 namespace tandril::core {
 
 bool AskExit() {
-    return ui::message(QStringLiteral("              Изход ?"), ui::Buttons::OkCancel,
-                       ui::Icon::None, QStringLiteral("Тандрил")) == ui::Answer::Ok;
+    QString question = QStringLiteral("              Изход ?");
+    // Nothing is stored on the way out: typing no Save has taken goes with the program.
+    for (const QString& window : WindowsWithUnstoredTyping()) {
+        question += QStringLiteral("\r\n") + UnstoredTypingLine(window) + QChar(u'.');
+    }
+    return ui::message(question, ui::Buttons::OkCancel, ui::Icon::None,
+                       QStringLiteral("Тандрил")) == ui::Answer::Ok;
 }
 
 void AskColorPrint() {

@@ -4,7 +4,8 @@
 
 namespace tandril::core {
 
-// "              Изход ?" with OK and Cancel under the program's title; true for OK.
+// "              Изход ?" with OK and Cancel under the program's title, with a line naming each
+// window whose typing is stored nowhere; true for OK.
 bool AskExit();
 // "Печат на цветове?": stores "0" (colours) or "1" (none) in DanNomer and saves the
 // parameters. The flag itself changes at the next start.

@@ -1,6 +1,7 @@
 #include "reports/delete_document.h"
 
 #include "core/number_text.h"
+#include "core/unstored_typing.h"
 #include "documents/common/command_keys.h"
 #include "platform/storage/storage_error.h"
 #include "platform/ui/message_door.h"
@@ -21,9 +22,8 @@ QString DeleteQuestion(const documents::DocumentKind& kind, std::int32_t kod) {
         QStringLiteral("Изтрива: ") + core::WithNumber(nameOf(kind) + QStringLiteral(" No:"), kod);
     // The deleted document takes the record's place: typing over the one there goes with it.
     if (kind.holdsTyping()) {
-        question += QStringLiteral("\r\nНаписаното в прозореца „%1“ не е записано и ще се "
-                                   "загуби: прозорецът ще покаже изтрития документ.")
-                        .arg(kind.info().title);
+        question += QStringLiteral("\r\n") + core::UnstoredTypingLine(kind.info().title) +
+                    QStringLiteral(": прозорецът ще покаже изтрития документ.");
     }
     return question;
 }

@@ -1,6 +1,7 @@
 #include "documents/common/document_kind.h"
 
 #include "core/launcher_registry.h"
+#include "core/unstored_typing.h"
 #include "platform/storage/storage_error.h"
 
 #include <algorithm>
@@ -20,6 +21,25 @@ QString mainReindexName(const DocumentKind& kind) {
 
 QString reportsReindexName(const DocumentKind& kind) {
     return QStringLiteral("RebuildSpr%1Indexes").arg(kind.info().tag);
+}
+
+// The windows of the kinds whose typing waits unstored, open or closed, by their titles.
+QStringList windowsHoldingTyping() {
+    QStringList windows;
+    for (const DocumentKind* kind : registry()) {
+        bool holds = true;
+        try {
+            holds = kind->holdsTyping();
+        } catch (const storage::StorageError&) {
+            // A table that cannot be read cannot tell whether the record is stored: the window
+            // is named, so that nothing is taken for stored that may not be.
+        }
+        if (holds) {
+            const KindInfo& info = kind->info();
+            windows << (info.windowName.isEmpty() ? info.title : info.windowName);
+        }
+    }
+    return windows;
 }
 
 } // namespace
@@ -126,6 +146,7 @@ void RegisterDocumentKind(DocumentKind& kind) {
     if (std::find(kinds.begin(), kinds.end(), &kind) == kinds.end()) {
         kinds.push_back(&kind);
     }
+    core::RegisterUnstoredTyping(QStringLiteral("documents"), &windowsHoldingTyping);
     core::RegisterTableKind(
         kind.info().tableKind, [&kind]() -> storage::TableStoreBase& { return kind.mainTable(); },
         kind.hasReportsSide() ? core::StoreAccess([&kind]() -> storage::TableStoreBase& {

@@ -137,6 +137,9 @@ struct UpkeepTexts {
 struct KindInfo {
     QString tag;   // "Pln": the kind's procedures are named after it
     QString title; // "Преводно нареждане за кредитен превод"
+    // How a question names the kind's window where its caption is another kind's as well;
+    // empty: the title.
+    QString windowName = {};
     core::TableKind tableKind = core::kPln;
     std::int16_t findKind = 0;    // the main-side list
     std::int16_t sprFindKind = 0; // the reports-side list; 0 when none

@@ -66,6 +66,8 @@ Kind<PlnMDocument>& PlnMKind() {
         {
             .tag = QStringLiteral("PlnM"),
             .title = QStringLiteral("Преводно нареждане за кредитен превод"),
+            .windowName =
+                QStringLiteral("Преводно нареждане за кредитен превод в чуждестранна валута"),
             .tableKind = core::kPlnM,
             .findKind = find::kFindPlnM,
             .dateRule = DateRule::LongDateText,

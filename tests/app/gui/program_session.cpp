@@ -1,7 +1,8 @@
 // The program as its own main runs it, with a user's session played into its event loop: the
 // menu's windows opened from their menu items, typed into and closed by Esc, by „Изход“ and by
-// the close key, a cash receipt order saved and its deletion asked and cancelled, then the
-// program left through its exit key and „OK“. What the program ends with is what its main
+// the close key, a cash receipt order saved, typed over and its deletion asked and cancelled,
+// then the program left through its exit key: „Отказ“ to the question that names the typing
+// not stored, which the order shows again, and „OK“. What the program ends with is what its main
 // returns and what the statics do at their end: the test that runs this process reads its
 // status. Every message box and modal window is answered as a user would answer it, and its
 // text written to the standard output, so that a run that stops shows where.
@@ -101,6 +102,9 @@ class User : public QObject {
 public:
     // What the deletion screen's list is asked for: the kind's key.
     QString deletionKey = QStringLiteral("cmdPKO");
+    // How often the exit question that named typing was answered „Отказ“: the first time it is,
+    // and the user goes back to that typing.
+    int exitRefused = 0;
 
     User() {
         m_poll.setInterval(20);
@@ -130,11 +134,18 @@ private:
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             say(QStringLiteral("message: ") +
                 box->text().replace(u'\n', u'|').replace(u'\r', u' '));
-            // The deletion is cancelled; every other question gets its default key (the exit
-            // question's is OK).
-            QAbstractButton* key = box->text().contains(QStringLiteral("Изтрива"))
+            // The deletion is cancelled, and so is the first exit question that names typing;
+            // every other question gets its default key (the exit question's is OK).
+            const bool exitOverTyping = box->text().contains(QStringLiteral("Изход ?")) &&
+                                        box->text().contains(QStringLiteral("Написаното"));
+            QAbstractButton* key = box->text().contains(QStringLiteral("Изтрива")) ||
+                                           (exitOverTyping && exitRefused == 0)
                                        ? box->button(QMessageBox::Cancel)
                                        : box->defaultButton();
+            if (exitOverTyping && key == box->button(QMessageBox::Cancel)) {
+                say(QStringLiteral("answered: ") + key->text());
+                ++exitRefused;
+            }
             if (key == nullptr && !box->buttons().isEmpty()) {
                 key = box->buttons().constFirst();
             }
@@ -315,6 +326,25 @@ void playSession(User& user) {
         giveUp(QStringLiteral("the deletion screen did not close"));
     }
     QApplication::processEvents();
+
+    // The exit question names the typing the closed order kept; „Отказ“ keeps it, and the
+    // order opened again shows it.
+    say(QStringLiteral("asking to leave"));
+    chooseMenuItem(QStringLiteral("mnuExit"));
+    if (!QTest::qWaitFor([&] { return user.exitRefused == 1; }, 30000)) {
+        giveUp(QStringLiteral("the exit question named no typing"));
+    }
+    if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; })) {
+        giveUp(QStringLiteral("the exit question stayed"));
+    }
+    auto* again = qobject_cast<tandril::documents::EntryScreen*>(open(QStringLiteral("mnuPKO")));
+    auto* amount =
+        again != nullptr ? qobject_cast<QLineEdit*>(again->box(QStringLiteral("suma"))) : nullptr;
+    if (amount == nullptr) {
+        giveUp(QStringLiteral("the cash receipt order did not open again"));
+    }
+    say(QStringLiteral("kept after the exit's Отказ: ") + amount->text().trimmed());
+    close(again, Closing::Esc);
 
     say(QStringLiteral("leaving"));
     chooseMenuItem(QStringLiteral("mnuExit"));

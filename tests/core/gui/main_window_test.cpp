@@ -14,8 +14,10 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolBar>
@@ -202,6 +204,71 @@ TEST_F(MainWindow, EveryWayOfClosingAsksAndCancelKeepsTheWindow) {
     }
     m_door.answer({ui::Answer::Ok});
     m_window->close();
+    EXPECT_EQ(m_ended, 1);
+}
+
+// Leaving the program stores nothing: the exit question names each window whose typing no Save
+// has taken, an open entry screen's and one a closed screen kept for its next opening alike, and
+// „Отказ“ keeps the typing where it was. Where nothing waits unstored it asks as ever.
+TEST_F(MainWindow, TheExitQuestionNamesTheWindowsWhoseTypingIsNotStored) {
+    m_window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    const QString asked = QStringLiteral("              Изход ?");
+    const QString named = asked + QStringLiteral("\r\nНаписаното в прозореца „Преводно нареждане "
+                                                 "за кредитен превод“ не е записано и ще се "
+                                                 "загуби.");
+    // The toolbar's key opens the credit transfer's screen; the keys go to its payee box.
+    const auto openOrder = [this]() -> QLineEdit* {
+        QToolBar* bar = m_window->Toolbar1();
+        QTest::mouseClick(bar->widgetForAction(m_window->toolKey(QStringLiteral("PLN"))),
+                          Qt::LeftButton);
+        QWidget* screen = OpenSingle(QStringLiteral("mnuPln"));
+        if (screen == nullptr || !QTest::qWaitForWindowExposed(screen)) {
+            return nullptr;
+        }
+        auto* payee = screen->findChild<QLineEdit*>(QStringLiteral("Poluchatel"));
+        if (payee != nullptr) {
+            QTest::mouseClick(payee, Qt::LeftButton);
+        }
+        return payee;
+    };
+    // Ctrl+X on the main window, answered `answer`: what was asked.
+    const auto leave = [this](ui::Answer answer) {
+        m_door.clear();
+        m_door.answer({answer});
+        QApplication::setActiveWindow(m_window.get());
+        QTest::keyClick(m_window.get(), Qt::Key_X, Qt::ControlModifier);
+        return m_door.messages().empty() ? QString() : m_door.messages().back().text;
+    };
+    QLineEdit* payee = openOrder();
+    ASSERT_NE(payee, nullptr);
+    const QString before = payee->text();
+    EXPECT_EQ(leave(ui::Answer::Cancel), asked);
+
+    payee->selectAll();
+    QTest::keyClicks(payee, "Ivan Petrov");
+    EXPECT_EQ(leave(ui::Answer::Cancel), named);
+    EXPECT_EQ(payee->text(), QStringLiteral("Ivan Petrov"));
+    EXPECT_TRUE(payee->window()->isVisible());
+
+    // Closed by Esc, the screen keeps the typing for its next opening: still named.
+    const QPointer<QWidget> screen = payee->window();
+    QTest::keyClick(payee, Qt::Key_Escape);
+    QTRY_VERIFY(screen.isNull());
+    EXPECT_EQ(leave(ui::Answer::Cancel), named);
+
+    // Opened again, it shows the typing; typed back to what it was, nothing is left to lose.
+    payee = openOrder();
+    ASSERT_NE(payee, nullptr);
+    EXPECT_EQ(payee->text(), QStringLiteral("Ivan Petrov"));
+    payee->selectAll();
+    QTest::keyClick(payee, Qt::Key_Delete);
+    QTest::keyClicks(payee, before.toLatin1().constData());
+    EXPECT_EQ(leave(ui::Answer::Cancel), asked);
+    EXPECT_EQ(m_ended, 0);
+
+    QTest::keyClicks(payee, "ABC");
+    EXPECT_EQ(leave(ui::Answer::Ok), named);
     EXPECT_EQ(m_ended, 1);
 }
 
