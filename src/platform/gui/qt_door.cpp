@@ -2,22 +2,22 @@
 
 #include "platform/gui/focus_loss.h"
 #include "platform/gui/start_in_sight.h"
+#include "platform/gui/text_as_told.h"
 #include "platform/gui/unbroken_names.h"
 #include "platform/ui/message_door.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QList>
 #include <QLocale>
@@ -402,13 +402,9 @@ void backToSubject() {
 class ProgramBox : public QMessageBox {
 public:
     explicit ProgramBox(QWidget* parent) : QMessageBox(parent) {
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        connect(clipboard, &QClipboard::changed, this, [clipboard](QClipboard::Mode mode) {
-            const QString copied = clipboard->text(mode);
-            if (copied != withoutJoiners(copied)) {
-                clipboard->setText(withoutJoiners(copied), mode);
-            }
-        });
+        if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            handOutTextAsTold(*label);
+        }
     }
 
     void setMessage(const QString& text) { setText(withNamesUnbroken(text)); }

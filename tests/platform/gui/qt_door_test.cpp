@@ -1,8 +1,8 @@
 // The Qt door's question with named keys, answered as a user does: Enter takes the default key,
 // Esc the escape key, a click the key clicked. Each box of the door, and the file choice's own
 // question before it writes over a file, is wide enough for the window manager to show its
-// whole title. A path in a box's text breaks into lines only after a "/", and is copied out of
-// the box as it was told.
+// whole title. A path in a box's text breaks into lines only after a "/", and leaves the box, by
+// any way the user takes it out, as it was told; the box never reads the clipboard.
 #include "platform/gui/qt_door.h"
 #include "platform/gui/unbroken_names.h"
 #include "platform/ui/message_door.h"
@@ -12,12 +12,17 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QDrag>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextLayout>
@@ -143,6 +148,135 @@ TEST(QtDoor, TextCopiedOutOfABoxHoldsItsPathAsTold) {
     const QString copied = QApplication::clipboard()->text();
     EXPECT_TRUE(copied.contains(path)) << "[" << copied.toStdString() << "]";
     EXPECT_FALSE(copied.contains(QChar(0x2060)));
+    setProgramDoor(nullptr);
+}
+
+// Tells `seen` of each object that comes to live under `parent` (a drag the label starts).
+class ChildWatch final : public QObject {
+public:
+    ChildWatch(QObject& parent, std::function<void(QObject*)> seen)
+        : m_parent(parent), m_seen(std::move(seen)) {
+        parent.installEventFilter(this);
+    }
+    ~ChildWatch() override { m_parent.removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &m_parent && event->type() == QEvent::ChildAdded) {
+            m_seen(static_cast<QChildEvent*>(event)->child());
+        }
+        return false;
+    }
+
+private:
+    QObject& m_parent;
+    std::function<void(QObject*)> m_seen;
+};
+
+// Every way text leaves a box carries it as it was told, without the joiners that keep its
+// names whole on a line: a mouse selection, which the X desktop offers to every program, the
+// copy key, the box's own menu, and a drag of the selection.
+TEST(DesktopDoorText, WhatLeavesABoxIsItsTextAsTold) {
+    installQtDoor();
+    const QString text = QStringLiteral("Създадено е архивно копие "
+                                        "/home/счетоводител/Tandril.20261218-001247.BAK\n"
+                                        "Файлът /media/флашка/PLN.TXT е записан.");
+    QClipboard* clipboard = QApplication::clipboard();
+    clipboard->clear();
+    QString selected;
+    QString copied;
+    QString fromMenu;
+    QString dragged;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box));
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        ASSERT_NE(label, nullptr);
+        // From before the first letter to past the last.
+        const QRect r = label->contentsRect();
+        const auto selectAll = [&] {
+            QTest::mousePress(label, Qt::LeftButton, {}, r.topLeft() + QPoint(1, 1));
+            QTest::mouseMove(label, r.bottomRight() - QPoint(1, 1));
+            QTest::mouseRelease(label, Qt::LeftButton, {}, r.bottomRight() - QPoint(1, 1));
+        };
+        selectAll();
+        ASSERT_TRUE(label->hasSelectedText());
+        if (clipboard->supportsSelection()) {
+            selected = clipboard->text(QClipboard::Selection);
+        }
+        QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+        copied = clipboard->text();
+
+        // A press on the selected text, then a move: the drag carries the selection. It is
+        // read as the window system reads it, while the drag is on, and then let go by Esc.
+        QPointer<QObject> drag;
+        ChildWatch watch(*label, [&](QObject* child) { drag = child; });
+        const auto readDrag = [&] {
+            if (auto* d = qobject_cast<QDrag*>(drag.data()); d != nullptr && dragged.isEmpty()) {
+                dragged = d->mimeData()->text();
+                EXPECT_EQ(d->mimeData()->formats(), QStringList{QStringLiteral("text/plain")});
+                QTest::keyClick(label, Qt::Key_Escape);
+            }
+        };
+        QTimer::singleShot(0, label, readDrag);
+        const QPoint onText = r.topLeft() + QPoint(label->fontMetrics().horizontalAdvance(u'С') / 2,
+                                                   label->fontMetrics().height() / 2);
+        QTest::mousePress(label, Qt::LeftButton, {}, onText);
+        QTest::mouseMove(label, onText + QPoint(QApplication::startDragDistance() + 10, 0));
+        readDrag();
+        QTest::mouseRelease(label, Qt::LeftButton, {},
+                            onText + QPoint(QApplication::startDragDistance() + 10, 0));
+
+        // The menu of a right click, its first line.
+        selectAll();
+        clipboard->clear();
+        const QPoint inside = label->rect().center();
+        QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, inside, label->mapToGlobal(inside));
+        QApplication::sendEvent(label, &menuAsked);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+        QAction* copy = menu->actions().value(0);
+        ASSERT_NE(copy, nullptr);
+        EXPECT_TRUE(copy->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
+        fromMenu = clipboard->text();
+
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    message(text, Buttons::Ok, Icon::Information);
+    if (clipboard->supportsSelection()) {
+        EXPECT_EQ(selected, text);
+    }
+    EXPECT_EQ(copied, text);
+    EXPECT_EQ(fromMenu, text);
+    EXPECT_EQ(dragged, text);
+    setProgramDoor(nullptr);
+}
+
+// The box does not read the clipboard: what another program copies while a box is up stays as
+// that program put it, word joiners and all.
+TEST(QtDoor, ABoxLeavesWhatAnotherProgramCopiesAsItIs) {
+    installQtDoor();
+    const QString theirs = QStringLiteral("Tandril") + QChar(0x2060) + QStringLiteral(".BAK");
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        QApplication::clipboard()->setText(theirs);
+        if (QApplication::clipboard()->supportsSelection()) {
+            QApplication::clipboard()->setText(theirs, QClipboard::Selection);
+        }
+        QApplication::processEvents();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    message(QStringLiteral("Създадено е архивно копие /home/user/Tandril.20261218-001247.BAK"),
+            Buttons::Ok, Icon::Information);
+    EXPECT_EQ(QApplication::clipboard()->text(), theirs);
+    if (QApplication::clipboard()->supportsSelection()) {
+        EXPECT_EQ(QApplication::clipboard()->text(QClipboard::Selection), theirs);
+    }
     setProgramDoor(nullptr);
 }
 
