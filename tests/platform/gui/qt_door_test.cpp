@@ -244,7 +244,8 @@ TEST(DesktopDoorText, WhatLeavesABoxIsItsTextAsTold) {
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(copy).center());
         fromMenu = clipboard->text();
 
-        QTest::keyClick(box, Qt::Key_Return);
+        // Enter in the text the user selected in answers the box, as anywhere in it.
+        QTest::keyClick(label, Qt::Key_Return);
     });
     message(text, Buttons::Ok, Icon::Information);
     if (clipboard->supportsSelection()) {
