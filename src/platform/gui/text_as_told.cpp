@@ -41,7 +41,10 @@ protected:
                 return true;
             }
             // Select All offers the selection to the desktop, as a mouse selection does.
-            return labelFirst(event);
+            if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::SelectAll)) {
+                return labelFirst(event);
+            }
+            return false;
         case QEvent::MouseButtonPress: {
             const auto* mouse = static_cast<QMouseEvent*>(event);
             m_pressedAt = mouse->position().toPoint();
@@ -58,7 +61,11 @@ protected:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
             m_selectionAtPress.reset();
-            return labelFirst(event);
+            // Only the left button selects.
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+                return labelFirst(event);
+            }
+            return false;
         default:
             return false;
         }

@@ -174,8 +174,8 @@ private:
 };
 
 // Every way text leaves a box carries it as it was told, without the joiners that keep its
-// names whole on a line: a mouse selection, which the X desktop offers to every program, the
-// copy key, the box's own menu, and a drag of the selection.
+// names whole on a line: a selection by the mouse or by Ctrl+A, which the X desktop offers to
+// every program, the copy key, the box's own menu, and a drag of the selection.
 TEST(DesktopDoorText, WhatLeavesABoxIsItsTextAsTold) {
     installQtDoor();
     const QString text = QStringLiteral("Създадено е архивно копие "
@@ -184,6 +184,7 @@ TEST(DesktopDoorText, WhatLeavesABoxIsItsTextAsTold) {
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
     QString selected;
+    QString selectedByKey;
     QString copied;
     QString fromMenu;
     QString dragged;
@@ -207,6 +208,11 @@ TEST(DesktopDoorText, WhatLeavesABoxIsItsTextAsTold) {
         }
         QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
         copied = clipboard->text();
+        if (clipboard->supportsSelection()) {
+            clipboard->clear(QClipboard::Selection);
+            QTest::keyClick(label, Qt::Key_A, Qt::ControlModifier);
+            selectedByKey = clipboard->text(QClipboard::Selection);
+        }
 
         // A press on the selected text, then a move: the drag carries the selection. It is
         // read as the window system reads it, while the drag is on, and then let go by Esc.
@@ -250,6 +256,7 @@ TEST(DesktopDoorText, WhatLeavesABoxIsItsTextAsTold) {
     message(text, Buttons::Ok, Icon::Information);
     if (clipboard->supportsSelection()) {
         EXPECT_EQ(selected, text);
+        EXPECT_EQ(selectedByKey, text);
     }
     EXPECT_EQ(copied, text);
     EXPECT_EQ(fromMenu, text);
