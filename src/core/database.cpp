@@ -181,8 +181,6 @@ void packOne(const QString& path, const storage::FileLocale* locale, const QStri
     putInPlace(path, compacted, backup.isEmpty() ? BackupPath(path) : backup);
 }
 
-// "Tandril.20081231-235959.BAK": a name no later pack writes over (a second pack within the
-// same second adds a count).
 // The reports file is made by the first reports-side open: a folder that has not had one yet
 // has nothing there to pack or repair. A missing reports file beside copies of its data is
 // another matter: that is told as the missing file it is.
@@ -197,6 +195,8 @@ QString onlyMainFileLine(const QString& done) {
         .arg(SprDbPath, done, MainDbPath);
 }
 
+// "Tandril.20081231-235959.BAK": a name no later pack writes over (a second pack within the
+// same second adds a count).
 QString DatedBackupPath(const QString& path, const QString& stamp) {
     QString backup = siblingPath(path, stamp + QStringLiteral(".BAK"));
     for (int n = 2; QFileInfo::exists(backup); ++n) {
