@@ -102,8 +102,8 @@ QString rowNumbers(const std::vector<UnstoredKlientRow>& rows, std::size_t from)
 
 QString UnstoredKlientText(const std::vector<UnstoredKlientRow>& rows) {
     QStringList blocks;
-    for (std::size_t i = 0; i < rows.size() && i < kUnstoredRowsListed; ++i) {
-        const UnstoredKlientRow& r = rows[i];
+    qsizetype listed = 0;
+    for (const UnstoredKlientRow& r : rows) {
         QString block = rowHeading(r);
         const QString name = core::trimBlanks(r.boxes[kIme]);
         if (!name.isEmpty()) {
@@ -121,17 +121,22 @@ QString UnstoredKlientText(const std::vector<UnstoredKlientRow>& rows) {
             block +=
                 QStringLiteral("\n    %1%2: %3").arg(bank, KlientFieldLabel(KlientField(f)), text);
         }
+        if (!blocks.isEmpty() && (std::size_t(blocks.size()) == kUnstoredRowsListed ||
+                                  listed + block.size() > kUnstoredTextListed)) {
+            break;
+        }
+        listed += block.size();
         blocks << block;
     }
-    if (const std::size_t more = rows.size() - std::min(rows.size(), kUnstoredRowsListed);
-        more > 0) {
+    const std::size_t told = std::size_t(blocks.size());
+    if (const std::size_t more = rows.size() - told; more > 0) {
         blocks << (more == 1 ? QStringLiteral("Още 1 ред на страницата (ред %1) има данни, които "
                                               "няма да бъдат записани.")
-                                   .arg(rowNumbers(rows, kUnstoredRowsListed))
+                                   .arg(rowNumbers(rows, told))
                              : QStringLiteral("Още %1 реда на страницата (редове %2) имат данни, "
                                               "които няма да бъдат записани.")
                                    .arg(more)
-                                   .arg(rowNumbers(rows, kUnstoredRowsListed)));
+                                   .arg(rowNumbers(rows, told)));
     }
     return blocks.join(QStringLiteral("\n\n"));
 }

@@ -47,9 +47,11 @@ struct UnstoredKlientRow {
     std::int32_t storedKod = 0;
     QString storedName;
 };
-// The rows a question lists with what they hold; the others it counts and numbers, so that
-// the question stays inside the screen.
-inline constexpr std::size_t kUnstoredRowsListed = 2;
+// A question lists the first row with what it holds, and up to two more while all it lists
+// takes no more characters than one row filled to its widths; the others it counts and
+// numbers. It thus stays inside a small screen whatever the rows hold.
+inline constexpr std::size_t kUnstoredRowsListed = 3;
+inline constexpr qsizetype kUnstoredTextListed = 600;
 // What closing the window or reading the page again would lose, told to the user: which rows,
 // why, what becomes of them and what they hold; empty for no rows.
 QString UnstoredKlientText(const std::vector<UnstoredKlientRow>& rows);

@@ -502,10 +502,11 @@ TEST_F(KlientDirectoryTest, ARowTheTableRefusesIsOwedWithoutANumber) {
     EXPECT_EQ(KlientTable().read(2)->KlIme.trimmed(), QStringLiteral("Гама ЕООД"));
 }
 
-// The question lists at most two rows with what they hold and counts and numbers the others,
-// so that it stays inside the screen; a stored row whose name was erased is said to stay in the
-// table as it is.
-TEST_F(KlientDirectoryTest, TheQuestionListsTwoRowsAndCountsTheOthers) {
+// The question lists a few rows with what they hold and counts and numbers the others, so that
+// it stays inside the screen: the first row whole, and up to two more while all it lists is no
+// longer than one row filled to its widths. A stored row whose name was erased is said to stay
+// in the table as it is.
+TEST_F(KlientDirectoryTest, TheQuestionListsAFewRowsAndCountsTheOthers) {
     KlientRow firm;
     firm.Kod = 1;
     firm.KlIme = QStringLiteral("Фирма 1");
@@ -526,19 +527,23 @@ TEST_F(KlientDirectoryTest, TheQuestionListsTwoRowsAndCountsTheOthers) {
         QStringLiteral("Ред 1 на страницата няма име: в таблицата контрагент No 1 „Фирма 1“ "
                        "остава с името и данните си, без написаното на реда:\n    Седалище: "
                        "Варна");
-    const QString second = QStringLiteral("Ред 3 на страницата няма име на контрагент и данните "
-                                          "му няма да бъдат записани:\n    Мат. отг. лице: Иван 3");
+    const auto nameless = [](int row) {
+        return QStringLiteral("\n\nРед %1 на страницата няма име на контрагент и данните му "
+                              "няма да бъдат записани:\n    Мат. отг. лице: Иван %1")
+            .arg(row + 1);
+    };
     struct Case {
         int lastRow; // rows 2 to this one hold details and no name
         QString text;
     };
     const Case cases[] = {
-        {2, first + QStringLiteral("\n\n") + second},
-        {3, first + QStringLiteral("\n\n") + second +
-                QStringLiteral("\n\nОще 1 ред на страницата (ред 4) има данни, които няма да "
+        {2, first + nameless(2)},
+        {3, first + nameless(2) + nameless(3)},
+        {4, first + nameless(2) + nameless(3) +
+                QStringLiteral("\n\nОще 1 ред на страницата (ред 5) има данни, които няма да "
                                "бъдат записани.")},
-        {6, first + QStringLiteral("\n\n") + second +
-                QStringLiteral("\n\nОще 4 реда на страницата (редове 4, 5, 6 и 7) имат данни, "
+        {6, first + nameless(2) + nameless(3) +
+                QStringLiteral("\n\nОще 3 реда на страницата (редове 5, 6 и 7) имат данни, "
                                "които няма да бъдат записани.")},
     };
     int typedTo = 1;
@@ -553,6 +558,21 @@ TEST_F(KlientDirectoryTest, TheQuestionListsTwoRowsAndCountsTheOthers) {
         EXPECT_EQ(reference::UnstoredKlientText(dir.unstoredRows(KlientDirectory::shown(0))),
                   c.text);
     }
+
+    // The first row filled to its widths: it is listed whole, the others counted.
+    dir.CurrentRow = 0;
+    KlientBoxes full = KlientDirectory::shown(0);
+    for (int f = reference::kGrad; f < reference::kKlientFieldCount; ++f) {
+        full[std::size_t(f)] = QString(85, QChar(u'ж'));
+    }
+    full[reference::kBulstat].clear();
+    full[reference::kIban].clear();
+    const QString told = reference::UnstoredKlientText(dir.unstoredRows(full));
+    EXPECT_TRUE(told.contains(QStringLiteral("Коментар: ") + QString(85, QChar(u'ж'))))
+        << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral("\n\nОще 5 реда на страницата (редове 3, 4, 5, 6 и "
+                                             "7) имат данни, които няма да бъдат записани.")))
+        << told.toStdString();
 }
 
 TEST_F(KlientDirectoryTest, SortNumbersByNameInTheBulgarianAlphabet) {

@@ -266,10 +266,10 @@ TEST_F(DesktopKlientPageRead, EveryPageReadAsksBeforeItDropsDetailsWithoutAName)
     }
 }
 
-// Twenty rows of details without names: the question lists two of them and counts the others,
-// and stands whole inside the screen with its keys, whether the window closes, the page is read
-// again or the program ends.
-TEST_F(DesktopKlientPageRead, TheQuestionOverTwentyRowsStaysInsideTheScreen) {
+// Twenty rows filled with details and without names: the question lists the row „Назад“ goes to
+// and counts and numbers the others, and stands whole inside the screen, its title and keys
+// too, whether the window closes, the page is read again or the program ends.
+TEST_F(DesktopKlientPageRead, TheQuestionOverTwentyRowsStaysInsideTheScreenWithItsTitleAndKeys) {
     fill(0);
     core::Tandril main;
     int ended = 0;
@@ -342,7 +342,7 @@ TEST_F(DesktopKlientPageRead, TheQuestionOverTwentyRowsStaysInsideTheScreen) {
         way.act();
         ASSERT_TRUE(QTest::qWaitFor([&] { return !asked.isEmpty(); }, 5000));
         EXPECT_TRUE(asked.contains(way.goOn)) << asked.toStdString();
-        EXPECT_TRUE(asked.contains(QStringLiteral("Още 18 реда на страницата (редове 2, 3, 4,")))
+        EXPECT_TRUE(asked.contains(QStringLiteral("Още 19 реда на страницата (редове 1, 2, 3,")))
             << asked.toStdString();
         EXPECT_TRUE(test::waitKeysIn(w.Ime(19), QString())) << test::keysHolder();
         EXPECT_TRUE(w.isVisible());
