@@ -224,6 +224,38 @@ TEST_F(DesktopDirectoryClosing, AParagraphLineItsStoreRefusedIsAskedAboutBeforeE
     }
 }
 
+// „Назад“ gives the keys to the row's name box, as the question says, also where the row holds a
+// BULSTAT its test refuses and that was typed, not left: nothing is told on the way, the BULSTAT
+// stays in its box, and it is told once the row is committed.
+TEST_F(DesktopDirectoryClosing, BackGoesToTheNameBoxBeforeARefusedBulstatIsTold) {
+    std::unique_ptr<reference::frmKlients> window;
+    reference::frmKlients& w = test::openActive(window);
+    ASSERT_NO_FATAL_FAILURE(typeNameThenTown(w));
+    QLineEdit* bulstat = w.fieldBox(reference::kBulstat);
+    ASSERT_NO_FATAL_FAILURE(test::clickAndTypeOver(bulstat, QStringLiteral("123")));
+    {
+        test::ProgramBoxes boxes(door);
+        boxes.press(kBack);
+        QTest::keyClick(bulstat, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.told().isEmpty(); }, 3000));
+        EXPECT_TRUE(test::waitKeysIn(w.Ime(1), QString())) << test::keysHolder();
+        ASSERT_EQ(boxes.told().size(), 1) << boxes.told().join(u'|').toStdString();
+        EXPECT_TRUE(boxes.told().front().contains(QStringLiteral("Булстат: 123")))
+            << boxes.told().front().toStdString();
+        EXPECT_EQ(bulstat->text(), QStringLiteral("123"));
+        EXPECT_EQ(w.fieldBox(reference::kGrad)->text(), kSofia);
+    }
+    {
+        test::ProgramBoxes boxes(door);
+        test::typeText(w.Ime(1), QStringLiteral("Гама ЕООД"));
+        QTest::keyClick(w.Ime(1), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_TRUE(test::waitKeysIn(bulstat, QStringLiteral("123"))) << test::keysHolder();
+        EXPECT_EQ(boxes.told(), QStringList{QStringLiteral("Невалиден булстат!")});
+    }
+    expectOnlyTheName();
+}
+
 // The name typed after all, and the row stored whole: nothing is asked.
 TEST_F(DesktopDirectoryClosing, ARowNamedAfterItsDetailsClosesWithoutAWord) {
     std::unique_ptr<reference::frmKlients> window;
