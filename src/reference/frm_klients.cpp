@@ -23,6 +23,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <vector>
 
 namespace tandril::reference {
 
@@ -278,25 +280,46 @@ bool frmKlients::holdsUnstoredEdit() const {
     return m_dir.changed(boxes()) || m_dir.holdsUnstoredRows();
 }
 
-QString frmKlients::unstoredTyping() const {
-    return UnstoredKlientText(m_dir.unstoredRows(boxes()));
+std::vector<UnstoredKlientRow> frmKlients::unstoredRows(int goingAnyway) const {
+    std::vector<UnstoredKlientRow> rows = m_dir.unstoredRows(boxes());
+    std::erase_if(rows, [goingAnyway](const UnstoredKlientRow& r) { return r.row == goingAnyway; });
+    std::stable_partition(rows.begin(), rows.end(),
+                          [this](const UnstoredKlientRow& r) { return r.row == m_dir.CurrentRow; });
+    return rows;
 }
 
-QString frmKlients::unstoredPlace() const {
-    const std::vector<UnstoredKlientRow> rows = m_dir.unstoredRows(boxes());
+QString frmKlients::unstoredTyping() const {
+    return UnstoredKlientText(unstoredRows());
+}
+
+namespace {
+
+QString namePlace(const std::vector<UnstoredKlientRow>& rows) {
     return rows.empty() ? QString() : QStringLiteral("името на ред %1").arg(rows.front().row + 1);
 }
 
+} // namespace
+
+QString frmKlients::unstoredPlace() const {
+    return namePlace(unstoredRows());
+}
+
 void frmKlients::backToUnstored() {
-    const std::vector<UnstoredKlientRow> rows = m_dir.unstoredRows(boxes());
+    backTo(unstoredRows());
+}
+
+void frmKlients::backTo(const std::vector<UnstoredKlientRow>& rows) {
     if (rows.empty()) {
         return;
     }
     const int row = rows.front().row;
-    // As a click into the row's name box: what the box being edited holds is committed first
-    // (a row without a name keeps its details in the page), and a refusal is told and keeps
-    // the focus where the refused text is.
-    if (!commitBoxes(row != m_dir.CurrentRow)) {
+    if (row == m_dir.CurrentRow) {
+        // The keys go to the row's name box, as the question said, and nothing is judged on
+        // the way: what the boxes hold stays in them, and is judged when the row is left.
+        m_dir.keep(boxes());
+    } else if (!commitBoxes()) {
+        // As a click into the row's name box: what the box being edited holds is committed
+        // first, and a refusal is told and keeps the focus where the refused text is.
         return;
     }
     whileBusy([&] {
@@ -305,6 +328,27 @@ void frmKlients::backToUnstored() {
         ShowKlientPage();
         FocusKlientField();
     });
+    // What is typed next replaces the name, as after any message about a box.
+    ui::selectWholeFromStart(*fieldBox(kIme));
+}
+
+bool frmKlients::mayReadPage(int goingAnyway) {
+    const std::vector<UnstoredKlientRow> rows = unstoredRows(goingAnyway);
+    if (mayDrop(UnstoredKlientText(rows), namePlace(rows), Dropping::WithPage)) {
+        return true;
+    }
+    backTo(rows);
+    return false;
+}
+
+void frmKlients::storeCommitted() {
+    if (m_busy || !m_dir.storeOwed()) {
+        return;
+    }
+    const ui::MessagesAbout about(fieldBox(CurrentField));
+    whileBusy([&] { m_dir.store(); });
+    // What is typed and not committed stays in the boxes until the window goes.
+    setWindowTitle(QStringLiteral("Контрагент No: %1").arg(m_dir.current().Kod));
 }
 
 bool frmKlients::inCurrentRow(const QWidget* w) const {
@@ -322,15 +366,23 @@ bool frmKlients::commitBoxes(bool leavingRow) {
         return false;
     }
     const KlientBoxes b = boxes();
-    if (!m_dir.changed(b)) {
+    // A row the table refused is stored again, changed or not.
+    if (!m_dir.changed(b) && !m_dir.storeOwed()) {
         m_dir.forgetRefused();
         return true;
     }
+    // The keys typed after a message go to the box it tells of: the code that failed its test,
+    // or, when the table refuses the row, the box being left.
+    m_toldOf = refusedField(b);
     bool ok = false;
     {
-        // The keys typed after the message go to the box it tells of.
-        const ui::MessagesAbout about(fieldBox(refusedField(b)));
-        whileBusy([&] { ok = m_dir.commit(b, leavingRow); });
+        const ui::MessagesAbout about(fieldBox(m_toldOf));
+        whileBusy([&] { ok = m_dir.passes(b, leavingRow); });
+    }
+    if (ok) {
+        m_toldOf = KlientField(CurrentField);
+        const ui::MessagesAbout about(fieldBox(m_toldOf));
+        whileBusy([&] { ok = m_dir.take(b); });
     }
     // A refused row keeps what was typed for correction; a stored one shows what was stored
     // (cut, upper case).
@@ -339,6 +391,9 @@ bool frmKlients::commitBoxes(bool leavingRow) {
 }
 
 void frmKlients::NavigateKlients(KlientMove move) {
+    if (!mayReadPage()) {
+        return;
+    }
     whileBusy([&] { m_dir.navigate(move); });
     ShowKlientPage();
     FocusKlientField();
@@ -351,12 +406,15 @@ bool frmKlients::handleKey(int key) {
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // Enter stays in the row: a refused row's texts go on to the next box with it.
+        // Enter stays in the row: a refused row's texts go on to the next box with it. The move
+        // commits nothing more: Enter did, and a store the table refused is tried once a key.
         commitBoxes(false);
-        CurrentField = (CurrentField + 1) % kKlientFieldCount;
-        FocusKlientField();
-        ShowKlientPage();
-        FocusKlientField();
+        whileBusy([&] {
+            CurrentField = (CurrentField + 1) % kKlientFieldCount;
+            FocusKlientField();
+            ShowKlientPage();
+            FocusKlientField();
+        });
         return true;
     default:
         return pagingKey<KlientMove>(
@@ -415,7 +473,7 @@ bool frmKlients::eventFilter(QObject* watched, QEvent* event) {
         if (!commitBoxes(leavingRow) && leavingRow) {
             // The mouse took the focus to another row: the refused row gets it back, in the box
             // told of, its text selected for correction.
-            returnFocusLater([this, row = m_dir.CurrentRow, field = refusedField(boxes())] {
+            returnFocusLater([this, row = m_dir.CurrentRow, field = m_toldOf] {
                 m_dir.CurrentRow = row;
                 CurrentField = field;
                 ShowKlientPage();
@@ -440,6 +498,9 @@ void frmKlients::command(void (frmKlients::*run)()) {
 }
 
 void frmKlients::cmdNew_Click() {
+    if (!mayReadPage()) {
+        return;
+    }
     m_dir.newRow();
     CurrentField = 0;
 }
@@ -469,7 +530,8 @@ void frmKlients::cmdCopy_Click() {
 }
 
 void frmKlients::cmdFind_Click() {
-    if (const std::int32_t kod = pickKlient(QStringLiteral("Контрагенти")); kod > 0) {
+    if (const std::int32_t kod = pickKlient(QStringLiteral("Контрагенти"));
+        kod > 0 && mayReadPage()) {
         m_dir.showFrom(kod);
     }
 }
@@ -477,7 +539,12 @@ void frmKlients::cmdFind_Click() {
 void frmKlients::cmdDel_Click() {
     paintBox(*m_names[std::size_t(m_dir.CurrentRow)], kRed);
     const QString name = KlientDirectory::shown(m_dir.CurrentRow)[kIme];
-    if (ui::message(QStringLiteral("Изтрива: ") + name, ui::Buttons::OkCancel) == ui::Answer::Ok) {
+    if (ui::message(QStringLiteral("Изтрива: ") + name, ui::Buttons::OkCancel) != ui::Answer::Ok) {
+        return;
+    }
+    // Only a row the table holds is deleted, and only its deletion reads the page again; what
+    // the deleted row itself holds goes with it.
+    if (m_dir.currentStored() && mayReadPage(m_dir.CurrentRow)) {
         m_dir.removeCurrent();
     }
 }
@@ -487,7 +554,10 @@ void frmKlients::cmdSort_Click() {
                     ui::Icon::None, QStringLiteral("Подреждане")) != ui::Answer::Ok) {
         return;
     }
-    m_dir.sortByName();
+    // The renumbering would leave the page's numbers behind: it waits for the page to go.
+    if (mayReadPage()) {
+        m_dir.sortByName();
+    }
 }
 
 } // namespace tandril::reference

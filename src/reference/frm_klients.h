@@ -1,7 +1,8 @@
 // frmKlients: the counterparty directory window. It binds a page of 20 name boxes and the
 // current row's detail boxes to KlientDirectory; leaving a box, Enter, the arrow and page keys
-// and every command first commit what was typed, and closing over a row whose details will not
-// be stored, for it has no name, asks first.
+// and every command first commit what was typed, and closing the window, or reading the page
+// again, over a row whose details will not be stored (it has no name, or the table refused
+// it) asks first.
 #pragma once
 
 #include "reference/klient_directory.h"
@@ -43,6 +44,7 @@ protected:
     QString unstoredTyping() const override;
     QString unstoredPlace() const override;
     void backToUnstored() override;
+    void storeCommitted() override;
 
 private:
     void buildTopStrip();
@@ -60,6 +62,15 @@ private:
     // Whether `w` is one of the current row's boxes.
     bool inCurrentRow(const QWidget* w) const;
     KlientBoxes boxes() const;
+    // The rows whose details the table will not get, the current row first when it is one of
+    // them (it is where „Назад“ goes: the user is there already); `goingAnyway`, a row the
+    // command drops itself, left out.
+    std::vector<UnstoredKlientRow> unstoredRows(int goingAnyway = -1) const;
+    // Takes the user to the name box of the first of `rows`.
+    void backTo(const std::vector<UnstoredKlientRow>& rows);
+    // Whether the page may be read again: no row of it holds what the table lacks, or the user
+    // lets it go. False sends the user back to such a row's name box.
+    bool mayReadPage(int goingAnyway = -1);
     void NavigateKlients(KlientMove move);
     void cmdNew_Click();
     void cmdCopy_Click();
@@ -70,6 +81,9 @@ private:
     void command(void (frmKlients::*run)());
 
     KlientDirectory m_dir;
+    // The box the last refused commit told of, which gets the keys back: the code that failed
+    // its test, or the box being left when the table refused the row.
+    KlientField m_toldOf = kIme;
     std::array<QLineEdit*, kKlientRowsShown> m_names{};
     std::array<QLineEdit*, kKlientFieldCount> m_details{}; // [0] unused
     QLabel* m_lblNo = nullptr;

@@ -229,10 +229,20 @@ QString frmParagraf::unstoredTyping() const {
     if (!m_dir.changed(m_refusedLine, code, text)) {
         return {};
     }
-    return QStringLiteral("Ред %1 на страницата не е записан в таблицата и написаното на него "
-                          "ще се загуби:\n    %2 %3")
-        .arg(m_refusedLine + 1)
-        .arg(code.trimmed(), text.trimmed());
+    const auto line = [](const QString& kod, const QString& ime) {
+        return (kod.trimmed() + QChar(u' ') + ime.trimmed()).trimmed();
+    };
+    const ParagrafRow& e = ParagrafPage[std::size_t(m_refusedLine) + 1];
+    // A stored line keeps in the table what it held before the typing.
+    const QString heading =
+        e.row > 0 ? QStringLiteral("Промените на ред %1 на страницата не са записани: в таблицата "
+                                   "редът остава „%2“, без написаното на него:")
+                        .arg(m_refusedLine + 1)
+                        .arg(line(e.kod.trimmed(), e.ime.trimmed()))
+                  : QStringLiteral("Ред %1 на страницата не е записан в таблицата и написаното на "
+                                   "него ще се загуби:")
+                        .arg(m_refusedLine + 1);
+    return heading + QStringLiteral("\n    ") + line(code, text);
 }
 
 QString frmParagraf::unstoredPlace() const {

@@ -8,6 +8,7 @@
 #include "platform/storage/storage_error.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -65,19 +66,49 @@ QString KlientFieldLabel(KlientField field) {
     return {};
 }
 
+namespace {
+
+QString rowHeading(const UnstoredKlientRow& r) {
+    const bool named = !core::trimBlanks(r.boxes[kIme]).isEmpty();
+    if (r.storedKod != 0) {
+        // The table keeps its row as it was: only what the page adds to it is lost.
+        return (named ? QStringLiteral("Промените на ред %1 на страницата не са записани: ")
+                      : QStringLiteral("Ред %1 на страницата няма име: "))
+                   .arg(r.row + 1) +
+               QStringLiteral("в таблицата контрагент No %1 „%2“ остава с името и данните си, "
+                              "без написаното на реда:")
+                   .arg(r.storedKod)
+                   .arg(r.storedName);
+    }
+    return (named ? QStringLiteral("Ред %1 на страницата не е записан в таблицата и данните му "
+                                   "няма да бъдат записани:")
+                  : QStringLiteral("Ред %1 на страницата няма име на контрагент и данните му "
+                                   "няма да бъдат записани:"))
+        .arg(r.row + 1);
+}
+
+// The row numbers as a list is read: „3, 4 и 5“.
+QString rowNumbers(const std::vector<UnstoredKlientRow>& rows, std::size_t from) {
+    QStringList numbers;
+    for (std::size_t i = from; i < rows.size(); ++i) {
+        numbers << QString::number(rows[i].row + 1);
+    }
+    const QString last = numbers.takeLast();
+    return numbers.isEmpty() ? last
+                             : numbers.join(QStringLiteral(", ")) + QStringLiteral(" и ") + last;
+}
+
+} // namespace
+
 QString UnstoredKlientText(const std::vector<UnstoredKlientRow>& rows) {
     QStringList blocks;
+    qsizetype listed = 0;
     for (const UnstoredKlientRow& r : rows) {
+        QString block = rowHeading(r);
         const QString name = core::trimBlanks(r.boxes[kIme]);
-        QString block =
-            name.isEmpty()
-                ? QStringLiteral("Ред %1 на страницата няма име на контрагент и данните му "
-                                 "няма да бъдат записани:")
-                      .arg(r.row + 1)
-                : QStringLiteral("Ред %1 на страницата („%2“) не е записан в таблицата и "
-                                 "данните му няма да бъдат записани:")
-                      .arg(r.row + 1)
-                      .arg(name);
+        if (!name.isEmpty()) {
+            block += QStringLiteral("\n    Име: %1").arg(name);
+        }
         for (int f = 1; f < kKlientFieldCount; ++f) {
             const QString text = core::trimBlanks(r.boxes[std::size_t(f)]);
             if (text.isEmpty()) {
@@ -90,7 +121,22 @@ QString UnstoredKlientText(const std::vector<UnstoredKlientRow>& rows) {
             block +=
                 QStringLiteral("\n    %1%2: %3").arg(bank, KlientFieldLabel(KlientField(f)), text);
         }
+        if (!blocks.isEmpty() && (std::size_t(blocks.size()) == kUnstoredRowsListed ||
+                                  listed + block.size() > kUnstoredTextListed)) {
+            break;
+        }
+        listed += block.size();
         blocks << block;
+    }
+    const std::size_t told = std::size_t(blocks.size());
+    if (const std::size_t more = rows.size() - told; more > 0) {
+        blocks << (more == 1 ? QStringLiteral("Още 1 ред на страницата (ред %1) има данни, които "
+                                              "няма да бъдат записани.")
+                                   .arg(rowNumbers(rows, told))
+                             : QStringLiteral("Още %1 реда на страницата (редове %2) имат данни, "
+                                              "които няма да бъдат записани.")
+                                   .arg(more)
+                                   .arg(rowNumbers(rows, told)));
     }
     return blocks.join(QStringLiteral("\n\n"));
 }
@@ -133,6 +179,10 @@ bool KlientDirectory::changed(const KlientBoxes& boxes) const {
 }
 
 bool KlientDirectory::commit(const KlientBoxes& boxes, bool retell) {
+    return passes(boxes, retell) && take(boxes);
+}
+
+bool KlientDirectory::passes(const KlientBoxes& boxes, bool retell) {
     const auto box = [&boxes](KlientField f) { return core::trimBlanks(boxes[std::size_t(f)]); };
     if (retell || !m_refused.isHeld() || m_refused.over() != CurrentRow) {
         m_refused.typed();
@@ -156,6 +206,11 @@ bool KlientDirectory::commit(const KlientBoxes& boxes, bool retell) {
         m_refused.hold(boxes, CurrentRow);
         return false;
     }
+    return true;
+}
+
+bool KlientDirectory::take(const KlientBoxes& boxes) {
+    const auto box = [&boxes](KlientField f) { return core::trimBlanks(boxes[std::size_t(f)]); };
     m_refused.release();
     KlientRow& e = current();
     e.KlIme = box(kIme);
@@ -166,28 +221,46 @@ bool KlientDirectory::commit(const KlientBoxes& boxes, bool retell) {
     e.BankIme = box(kBankIme);
     e.bgrad = box(kBgrad);
     e.bstreet = box(kBstreet);
-    e.IBAN = iban;
+    e.IBAN = regional::upper(box(kIban));
     e.BIC = regional::upper(box(kBic));
     e.Phone = box(kPhone);
     return store();
+}
+
+void KlientDirectory::keep(const KlientBoxes& boxes) {
+    if (changed(boxes)) {
+        m_refused.hold(boxes, CurrentRow);
+    }
 }
 
 bool KlientDirectory::store() {
     KlientRow& e = current();
     // Only blanks are trimmed: a name that begins with a tab or another control character is
     // refused, not stored with it.
-    const QString name = core::trimBlanks(e.KlIme.stored());
-    if (name.isEmpty() || name.at(0).unicode() < 32) {
+    if (unnamed(e.KlIme.stored())) {
         return true;
     }
+    const std::int32_t numberBefore = e.Kod;
     const bool numbered =
         e.Kod != 0 || core::WithErrorBox([&e] { e.Kod = core::FindFreeNumber(core::kKlient); });
     if (!numbered || !WriteKlientRow(CurrentRow + 1, 1)) {
+        e.Kod = numberBefore;
         return false;
     }
     m_seen.stored(e);
     recount();
     return true;
+}
+
+bool KlientDirectory::storeOwed() const {
+    const KlientRow& e = KlientPage[std::size_t(CurrentRow) + 1];
+    return !unnamed(e.KlIme.stored()) &&
+           m_seen.holdsUnstored(KlientPage, CurrentRow + 1, CurrentRow + 1);
+}
+
+bool KlientDirectory::currentStored() const {
+    const std::int32_t kod = KlientPage[std::size_t(CurrentRow) + 1].Kod;
+    return kod != 0 && m_seen.seen(kod) != nullptr;
 }
 
 void KlientDirectory::recount() {
@@ -232,16 +305,18 @@ std::vector<UnstoredKlientRow> KlientDirectory::unstoredRows(const KlientBoxes& 
     for (int r = 0; r < kKlientRowsShown; ++r) {
         const KlientRow& e = KlientPage[std::size_t(r) + 1];
         const bool inPage = m_seen.holdsUnstored(KlientPage, r + 1, r + 1);
-        if (r != CurrentRow) {
-            if (inPage) {
-                rows.push_back({r, shown(r)});
-            }
-            continue;
+        UnstoredKlientRow unstored;
+        unstored.row = r;
+        unstored.boxes = r == CurrentRow ? typed : shown(r);
+        if (const KlientRow* stored = e.Kod != 0 ? m_seen.seen(e.Kod) : nullptr) {
+            unstored.storedKod = e.Kod;
+            unstored.storedName = core::trimBlanks(stored->KlIme.stored());
         }
         // Typing not yet committed into a row without a name is no more stored than what the
         // row holds already.
-        if (inPage || (unnamed(e.KlIme.stored()) && unnamed(typed[kIme]) && holdsDetails(typed))) {
-            rows.push_back({r, typed});
+        if (inPage || (r == CurrentRow && unnamed(e.KlIme.stored()) && unnamed(typed[kIme]) &&
+                       holdsDetails(typed))) {
+            rows.push_back(unstored);
         }
     }
     return rows;

@@ -42,9 +42,18 @@ QString KlientFieldLabel(KlientField field);
 struct UnstoredKlientRow {
     int row = 0; // 0 to 19
     KlientBoxes boxes;
+    // The counterparty the table holds under the row's number, which keeps its name and
+    // details as they are; 0 when the table holds none.
+    std::int32_t storedKod = 0;
+    QString storedName;
 };
-// What closing the window would lose, told to the user: which rows, why, and what they hold;
-// empty for no rows.
+// A question lists the first row with what it holds, and up to two more while all it lists
+// takes no more characters than one row filled to its widths; the others it counts and
+// numbers. It thus stays inside a small screen whatever the rows hold.
+inline constexpr std::size_t kUnstoredRowsListed = 3;
+inline constexpr qsizetype kUnstoredTextListed = 600;
+// What closing the window or reading the page again would lose, told to the user: which rows,
+// why, what becomes of them and what they hold; empty for no rows.
 QString UnstoredKlientText(const std::vector<UnstoredKlientRow>& rows);
 
 class KlientDirectory {
@@ -65,17 +74,28 @@ public:
     // Whether the boxes differ from what the current row shows: only then is there anything
     // to commit, so one action never validates or stores twice.
     bool changed(const KlientBoxes& boxes) const;
-    // Tests the BULSTAT, then the IBAN (telling the user about the first that fails), then
-    // copies the boxes into the current row and stores it. False when a test failed: nothing
-    // was copied or stored, and the boxes are kept as the row's refused texts. Without
-    // `retell`, a code the user was told of for this row and has not changed since fails
-    // without a word.
+    // `passes`, then `take`: false when a test failed or the table refused the row.
     bool commit(const KlientBoxes& boxes, bool retell = true);
+    // Tests the BULSTAT, then the IBAN, telling the user about the first that fails. False when
+    // a test failed: the boxes are kept as the row's refused texts. Without `retell`, a code the
+    // user was told of for this row and has not changed since fails without a word.
+    bool passes(const KlientBoxes& boxes, bool retell = true);
+    // Copies the boxes into the current row and stores it (`store`).
+    bool take(const KlientBoxes& boxes);
     // The current row's boxes show its stored values again: no refused texts are kept for it.
     void forgetRefused();
+    // The boxes hold what was typed into the current row and not yet committed: they keep it,
+    // unjudged, until the row is committed or the page read again.
+    void keep(const KlientBoxes& boxes);
     // Stores the current row when it has a name, giving a row without a number the lowest
-    // free one. False when a storage error was shown.
+    // free one. False when a storage error was shown; a number the row was given for it is
+    // taken back, for it is not the row's until the table holds it.
     bool store();
+    // Whether the current row has a name and holds what the table refused to store: the next
+    // commit stores it again, changed or not.
+    bool storeOwed() const;
+    // Whether the table holds the current row's number as the page last read or stored it.
+    bool currentStored() const;
 
     // Reads the page again from its top counterparty; from the first when that one is gone,
     // and an empty page when the table is empty.

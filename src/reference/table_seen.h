@@ -22,14 +22,24 @@ public:
     // A page was read: its rows (those with a number) are what the table holds.
     void read(const std::vector<R>& page) {
         m_rows.clear();
+        m_seenRows.clear();
         for (const R& row : page) {
             if (row.*m_schema->key > 0) {
-                m_rows.insert(row.*m_schema->key, values(row));
+                stored(row);
             }
         }
     }
     // A row of the page was stored.
-    void stored(const R& row) { m_rows.insert(row.*m_schema->key, values(row)); }
+    void stored(const R& row) {
+        m_rows.insert(row.*m_schema->key, values(row));
+        m_seenRows.insert(row.*m_schema->key, row);
+    }
+    // The row the table holds under `key`, as the page last read or stored it; nullptr when the
+    // page has seen none under that key.
+    const R* seen(std::int32_t key) const {
+        const auto it = m_seenRows.constFind(key);
+        return it == m_seenRows.constEnd() ? nullptr : &*it;
+    }
 
     // Whether a page read now holds just the rows the page last read or stored, as it did.
     bool holds(const std::vector<R>& fresh) const {
@@ -82,6 +92,7 @@ private:
 
     const storage::TableSchema<R>* m_schema;
     QHash<std::int32_t, QStringList> m_rows;
+    QHash<std::int32_t, R> m_seenRows;
 };
 
 } // namespace tandril::reference

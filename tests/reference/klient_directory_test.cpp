@@ -1,5 +1,6 @@
 // The counterparty directory's rules without a window: commits, moves, New, Copy, Find,
 // Delete and the renumbering by name.
+#include "support/refused_writes.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
@@ -445,6 +446,133 @@ TEST_F(KlientDirectoryTest, TheRowsClosingWouldLoseAreThoseWithDetailsAndNoName)
     dir.CurrentRow = 3;
     ASSERT_TRUE(dir.commit(typedOver(3, reference::kIme, QStringLiteral("Нова"))));
     EXPECT_TRUE(dir.unstoredRows(KlientDirectory::shown(3)).empty());
+}
+
+// A row the table refuses to store stays in the page as it was typed, without the number the
+// store gave it, and owes its store: the next commit stores it, changed or not, once the table
+// takes rows again. A line opened by New keeps its number. The question names what the row
+// holds, its name too, and of a stored row says that the table keeps it as it was.
+TEST_F(KlientDirectoryTest, ARowTheTableRefusesIsOwedWithoutANumber) {
+    auto& db = core::mainDatabase().connection();
+    dir.reload();
+    const KlientBoxes beta = boxes(QStringLiteral("Бета ООД"));
+    test::refuseWrites(db, "INSERT", "KlientTable");
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        EXPECT_FALSE(dir.commit(beta));
+        EXPECT_EQ(door.messages().size(), std::size_t(attempt))
+            << door.texts().join(u'|').toStdString();
+        EXPECT_EQ(dir.current().Kod, 0);
+        EXPECT_TRUE(dir.storeOwed());
+        EXPECT_TRUE(dir.holdsUnstoredRows());
+        EXPECT_EQ(dir.boxesOf(0)[reference::kIme], QStringLiteral("Бета ООД"));
+    }
+    EXPECT_EQ(reference::UnstoredKlientText(dir.unstoredRows(beta)),
+              QStringLiteral("Ред 1 на страницата не е записан в таблицата и данните му няма да "
+                             "бъдат записани:\n    Име: Бета ООД"));
+    db.exec(QStringLiteral("DROP TRIGGER refuse"));
+    EXPECT_TRUE(dir.commit(beta));
+    EXPECT_EQ(dir.current().Kod, 1);
+    EXPECT_FALSE(dir.storeOwed());
+    EXPECT_EQ(KlientTable().read(1)->KlIme.trimmed(), QStringLiteral("Бета ООД"));
+
+    // A stored row renamed, the change refused.
+    test::refuseWrites(db, "UPDATE", "KlientTable");
+    KlientBoxes renamed = beta;
+    renamed[reference::kIme] = QStringLiteral("Бета АД");
+    renamed[reference::kGrad] = QStringLiteral("Ловеч");
+    EXPECT_FALSE(dir.commit(renamed));
+    EXPECT_EQ(dir.current().Kod, 1);
+    EXPECT_TRUE(dir.storeOwed());
+    EXPECT_EQ(reference::UnstoredKlientText(dir.unstoredRows(renamed)),
+              QStringLiteral("Промените на ред 1 на страницата не са записани: в таблицата "
+                             "контрагент No 1 „Бета ООД“ остава с името и данните си, без "
+                             "написаното на реда:\n    Име: Бета АД\n    Седалище: Ловеч"));
+    db.exec(QStringLiteral("DROP TRIGGER refuse"));
+
+    // A line opened by New keeps the number it shows.
+    test::refuseWrites(db, "INSERT", "KlientTable");
+    dir.newRow();
+    ASSERT_EQ(dir.current().Kod, 2);
+    EXPECT_FALSE(dir.commit(boxes(QStringLiteral("Гама ЕООД"))));
+    EXPECT_EQ(dir.current().Kod, 2);
+    EXPECT_TRUE(dir.storeOwed());
+    db.exec(QStringLiteral("DROP TRIGGER refuse"));
+    EXPECT_TRUE(dir.commit(boxes(QStringLiteral("Гама ЕООД"))));
+    EXPECT_EQ(KlientTable().read(2)->KlIme.trimmed(), QStringLiteral("Гама ЕООД"));
+}
+
+// The question lists a few rows with what they hold and counts and numbers the others, so that
+// it stays inside the screen: the first row whole, and up to two more while all it lists is no
+// longer than one row filled to its widths. A stored row whose name was erased is said to stay
+// in the table as it is.
+TEST_F(KlientDirectoryTest, TheQuestionListsAFewRowsAndCountsTheOthers) {
+    KlientRow firm;
+    firm.Kod = 1;
+    firm.KlIme = QStringLiteral("Фирма 1");
+    firm.Grad = QStringLiteral("Русе");
+    KlientTable().write(firm);
+    dir.reload();
+    const auto typedOver = [](int row, reference::KlientField f, const QString& text) {
+        KlientBoxes b = KlientDirectory::shown(row);
+        b[std::size_t(f)] = text;
+        return b;
+    };
+    dir.CurrentRow = 0;
+    KlientBoxes erased = typedOver(0, reference::kIme, QString());
+    erased[reference::kGrad] = QStringLiteral("Варна");
+    ASSERT_TRUE(dir.commit(erased));
+    EXPECT_EQ(KlientTable().read(1)->KlIme.trimmed(), QStringLiteral("Фирма 1"));
+    const QString first =
+        QStringLiteral("Ред 1 на страницата няма име: в таблицата контрагент No 1 „Фирма 1“ "
+                       "остава с името и данните си, без написаното на реда:\n    Седалище: "
+                       "Варна");
+    const auto nameless = [](int row) {
+        return QStringLiteral("\n\nРед %1 на страницата няма име на контрагент и данните му "
+                              "няма да бъдат записани:\n    Мат. отг. лице: Иван %1")
+            .arg(row + 1);
+    };
+    struct Case {
+        int lastRow; // rows 2 to this one hold details and no name
+        QString text;
+    };
+    const Case cases[] = {
+        {2, first + nameless(2)},
+        {3, first + nameless(2) + nameless(3)},
+        {4, first + nameless(2) + nameless(3) +
+                QStringLiteral("\n\nОще 1 ред на страницата (ред 5) има данни, които няма да "
+                               "бъдат записани.")},
+        {6, first + nameless(2) + nameless(3) +
+                QStringLiteral("\n\nОще 3 реда на страницата (редове 5, 6 и 7) имат данни, "
+                               "които няма да бъдат записани.")},
+    };
+    int typedTo = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lastRow);
+        for (; typedTo < c.lastRow; ++typedTo) {
+            dir.CurrentRow = typedTo + 1;
+            ASSERT_TRUE(dir.commit(typedOver(typedTo + 1, reference::kMol,
+                                             QStringLiteral("Иван %1").arg(typedTo + 2))));
+        }
+        dir.CurrentRow = 0;
+        EXPECT_EQ(reference::UnstoredKlientText(dir.unstoredRows(KlientDirectory::shown(0))),
+                  c.text);
+    }
+
+    // The first row filled to its widths: it is listed whole, the others counted.
+    dir.CurrentRow = 0;
+    KlientBoxes full = KlientDirectory::shown(0);
+    for (int f = reference::kGrad; f < reference::kKlientFieldCount; ++f) {
+        full[std::size_t(f)] = QString(85, QChar(u'ж'));
+    }
+    full[reference::kBulstat].clear();
+    full[reference::kIban].clear();
+    const QString told = reference::UnstoredKlientText(dir.unstoredRows(full));
+    EXPECT_TRUE(told.contains(QStringLiteral("Коментар: ") + QString(85, QChar(u'ж'))))
+        << told.toStdString();
+    EXPECT_TRUE(told.endsWith(QStringLiteral("\n\nОще 5 реда на страницата (редове 3, 4, 5, 6 и "
+                                             "7) имат данни, които няма да бъдат записани.")))
+        << told.toStdString();
 }
 
 TEST_F(KlientDirectoryTest, SortNumbersByNameInTheBulgarianAlphabet) {

@@ -271,6 +271,7 @@ bool Tandril::closeOtherWindows() {
     // Each open window closes as its close box closes it, so that it writes what it writes
     // then. A window that keeps a text it cannot store yet is asked before any window closes:
     // it says so, stays active with the focus in that text, and every window stays open.
+    const LeavingProgram leaving;
     QList<QPointer<QWidget>> open;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w != this && w->isVisible()) {

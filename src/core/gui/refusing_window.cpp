@@ -6,6 +6,25 @@
 
 namespace tandril::core {
 
+namespace {
+
+int g_leaving = 0;
+int g_leavings = 0;
+
+} // namespace
+
+LeavingProgram::LeavingProgram() : m_outer(g_leaving) {
+    g_leaving = ++g_leavings;
+}
+
+LeavingProgram::~LeavingProgram() {
+    g_leaving = m_outer;
+}
+
+int LeavingNow() {
+    return g_leaving;
+}
+
 bool MayLetGo(QWidget& window) {
     auto* refusing = dynamic_cast<RefusingWindow*>(&window);
     if (refusing == nullptr) {

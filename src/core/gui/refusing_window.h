@@ -24,4 +24,20 @@ protected:
 // over it, and once they are answered it is the active window, the focus where it put it.
 bool MayLetGo(QWidget& window);
 
+// While one lives, the program is being left: its windows are asked, then closed. What a window
+// was let drop in the asking holds for this leaving alone: where the program stays open after
+// all, the window asks again at its next close.
+class LeavingProgram {
+public:
+    LeavingProgram();
+    ~LeavingProgram();
+    LeavingProgram(const LeavingProgram&) = delete;
+    LeavingProgram& operator=(const LeavingProgram&) = delete;
+
+private:
+    int m_outer;
+};
+// The leaving under way, numbered from 1 over the run; 0 while the program is not being left.
+int LeavingNow();
+
 } // namespace tandril::core

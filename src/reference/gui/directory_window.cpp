@@ -1,5 +1,6 @@
 #include "reference/gui/directory_window.h"
 
+#include "core/gui/refusing_window.h"
 #include "platform/gui/focus_loss.h"
 #include "platform/ui/message_door.h"
 
@@ -19,43 +20,72 @@ QPushButton* DirectoryWindow::key(const QString& name) const {
 namespace {
 
 const QString kBack = QStringLiteral("Назад");
-const QString kClose = QStringLiteral("Затвори");
 
 } // namespace
 
 void DirectoryWindow::cancel() {
-    if (mayClose(false)) {
+    storeCommitted();
+    if (mayClose(false, Dropping::WithWindow)) {
         closeJudged();
     }
 }
 
 void DirectoryWindow::exitWindow() {
-    if (mayClose(true)) {
+    if (mayClose(true, Dropping::WithWindow)) {
         closeJudged();
     }
 }
 
-bool DirectoryWindow::mayClose(bool commit) {
+bool DirectoryWindow::mayDrop(const QString& unstored, const QString& place, Dropping how) {
+    if (unstored.isEmpty()) {
+        return true;
+    }
+    QString stays = QStringLiteral("нищо не се губи");
+    QString goOn;
+    QString goesOn;
+    switch (how) {
+    case Dropping::WithWindow:
+        goOn = QStringLiteral("Затвори");
+        goesOn = QStringLiteral("затваря прозореца");
+        break;
+    case Dropping::WithPage:
+        goOn = QStringLiteral("Продължи");
+        goesOn = QStringLiteral("страницата се чете отново от таблицата");
+        break;
+    case Dropping::WithProgram:
+        stays = QStringLiteral("програмата остава отворена и нищо не се губи");
+        goOn = QStringLiteral("Изход");
+        goesOn = QStringLiteral("програмата се затваря");
+        break;
+    }
+    const QString text = unstored + QStringLiteral("\n\n%1 – връща към %2; %3.\n"
+                                                   "%4 – %5, а тези данни се губят.")
+                                        .arg(kBack, place, stays, goOn, goesOn);
+    if (ui::choose(text, {}, {kBack, goOn}, 0, 0) == 1) {
+        return true;
+    }
+    // Back in the window the question stood over, where the typing is.
+    raise();
+    activateWindow();
+    return false;
+}
+
+bool DirectoryWindow::mayClose(bool commit, Dropping how) {
     // A click that took the focus from a box whose text was held back has told of it, and the
     // keys are on their way back to it.
     if (commit && (m_returning || !commitTyped())) {
         return false;
     }
     const QString unstored = unstoredTyping();
-    if (unstored.isEmpty() || unstored == m_letGoOf) {
+    const int leaving = core::LeavingNow();
+    if (unstored.isEmpty() || (leaving != 0 && m_letGoIn == leaving && unstored == m_letGoOf)) {
         return true;
     }
-    const QString text = unstored + QStringLiteral("\n\n%1 – връща към %2; нищо не се губи.\n"
-                                                   "%3 – затваря прозореца, а тези данни се "
-                                                   "губят.")
-                                        .arg(kBack, unstoredPlace(), kClose);
-    if (ui::choose(text, {}, {kBack, kClose}, 0, 0) == 1) {
+    if (mayDrop(unstored, unstoredPlace(), how)) {
         m_letGoOf = unstored;
+        m_letGoIn = leaving;
         return true;
     }
-    // Back in the window the question stood over, where the typing is.
-    raise();
-    activateWindow();
     backToUnstored();
     return false;
 }
@@ -93,7 +123,7 @@ bool DirectoryWindow::mayLetGo() {
     }
     const ui::MessagesEndWith stays(
         QStringLiteral("Програмата остава отворена, за да не се загуби въведеното."));
-    return mayClose(true);
+    return mayClose(true, Dropping::WithProgram);
 }
 
 bool DirectoryWindow::leavesBox(const QEvent& focusOut) const {
@@ -118,7 +148,8 @@ void DirectoryWindow::changeEvent(QEvent* event) {
 void DirectoryWindow::closeEvent(QCloseEvent* event) {
     // The window manager's close key, and the program closing its windows as it ends, close as
     // „Изход“ does: a text held back, or the user going back to typing, keeps the window open.
-    if (!m_closing && !mayClose(true)) {
+    if (!m_closing &&
+        !mayClose(true, core::LeavingNow() != 0 ? Dropping::WithProgram : Dropping::WithWindow)) {
         event->ignore();
         return;
     }

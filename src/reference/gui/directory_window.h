@@ -63,6 +63,16 @@ protected:
     virtual QString unstoredTyping() const { return {}; }
     virtual QString unstoredPlace() const { return QStringLiteral("реда"); }
     virtual void backToUnstored() {}
+    // Esc drops what was typed and not committed, never what was committed: a row the table
+    // refused to store is tried again first.
+    virtual void storeCommitted() {}
+
+    // What would drop the typing the window's store does not keep.
+    enum class Dropping { WithWindow, WithPage, WithProgram };
+    // Asks before `how` drops `unstored`, saying what each key does: „Назад“ goes back to
+    // `place` and loses nothing; the other key goes on and lets it go. True to go on; on „Назад“
+    // the window is active again, and the caller takes the user to `place`.
+    bool mayDrop(const QString& unstored, const QString& place, Dropping how);
 
     // Esc: closes without committing what was typed.
     void cancel();
@@ -129,14 +139,18 @@ protected:
 
 private:
     // Whether the window may close: what was typed is committed first (`commit`), then the user
-    // is asked about what its store will not keep. False when the window stays.
-    bool mayClose(bool commit);
+    // is asked about what its store will not keep, as `how` drops it. False when the window
+    // stays.
+    bool mayClose(bool commit, Dropping how);
     // The close is judged: the window goes.
     void closeJudged();
 
-    // The typing the user chose to let go with the window, as the question named it: leaving the
-    // program asks before its close closes the window, and the same loss is not asked twice.
+    // The typing the user chose to let go with the program, as the question named it, and the
+    // leaving it was chosen in: leaving the program asks before its close closes the window,
+    // and the same loss is not asked twice in one leaving. A leaving that ends with the
+    // program still open spends the answer.
     QString m_letGoOf;
+    int m_letGoIn = 0;
 };
 
 } // namespace tandril::reference

@@ -166,44 +166,94 @@ TEST_F(DesktopDirectoryClosing, DetailsWithoutANameAreToldBeforeTheyGo) {
 }
 
 // A paragraph line whose store the table refused (told when the line was left) still holds
-// that typing: Esc, which closes without storing, asks first. „Назад“ keeps the window and gives
-// the refused line the keys; „Затвори“ closes, and the table is as it was.
+// that typing: Esc, which closes without storing, asks first, and says what becomes of the line:
+// a stored line stays in the table as it was, a new one is not there at all. „Назад“ keeps the
+// window and gives the refused line the keys; „Затвори“ closes, and the table is as it was.
 TEST_F(DesktopDirectoryClosing, AParagraphLineItsStoreRefusedIsAskedAboutBeforeEscDropsIt) {
+    const struct {
+        const char* what;
+        const char* refused;
+        int line;
+        QString typed;
+        QString heading;
+    } cases[] = {
+        {"a stored line edited", "UPDATE", 0, QStringLiteral("5200"),
+         QStringLiteral("Промените на ред 1 на страницата не са записани: в таблицата редът "
+                        "остава „5100 Заплати“, без написаното на него:\n    5200 Заплати")},
+        {"a new line", "INSERT", 1, QStringLiteral("5300"),
+         QStringLiteral("Ред 2 на страницата не е записан в таблицата и написаното на него ще се "
+                        "загуби:\n    5300")},
+    };
     storeParagraph();
     auto& db = core::mainDatabase().connection();
-    test::refuseWrites(db, "UPDATE", "ParagrafTable");
-    std::unique_ptr<reference::frmParagraf> window;
-    reference::frmParagraf& w = test::openActive(window);
-    QLineEdit* code = w.Kod(0);
-    ASSERT_NO_FATAL_FAILURE(test::clickAndTypeOver(code, QStringLiteral("5200")));
-    {
-        test::ProgramBoxes boxes(door);
-        QTest::keyClick(code, Qt::Key_Tab);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.told().isEmpty(); }, 3000));
-        EXPECT_TRUE(test::waitKeysIn(code, QStringLiteral("5200"))) << test::keysHolder();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::refuseWrites(db, c.refused, "ParagrafTable");
+        reference::ParagrafPage.assign(reference::kParagrafPageSize, reference::ParagrafRow{});
+        std::unique_ptr<reference::frmParagraf> window;
+        reference::frmParagraf& w = test::openActive(window);
+        QLineEdit* code = w.Kod(c.line);
+        ASSERT_NO_FATAL_FAILURE(test::clickAndTypeOver(code, c.typed));
+        {
+            test::ProgramBoxes boxes(door);
+            QTest::keyClick(code, Qt::Key_Tab);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.told().isEmpty(); }, 3000));
+            EXPECT_TRUE(test::waitKeysIn(code, c.typed)) << test::keysHolder();
+        }
+        {
+            test::ProgramBoxes boxes(door);
+            boxes.press(kBack);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.told().isEmpty(); }, 3000));
+            ASSERT_EQ(boxes.told().size(), 1) << boxes.told().join(u'|').toStdString();
+            const QString asked = boxes.told().front();
+            EXPECT_TRUE(asked.startsWith(c.heading)) << asked.toStdString();
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_TRUE(test::waitKeysIn(code, c.typed)) << test::keysHolder();
+        }
+        {
+            test::ProgramBoxes boxes(door);
+            boxes.press(kClose);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 3000));
+            EXPECT_EQ(boxes.told().size(), 1) << boxes.told().join(u'|').toStdString();
+        }
+        db.exec(QStringLiteral("DROP TRIGGER refuse"));
+        EXPECT_EQ(reference::ParagrafTable().count(), 1);
+        EXPECT_EQ(reference::ParagrafTable().read(1)->kod.trimmed(), QStringLiteral("5100"));
     }
+}
+
+// „Назад“ gives the keys to the row's name box, as the question says, also where the row holds a
+// BULSTAT its test refuses and that was typed, not left: nothing is told on the way, the BULSTAT
+// stays in its box, and it is told once the row is committed.
+TEST_F(DesktopDirectoryClosing, BackGoesToTheNameBoxBeforeARefusedBulstatIsTold) {
+    std::unique_ptr<reference::frmKlients> window;
+    reference::frmKlients& w = test::openActive(window);
+    ASSERT_NO_FATAL_FAILURE(typeNameThenTown(w));
+    QLineEdit* bulstat = w.fieldBox(reference::kBulstat);
+    ASSERT_NO_FATAL_FAILURE(test::clickAndTypeOver(bulstat, QStringLiteral("123")));
     {
         test::ProgramBoxes boxes(door);
         boxes.press(kBack);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTest::keyClick(bulstat, Qt::Key_Escape);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.told().isEmpty(); }, 3000));
+        EXPECT_TRUE(test::waitKeysIn(w.Ime(1), QString())) << test::keysHolder();
         ASSERT_EQ(boxes.told().size(), 1) << boxes.told().join(u'|').toStdString();
-        const QString asked = boxes.told().front();
-        EXPECT_TRUE(asked.contains(QStringLiteral("Ред 1 на страницата не е записан")))
-            << asked.toStdString();
-        EXPECT_TRUE(asked.contains(QStringLiteral("5200 Заплати"))) << asked.toStdString();
-        EXPECT_TRUE(w.isVisible());
-        EXPECT_TRUE(test::waitKeysIn(code, QStringLiteral("5200"))) << test::keysHolder();
+        EXPECT_TRUE(boxes.told().front().contains(QStringLiteral("Булстат: 123")))
+            << boxes.told().front().toStdString();
+        EXPECT_EQ(bulstat->text(), QStringLiteral("123"));
+        EXPECT_EQ(w.fieldBox(reference::kGrad)->text(), kSofia);
     }
     {
         test::ProgramBoxes boxes(door);
-        boxes.press(kClose);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }, 3000));
-        EXPECT_EQ(boxes.told().size(), 1) << boxes.told().join(u'|').toStdString();
+        test::typeText(w.Ime(1), QStringLiteral("Гама ЕООД"));
+        QTest::keyClick(w.Ime(1), Qt::Key_Return);
+        QApplication::processEvents();
+        EXPECT_TRUE(test::waitKeysIn(bulstat, QStringLiteral("123"))) << test::keysHolder();
+        EXPECT_EQ(boxes.told(), QStringList{QStringLiteral("Невалиден булстат!")});
     }
-    db.exec(QStringLiteral("DROP TRIGGER refuse"));
-    EXPECT_EQ(reference::ParagrafTable().read(1)->kod.trimmed(), QStringLiteral("5100"));
+    expectOnlyTheName();
 }
 
 // The name typed after all, and the row stored whole: nothing is asked.
@@ -314,9 +364,9 @@ TEST_F(DesktopDirectoryClosing, TheCloseKeyStoresTheBoxBeingEditedOrTellsWhyNot)
 }
 
 // Leaving the program by the main window's „Изход“: a row with details and no name is asked
-// about as the window's own closing asks; „Назад“ keeps the program open with the keys in the
-// row's name box, „Затвори“ lets it end. A text a box refuses is told with the word that the
-// program stays open for it.
+// about as the window's own closing asks, the keys saying what they do to the program; „Назад“
+// keeps the program open with the keys in the row's name box, „Изход“ lets it end. A text a box
+// refuses is told with the word that the program stays open for it.
 TEST_F(DesktopDirectoryClosing, LeavingTheProgramAsksAboutARowWithoutAName) {
     core::Tandril main;
     int ended = 0;
@@ -342,6 +392,10 @@ TEST_F(DesktopDirectoryClosing, LeavingTheProgramAsksAboutARowWithoutAName) {
         EXPECT_EQ(boxes.told().front(), exit);
         EXPECT_TRUE(boxes.told().back().contains(QStringLiteral("Ред 2")));
         EXPECT_TRUE(boxes.told().back().contains(QStringLiteral("Седалище: София")));
+        EXPECT_TRUE(boxes.told().back().contains(
+            QStringLiteral("Назад – връща към името на ред 2; програмата остава отворена и нищо "
+                           "не се губи.\nИзход – програмата се затваря, а тези данни се губят.")))
+            << boxes.told().back().toStdString();
         EXPECT_EQ(ended, 0);
         EXPECT_TRUE(w.isVisible());
         EXPECT_TRUE(test::waitKeysIn(w.Ime(1), QString())) << test::keysHolder();
@@ -367,7 +421,7 @@ TEST_F(DesktopDirectoryClosing, LeavingTheProgramAsksAboutARowWithoutAName) {
     {
         test::ProgramBoxes boxes(door);
         boxes.press({QMessageBox::Ok});
-        boxes.press(kClose);
+        boxes.press(QStringLiteral("Изход"));
         ASSERT_NO_FATAL_FAILURE(leave());
         ASSERT_EQ(boxes.told().size(), 2) << boxes.told().join(u'|').toStdString();
         EXPECT_EQ(ended, 1);

@@ -53,6 +53,10 @@ public:
     // The next box is answered with a click on its key of this caption (a question whose keys
     // are named for what they do).
     void press(const QString& caption) { m_keys.emplace_back(caption); }
+    // The boxes no key was named for are answered with the key of the caption `keyFor` gives
+    // for their text, with Enter where it gives none: for boxes whose order the test cannot
+    // know.
+    void answerBy(std::function<QString(const QString&)> keyFor) { m_keyFor = std::move(keyFor); }
     // The window each of them stood over, in the same order: the window of its parent (none
     // for a box without one).
     const QList<QPointer<QWidget>>& over() const { return m_over; }
@@ -70,6 +74,11 @@ private:
         m_over << QPointer<QWidget>(box->parentWidget() != nullptr ? box->parentWidget()->window()
                                                                    : nullptr);
         m_poll.start();
+        if (m_keys.empty() && m_keyFor) {
+            if (const QString caption = m_keyFor(box->text()); !caption.isEmpty()) {
+                m_keys.emplace_back(caption);
+            }
+        }
         if (m_keys.empty()) {
             QTest::keyClick(box, Qt::Key_Return);
             return;
@@ -94,6 +103,7 @@ private:
     QPointer<QMessageBox> m_seen;
     QStringList m_told;
     std::deque<std::variant<QMessageBox::StandardButton, QString>> m_keys;
+    std::function<QString(const QString&)> m_keyFor;
     QList<QPointer<QWidget>> m_over;
 };
 
