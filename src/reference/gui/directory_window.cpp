@@ -1,6 +1,7 @@
 #include "reference/gui/directory_window.h"
 
 #include "platform/gui/focus_loss.h"
+#include "platform/gui/long_run.h"
 #include "platform/ui/message_door.h"
 
 #include <QCloseEvent>
@@ -8,7 +9,6 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 namespace tandril::reference {
 
@@ -70,7 +70,7 @@ void DirectoryWindow::returnFocusLater(std::function<void()> back) {
         return;
     }
     m_returning = true;
-    QTimer::singleShot(0, this, [window = QPointer<DirectoryWindow>(this), back = std::move(back)] {
+    ui::putOff(*this, [window = QPointer<DirectoryWindow>(this), back = std::move(back)] {
         if (window.isNull()) {
             return;
         }

@@ -13,6 +13,7 @@
 #include "platform/codec.h"
 #include "platform/files.h"
 #include "platform/gui/fonts.h"
+#include "platform/gui/long_run.h"
 #include "platform/gui/qt_door.h"
 #include "platform/gui/units.h"
 #include "platform/ui/message_door.h"
@@ -34,7 +35,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <xcb/xcb.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -83,6 +87,26 @@ protected:
         ASSERT_TRUE(test::WriteBytes(
             QDir(place.path()).filePath(QStringLiteral("Pln.TXT")),
             codec::toWindows1251(fields.join(QChar(u'\t')) + QStringLiteral("\r\n"))));
+    }
+    // A direct-debit file of kLongLines lines, written as the program exports one; its path,
+    // or nothing when it could not be written.
+    static constexpr int kLongLines = 30000;
+    QString writeLongIsk() {
+        documents::IskDocument order;
+        order.Kod = 1;
+        order.DoBanka = QStringLiteral("Банка ДСК");
+        documents::IskDocuments().write(order);
+        if (!ExportKind(*TransferKindOf(5), place.path())) {
+            return {};
+        }
+        const QString isk = QDir(place.path()).filePath(QStringLiteral("ISK.TXT"));
+        QFile file(isk);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        const QByteArray line = file.readAll();
+        file.close();
+        return test::WriteBytes(isk, line.repeated(kLongLines)) ? isk : QString();
     }
     // Ticks the kind with a click, as the user does.
     void tickWithMouse(std::int16_t code) {
@@ -221,18 +245,8 @@ using DesktopLongRun = DesktopImportMessage;
 // shows the window as it shows it once the run has ended, the counts aside.
 TEST_F(DesktopLongRun, ClosedBoxesLeaveNothingOverTheWindowWhileTheCountRuns) {
     writeCutTexts();
-    documents::IskDocument order;
-    order.Kod = 1;
-    order.DoBanka = QStringLiteral("Банка ДСК");
-    documents::IskDocuments().write(order);
-    ASSERT_TRUE(ExportKind(*TransferKindOf(5), place.path()));
-    const QString isk = QDir(place.path()).filePath(QStringLiteral("ISK.TXT"));
-    QFile file(isk);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray line = file.readAll();
-    file.close();
-    constexpr int kLines = 30000;
-    ASSERT_TRUE(test::WriteBytes(isk, line.repeated(kLines)));
+    const QString isk = writeLongIsk();
+    ASSERT_FALSE(isk.isEmpty());
     tickWithMouse(4);
     tickWithMouse(5);
 
@@ -274,7 +288,7 @@ TEST_F(DesktopLongRun, ClosedBoxesLeaveNothingOverTheWindowWhileTheCountRuns) {
     files::setStepHook({});
     ASSERT_FALSE(boxes.isEmpty());
     ASSERT_FALSE(during.isNull()) << "the run ended within " << kSettled << " ms of the box";
-    EXPECT_EQ(screen->countLabel(5)->text(), QStringLiteral(" %1").arg(kLines));
+    EXPECT_EQ(screen->countLabel(5)->text(), QStringLiteral(" %1").arg(kLongLines));
     EXPECT_NE(countThen, screen->countLabel(5)->text()) << "looked at once the run had ended";
     QTest::qWait(200);
     const QImage after = shownOnScreen(*screen);
@@ -294,6 +308,134 @@ TEST_F(DesktopLongRun, ClosedBoxesLeaveNothingOverTheWindowWhileTheCountRuns) {
                                 << bounds.height() << "; the boxes stood within " << stood.x()
                                 << "," << stood.y() << " " << stood.width() << "x"
                                 << stood.height();
+}
+
+// The window manager's ping, as a desktop that offers to end a program that stopped answering
+// sends it: a message to the window, which the program answers to the root window. Sent from a
+// connection of its own, as the window manager's is; on X only.
+class WindowManagerPing {
+public:
+    explicit WindowManagerPing(const QWidget& window)
+        : m_connection(xcb_connect(nullptr, nullptr)), m_window(xcb_window_t(window.winId())) {
+        if (xcb_connection_has_error(m_connection) != 0) {
+            return;
+        }
+        m_protocols = atom("WM_PROTOCOLS");
+        m_ping = atom("_NET_WM_PING");
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
+        // The answer goes to the root window; this connection hears it there.
+        const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_connection, screen->root, XCB_CW_EVENT_MASK, &mask);
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = m_window;
+        message.type = m_protocols;
+        message.data.data32[0] = m_ping;
+        message.data.data32[1] = kStamp;
+        message.data.data32[2] = m_window;
+        xcb_send_event(m_connection, 0, m_window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(m_connection);
+        m_sent = m_protocols != 0 && m_ping != 0;
+    }
+    ~WindowManagerPing() { xcb_disconnect(m_connection); }
+    WindowManagerPing(const WindowManagerPing&) = delete;
+    WindowManagerPing& operator=(const WindowManagerPing&) = delete;
+
+    bool sent() const { return m_sent; }
+
+    // Whether the program has answered, by what has come so far; it does not wait.
+    bool answered() {
+        while (!m_answered && m_sent) {
+            xcb_generic_event_t* event = xcb_poll_for_event(m_connection);
+            if (event == nullptr) {
+                break;
+            }
+            if ((event->response_type & 0x7F) == XCB_CLIENT_MESSAGE) {
+                const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(event);
+                m_answered = m->type == m_protocols && m->data.data32[0] == m_ping &&
+                             m->data.data32[1] == kStamp && m->data.data32[2] == m_window;
+            }
+            std::free(event);
+        }
+        return m_answered;
+    }
+
+private:
+    static constexpr std::uint32_t kStamp = 4242;
+
+    xcb_atom_t atom(const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            m_connection, xcb_intern_atom(m_connection, 0, std::uint16_t(std::strlen(name)), name),
+            nullptr);
+        const xcb_atom_t found = reply != nullptr ? reply->atom : 0;
+        std::free(reply);
+        return found;
+    }
+
+    xcb_connection_t* m_connection;
+    xcb_window_t m_window;
+    xcb_atom_t m_protocols = 0;
+    xcb_atom_t m_ping = 0;
+    bool m_sent = false;
+    bool m_answered = false;
+};
+
+// An import that counts for seconds still answers the window manager's ping, and a call the
+// program put off before the import runs only after it, as the user runs it: the question
+// answered "Изчиства" with the mouse, then 30,000 lines counted. The ping is sent once the count
+// runs; a run that would end sooner is held at each block it reads until the answer came (for
+// some seconds at most): a fast machine reads the whole file in less.
+TEST_F(DesktopLongRun, ALongImportAnswersTheWindowManagersPingAndRunsWhatWasPutOffAfterIt) {
+    const QString isk = writeLongIsk();
+    ASSERT_FALSE(isk.isEmpty());
+    tickWithMouse(5);
+    const bool onX = QGuiApplication::platformName() == QStringLiteral("xcb");
+
+    bool importDone = false;
+    bool putOffRan = false;
+    bool ranAfterImport = false;
+    ui::putOff(*screen, [&] {
+        putOffRan = true;
+        ranAfterImport = importDone;
+    });
+
+    std::unique_ptr<WindowManagerPing> ping;
+    QElapsedTimer sent;
+    QString countWhenAnswered;
+    files::setStepHook([&](const QString& step) {
+        const QString count = screen->countLabel(5)->text().trimmed();
+        if (!onX || step != QStringLiteral("read ") + isk || count.isEmpty() ||
+            !countWhenAnswered.isEmpty()) {
+            return true;
+        }
+        if (!ping) {
+            ping = std::make_unique<WindowManagerPing>(*screen);
+            sent.start();
+        } else if (ping->answered()) {
+            countWhenAnswered = count;
+        } else if (!sent.hasExpired(15000)) {
+            QThread::msleep(10);
+        }
+        return true;
+    });
+    test::whenBoxSays(QStringLiteral("Преди запис изчиства таблиците?"),
+                      [&](QMessageBox& question) {
+                          EXPECT_TRUE(test::waitFramed(&question));
+                          test::clickKey(question, QStringLiteral("Изчиства"));
+                      });
+    QTest::mouseClick(screen->cmdImport(), Qt::LeftButton);
+    importDone = true;
+    files::setStepHook({});
+    EXPECT_EQ(screen->countLabel(5)->text(), QStringLiteral(" %1").arg(kLongLines));
+    if (onX) {
+        ASSERT_TRUE(ping && ping->sent()) << "no ping was sent while the count ran";
+        EXPECT_FALSE(countWhenAnswered.isEmpty()) << "the ping was not answered within the run";
+        EXPECT_NE(countWhenAnswered, QString::number(kLongLines));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return putOffRan; }));
+    EXPECT_TRUE(ranAfterImport);
 }
 
 } // namespace
