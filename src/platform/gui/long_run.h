@@ -1,8 +1,9 @@
 // A long run (an import, a report being built) keeps the program's one thread until it ends. It
 // still answers the window system as it goes: the window manager's ping, a part of a window
 // uncovered, a window moved or enlarged. Nothing of the program's own runs in the middle of it:
-// what the user types or clicks, the program's timers and the calls it put off wait for its end,
-// in their order.
+// what the user types or clicks and the timers wait while it answers, and the calls the program
+// put off wait for its end, in their order. A box the run asks a question in is the user's to
+// answer as any other.
 #pragma once
 
 #include <functional>
