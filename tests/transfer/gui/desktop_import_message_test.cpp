@@ -28,6 +28,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegion>
@@ -312,7 +313,8 @@ TEST_F(DesktopLongRun, ClosedBoxesLeaveNothingOverTheWindowWhileTheCountRuns) {
 
 // The window manager's ping, as a desktop that offers to end a program that stopped answering
 // sends it: a message to the window, which the program answers to the root window. Sent from a
-// connection of its own, as the window manager's is; on X only.
+// connection of its own, as the window manager's is, which also asks for a window to be
+// enlarged; on X only.
 class WindowManagerPing {
 public:
     explicit WindowManagerPing(const QWidget& window)
@@ -344,6 +346,23 @@ public:
     WindowManagerPing& operator=(const WindowManagerPing&) = delete;
 
     bool sent() const { return m_sent; }
+
+    // Asks for `window` to be made wider and taller by `by` pixels of the screen, as a user
+    // dragging its corner does through the window manager.
+    void enlarge(const QWidget& window, int by) {
+        const auto id = xcb_window_t(window.winId());
+        xcb_get_geometry_reply_t* now =
+            xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, id), nullptr);
+        if (now == nullptr) {
+            return;
+        }
+        const std::uint32_t size[] = {std::uint32_t(now->width + by),
+                                      std::uint32_t(now->height + by)};
+        std::free(now);
+        xcb_configure_window(m_connection, id, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+                             size);
+        xcb_flush(m_connection);
+    }
 
     // Whether the program has answered, by what has come so far; it does not wait.
     bool answered() {
@@ -382,16 +401,33 @@ private:
     bool m_answered = false;
 };
 
-// An import that counts for seconds still answers the window manager's ping, and a call the
-// program put off before the import runs only after it, as the user runs it: the question
-// answered "Изчиства" with the mouse, then 30,000 lines counted. The ping is sent once the count
-// runs; a run that would end sooner is held at each block it reads until the answer came (for
-// some seconds at most): a fast machine reads the whole file in less.
-TEST_F(DesktopLongRun, ALongImportAnswersTheWindowManagersPingAndRunsWhatWasPutOffAfterIt) {
+// An import that counts for seconds still answers the window system, and a call the program put
+// off before the import runs only after it, as the user runs it: the question answered
+// "Изчиства" with the mouse, then 30,000 lines counted. Once the count runs, the window manager
+// pings the screen and another window of the program is enlarged: the ping is answered and the
+// window painted at its new size while the count still runs. A run that would end sooner is
+// held at each block it reads until both came (for some seconds at most): a fast machine reads
+// the whole file in less.
+TEST_F(DesktopLongRun, ALongImportAnswersTheWindowSystemAndRunsWhatWasPutOffAfterIt) {
     const QString isk = writeLongIsk();
     ASSERT_FALSE(isk.isEmpty());
     tickWithMouse(5);
     const bool onX = QGuiApplication::platformName() == QStringLiteral("xcb");
+
+    // A window the user can enlarge, and the size it was last painted at.
+    struct Painted : QWidget {
+        QSize at;
+        void paintEvent(QPaintEvent*) override {
+            QPainter(this).fillRect(rect(), Qt::white);
+            at = size();
+        }
+    } other;
+    other.setWindowTitle(QStringLiteral("Друг прозорец"));
+    other.resize(300, 200);
+    other.show();
+    ASSERT_TRUE(test::waitFramed(&other));
+    ASSERT_TRUE(test::showActive(screen.get()));
+    const QSize before = other.size();
 
     bool importDone = false;
     bool putOffRan = false;
@@ -404,18 +440,27 @@ TEST_F(DesktopLongRun, ALongImportAnswersTheWindowManagersPingAndRunsWhatWasPutO
     std::unique_ptr<WindowManagerPing> ping;
     QElapsedTimer sent;
     QString countWhenAnswered;
+    QString countWhenEnlarged;
     files::setStepHook([&](const QString& step) {
         const QString count = screen->countLabel(5)->text().trimmed();
-        if (!onX || step != QStringLiteral("read ") + isk || count.isEmpty() ||
-            !countWhenAnswered.isEmpty()) {
+        if (!onX || step != QStringLiteral("read ") + isk || count.isEmpty()) {
             return true;
         }
         if (!ping) {
             ping = std::make_unique<WindowManagerPing>(*screen);
+            ping->enlarge(other, 150);
             sent.start();
-        } else if (ping->answered()) {
+            return true;
+        }
+        if (countWhenAnswered.isEmpty() && ping->answered()) {
             countWhenAnswered = count;
-        } else if (!sent.hasExpired(15000)) {
+        }
+        if (countWhenEnlarged.isEmpty() && other.width() > before.width() &&
+            other.at == other.size()) {
+            countWhenEnlarged = count;
+        }
+        if ((countWhenAnswered.isEmpty() || countWhenEnlarged.isEmpty()) &&
+            !sent.hasExpired(15000)) {
             QThread::msleep(10);
         }
         return true;
@@ -433,6 +478,11 @@ TEST_F(DesktopLongRun, ALongImportAnswersTheWindowManagersPingAndRunsWhatWasPutO
         ASSERT_TRUE(ping && ping->sent()) << "no ping was sent while the count ran";
         EXPECT_FALSE(countWhenAnswered.isEmpty()) << "the ping was not answered within the run";
         EXPECT_NE(countWhenAnswered, QString::number(kLongLines));
+        EXPECT_FALSE(countWhenEnlarged.isEmpty())
+            << "the enlarged window was not painted at its size within the run: " << other.width()
+            << "x" << other.height() << ", painted at " << other.at.width() << "x"
+            << other.at.height();
+        EXPECT_NE(countWhenEnlarged, QString::number(kLongLines));
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return putOffRan; }));
     EXPECT_TRUE(ranAfterImport);
