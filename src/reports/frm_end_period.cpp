@@ -8,6 +8,7 @@
 #include "documents/common/document_kind.h"
 #include "documents/common/gui/screen_dialogs.h"
 #include "platform/gui/colors.h"
+#include "platform/gui/long_run.h"
 #include "platform/gui/units.h"
 #include "platform/ui/message_door.h"
 #include "reports/period_closing.h"
@@ -130,7 +131,10 @@ void frmEndPeriod::start() {
             return;
         }
     }
-    ClosePeriod(CutoffOf(m_date->text()), ticked);
+    // The closing keeps the program's one thread for as long as its backups and compactions
+    // take: what the program put off waits for its end, and the window answers between steps.
+    const ui::LongRun run;
+    ClosePeriod(CutoffOf(m_date->text()), ticked, [this] { ui::paintNow(*this); });
 }
 
 void RegisterEndPeriodWindow() {

@@ -7,7 +7,7 @@
 #include "documents/common/gui/screen_dialogs.h"
 #include "platform/clock.h"
 #include "platform/gui/fonts.h"
-#include "platform/gui/paint_now.h"
+#include "platform/gui/long_run.h"
 #include "platform/gui/start_in_sight.h"
 #include "platform/gui/units.h"
 #include "platform/regional.h"
@@ -378,12 +378,17 @@ void frmTnSpravki::start() {
     // its pages are measured at that size, so that printed as it opens it keeps every column.
     // Its heading, a row and its closing lines tell that size before the copies are read; an
     // amount wider than its column makes a row wider, and then the report is laid out again.
-    const int size = FittingReportSize({KindReportLines(m_kind, asked)});
-    std::optional<Report> report = build(size);
-    if (report) {
-        const int fits = FittingReportSize(report->pages, size);
-        if (fits < size) {
-            report = build(fits);
+    std::optional<Report> report;
+    {
+        // What the program put off before the click waits until the report is built.
+        const ui::LongRun run;
+        const int size = FittingReportSize({KindReportLines(m_kind, asked)});
+        report = build(size);
+        if (report) {
+            const int fits = FittingReportSize(report->pages, size);
+            if (fits < size) {
+                report = build(fits);
+            }
         }
     }
     if (!report) {

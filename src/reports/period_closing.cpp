@@ -239,7 +239,13 @@ QString ClosedMessage(const QDate& cutoff, const std::vector<DocumentKind*>& kin
     return text;
 }
 
-bool ClosePeriod(const QDate& cutoff, const std::vector<DocumentKind*>& kinds) {
+bool ClosePeriod(const QDate& cutoff, const std::vector<DocumentKind*>& kinds,
+                 const std::function<void()>& betweenSteps) {
+    const auto stepDone = [&betweenSteps] {
+        if (betweenSteps) {
+            betweenSteps();
+        }
+    };
     core::DatedBackups backups;
     std::vector<ClosingCount> went;
     try {
@@ -252,13 +258,17 @@ bool ClosePeriod(const QDate& cutoff, const std::vector<DocumentKind*>& kinds) {
                             ui::Icon::None, kTitle, ui::Answer::Cancel) != ui::Answer::Ok) {
                 return false;
             }
+            stepDone();
             core::PackKeepingDatedBackups(backups);
+            stepDone();
             for (DocumentKind* kind : kinds) {
                 went.push_back(CloseKindUpTo(*kind, cutoff));
+                stepDone();
             }
         }
         core::EnsureSprDatabase();
         const QString compacted = core::PackReportsFile();
+        stepDone();
         if (kinds.empty()) {
             ui::message(backupLine(compacted), ui::Buttons::Ok, ui::Icon::Information);
             return true;

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -70,7 +71,10 @@ QString StoppedClosingText(const std::vector<documents::DocumentKind*>& kinds, s
 // does nothing), the backups of both files under dated names (a failure stops everything
 // before any deletion), each kind's deletion, then the compaction of the reports file and one
 // message of what went and which backup holds it. A failure is shown in the error box and ends the
-// closing. True when it ran to the end.
-bool ClosePeriod(const QDate& cutoff, const std::vector<documents::DocumentKind*>& kinds);
+// closing. True when it ran to the end. `betweenSteps` is called after the question and after
+// each step that may take long (the backups, each kind, the compaction): the window it runs
+// from answers the window system there.
+bool ClosePeriod(const QDate& cutoff, const std::vector<documents::DocumentKind*>& kinds,
+                 const std::function<void()>& betweenSteps = {});
 
 } // namespace tandril::reports

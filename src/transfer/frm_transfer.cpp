@@ -5,7 +5,7 @@
 #include "platform/files.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/fonts.h"
-#include "platform/gui/paint_now.h"
+#include "platform/gui/long_run.h"
 #include "platform/gui/units.h"
 #include "platform/ui/message_door.h"
 #include "transfer/transfer_kinds.h"
@@ -227,6 +227,8 @@ void frmTransfer::showImported(const Row& row, const ImportResult& result) {
 }
 
 void frmTransfer::cmdExport_Click() {
+    // What the program put off before the click waits for the run's end.
+    const ui::LongRun run;
     const bool any = std::any_of(m_rows.begin(), m_rows.end(),
                                  [](const Row& row) { return row.tick->isChecked(); });
     if (!any) {
@@ -252,6 +254,8 @@ void frmTransfer::cmdExport_Click() {
 }
 
 void frmTransfer::cmdImport_Click() {
+    // What the program put off before the click waits for the run's end, its questions too.
+    const ui::LongRun run;
     std::vector<const Row*> ticked;
     for (const Row& row : m_rows) {
         if (row.tick->isChecked()) {

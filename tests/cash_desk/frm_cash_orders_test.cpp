@@ -25,11 +25,15 @@
 #include "core/startup.h"
 #include "find/find_kind.h"
 #include "platform/gui/fonts.h"
+#include "platform/gui/qt_door.h"
+#include "platform/gui/units.h"
+#include "platform/ui/message_door.h"
 #include "reports/frm_del_doc.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -380,6 +384,94 @@ TEST_F(DesktopCashOrderPosting, TheQuestionAfterTheSaveChoiceStandsOverTheOrder)
     }
     EXPECT_EQ(PKORecord.Kod, 2);
     EXPECT_EQ(KasaTable().count(), 2);
+}
+
+// An order whose table an import emptied and filled again, while its window was open or closed:
+// it is told over its window, once the window manager has put a window opened again from the
+// menu in its place, that it lost its number; its "No:" box shows the number Save gives it, the
+// one after the greatest imported, and Save stores it so. A number typed into the box before
+// the window closed stays.
+TEST_F(DesktopCashOrderPosting, AnOrderAfterAnEmptyingImportIsToldOverItselfWithItsNewNumber) {
+    enum class Window { Open, Closed, ClosedWithANumberTyped };
+    for (const Window window : {Window::Open, Window::Closed, Window::ClosedWithANumberTyped}) {
+        SCOPED_TRACE(window == Window::Open     ? "the window open"
+                     : window == Window::Closed ? "the window closed"
+                                                : "a number typed before the window closed");
+        PKODocuments().main().dropTable();
+        storePKO(1, 1, QStringLiteral("Иван Петров"));
+        test::chooseMenuItem(main->menuBar(), main->menuItem(QStringLiteral("mnuPKO")));
+        pko = dynamic_cast<frmPKO*>(core::OpenSingle(QStringLiteral("mnuPKO")));
+        ASSERT_NE(pko, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(pko));
+        picked = QStringLiteral("1 | x");
+        door.type({QString()}); // the name search: every order
+        click(*pko, "cmdRead");
+        ASSERT_EQ(PKORecord.Kod, 1);
+        if (window == Window::ClosedWithANumberTyped) {
+            type(*pko, "PKOno", QStringLiteral("57"));
+        }
+        if (window != Window::Open) {
+            click(*pko, "cmdExit");
+            ASSERT_TRUE(QTest::qWaitFor([this] { return pko == nullptr; }));
+        }
+
+        ui::installQtDoor();
+        ui::setDoor(nullptr);
+        QString told;
+        QRect boxAt;
+        QRect orderAt;
+        QString numberThen;
+        test::whenBoxSays(QStringLiteral("вече няма номер"), [&](QMessageBox& box) {
+            EXPECT_TRUE(test::waitFramed(&box));
+            told = box.text();
+            boxAt = ui::outerRect(box);
+            // The box may come up before the menu's click has returned.
+            auto* order = dynamic_cast<frmPKO*>(core::OpenSingle(QStringLiteral("mnuPKO")));
+            ASSERT_NE(order, nullptr);
+            orderAt = ui::outerRect(*order);
+            numberThen = text(*order, "PKOno");
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        // The import: the table emptied and the orders of another installation written.
+        PKODocuments().main().dropTable();
+        storePKO(1, 5, QStringLiteral("Мария Иванова"));
+        storePKO(2, 7, QStringLiteral("Георги Георгиев"));
+        PKOKind().documentsReplaced();
+        EXPECT_EQ(PKORecord.Kod, 0);
+        if (window != Window::Open) {
+            test::chooseMenuItem(main->menuBar(), main->menuItem(QStringLiteral("mnuPKO")));
+            pko = dynamic_cast<frmPKO*>(core::OpenSingle(QStringLiteral("mnuPKO")));
+        }
+        const bool seen = QTest::qWaitFor([&told] { return !told.isEmpty(); }, 15000);
+        ui::setDoor(&door);
+        ui::setProgramDoor(nullptr);
+        ASSERT_NE(pko, nullptr);
+        ASSERT_TRUE(seen) << "no notice came";
+        EXPECT_TRUE(told.endsWith(
+            QStringLiteral("Документът на екрана вече няма номер: при запис ще получи нов.")))
+            << told.toStdString();
+        EXPECT_TRUE(orderAt.contains(boxAt.center()))
+            << "the box at " << boxAt.x() << "," << boxAt.y() << " " << boxAt.width() << "x"
+            << boxAt.height() << ", the order at " << orderAt.x() << "," << orderAt.y() << " "
+            << orderAt.width() << "x" << orderAt.height();
+        const QString number =
+            window == Window::ClosedWithANumberTyped ? QStringLiteral("57") : QStringLiteral("8");
+        EXPECT_EQ(numberThen, number);
+        EXPECT_EQ(text(*pko, "PKOno"), number);
+        EXPECT_EQ(text(*pko, "Vnositel"), QStringLiteral("Иван Петров"));
+
+        // Save offers the free storage number alone, and the order keeps the number shown.
+        choice = 2;
+        door.clear();
+        door.answer({ui::Answer::Ok});
+        click(*pko, "cmdSave");
+        EXPECT_TRUE(saveKey.isEmpty());
+        ASSERT_EQ(PKORecord.Kod, 3);
+        EXPECT_EQ(QString::number(PKODocuments().read(3)->PKOno), number);
+        EXPECT_EQ(PKODocuments().read(3)->vnositel.trimmed(), QStringLiteral("Иван Петров"));
+        pko->close();
+        QApplication::processEvents();
+    }
 }
 
 TEST_F(FrmCashOrderTest, TheExpenseOrderRefusesANumberOutOfRangeAndPostsAnExpense) {

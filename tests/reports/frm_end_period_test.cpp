@@ -10,6 +10,7 @@
 #include "support/gui/screen_fixture.h"
 #include "support/gui/scripted_dialogs.h"
 #include "support/gui/widget_helpers.h"
+#include "support/gui/window_manager_ping.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
 
@@ -17,6 +18,8 @@
 #include "core/database.h"
 #include "core/startup.h"
 #include "documents/budget_payment/bpln_record.h"
+#include "platform/files.h"
+#include "platform/gui/long_run.h"
 #include "platform/gui/qt_door.h"
 #include "platform/gui/unbroken_names.h"
 #include "platform/ui/message_door.h"
@@ -24,6 +27,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -31,10 +35,12 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <QThread>
 #include <QToolButton>
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace tandril::reports {
 namespace {
@@ -336,6 +342,70 @@ TEST_F(DesktopEndPeriodMessage, EveryNameOfTheBackupsPathsStandsWholeOnALine) {
             << name.toStdString() << " in\n"
             << lines.join(u'\n').toStdString();
     }
+}
+
+// A closing that takes a while (its backups, its kinds, the compaction of the reports file)
+// answers the window manager's ping between its steps, before it ends: the ping is sent as the
+// backups are made and answered before the closing compacts a file again. A call the program put
+// off before Start runs only after the closing.
+TEST_F(DesktopEndPeriodMessage, AClosingAnswersTheWindowManagersPingBetweenItsSteps) {
+    test::retype(window->Date1(), QStringLiteral("31.12.2008"));
+    window->check(QStringLiteral("BPln"))->setChecked(true);
+    const bool onX = QGuiApplication::platformName() == QStringLiteral("xcb");
+    bool closingDone = false;
+    bool putOffRan = false;
+    bool ranAfterClosing = false;
+    ui::putOff(*window, [&] {
+        putOffRan = true;
+        ranAfterClosing = closingDone;
+    });
+    std::unique_ptr<test::WindowManagerPing> ping;
+    int compactions = 0;
+    int answeredAt = 0; // the compaction before which the answer had come
+    files::setStepHook([&](const QString& step) {
+        if (!step.startsWith(QStringLiteral("compact "))) {
+            return true;
+        }
+        ++compactions;
+        if (!onX || answeredAt != 0) {
+            return true;
+        }
+        if (!ping) {
+            ping = std::make_unique<test::WindowManagerPing>(*window);
+            return true;
+        }
+        // The answer takes its way through the server: it is waited for a while here, with
+        // nothing of the program's run meanwhile.
+        QElapsedTimer waited;
+        waited.start();
+        while (!ping->answered() && !waited.hasExpired(1000)) {
+            QThread::msleep(10);
+        }
+        if (ping->answered()) {
+            answeredAt = compactions;
+        }
+        return true;
+    });
+    ui::installQtDoor();
+    ui::setDoor(nullptr);
+    test::whenBoxSays(QStringLiteral("се изтриват"), [&](QMessageBox& question) {
+        test::whenBoxSays(QStringLiteral("архивно копие"),
+                          [&](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); });
+        test::clickKey(question, QStringLiteral("OK"));
+    });
+    QTest::mouseClick(window->cmdStart(), Qt::LeftButton);
+    closingDone = true;
+    files::setStepHook({});
+    ui::setDoor(&door);
+    ui::setProgramDoor(nullptr);
+    EXPECT_EQ(bplnCount(), 1);
+    EXPECT_GE(compactions, 2);
+    if (onX) {
+        ASSERT_TRUE(ping && ping->sent()) << "no ping was sent while the closing ran";
+        EXPECT_NE(answeredAt, 0) << "the ping was not answered between the closing's steps";
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return putOffRan; }));
+    EXPECT_TRUE(ranAfterClosing);
 }
 
 } // namespace

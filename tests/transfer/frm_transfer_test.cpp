@@ -12,6 +12,7 @@
 #include "documents/credit_transfer/pln_record.h"
 #include "platform/files.h"
 #include "platform/gui/fonts.h"
+#include "platform/gui/long_run.h"
 #include "reference/paragraf_table.h"
 #include "transfer/frm_transfer.h"
 #include "transfer/transfer_kinds.h"
@@ -20,17 +21,22 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 namespace tandril::transfer {
 namespace {
@@ -281,9 +287,10 @@ TEST_F(FrmTransferTest, TheWindowIsPaintedOnceTheImportQuestionIsAnswered) {
     }
 }
 
-// What the program or Qt put off for later before an import (a window's focus move, the box of
-// a window reopened meanwhile) runs after the import, however long it counts: the painting of
-// its counts takes none of it, and the counts are painted all the same as they go.
+// What the program puts off for later, before an import (a window's focus move, the box of a
+// window reopened meanwhile) or in it, runs after the import in the order it was put off, and so
+// does a timer that comes due meanwhile, however long the import counts: the painting of its
+// counts takes none of it, and the counts are painted all the same as they go.
 TEST_F(FrmTransferTest, CallsPutOffBeforeALongImportRunAfterIt) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
     QTest::mouseClick(screen->tick(4), Qt::LeftButton);
@@ -297,39 +304,35 @@ TEST_F(FrmTransferTest, CallsPutOffBeforeALongImportRunAfterIt) {
     constexpr int kLines = 2000;
     ASSERT_TRUE(test::WriteBytes(path, line.repeated(kLines)));
 
-    // What the program puts off through the event queue rather than a timer.
-    struct Later : QObject {
-        std::function<void()> call;
-        bool event(QEvent* event) override {
-            if (event->type() == QEvent::User && call) {
-                call();
-                return true;
-            }
-            return QObject::event(event);
-        }
-    } later;
+    QObject other;
     struct Put {
         const char* how;
         std::function<void(std::function<void()>)> put;
+        bool inRun = false; // put off from within the import
         bool ran = false;
         bool afterImport = false;
     };
     Put puts[] = {
-        {"at once, on a timer", [](auto call) { QTimer::singleShot(0, call); }},
-        {"at once, on a timer of the window",
-         [this](auto call) { QTimer::singleShot(0, screen.get(), call); }},
-        {"as an event posted for later",
-         [&later](auto call) {
-             later.call = std::move(call);
-             QCoreApplication::postEvent(&later, new QEvent(QEvent::User));
-         }},
+        {"put off on the window", [this](auto call) { ui::putOff(*screen, call); }},
+        {"put off on another object", [&other](auto call) { ui::putOff(other, call); }},
+        {"on a timer of the window",
+         [this](auto call) { QTimer::singleShot(1, screen.get(), call); }},
+        {"put off on the window in the import", [this](auto call) { ui::putOff(*screen, call); },
+         true},
     };
     bool clickDone = false;
-    for (Put& p : puts) {
-        p.put([&p, &clickDone] {
+    std::vector<const char*> order;
+    const auto putOf = [&](Put& p) {
+        p.put([&p, &clickDone, &order] {
             p.ran = true;
             p.afterImport = clickDone;
+            order.push_back(p.how);
         });
+    };
+    for (Put& p : puts) {
+        if (!p.inRun) {
+            putOf(p);
+        }
     }
     struct PaintCount : QObject {
         int paints = 0;
@@ -338,20 +341,52 @@ TEST_F(FrmTransferTest, CallsPutOffBeforeALongImportRunAfterIt) {
             return false;
         }
     } painted;
+    // A run that would end before its counts were painted a few times is held at each block it
+    // reads until then (for some seconds at most): a fast machine reads the whole file in less
+    // than the moment between two paintings.
+    bool putInRun = false;
+    QElapsedTimer held;
+    files::setStepHook([&](const QString&) {
+        if (!putInRun) {
+            putInRun = true;
+            held.start();
+            for (Put& p : puts) {
+                if (p.inRun) {
+                    putOf(p);
+                }
+            }
+        }
+        if (painted.paints < 3 && !held.hasExpired(10000)) {
+            QThread::msleep(20);
+        }
+        return true;
+    });
     screen->countLabel(4)->installEventFilter(&painted);
     door.press({QStringLiteral("Изчиства")});
     QTest::mouseClick(screen->cmdImport(), Qt::LeftButton);
     clickDone = true;
+    files::setStepHook({});
     screen->countLabel(4)->removeEventFilter(&painted);
     ASSERT_EQ(door.choices().size(), 1u);
     EXPECT_EQ(count(4), QStringLiteral(" %1").arg(kLines));
-    EXPECT_GE(painted.paints, 2);
-    QTest::qWait(50);
+    EXPECT_GE(painted.paints, 3);
+    EXPECT_TRUE(putInRun);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return std::all_of(std::begin(puts), std::end(puts), [](const Put& p) { return p.ran; });
+    }));
     for (const Put& p : puts) {
         SCOPED_TRACE(p.how);
         EXPECT_TRUE(p.ran);
         EXPECT_TRUE(p.afterImport);
     }
+    // The calls put off in the order they were put off, the one put off in the import last.
+    std::vector<const char*> putOffOrder;
+    for (const char* how : order) {
+        if (std::string_view(how).starts_with("put off")) {
+            putOffOrder.push_back(how);
+        }
+    }
+    EXPECT_EQ(putOffOrder, (std::vector<const char*>{puts[0].how, puts[1].how, puts[3].how}));
 }
 
 TEST_F(FrmTransferTest, OtkazAtTheImportQuestionWritesNothing) {

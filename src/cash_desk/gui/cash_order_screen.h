@@ -154,6 +154,15 @@ public:
         }
     }
 
+    // The order lost its stored row: Save stores it as a new order, under the next number, as
+    // New gives it; the number box shows that number, unless it holds one the user typed.
+    void numberLost() override {
+        if (this->boxText(m_traits.numberName) ==
+            QString::number(m_traits.record->*m_traits.number)) {
+            cmdNo();
+        }
+    }
+
 private:
     static std::optional<std::int16_t> nextNumber(const CashOrderTraits<R>& t) {
         return NextOrderNumber(t.kind().store(), t.numberName);

@@ -11,6 +11,7 @@
 #include "documents/common/gui/screen_dialogs.h"
 #include "platform/gui/focus_loss.h"
 #include "platform/gui/fonts.h"
+#include "platform/gui/long_run.h"
 #include "platform/gui/start_in_sight.h"
 #include "platform/gui/units.h"
 #include "platform/storage/storage_error.h"
@@ -25,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -407,7 +407,7 @@ std::int32_t frmKasa::heldNumber() {
 
 void frmKasa::returnFocusLater(KasaColumn column) {
     m_returning = true;
-    QTimer::singleShot(0, this, [this, column] {
+    ui::putOff(*this, [this, column] {
         m_returning = false;
         if (!m_closing) {
             CurrentColumn = int(column);

@@ -75,7 +75,14 @@ public:
         : m_kind(kind), m_record(kind.record()), m_fromArchive(kind.fromArchiveFlag()),
           m_store(kind.store()), m_spec(std::move(def)), m_view(view),
           m_screen(kind.addScreen({.showRecord = [this] { m_view.showRecord(); },
-                                   .showNumber = [this] { m_view.showNumber(); },
+                                   .showNumber =
+                                       [this] {
+                                           m_view.showNumber();
+                                           // Told only when the number moved: to none here.
+                                           if (key() == 0) {
+                                               m_view.numberLost();
+                                           }
+                                       },
                                    .holdsTyping = [this] { return m_view.holdsTyping(); }})) {
         if (m_spec.title.isEmpty()) {
             m_spec.title = kind.info().title;

@@ -23,6 +23,10 @@ public:
     // The record's number changed under the screen (a renumbering took it away): repaint what
     // shows the number, leaving the boxes being typed in alone.
     virtual void showNumber() = 0;
+    // The document on screen lost its stored number (its table emptied by an import, a
+    // renumbering that did not find it): Save stores it anew. A screen that shows a number of the
+    // document's own shows the one that Save will give it.
+    virtual void numberLost() {}
     // The save choice: 0 cancel, 1 overwrite `current`, 2 save as `freeNumber`.
     virtual std::int16_t askSaveChoice(std::int32_t current, std::int32_t freeNumber) = 0;
     // The copy for reports: 2 when the user takes `freeNumber`.

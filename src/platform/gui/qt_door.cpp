@@ -1,6 +1,7 @@
 #include "platform/gui/qt_door.h"
 
 #include "platform/gui/focus_loss.h"
+#include "platform/gui/long_run.h"
 #include "platform/gui/start_in_sight.h"
 #include "platform/gui/text_as_told.h"
 #include "platform/gui/unbroken_names.h"
@@ -153,7 +154,7 @@ private:
     void fitSoon() {
         if (!m_pending) {
             m_pending = true;
-            QTimer::singleShot(0, this, [this] {
+            putOff(*this, [this] {
                 m_pending = false;
                 fit();
             });
@@ -357,11 +358,13 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == parent() && event->type() == QEvent::WindowActivate) {
             // After the window's own handling of its return.
-            QTimer::singleShot(0, m_box.data(), [box = m_box] {
-                if (box != nullptr && box->isActiveWindow()) {
-                    giveKeys(box);
-                }
-            });
+            if (m_box != nullptr) {
+                putOff(*m_box, [box = m_box] {
+                    if (box != nullptr && box->isActiveWindow()) {
+                        giveKeys(box);
+                    }
+                });
+            }
             deleteLater();
         }
         return QObject::eventFilter(watched, event);
@@ -386,7 +389,7 @@ void backToSubject() {
     if (subject == window) {
         return;
     }
-    QTimer::singleShot(0, subject, [box = QPointer<QWidget>(subject)] {
+    putOff(*subject, [box = QPointer<QWidget>(subject)] {
         if (box == nullptr || !box->window()->isVisible()) {
             return;
         }

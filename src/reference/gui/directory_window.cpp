@@ -2,6 +2,7 @@
 
 #include "core/gui/refusing_window.h"
 #include "platform/gui/focus_loss.h"
+#include "platform/gui/long_run.h"
 #include "platform/ui/message_door.h"
 
 #include <QCloseEvent>
@@ -9,7 +10,6 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 namespace tandril::reference {
 
@@ -100,7 +100,7 @@ void DirectoryWindow::returnFocusLater(std::function<void()> back) {
         return;
     }
     m_returning = true;
-    QTimer::singleShot(0, this, [window = QPointer<DirectoryWindow>(this), back = std::move(back)] {
+    ui::putOff(*this, [window = QPointer<DirectoryWindow>(this), back = std::move(back)] {
         if (window.isNull()) {
             return;
         }

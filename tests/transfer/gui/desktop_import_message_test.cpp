@@ -4,6 +4,7 @@
 #include "support/gui/drawn_texts.h"
 #include "support/gui/program_boxes.h"
 #include "support/gui/widget_helpers.h"
+#include "support/gui/window_manager_ping.h"
 #include "support/temp_folder.h"
 
 #include "app/kinds.h"
@@ -13,6 +14,7 @@
 #include "platform/codec.h"
 #include "platform/files.h"
 #include "platform/gui/fonts.h"
+#include "platform/gui/long_run.h"
 #include "platform/gui/qt_door.h"
 #include "platform/gui/units.h"
 #include "platform/ui/message_door.h"
@@ -27,6 +29,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegion>
@@ -83,6 +86,26 @@ protected:
         ASSERT_TRUE(test::WriteBytes(
             QDir(place.path()).filePath(QStringLiteral("Pln.TXT")),
             codec::toWindows1251(fields.join(QChar(u'\t')) + QStringLiteral("\r\n"))));
+    }
+    // A direct-debit file of kLongLines lines, written as the program exports one; its path,
+    // or nothing when it could not be written.
+    static constexpr int kLongLines = 30000;
+    QString writeLongIsk() {
+        documents::IskDocument order;
+        order.Kod = 1;
+        order.DoBanka = QStringLiteral("Банка ДСК");
+        documents::IskDocuments().write(order);
+        if (!ExportKind(*TransferKindOf(5), place.path())) {
+            return {};
+        }
+        const QString isk = QDir(place.path()).filePath(QStringLiteral("ISK.TXT"));
+        QFile file(isk);
+        if (!file.open(QIODevice::ReadOnly)) {
+            return {};
+        }
+        const QByteArray line = file.readAll();
+        file.close();
+        return test::WriteBytes(isk, line.repeated(kLongLines)) ? isk : QString();
     }
     // Ticks the kind with a click, as the user does.
     void tickWithMouse(std::int16_t code) {
@@ -221,18 +244,8 @@ using DesktopLongRun = DesktopImportMessage;
 // shows the window as it shows it once the run has ended, the counts aside.
 TEST_F(DesktopLongRun, ClosedBoxesLeaveNothingOverTheWindowWhileTheCountRuns) {
     writeCutTexts();
-    documents::IskDocument order;
-    order.Kod = 1;
-    order.DoBanka = QStringLiteral("Банка ДСК");
-    documents::IskDocuments().write(order);
-    ASSERT_TRUE(ExportKind(*TransferKindOf(5), place.path()));
-    const QString isk = QDir(place.path()).filePath(QStringLiteral("ISK.TXT"));
-    QFile file(isk);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray line = file.readAll();
-    file.close();
-    constexpr int kLines = 30000;
-    ASSERT_TRUE(test::WriteBytes(isk, line.repeated(kLines)));
+    const QString isk = writeLongIsk();
+    ASSERT_FALSE(isk.isEmpty());
     tickWithMouse(4);
     tickWithMouse(5);
 
@@ -274,7 +287,7 @@ TEST_F(DesktopLongRun, ClosedBoxesLeaveNothingOverTheWindowWhileTheCountRuns) {
     files::setStepHook({});
     ASSERT_FALSE(boxes.isEmpty());
     ASSERT_FALSE(during.isNull()) << "the run ended within " << kSettled << " ms of the box";
-    EXPECT_EQ(screen->countLabel(5)->text(), QStringLiteral(" %1").arg(kLines));
+    EXPECT_EQ(screen->countLabel(5)->text(), QStringLiteral(" %1").arg(kLongLines));
     EXPECT_NE(countThen, screen->countLabel(5)->text()) << "looked at once the run had ended";
     QTest::qWait(200);
     const QImage after = shownOnScreen(*screen);
@@ -294,6 +307,93 @@ TEST_F(DesktopLongRun, ClosedBoxesLeaveNothingOverTheWindowWhileTheCountRuns) {
                                 << bounds.height() << "; the boxes stood within " << stood.x()
                                 << "," << stood.y() << " " << stood.width() << "x"
                                 << stood.height();
+}
+
+// An import that counts for seconds still answers the window system, and a call the program put
+// off before the import runs only after it, as the user runs it: the question answered
+// "Изчиства" with the mouse, then 30,000 lines counted. Once the count runs, the window manager
+// pings the screen and another window of the program is enlarged: the ping is answered and the
+// window painted at its new size while the count still runs. A run that would end sooner is
+// held at each block it reads until both came (for some seconds at most): a fast machine reads
+// the whole file in less.
+TEST_F(DesktopLongRun, ALongImportAnswersTheWindowSystemAndRunsWhatWasPutOffAfterIt) {
+    const QString isk = writeLongIsk();
+    ASSERT_FALSE(isk.isEmpty());
+    tickWithMouse(5);
+    const bool onX = QGuiApplication::platformName() == QStringLiteral("xcb");
+
+    // A window the user can enlarge, and the size it was last painted at.
+    struct Painted : QWidget {
+        QSize at;
+        void paintEvent(QPaintEvent*) override {
+            QPainter(this).fillRect(rect(), Qt::white);
+            at = size();
+        }
+    } other;
+    other.setWindowTitle(QStringLiteral("Друг прозорец"));
+    other.resize(300, 200);
+    other.show();
+    ASSERT_TRUE(test::waitFramed(&other));
+    ASSERT_TRUE(test::showActive(screen.get()));
+    const QSize before = other.size();
+
+    bool importDone = false;
+    bool putOffRan = false;
+    bool ranAfterImport = false;
+    ui::putOff(*screen, [&] {
+        putOffRan = true;
+        ranAfterImport = importDone;
+    });
+
+    std::unique_ptr<test::WindowManagerPing> ping;
+    QElapsedTimer sent;
+    QString countWhenAnswered;
+    QString countWhenEnlarged;
+    files::setStepHook([&](const QString& step) {
+        const QString count = screen->countLabel(5)->text().trimmed();
+        if (!onX || step != QStringLiteral("read ") + isk || count.isEmpty()) {
+            return true;
+        }
+        if (!ping) {
+            ping = std::make_unique<test::WindowManagerPing>(*screen);
+            ping->enlarge(other, 150);
+            sent.start();
+            return true;
+        }
+        if (countWhenAnswered.isEmpty() && ping->answered()) {
+            countWhenAnswered = count;
+        }
+        if (countWhenEnlarged.isEmpty() && other.width() > before.width() &&
+            other.at == other.size()) {
+            countWhenEnlarged = count;
+        }
+        if ((countWhenAnswered.isEmpty() || countWhenEnlarged.isEmpty()) &&
+            !sent.hasExpired(15000)) {
+            QThread::msleep(10);
+        }
+        return true;
+    });
+    test::whenBoxSays(QStringLiteral("Преди запис изчиства таблиците?"),
+                      [&](QMessageBox& question) {
+                          EXPECT_TRUE(test::waitFramed(&question));
+                          test::clickKey(question, QStringLiteral("Изчиства"));
+                      });
+    QTest::mouseClick(screen->cmdImport(), Qt::LeftButton);
+    importDone = true;
+    files::setStepHook({});
+    EXPECT_EQ(screen->countLabel(5)->text(), QStringLiteral(" %1").arg(kLongLines));
+    if (onX) {
+        ASSERT_TRUE(ping && ping->sent()) << "no ping was sent while the count ran";
+        EXPECT_FALSE(countWhenAnswered.isEmpty()) << "the ping was not answered within the run";
+        EXPECT_NE(countWhenAnswered, QString::number(kLongLines));
+        EXPECT_FALSE(countWhenEnlarged.isEmpty())
+            << "the enlarged window was not painted at its size within the run: " << other.width()
+            << "x" << other.height() << ", painted at " << other.at.width() << "x"
+            << other.at.height();
+        EXPECT_NE(countWhenEnlarged, QString::number(kLongLines));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return putOffRan; }));
+    EXPECT_TRUE(ranAfterImport);
 }
 
 } // namespace

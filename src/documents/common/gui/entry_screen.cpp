@@ -7,6 +7,7 @@
 #include "documents/common/gui/screen_dialogs.h"
 #include "documents/common/replace_dialog.h"
 #include "platform/gui/units.h"
+#include "platform/gui/when_placed.h"
 #include "platform/print/printer_choice.h"
 #include "platform/ui/message_door.h"
 
@@ -15,7 +16,6 @@
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QStyle>
-#include <QTimer>
 #include <QToolButton>
 #include <algorithm>
 
@@ -317,22 +317,28 @@ void EntryScreen::showEvent(QShowEvent* event) {
     const std::optional<ClosedTyping> closed = m_kind.takeClosedTyping(closedKey());
     // The document lost its number while no window was open: the window says so as an open
     // one did, once it stands on the screen, whether or not it kept any typing.
-    if (m_kind.numberLostWhileClosed() || (closed && closed->kod != 0 && m_kind.recordKod() == 0)) {
-        // It speaks of this window: it stands over it, not over whichever window is active
-        // while this one is still coming up.
-        QTimer::singleShot(0, this, [this] {
+    const bool numberGone =
+        m_kind.numberLostWhileClosed() || (closed && closed->kod != 0 && m_kind.recordKod() == 0);
+    if (numberGone) {
+        // It speaks of this window: it stands over it, once the window manager has put the
+        // window in its place, not over whichever window is active while this one is still
+        // coming up.
+        ui::whenPlaced(*this, [this] {
             const ui::MessagesAbout about(this);
             m_kind.tellNumberLostWhileClosed();
         });
     }
-    if (!closed || closed->companions.size() != m_closedRefused.size()) {
-        return;
+    if (closed && closed->companions.size() == m_closedRefused.size()) {
+        restoreTyped(closed->own);
+        m_closedRefused = closed->companions;
+        // A working copy shows what it kept as it was; a repaint would put the record back.
+        if (!m_spec.copyOnlyOnSave) {
+            showChanges();
+        }
     }
-    restoreTyped(closed->own);
-    m_closedRefused = closed->companions;
-    // A working copy shows what it kept as it was; a repaint would put the record back.
-    if (!m_spec.copyOnlyOnSave) {
-        showChanges();
+    // Over what the window kept: a number typed in it stays.
+    if (numberGone) {
+        numberLost();
     }
 }
 
