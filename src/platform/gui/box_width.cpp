@@ -59,8 +59,10 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         QString typed;
         if (event->type() == QEvent::KeyPress) {
+            // A key with Ctrl, Alt or Meta is a command (Ctrl+A selects all, Ctrl+V pastes),
+            // whatever text it carries.
             auto* key = static_cast<QKeyEvent*>(event);
-            if (!key->matches(QKeySequence::Paste)) {
+            if (!(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
                 typed = key->text();
             }
         } else if (event->type() == QEvent::InputMethod) {

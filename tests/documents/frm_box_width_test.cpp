@@ -1,0 +1,262 @@
+// Every text box of every entry screen and of its companion windows holds no more than its field
+// stores: typing stops at the field's width; a paste past it keeps what fits, and the user is
+// told which box it was and how many characters were left out; after Save the table holds what
+// the box shows, and Print draws it. A pick fills a box with the whole stored text, past a
+// typing limit narrower than its field. A cut never splits a character.
+#include "support/gui/every_window.h"
+#include "support/gui/menu_screen_fixture.h"
+#include "support/pdf_text.h"
+#include "support/typed_texts.h"
+
+#include "documents/counter_documents/raz_record.h"
+#include "documents/foreign_currency/frm_buy_valuta.h"
+#include "find/list_line.h"
+#include "platform/text_fit.h"
+#include "reference/klient_table.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace tandril {
+namespace {
+
+// What a user puts into a box of this name: words where the field holds words, a code where it
+// holds one; longer than the field, so that the box has to stop it.
+QString textPast(const QString& box, int width) {
+    const QString name = box.toLower();
+    QString text;
+    if (name.startsWith(QStringLiteral("iban"))) {
+        text = QStringLiteral("BG80BNBG96611020345678");
+    } else if (name.startsWith(QStringLiteral("bic"))) {
+        text = QStringLiteral("UNCRBGSFXXX");
+    } else {
+        text = test::typedWords(box, 1000).value_or(
+            QStringLiteral("Пробен текст за поле без думи от списъка"));
+    }
+    while (text.size() <= width + 10) {
+        text += QStringLiteral(" ") + text;
+    }
+    return text;
+}
+
+// A text as the table and the paper keep it: line breaks are blanks, no blanks at the ends.
+QString asStored(const QString& text) {
+    QString one = text;
+    one.replace(QChar(u'\r'), QChar(u' ')).replace(QChar(u'\n'), QChar(u' '));
+    return one.trimmed();
+}
+
+// A printed text with nothing that spaces it out: the paper may set a value in boxes of one
+// letter each, or over several lines.
+QString unspaced(const QString& text) {
+    QString letters;
+    for (const QChar c : text) {
+        if (!c.isSpace()) {
+            letters += c.toUpper();
+        }
+    }
+    return letters;
+}
+
+// The boxes of a window that hold a text of a field's width.
+std::vector<int> widthBoxes(const documents::BoxForm& form) {
+    std::vector<int> boxes;
+    for (int i = 0; i < form.boxCount(); ++i) {
+        const documents::BoxSpec& def = form.boxSpec(i);
+        const bool typed = def.type == documents::BoxType::Text ||
+                           def.type == documents::BoxType::Combo;
+        // A box whose rule reads its text as a value (a date, a number) is judged by that rule.
+        if (typed && !def.rule.stop && (def.rule.width > 0 || def.maxLength > 0)) {
+            boxes.push_back(i);
+        }
+    }
+    return boxes;
+}
+
+int widthOf(const documents::BoxSpec& def) {
+    return def.rule.width > 0 ? def.rule.width : def.maxLength;
+}
+
+int typingLimitOf(const documents::BoxSpec& def) {
+    return def.maxLength > 0 ? std::min(def.maxLength, widthOf(def)) : widthOf(def);
+}
+
+// The widget the keys go to: an editable combo box's line.
+QWidget* keysOf(QWidget* box) {
+    if (auto* combo = qobject_cast<QComboBox*>(box)) {
+        return combo->lineEdit();
+    }
+    return box;
+}
+
+class BoxWidthTest : public test::MenuScreenFixture {
+protected:
+    // The box emptied and `text` pasted into it with Ctrl+V, as copied from another program.
+    void paste(QWidget* box, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QWidget* keys = keysOf(box);
+        QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(keys, Qt::Key_Delete);
+        QTest::keyClick(keys, Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();
+    }
+
+    // The box's whole text shown, whichever page of its window holds it.
+    void bringUp(documents::BoxForm& form, QWidget* box) {
+        if (!box->isVisible()) {
+            if (auto* buy = dynamic_cast<documents::frmBuyValuta*>(&form)) {
+                QTest::mouseClick(buy->pageKey(), Qt::LeftButton);
+                QApplication::processEvents();
+            }
+        }
+        test::focusBox(keysOf(box));
+    }
+
+    // Pasted past its width and typed past it, the box holds its field's width; the paste is
+    // told once, naming the box; the typing is not. Faults are one line each.
+    QStringList fillPastWidth(documents::BoxForm& form, int i, const QString& where) {
+        QStringList faults;
+        const documents::BoxSpec& def = form.boxSpec(i);
+        const QString at = where + QStringLiteral(" ") + def.name + QStringLiteral(": ");
+        QWidget* box = form.box(i);
+        if (def.label.trimmed().isEmpty()) {
+            faults << at + QStringLiteral("no caption to name it by");
+        }
+        bringUp(form, box);
+        if (!keysOf(box)->hasFocus()) {
+            return faults << at + QStringLiteral("takes no focus");
+        }
+        const int width = widthOf(def);
+        const QString past = textPast(def.name, width);
+
+        // Typed: up to the typing limit, a little at a time past the text pasted first.
+        const int typingLimit = typingLimitOf(def);
+        door.clear();
+        paste(box, past.left(typingLimit - 3));
+        test::typeText(keysOf(box), past.mid(typingLimit - 3, 9));
+        QApplication::processEvents();
+        if (form.boxText(i) != past.left(typingLimit)) {
+            faults << at + QStringLiteral("typed, holds %1 characters of %2")
+                               .arg(form.boxText(i).size())
+                               .arg(typingLimit);
+        }
+        if (!door.texts().isEmpty()) {
+            faults << at + QStringLiteral("typing told „%1“").arg(door.texts().join(u'|'));
+        }
+
+        // Pasted: the field's width kept, the rest told.
+        door.clear();
+        paste(box, past);
+        const QString told = ui::leftOutMessage(def.label, width,
+                                                ui::characterCount(past.mid(width)));
+        if (!QTest::qWaitFor([this] { return !door.texts().isEmpty(); }, 5000) ||
+            door.texts() != QStringList{told}) {
+            faults << at + QStringLiteral("pasted, told „%1“, not „%2“")
+                               .arg(door.texts().join(u'|'), told);
+        }
+        if (form.boxText(i) != past.left(width)) {
+            faults << at + QStringLiteral("pasted, holds „%1“, not „%2“")
+                               .arg(form.boxText(i), past.left(width));
+        }
+        return faults;
+    }
+};
+
+// One table over every such box of every window: its width, the paste, the typing; then Save,
+// and what each box shows the table holds and the paper draws.
+TEST_F(BoxWidthTest, EveryTextBoxOfEveryWindowHoldsNoMoreThanItsFieldAndAgreesWithTableAndPaper) {
+    QStringList faults;
+    int boxes = 0;
+    for (const QString& menu : test::windowMenuItems()) {
+        const core::WindowEntry* entry = core::RegisteredWindow(menu);
+        if (entry == nullptr || !entry->create) {
+            continue;
+        }
+        {
+            QPointer<QWidget> probe = entry->create();
+            const bool isScreen = qobject_cast<documents::EntryScreen*>(probe.data()) != nullptr;
+            if (probe) {
+                probe->close();
+                delete probe.data();
+            }
+            QApplication::processEvents();
+            if (!isScreen) {
+                continue;
+            }
+        }
+        SCOPED_TRACE(menu.toStdString());
+        openFromMenu(menu.toLatin1().constData());
+        startNew();
+        documents::DocumentKind* kind = nullptr;
+        for (documents::DocumentKind* k : documents::DocumentKinds()) {
+            if (k->hasScreen()) {
+                kind = k;
+            }
+        }
+        ASSERT_NE(kind, nullptr);
+
+        std::vector<QPointer<documents::BoxForm>> windows{screen.data()};
+        for (int c = 0; screen->companionKey(c) != nullptr; ++c) {
+            QTest::mouseClick(screen->companionKey(c), Qt::LeftButton);
+            QApplication::processEvents();
+            windows.emplace_back(screen->companion(c));
+        }
+        for (const auto& form : windows) {
+            ASSERT_TRUE(form != nullptr && test::showActive(form));
+            for (const int i : widthBoxes(*form)) {
+                faults << fillPastWidth(*form, i, menu);
+                ++boxes;
+            }
+        }
+
+        // Save: what each box shows is what its column holds.
+        screen->activateWindow();
+        door.clear();
+        const std::int64_t before = kind->mainTable().count();
+        press("cmdSave");
+        if (kind->mainTable().count() != before + 1) {
+            faults << menu + QStringLiteral(": nothing stored; told „%1“")
+                                 .arg(door.texts().join(u'|'));
+            continue;
+        }
+        QFile::remove(pdf);
+        press("cmdPrint");
+        const QString printed = unspaced(test::pdfFlowText(pdf));
+        if (printed.isEmpty()) {
+            faults << menu + QStringLiteral(": nothing printed");
+        }
+        for (const auto& form : windows) {
+            for (const int i : widthBoxes(*form)) {
+                const QString name = form->boxSpec(i).name;
+                const QString shown = asStored(form->boxText(i));
+                const std::optional<QString> stored = kind->storedText(name);
+                if (!stored) {
+                    faults << menu + QStringLiteral(" ") + name + QStringLiteral(": no column");
+                } else if (asStored(*stored) != shown) {
+                    faults << menu + QStringLiteral(" ") + name +
+                                  QStringLiteral(": shows „%1“, stored „%2“")
+                                      .arg(shown, asStored(*stored));
+                }
+                if (!printed.contains(unspaced(shown))) {
+                    faults << menu + QStringLiteral(" ") + name +
+                                  QStringLiteral(": „%1“ not printed").arg(shown);
+                }
+            }
+        }
+        press("cmdExit");
+        QApplication::processEvents();
+    }
+    EXPECT_GT(boxes, 100);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n"
+                                  << faults.join(u'\n').toStdString();
+}
+
+} // namespace
+} // namespace tandril
