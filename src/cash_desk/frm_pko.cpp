@@ -22,12 +22,16 @@ CaptionSpec caption(const QString& text, QRect twips, double points = 8.25,
 std::vector<BoxSpec> boxTable() {
     R& r = PKORecord;
     std::vector<BoxSpec> boxes{
-        labelled(QStringLiteral("организация"), cashBox("FirmaPKO", documents::textRule(r, &R::Firma), tw(330, 480, 5715, 255))),
-        labelled(QStringLiteral("БУЛСТАТ"), cashBox("Bulstat", documents::textRule(r, &R::Bulstat), tw(6120, 480, 1485, 255))),
+        labelled(QStringLiteral("организация"),
+                 cashBox("FirmaPKO", documents::textRule(r, &R::Firma), tw(330, 480, 5715, 255))),
+        labelled(QStringLiteral("БУЛСТАТ"),
+                 cashBox("Bulstat", documents::textRule(r, &R::Bulstat), tw(6120, 480, 1485, 255))),
         cashBox("PKOno", orderNumberRule(r, &R::PKOno), tw(5340, 1320, 990, 240)),
         cashBox("pDate", orderDateRule(r, &R::pDate), tw(6480, 1320, 1140, 240)),
-        labelled(QStringLiteral("Да се приеме от:"), cashBox("Vnositel", trimmedTextRule(r, &R::vnositel), tw(330, 1860, 7305, 525))),
-        labelled(QStringLiteral("За/срещу:"), cashBox("Osnovanie", trimmedTextRule(r, &R::osnovanie), tw(330, 2640, 7275, 525))),
+        labelled(QStringLiteral("Да се приеме от:"),
+                 cashBox("Vnositel", trimmedTextRule(r, &R::vnositel), tw(330, 1860, 7305, 525))),
+        labelled(QStringLiteral("За/срещу:"),
+                 cashBox("Osnovanie", trimmedTextRule(r, &R::osnovanie), tw(330, 2640, 7275, 525))),
         cashBox("suma", orderAmountRule(r, &R::suma), tw(1020, 3330, 2745, 315)),
         cashBox("slovom", orderWordsRule(r, &R::suma), tw(330, 3960, 7305, 525)),
     };

@@ -30,8 +30,7 @@ QString characters(qsizetype count) {
 
 } // namespace
 
-Fitted fitInsertion(const QString& before, const QString& after, qsizetype cursor,
-                    qsizetype room) {
+Fitted fitInsertion(const QString& before, const QString& after, qsizetype cursor, qsizetype room) {
     cursor = std::clamp<qsizetype>(cursor, 0, after.size());
     if (after.size() <= room) {
         return {after, cursor, {}};
@@ -45,8 +44,7 @@ Fitted fitInsertion(const QString& before, const QString& after, qsizetype curso
         ++head;
     }
     const QString inserted = after.mid(head, cursor - head);
-    const qsizetype keep =
-        wholeCharactersIn(inserted, inserted.size() - (after.size() - room));
+    const qsizetype keep = wholeCharactersIn(inserted, inserted.size() - (after.size() - room));
     return {after.left(head) + inserted.left(keep) + after.right(tail), head + keep,
             inserted.mid(keep)};
 }
@@ -64,9 +62,9 @@ QString leftOutMessage(const QString& caption, int width, qsizetype leftOut) {
     const QString box = caption.trimmed().isEmpty()
                             ? QStringLiteral("Полето")
                             : QStringLiteral("Полето „%1“").arg(caption.trimmed());
-    const QString left = leftOut == 1 ? QStringLiteral("1 знак не се побра и е пропуснат")
-                                      : QStringLiteral("%1 не се побраха и са пропуснати")
-                                            .arg(characters(leftOut));
+    const QString left =
+        leftOut == 1 ? QStringLiteral("1 знак не се побра и е пропуснат")
+                     : QStringLiteral("%1 не се побраха и са пропуснати").arg(characters(leftOut));
     return QStringLiteral("%1 побира %2.\r\nОт вмъкнатия текст %3.")
         .arg(box, characters(width), left);
 }

@@ -17,8 +17,7 @@ struct Fitted {
 // `after` is `before` with one stretch, ending at `cursor`, put in place of another: when it is
 // longer than `room` places, the stretch keeps as much of its start as fits. The text around it
 // is never cut, even where it alone takes more than the room.
-Fitted fitInsertion(const QString& before, const QString& after, qsizetype cursor,
-                    qsizetype room);
+Fitted fitInsertion(const QString& before, const QString& after, qsizetype cursor, qsizetype room);
 // The characters a user sees in `text` (an emoji, a letter with its accent: one each).
 qsizetype characterCount(const QString& text);
 // What the user is told when a box of `width` places, named by `caption`, kept only part of

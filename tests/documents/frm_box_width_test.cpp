@@ -11,10 +11,13 @@
 #include "documents/counter_documents/raz_record.h"
 #include "documents/foreign_currency/frm_buy_valuta.h"
 #include "find/list_line.h"
+#include "platform/storage/sqlite.h"
+#include "platform/storage/storage_error.h"
 #include "platform/text_fit.h"
 #include "reference/klient_table.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileInfo>
@@ -54,15 +57,55 @@ QString asStored(const QString& text) {
 }
 
 // A printed text with nothing that spaces it out: the paper may set a value in boxes of one
-// letter each, or over several lines.
+// letter each, or over several lines (and a dash that ends a line is read as a word broken
+// there).
 QString unspaced(const QString& text) {
     QString letters;
     for (const QChar c : text) {
-        if (!c.isSpace()) {
+        if (!c.isSpace() && c != QChar(u'-')) {
             letters += c.toUpper();
         }
     }
     return letters;
+}
+
+// What the paper draws of what a box shows: the foreign-currency order prints a country as its
+// code, the first three characters, one to a cell.
+QString printedOf(const QString& menu, const QString& box, const QString& shown) {
+    if (menu == QStringLiteral("mnuMNKP") && box.startsWith(QStringLiteral("country"))) {
+        return shown.left(3);
+    }
+    return shown;
+}
+
+// The column a box's field is stored in: a page's box names its page in brackets, a cash
+// order's firm box its kind.
+QString columnOf(const QString& box) {
+    QString column = box;
+    column.remove(QChar(u'(')).remove(QChar(u')'));
+    for (const char* kind : {"PKO", "RKO"}) {
+        if (column.endsWith(QLatin1String(kind)) && column.size() > 3) {
+            column.chop(3);
+        }
+    }
+    return column;
+}
+
+// What the table holds in `column` of the document the kind's record holds, as any SQLite tool
+// reads it.
+std::optional<QString> storedText(documents::DocumentKind& kind, const QString& column) {
+    storage::TableStoreBase& table = kind.mainTable();
+    try {
+        storage::Statement read(
+            table.connection(),
+            QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE kod = ?").arg(column, table.table()));
+        read.bind(1, std::int64_t(kind.recordKod()));
+        if (read.step()) {
+            return read.text(0);
+        }
+    } catch (const storage::StorageError&) {
+    }
+    return std::nullopt;
 }
 
 // The boxes of a window that hold a text of a field's width.
@@ -70,8 +113,8 @@ std::vector<int> widthBoxes(const documents::BoxForm& form) {
     std::vector<int> boxes;
     for (int i = 0; i < form.boxCount(); ++i) {
         const documents::BoxSpec& def = form.boxSpec(i);
-        const bool typed = def.type == documents::BoxType::Text ||
-                           def.type == documents::BoxType::Combo;
+        const bool typed =
+            def.type == documents::BoxType::Text || def.type == documents::BoxType::Combo;
         // A box whose rule reads its text as a value (a date, a number) is judged by that rule.
         if (typed && !def.rule.stop && (def.rule.width > 0 || def.maxLength > 0)) {
             boxes.push_back(i);
@@ -154,8 +197,8 @@ protected:
         // Pasted: the field's width kept, the rest told.
         door.clear();
         paste(box, past);
-        const QString told = ui::leftOutMessage(def.label, width,
-                                                ui::characterCount(past.mid(width)));
+        const QString told =
+            ui::leftOutMessage(def.label, width, ui::characterCount(past.mid(width)));
         if (!QTest::qWaitFor([this] { return !door.texts().isEmpty(); }, 5000) ||
             door.texts() != QStringList{told}) {
             faults << at + QStringLiteral("pasted, told „%1“, not „%2“")
@@ -226,6 +269,12 @@ TEST_F(BoxWidthTest, EveryTextBoxOfEveryWindowHoldsNoMoreThanItsFieldAndAgreesWi
                                  .arg(door.texts().join(u'|'));
             continue;
         }
+        // Part two goes onto the paper too, where the screen prints it on request.
+        for (QCheckBox* variant : screen->findChildren<QCheckBox*>()) {
+            if (variant->text().contains(QStringLiteral("част втора")) && !variant->isChecked()) {
+                QTest::mouseClick(variant, Qt::LeftButton);
+            }
+        }
         QFile::remove(pdf);
         press("cmdPrint");
         const QString printed = unspaced(test::pdfFlowText(pdf));
@@ -236,7 +285,7 @@ TEST_F(BoxWidthTest, EveryTextBoxOfEveryWindowHoldsNoMoreThanItsFieldAndAgreesWi
             for (const int i : widthBoxes(*form)) {
                 const QString name = form->boxSpec(i).name;
                 const QString shown = asStored(form->boxText(i));
-                const std::optional<QString> stored = kind->storedText(name);
+                const std::optional<QString> stored = storedText(*kind, columnOf(name));
                 if (!stored) {
                     faults << menu + QStringLiteral(" ") + name + QStringLiteral(": no column");
                 } else if (asStored(*stored) != shown) {
@@ -244,9 +293,11 @@ TEST_F(BoxWidthTest, EveryTextBoxOfEveryWindowHoldsNoMoreThanItsFieldAndAgreesWi
                                   QStringLiteral(": shows „%1“, stored „%2“")
                                       .arg(shown, asStored(*stored));
                 }
-                if (!printed.contains(unspaced(shown))) {
+                if (!printed.contains(unspaced(printedOf(menu, name, shown)))) {
+                    const qsizetype at = printed.indexOf(unspaced(shown).left(10));
                     faults << menu + QStringLiteral(" ") + name +
-                                  QStringLiteral(": „%1“ not printed").arg(shown);
+                                  QStringLiteral(": „%1“ not printed: „%2“")
+                                      .arg(shown, at < 0 ? QString() : printed.mid(at, 200));
                 }
             }
         }

@@ -38,8 +38,7 @@ documents::BoxRule trimmedTextRule(R& record, storage::FixedText<N> R::*member) 
                 (record.*member) =
                     core::trimBlanks(documents::storedText(text, documents::Stored::OneLine));
             },
-            [&record, member] { return (record.*member).trimmed(); },
-            N};
+            [&record, member] { return (record.*member).trimmed(); }, N};
 }
 // The order number: digits, 0 for zero; a text that is no whole number (letters, out of range)
 // is told when the box is left and stops Save and Print, as an amount does.

@@ -29,8 +29,7 @@ int widest(const BoxWidth& width) {
 // Where typing stops: the typing limit, but a text the program put into the box past it (a
 // bank's whole name from the directory) may be edited at its own length.
 qsizetype typingRoom(const BoxWidth& width, qsizetype length) {
-    const int limit =
-        width.typing > 0 ? std::min(width.typing, widest(width)) : widest(width);
+    const int limit = width.typing > 0 ? std::min(width.typing, widest(width)) : widest(width);
     return std::max<qsizetype>(limit, std::min<qsizetype>(widest(width), length));
 }
 
@@ -133,8 +132,7 @@ bool hasWidth(const BoxWidth& width) {
 
 WidthKeeper* keepLineToWidth(QLineEdit& box, const BoxWidth& width) {
     auto* keeper = new WidthKeeper(box, width, [line = &box] {
-        return std::pair<qsizetype, qsizetype>(line->text().size(),
-                                               line->selectedText().size());
+        return std::pair<qsizetype, qsizetype>(line->text().size(), line->selectedText().size());
     });
     box.setValidator(new WidthValidator(box, *keeper));
     return keeper;
@@ -180,7 +178,8 @@ void keepToWidth(QPlainTextEdit& box, const BoxWidth& width) {
                 QTextCursor cut(box.document());
                 cut.joinPreviousEditBlock();
                 cut.setPosition(int(fitted.cursor));
-                cut.setPosition(int(fitted.cursor + fitted.leftOut.size()), QTextCursor::KeepAnchor);
+                cut.setPosition(int(fitted.cursor + fitted.leftOut.size()),
+                                QTextCursor::KeepAnchor);
                 cut.removeSelectedText();
                 cut.endEditBlock();
                 QTextCursor caret = box.textCursor();

@@ -25,17 +25,10 @@ namespace {
 
 // A box its table gives no caption is named by the caption of its field, the one an import's
 // messages name it by: a message about the box (a paste cut to the field) says which it was.
-std::vector<BoxSpec> namedByFields(std::vector<BoxSpec> boxes, const KindInfo& kind) {
+std::vector<BoxSpec> namedByFields(std::vector<BoxSpec> boxes, const DocumentKind& kind) {
     for (BoxSpec& box : boxes) {
-        if (!box.label.isEmpty() || !box.rule.caption.isEmpty()) {
-            continue;
-        }
-        for (const TransferField& field : kind.transferFields) {
-            if (!field.caption.isEmpty() &&
-                field.column.compare(box.name, Qt::CaseInsensitive) == 0) {
-                box.label = field.caption;
-                break;
-            }
+        if (box.label.isEmpty() && box.rule.caption.isEmpty()) {
+            box.label = kind.fieldCaption(box.name);
         }
     }
     return boxes;
@@ -115,7 +108,7 @@ EntryScreen::EntryScreen(EntryScreenSpec def, DocumentKind& kind, QWidget* paren
 
     setAttribute(Qt::WA_DeleteOnClose);
     // The form keeps them from here.
-    setBoxes(namedByFields(std::move(m_spec.boxes), m_kind.info()));
+    setBoxes(namedByFields(std::move(m_spec.boxes), m_kind));
     if (m_spec.printVariant) {
         m_variant = new QCheckBox(m_spec.printVariant->caption, this);
         m_variant->setObjectName(m_spec.printVariant->name);
@@ -273,7 +266,7 @@ CompanionWindow* EntryScreen::showCompanion(int index) {
     auto& window = m_companions[std::size_t(index)];
     if (!window) {
         CompanionSpec made = m_spec.companions[std::size_t(index)].create();
-        made.boxes = namedByFields(std::move(made.boxes), m_kind.info());
+        made.boxes = namedByFields(std::move(made.boxes), m_kind);
         window = new CompanionWindow(made);
         window->restoreTyped(m_closedRefused[std::size_t(index)]);
         m_closedRefused[std::size_t(index)].clear();
