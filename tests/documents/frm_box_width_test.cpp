@@ -20,12 +20,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace tandril {
 namespace {
@@ -307,6 +309,124 @@ TEST_F(BoxWidthTest, EveryTextBoxOfEveryWindowHoldsNoMoreThanItsFieldAndAgreesWi
     EXPECT_GT(boxes, 100);
     EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n"
                                   << faults.join(u'\n').toStdString();
+}
+
+// The counterparty key fills the bank box with the whole stored bank name, past the box's typing
+// limit of 55 up to its field of 85; Save stores it whole. Typing then stops where the text
+// stands, and once it is shorter, at the typing limit.
+TEST_F(BoxWidthTest, APickFillsTheBankBoxWithTheWholeStoredNameAndTypingStaysWithinTheLimit) {
+    const QString bank = textPast(QStringLiteral("Bankap"), 85).left(85);
+    ASSERT_EQ(bank.size(), 85);
+    reference::KlientRow k;
+    k.Kod = 7;
+    k.KlIme = QStringLiteral("Строителна компания Родопи Инвест ЕООД");
+    k.BankIme = bank;
+    k.IBAN = QStringLiteral("BG80BNBG96611020345678");
+    reference::KlientTable().write(k);
+    for (const auto& [menu, tag, bankBox] :
+         {std::tuple{"mnuRaz", "Raz", "BankaN"}, std::tuple{"mnuVnos", "Vnos", "Bankap"}}) {
+        SCOPED_TRACE(menu);
+        openFromMenu(menu);
+        startNew();
+        picked = find::NumberField(7) + QStringLiteral(" | СТРОИТЕЛНА");
+        door.type({std::nullopt});
+        QTest::mouseClick(screen->key(QStringLiteral("cmdFindN")), Qt::LeftButton);
+        QApplication::processEvents();
+        QWidget* box = screen->box(QString::fromLatin1(bankBox));
+        EXPECT_EQ(screen->boxText(QString::fromLatin1(bankBox)), bank);
+
+        const std::int64_t before = storedCount(tag);
+        press("cmdSave");
+        ASSERT_EQ(storedCount(tag), before + 1);
+        EXPECT_EQ(storedText(*kindOf(tag), QString::fromLatin1(bankBox)).value_or(QString()), bank);
+
+        test::focusBox(box);
+        QTest::keyClick(box, Qt::Key_End);
+        test::typeText(box, QStringLiteral("Б"));
+        EXPECT_EQ(screen->boxText(QString::fromLatin1(bankBox)), bank);
+        for (int i = 0; i < 40; ++i) {
+            QTest::keyClick(box, Qt::Key_Backspace);
+        }
+        test::typeText(box, QStringLiteral("клон Бургас и още"));
+        EXPECT_EQ(screen->boxText(QString::fromLatin1(bankBox)).toStdString(),
+                  (bank.left(45) + QStringLiteral("клон Бурга")).toStdString());
+        EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+        press("cmdExit");
+    }
+}
+
+// An emoji takes the two places the store gives it and is kept or left out whole: typed into
+// the last place it is held back; pasted where only its first half fits it is left out with
+// what follows, and told as one character.
+TEST_F(BoxWidthTest, AnEmojiIsKeptOrLeftOutWhole) {
+    const QString smile = QString::fromUtf8("\U0001F600");
+    openFromMenu("mnuRKO");
+    startNew();
+    QWidget* egn = screen->box(QStringLiteral("EGN"));
+    test::focusBox(egn);
+    test::typeText(egn, QStringLiteral("12345678901"));
+    QTest::sendKeyEvent(QTest::Click, egn, Qt::Key_unknown, smile, Qt::NoModifier);
+    EXPECT_EQ(screen->boxText(QStringLiteral("EGN")), QStringLiteral("12345678901"));
+
+    door.clear();
+    paste(egn, QStringLiteral("1234567890") + smile + QStringLiteral("Я") + smile);
+    EXPECT_EQ(screen->boxText(QStringLiteral("EGN")), QStringLiteral("1234567890") + smile);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !door.texts().isEmpty(); }, 5000));
+    EXPECT_EQ(door.texts(), QStringList{ui::leftOutMessage(QStringLiteral("ЕГН"), 12, 2)});
+
+    door.clear();
+    paste(egn, QStringLiteral("12345678901") + smile);
+    EXPECT_EQ(screen->boxText(QStringLiteral("EGN")), QStringLiteral("12345678901"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !door.texts().isEmpty(); }, 5000));
+    EXPECT_EQ(door.texts(), QStringList{ui::leftOutMessage(QStringLiteral("ЕГН"), 12, 1)});
+
+    // Saved, the table holds what the box shows, the emoji whole.
+    paste(egn, QStringLiteral("1234567890") + smile);
+    door.clear();
+    press("cmdSave");
+    EXPECT_EQ(storedText(*kindOf("RKO"), QStringLiteral("egn")).value_or(QString()),
+              QStringLiteral("1234567890") + smile);
+}
+
+// Text dropped onto a box, from another program or another box, keeps what fits where it is
+// dropped, in a box of one line and in one of several, and is told as a paste is.
+TEST_F(BoxWidthTest, ADropPastTheWidthKeepsWhatFitsAndIsTold) {
+    openFromMenu("mnuPKO");
+    startNew();
+    const struct {
+        const char* box;
+        const char* caption;
+        int width;
+    } cases[] = {{"Vnositel", "Да се приеме от:", 150}, {"Bulstat", "БУЛСТАТ", 15}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        QWidget* box = screen->box(QString::fromLatin1(c.box));
+        test::focusBox(box);
+        paste(box, QString());
+        const QString dropped = textPast(QStringLiteral("vnositel"), c.width);
+        QMimeData data;
+        data.setText(dropped);
+        QWidget* target = box;
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(box)) {
+            target = plain->viewport();
+        }
+        const QPoint at(5, 5);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        door.clear();
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        QApplication::processEvents();
+        EXPECT_EQ(screen->boxText(QString::fromLatin1(c.box)).toStdString(),
+                  dropped.left(c.width).toStdString());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !door.texts().isEmpty(); }, 5000));
+        EXPECT_EQ(
+            door.texts().join(u'|').toStdString(),
+            ui::leftOutMessage(QString::fromUtf8(c.caption), c.width, dropped.size() - c.width)
+                .toStdString());
+    }
 }
 
 } // namespace
