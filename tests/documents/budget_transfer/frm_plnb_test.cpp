@@ -174,7 +174,9 @@ TEST_F(FrmPlnBTest, BoxesShowTheirFieldsAsTheFormWantsThem) {
     // A box takes no more than its field holds: the typing stops there.
     for (const auto& [name, width] : std::vector<std::pair<const char*, int>>{
              {"Bulstat", 15}, {"egn", 15}, {"LNC", 15}, {"BICn", 15}, {"PayTypen", 10}}) {
-        EXPECT_EQ(lineOf(name)->maxLength(), width) << name;
+        type(name, QString(20, QChar(u'7')));
+        EXPECT_EQ(text(name), QString(width, QChar(u'7'))) << name;
+        leave();
     }
     type("PayTypen", QString(15, QChar(u'7')));
     leave();
