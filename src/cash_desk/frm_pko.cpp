@@ -7,7 +7,6 @@ namespace tandril::cash_desk {
 
 using documents::BoxSpec;
 using documents::CaptionSpec;
-using documents::labelled;
 using documents::tw;
 
 namespace {
@@ -22,16 +21,15 @@ CaptionSpec caption(const QString& text, QRect twips, double points = 8.25,
 std::vector<BoxSpec> boxTable() {
     R& r = PKORecord;
     std::vector<BoxSpec> boxes{
-        labelled(QStringLiteral("организация"),
-                 cashBox("FirmaPKO", documents::textRule(r, &R::Firma), tw(330, 480, 5715, 255))),
-        labelled(QStringLiteral("БУЛСТАТ"),
-                 cashBox("Bulstat", documents::textRule(r, &R::Bulstat), tw(6120, 480, 1485, 255))),
+        // Named as its field is named in the transfer file.
+        documents::labelled(
+            QStringLiteral("Организация"),
+            cashBox("FirmaPKO", documents::textRule(r, &R::Firma), tw(330, 480, 5715, 255))),
+        cashBox("Bulstat", documents::textRule(r, &R::Bulstat), tw(6120, 480, 1485, 255)),
         cashBox("PKOno", orderNumberRule(r, &R::PKOno), tw(5340, 1320, 990, 240)),
         cashBox("pDate", orderDateRule(r, &R::pDate), tw(6480, 1320, 1140, 240)),
-        labelled(QStringLiteral("Да се приеме от:"),
-                 cashBox("Vnositel", trimmedTextRule(r, &R::vnositel), tw(330, 1860, 7305, 525))),
-        labelled(QStringLiteral("За/срещу:"),
-                 cashBox("Osnovanie", trimmedTextRule(r, &R::osnovanie), tw(330, 2640, 7275, 525))),
+        cashBox("Vnositel", trimmedTextRule(r, &R::vnositel), tw(330, 1860, 7305, 525)),
+        cashBox("Osnovanie", trimmedTextRule(r, &R::osnovanie), tw(330, 2640, 7275, 525)),
         cashBox("suma", orderAmountRule(r, &R::suma), tw(1020, 3330, 2745, 315)),
         cashBox("slovom", orderWordsRule(r, &R::suma), tw(330, 3960, 7305, 525)),
     };

@@ -7,7 +7,6 @@ namespace tandril::cash_desk {
 
 using documents::BoxSpec;
 using documents::CaptionSpec;
-using documents::labelled;
 using documents::tw;
 
 namespace {
@@ -22,29 +21,20 @@ std::vector<BoxSpec> boxTable() {
     R& r = RKORecord;
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignVCenter;
     std::vector<BoxSpec> boxes{
-        labelled(QStringLiteral("организация"),
-                 cashBox("FirmaRKO", documents::textRule(r, &R::Firma), tw(330, 300, 7275, 255))),
-        labelled(QStringLiteral("БУЛСТАТ"),
-                 cashBox("Bulstat", documents::textRule(r, &R::Bulstat), tw(330, 1230, 1485, 255))),
+        // Named as its field is named in the transfer file.
+        documents::labelled(
+            QStringLiteral("Организация"),
+            cashBox("FirmaRKO", documents::textRule(r, &R::Firma), tw(330, 300, 7275, 255))),
+        cashBox("Bulstat", documents::textRule(r, &R::Bulstat), tw(330, 1230, 1485, 255)),
         cashBox("RKOno", orderNumberRule(r, &R::RKOno), tw(5340, 1230, 990, 255)),
         cashBox("pDate", orderDateRule(r, &R::pDate), tw(6480, 1230, 1140, 255)),
-        labelled(
-            QStringLiteral("Да се брои на:"),
-            cashBox("Poluchatel", trimmedTextRule(r, &R::Poluchatel), tw(330, 1710, 7305, 250))),
-        labelled(QStringLiteral("Адрес:"),
-                 cashBox("Adress", trimmedTextRule(r, &R::Adress), tw(330, 2160, 7305, 250))),
-        labelled(QStringLiteral("Лична карта/издадена на:/ от:"),
-                 cashBox("Karta", trimmedTextRule(r, &R::Karta), tw(330, 2640, 5745, 250))),
-        labelled(QStringLiteral("ЕГН"),
-                 cashBox("EGN", trimmedTextRule(r, &R::egn), tw(6180, 2640, 1455, 255))),
-        labelled(QStringLiteral("Представител на:"),
-                 cashBox("Predstavitel", trimmedTextRule(r, &R::Predstavitel),
-                         tw(330, 3120, 4425, 250))),
-        labelled(
-            QStringLiteral("Пълномощно N:/дата"),
-            cashBox("Palnomostno", trimmedTextRule(r, &R::Palnomostno), tw(4860, 3120, 2775, 250))),
-        labelled(QStringLiteral("За:"),
-                 cashBox("Osnovanie", trimmedTextRule(r, &R::osnovanie), tw(600, 3450, 7035, 250))),
+        cashBox("Poluchatel", trimmedTextRule(r, &R::Poluchatel), tw(330, 1710, 7305, 250)),
+        cashBox("Adress", trimmedTextRule(r, &R::Adress), tw(330, 2160, 7305, 250)),
+        cashBox("Karta", trimmedTextRule(r, &R::Karta), tw(330, 2640, 5745, 250)),
+        cashBox("EGN", trimmedTextRule(r, &R::egn), tw(6180, 2640, 1455, 255)),
+        cashBox("Predstavitel", trimmedTextRule(r, &R::Predstavitel), tw(330, 3120, 4425, 250)),
+        cashBox("Palnomostno", trimmedTextRule(r, &R::Palnomostno), tw(4860, 3120, 2775, 250)),
+        cashBox("Osnovanie", trimmedTextRule(r, &R::osnovanie), tw(600, 3450, 7035, 250)),
         cashBox("suma", orderAmountRule(r, &R::suma), tw(1050, 3810, 2745, 315)),
         cashBox("slovom", orderWordsRule(r, &R::suma), tw(330, 4350, 7305, 525)),
     };

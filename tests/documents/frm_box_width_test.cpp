@@ -397,7 +397,7 @@ TEST_F(BoxWidthTest, ADropPastTheWidthKeepsWhatFitsAndIsTold) {
         const char* box;
         const char* caption;
         int width;
-    } cases[] = {{"Vnositel", "Да се приеме от:", 150}, {"Bulstat", "БУЛСТАТ", 15}};
+    } cases[] = {{"Vnositel", "Да се приеме от", 150}, {"Bulstat", "БУЛСТАТ", 15}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box);
         QWidget* box = screen->box(QString::fromLatin1(c.box));
