@@ -155,6 +155,12 @@ protected:
 
     // The box's whole text shown, whichever page of its window holds it.
     void bringUp(documents::BoxForm& form, QWidget* box) {
+        // The user goes to the box's window first: keys go only to the active window.
+        if (!form.isActiveWindow()) {
+            form.activateWindow();
+            form.raise();
+            EXPECT_TRUE(QTest::qWaitFor([&form] { return form.isActiveWindow(); }, 5000));
+        }
         if (!box->isVisible()) {
             if (auto* buy = dynamic_cast<documents::frmBuyValuta*>(&form)) {
                 QTest::mouseClick(buy->pageKey(), Qt::LeftButton);
