@@ -5,6 +5,7 @@
 // typing limit narrower than its field. A cut never splits a character.
 #include "support/gui/every_window.h"
 #include "support/gui/menu_screen_fixture.h"
+#include "support/gui/program_boxes.h"
 #include "support/pdf_text.h"
 #include "support/typed_texts.h"
 
@@ -433,6 +434,34 @@ TEST_F(BoxWidthTest, ADropPastTheWidthKeepsWhatFitsAndIsTold) {
             ui::leftOutMessage(QString::fromUtf8(c.caption), c.width, dropped.size() - c.width)
                 .toStdString());
     }
+}
+
+// On a desktop the message about a paste stands over the box's window; once it is answered the
+// keys are back in the box, after what was kept and with nothing selected, so that what the user
+// types next goes on from there and is held back at the width, never replacing the text.
+class DesktopBoxWidth : public BoxWidthTest {};
+
+TEST_F(DesktopBoxWidth, AfterThePasteIsToldTheKeysGoOnInTheBoxWithNothingSelected) {
+    openFromMenu("mnuRKO");
+    startNew();
+    auto* address = qobject_cast<QLineEdit*>(screen->box(QStringLiteral("Adress")));
+    ASSERT_NE(address, nullptr);
+    test::focusBox(address);
+    const QString past = textPast(QStringLiteral("Adress"), 85);
+    const test::ProgramBoxes boxes(door);
+    paste(address, past);
+    ASSERT_TRUE(QTest::qWaitFor([&boxes] { return !boxes.told().isEmpty(); }, 5000));
+    const auto keysBack = [address] {
+        return QApplication::activeWindow() == address->window() &&
+               QApplication::focusWidget() == address && !address->hasSelectedText();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(keysBack, 5000)) << test::keysHolder();
+    EXPECT_EQ(boxes.told(),
+              QStringList{ui::leftOutMessage(QStringLiteral("Адрес"), 85, past.size() - 85)});
+    EXPECT_EQ(boxes.over().value(0), QPointer<QWidget>(screen.data()));
+    EXPECT_EQ(address->cursorPosition(), 85);
+    test::typeText(address, QStringLiteral("ж"));
+    EXPECT_EQ(address->text(), past.left(85));
 }
 
 } // namespace
