@@ -104,12 +104,15 @@ private:
 // been held back before, so a change past the width is a paste or a drop.
 class WidthValidator : public QValidator {
 public:
-    WidthValidator(QLineEdit& box, WidthKeeper& keeper)
-        : QValidator(&box), m_keeper(keeper), m_last(box.text()) {}
+    // `takenWhole` tells a text the box takes whatever its length.
+    WidthValidator(QLineEdit& box, WidthKeeper& keeper,
+                   std::function<bool(const QString&)> takenWhole)
+        : QValidator(&box), m_keeper(keeper), m_last(box.text()),
+          m_takenWhole(std::move(takenWhole)) {}
 
     State validate(QString& input, int& pos) const override {
         const int room = widest(m_keeper.width());
-        if (input.size() > room && input != m_last) {
+        if (input.size() > room && input != m_last && !(m_takenWhole && m_takenWhole(input))) {
             const Fitted fitted = fitInsertion(m_last, input, pos, room);
             input = fitted.text;
             pos = int(fitted.cursor);
@@ -124,17 +127,19 @@ public:
 private:
     WidthKeeper& m_keeper;
     mutable QString m_last;
+    std::function<bool(const QString&)> m_takenWhole;
 };
 
 bool hasWidth(const BoxWidth& width) {
     return widest(width) > 0;
 }
 
-WidthKeeper* keepLineToWidth(QLineEdit& box, const BoxWidth& width) {
+WidthKeeper* keepLineToWidth(QLineEdit& box, const BoxWidth& width,
+                             std::function<bool(const QString&)> takenWhole = {}) {
     auto* keeper = new WidthKeeper(box, width, [line = &box] {
         return std::pair<qsizetype, qsizetype>(line->text().size(), line->selectedText().size());
     });
-    box.setValidator(new WidthValidator(box, *keeper));
+    box.setValidator(new WidthValidator(box, *keeper, std::move(takenWhole)));
     return keeper;
 }
 
@@ -148,8 +153,12 @@ void keepToWidth(QLineEdit& box, const BoxWidth& width) {
 
 void keepToWidth(QComboBox& box, const BoxWidth& width) {
     if (QLineEdit* line = box.lineEdit(); line != nullptr && hasWidth(width)) {
+        std::function<bool(const QString&)> entry;
+        if (width.entriesAreCommands) {
+            entry = [combo = &box](const QString& text) { return combo->findText(text) >= 0; };
+        }
         // Keys may reach the combo box before its line.
-        box.installEventFilter(keepLineToWidth(*line, width));
+        box.installEventFilter(keepLineToWidth(*line, width, std::move(entry)));
     }
 }
 

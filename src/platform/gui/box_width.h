@@ -21,6 +21,9 @@ struct BoxWidth {
     int typing = 0;
     // The caption that names the box when a paste is cut.
     QString caption = {};
+    // An editable combo box whose list entries stand for a command (a kind's code), not for its
+    // text: an entry picked goes into the line whole, to be replaced by what the command shows.
+    bool entriesAreCommands = false;
 };
 
 // Nothing is done for a box of no width (both 0).

@@ -70,7 +70,8 @@ namespace {
 ui::BoxWidth widthOf(const BoxSpec& def) {
     return {.field = def.rule.width > 0 ? def.rule.width : def.maxLength,
             .typing = def.maxLength,
-            .caption = def.label};
+            .caption = def.label,
+            .entriesAreCommands = bool(def.onPick)};
 }
 
 // A box the user is not typing in shows the start of its text, a long name its first words.
