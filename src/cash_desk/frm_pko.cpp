@@ -21,7 +21,10 @@ CaptionSpec caption(const QString& text, QRect twips, double points = 8.25,
 std::vector<BoxSpec> boxTable() {
     R& r = PKORecord;
     std::vector<BoxSpec> boxes{
-        cashBox("FirmaPKO", documents::textRule(r, &R::Firma), tw(330, 480, 5715, 255)),
+        // Named as its field is named in the transfer file.
+        documents::labelled(
+            QStringLiteral("Организация"),
+            cashBox("FirmaPKO", documents::textRule(r, &R::Firma), tw(330, 480, 5715, 255))),
         cashBox("Bulstat", documents::textRule(r, &R::Bulstat), tw(6120, 480, 1485, 255)),
         cashBox("PKOno", orderNumberRule(r, &R::PKOno), tw(5340, 1320, 990, 240)),
         cashBox("pDate", orderDateRule(r, &R::pDate), tw(6480, 1320, 1140, 240)),

@@ -21,7 +21,10 @@ std::vector<BoxSpec> boxTable() {
     R& r = RKORecord;
     const Qt::Alignment centre = Qt::AlignHCenter | Qt::AlignVCenter;
     std::vector<BoxSpec> boxes{
-        cashBox("FirmaRKO", documents::textRule(r, &R::Firma), tw(330, 300, 7275, 255)),
+        // Named as its field is named in the transfer file.
+        documents::labelled(
+            QStringLiteral("Организация"),
+            cashBox("FirmaRKO", documents::textRule(r, &R::Firma), tw(330, 300, 7275, 255))),
         cashBox("Bulstat", documents::textRule(r, &R::Bulstat), tw(330, 1230, 1485, 255)),
         cashBox("RKOno", orderNumberRule(r, &R::RKOno), tw(5340, 1230, 990, 255)),
         cashBox("pDate", orderDateRule(r, &R::pDate), tw(6480, 1230, 1140, 255)),

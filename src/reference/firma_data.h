@@ -26,7 +26,7 @@ enum FirmaBox {
 struct FirmaBoxSpec {
     const char* name; // the box
     const char* label;
-    int maxLength; // 0: none (the text is cut to the field on commit)
+    int maxLength; // the field's width: the box holds no more
 };
 const FirmaBoxSpec& FirmaBoxOf(int box);
 

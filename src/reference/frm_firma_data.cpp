@@ -41,9 +41,9 @@ frmFirmaData::frmFirmaData(QWidget* parent) : DirectoryWindow(parent) {
         const bool wide = b <= kFirmaBulstat;
         makeLabel(*this, QStringLiteral("Label%1").arg(b + 1), QString::fromUtf8(def.label), 120,
                   rowTop(b) + 30, wide ? 1050 : 1410, 255);
-        QLineEdit* box =
-            makeBox(*this, QString::fromLatin1(def.name), wide ? 1200 : 1560, rowTop(b),
-                    b == kFirmaBulstat ? 1575 : (wide ? 4095 : 3735), kRowHeight, def.maxLength);
+        QLineEdit* box = makeBox(*this, QString::fromLatin1(def.name), wide ? 1200 : 1560,
+                                 rowTop(b), b == kFirmaBulstat ? 1575 : (wide ? 4095 : 3735),
+                                 kRowHeight, def.maxLength, QString::fromUtf8(def.label));
         box->installEventFilter(this);
         m_boxes[std::size_t(b)] = box;
     }

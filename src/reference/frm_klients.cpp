@@ -95,9 +95,9 @@ frmKlients::frmKlients(QWidget* parent) : DirectoryWindow(parent) {
     titleLabel(*this, QStringLiteral("Label13"), QStringLiteral("Контрагенти"), kNameLeft, 600,
                kNameWidth, 255, true);
     for (int r = 0; r < kKlientRowsShown; ++r) {
-        QLineEdit* box =
-            makeBox(*this, QStringLiteral("Ime%1").arg(r), kNameLeft, kNameTop + r * kNameHeight,
-                    kNameWidth, kNameHeight, decltype(KlientRow::KlIme)::width);
+        QLineEdit* box = makeBox(*this, QStringLiteral("Ime%1").arg(r), kNameLeft,
+                                 kNameTop + r * kNameHeight, kNameWidth, kNameHeight,
+                                 decltype(KlientRow::KlIme)::width, QStringLiteral("Контрагенти"));
         box->installEventFilter(this);
         m_names[std::size_t(r)] = box;
     }
@@ -201,7 +201,7 @@ void frmKlients::buildDetails() {
         p.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(p);
         QLineEdit* box = makeBox(*frame, QString::fromLatin1(d.name), left, top + 210, d.width,
-                                 kBoxHeight, d.maxLength);
+                                 kBoxHeight, d.maxLength, KlientFieldLabel(d.field));
         box->installEventFilter(this);
         m_details[std::size_t(d.field)] = box;
         if (d.field != kIban) {

@@ -48,11 +48,12 @@ frmParagraf::frmParagraf(QWidget* parent) : DirectoryWindow(parent) {
               kTextWidth, 240);
     for (int i = 0; i < kParagrafLines; ++i) {
         const int top = kLineTop + i * kLineHeight;
-        m_kod[std::size_t(i)] = makeBox(*this, QStringLiteral("Kod%1").arg(i), kCodeLeft, top,
-                                        kCodeWidth, kLineHeight, decltype(ParagrafRow::kod)::width);
+        m_kod[std::size_t(i)] =
+            makeBox(*this, QStringLiteral("Kod%1").arg(i), kCodeLeft, top, kCodeWidth, kLineHeight,
+                    decltype(ParagrafRow::kod)::width, QStringLiteral("Параграфи"));
         m_text[std::size_t(i)] =
             makeBox(*this, QStringLiteral("Text%1").arg(i), kTextLeft, top, kTextWidth, kLineHeight,
-                    decltype(ParagrafRow::ime)::width);
+                    decltype(ParagrafRow::ime)::width, QStringLiteral("Обяснителен текст"));
         m_kod[std::size_t(i)]->installEventFilter(this);
         m_text[std::size_t(i)]->installEventFilter(this);
     }

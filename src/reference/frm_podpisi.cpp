@@ -38,7 +38,7 @@ frmPodpisi::frmPodpisi(QWidget* parent) : QWidget(parent) {
         // Shown without trailing blanks, and never longer than the line can hold, so that
         // nothing typed runs past the end unseen.
         QLineEdit* box = makeBox(*this, QStringLiteral("Text%1").arg(row.line), kLeft,
-                                 top + kLabelHeight, 7005, 285, 85);
+                                 top + kLabelHeight, 7005, 285, 85, label->text());
         paintBox(*box, row.colour);
         box->setText(PodpisShown(row.line));
         box->setCursorPosition(0);

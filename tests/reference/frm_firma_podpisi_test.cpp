@@ -13,10 +13,12 @@
 #include "core/gui/single_windows.h"
 #include "core/params.h"
 #include "core/startup.h"
+#include "platform/text_fit.h"
 #include "reference/frm_firma_data.h"
 #include "reference/frm_podpisi.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -78,7 +80,7 @@ TEST_F(ReferenceScreensTest, FirmDataCommitsEachBoxAndTheCaptionFollows) {
     EXPECT_EQ(stored().Obstina.full().left(9), QStringLiteral("  Лозенец"));
     EXPECT_EQ(w.box(reference::kFirmaObstina)->text(), QStringLiteral("  Лозенец"));
 
-    // A text longer than its field is cut, and the box shows the cut text at once.
+    // Typing stops at the field's width: the box never shows what the field cannot store.
     w.box(reference::kFirmaStreet)->setFocus();
     type(QString(40, QChar(u'у')));
     press(Qt::Key_Return);
@@ -87,6 +89,45 @@ TEST_F(ReferenceScreensTest, FirmDataCommitsEachBoxAndTheCaptionFollows) {
     w.box(reference::kFirmaKasier)->setFocus();
     press(Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), w.box(reference::kFirmaIme));
+}
+
+// The street and the BULSTAT hold no more than their fields, as every other box of the window:
+// typing stops at the width; a paste past it keeps what fits, says which box and how much was
+// left out, and what the box shows is what is stored.
+TEST_F(ReferenceScreensTest, FirmBoxesHoldNoMoreThanTheirFields) {
+    std::unique_ptr<reference::frmFirmaData> window;
+    reference::frmFirmaData& w = open(window);
+    const struct {
+        int box;
+        const char* caption;
+        QString typed;
+        int width;
+    } cases[] = {
+        {reference::kFirmaStreet, "Улица",
+         QStringLiteral("бул. Цар Освободител Руски № 42, ет. 2, офис Централен"), 30},
+        {reference::kFirmaBulstat, "Булстат", QStringLiteral("1210000050000123456"), 13},
+        {reference::kFirmaEmail, "e-mail",
+         QStringLiteral("счетоводство.главна.книга@родопи-инвест.бг"), 30},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        QLineEdit* box = w.box(c.box);
+        box->setFocus();
+        type(c.typed);
+        EXPECT_EQ(box->text(), c.typed.left(c.width));
+
+        QApplication::clipboard()->setText(c.typed);
+        door.clear();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(box->text(), c.typed.left(c.width));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !door.texts().isEmpty(); }, 5000));
+        EXPECT_EQ(door.texts().first(), ui::leftOutMessage(QString::fromUtf8(c.caption), c.width,
+                                                           c.typed.size() - c.width));
+        press(Qt::Key_Return);
+    }
+    EXPECT_EQ(stored().street.trimmedRight(), w.box(reference::kFirmaStreet)->text());
+    EXPECT_EQ(stored().email.trimmedRight(), w.box(reference::kFirmaEmail)->text());
 }
 
 TEST_F(ReferenceScreensTest, FirmBulstatIsTestedOncePerAction) {
@@ -197,7 +238,12 @@ TEST_F(ReferenceScreensTest, SignatureLinesAreShownTrimmedAndSaved) {
     reference::frmPodpisi& w = open(window);
     EXPECT_EQ(w.Text(1)->text(), core::kSignatureLong);
     EXPECT_EQ(w.Text(8)->text(), core::kSignatureShort);
-    EXPECT_EQ(w.Text(1)->maxLength(), 85);
+    // A line holds no more than its 85 characters: typing stops there.
+    w.Text(1)->setFocus();
+    QTest::keyClick(w.Text(1), Qt::Key_End);
+    test::typeText(w.Text(1), QString(20, QChar(u'ж')));
+    EXPECT_EQ(w.Text(1)->text(),
+              core::kSignatureLong + QString(85 - core::kSignatureLong.size(), QChar(u'ж')));
     ParamRecord.podpis10 = QStringLiteral("десети");
     ParamRecord.textraz = QStringLiteral("заплати");
 

@@ -30,14 +30,15 @@ inline QColor cashTitleShade() {
 }
 
 // The box rules of the cash orders, as Save converts the boxes.
-// A text stored without blanks at either end, line breaks read as blanks.
+// A text stored without blanks at either end, line breaks read as blanks; the box holds no more
+// than the field.
 template <class R, int N>
 documents::BoxRule trimmedTextRule(R& record, storage::FixedText<N> R::*member) {
     return {[&record, member](const QString& text) {
                 (record.*member) =
                     core::trimBlanks(documents::storedText(text, documents::Stored::OneLine));
             },
-            [&record, member] { return (record.*member).trimmed(); }};
+            [&record, member] { return (record.*member).trimmed(); }, N};
 }
 // The order number: digits, 0 for zero; a text that is no whole number (letters, out of range)
 // is told when the box is left and stops Save and Print, as an amount does.

@@ -92,11 +92,15 @@ frmKasa::frmKasa(QWidget* parent) : QWidget(parent) {
     for (int r = 0; r < kKasaGridRows; ++r) {
         for (int c = 0; c < kKasaColumns; ++c) {
             static const char* names[] = {"DocNo", "DocDate", "Note", "Prihod", "Razhod"};
+            // Named in a message as their column's header names them.
+            static const char* captions[] = {"Номер", "Дата", "Обяснителен текст", "Приход",
+                                             "Разход"};
             // The number and the note take no more than their columns hold, as the entry
             // screens' boxes do: what is typed is what is stored.
             QLineEdit* box =
                 makeBox(*this, QStringLiteral("%1%2").arg(QLatin1String(names[c])).arg(r),
-                        kLefts[c], kTop + kRowStep * r, kWidths[c], kRowHeight, kMaxLengths[c]);
+                        kLefts[c], kTop + kRowStep * r, kWidths[c], kRowHeight, kMaxLengths[c],
+                        QString::fromUtf8(captions[c]));
             if (c == 0 || c >= 3) {
                 box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             }

@@ -232,6 +232,9 @@ public:
     // created and the record's field a text passes through on its way to the column, which cuts
     // it (0 for a column the kind lacks).
     virtual int textWidth(const QString& column) const = 0;
+    // What the user calls the field of `column`: the caption of its box on the kind's screen
+    // (empty where the schema gives none, or for a column the kind lacks).
+    virtual QString fieldCaption(const QString& column) const = 0;
     // Every reports-side row in the order of the date index, reading only the named columns
     // (matched without regard to case), their values in the order named, in one buffer for the
     // walk; `visit` returns false to stop. A name the kind does not know is error 3265.
@@ -418,6 +421,15 @@ public:
             }
         }
         return 0;
+    }
+
+    QString fieldCaption(const QString& column) const override {
+        for (const auto& c : m_store.schema().columns) {
+            if (c.name.compare(column, Qt::CaseInsensitive) == 0) {
+                return c.caption;
+            }
+        }
+        return {};
     }
 
     void walkReports(

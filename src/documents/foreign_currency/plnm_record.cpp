@@ -18,31 +18,47 @@ const storage::TableSchema<PlnMDocument>& PlnMSchema() {
         .columns = JoinColumns<R>({
             {
                 column(QStringLiteral("kod"), &R::Kod),
-                column(QStringLiteral("DoBanka"), &R::DoBanka),
-                column(QStringLiteral("Centre"), &R::Centre),
-                column(QStringLiteral("adress"), &R::Adress),
+                column(QStringLiteral("DoBanka"), &R::DoBanka).captioned(QStringLiteral("До")),
+                column(QStringLiteral("Centre"), &R::Centre)
+                    .captioned(QStringLiteral("Финансов център")),
+                column(QStringLiteral("adress"), &R::Adress).captioned(QStringLiteral("Адрес")),
                 column(QStringLiteral("pdate"), &R::pDate),
-                column(QStringLiteral("poluchatel"), &R::Poluchatel),
-                column(QStringLiteral("Addressp"), &R::Addressp),
-                column(QStringLiteral("IBANp"), &R::IBANp),
-                column(QStringLiteral("BICp"), &R::BICp),
-                column(QStringLiteral("Bankap"), &R::Bankap),
-                column(QStringLiteral("BankAdr"), &R::BankAdr),
-                column(QStringLiteral("CorespBank"), &R::CorespBank),
-                column(QStringLiteral("valuta"), &R::Valuta),
+                column(QStringLiteral("poluchatel"), &R::Poluchatel)
+                    .captioned(QStringLiteral("Платете на - име на получателя")),
+                column(QStringLiteral("Addressp"), &R::Addressp)
+                    .captioned(QStringLiteral("Адрес на получателя")),
+                column(QStringLiteral("IBANp"), &R::IBANp)
+                    .captioned(QStringLiteral("IBAN на получателя")),
+                column(QStringLiteral("BICp"), &R::BICp)
+                    .captioned(QStringLiteral("BIC на банката на получателя")),
+                column(QStringLiteral("Bankap"), &R::Bankap)
+                    .captioned(QStringLiteral("При банка - име на банката на получателя")),
+                column(QStringLiteral("BankAdr"), &R::BankAdr)
+                    .captioned(QStringLiteral("Адрес на банката на получателя")),
+                column(QStringLiteral("CorespBank"), &R::CorespBank)
+                    .captioned(QStringLiteral("Кореспондентска банка")),
+                column(QStringLiteral("valuta"), &R::Valuta)
+                    .captioned(QStringLiteral("Вид валута")),
                 column(QStringLiteral("suma"), &R::suma),
-                column(QStringLiteral("osnovanie"), &R::osnovanie),
-                column(QStringLiteral("nareditel"), &R::nareditel),
-                column(QStringLiteral("NarAddress"), &R::NarAddress),
-                column(QStringLiteral("Bulstat"), &R::Bulstat),
-                column(QStringLiteral("IBANn"), &R::IBANn),
-                column(QStringLiteral("BICn"), &R::BICn),
+                column(QStringLiteral("osnovanie"), &R::osnovanie)
+                    .captioned(QStringLiteral("Основание за превод - информация за получателя")),
+                column(QStringLiteral("nareditel"), &R::nareditel)
+                    .captioned(QStringLiteral("Наредител - име")),
+                column(QStringLiteral("NarAddress"), &R::NarAddress)
+                    .captioned(QStringLiteral("Адрес на наредителя")),
+                column(QStringLiteral("Bulstat"), &R::Bulstat)
+                    .captioned(QStringLiteral("БУЛСТАТ / ЕГН / ЛНЧ")),
+                column(QStringLiteral("IBANn"), &R::IBANn)
+                    .captioned(QStringLiteral("IBAN на наредителя")),
+                column(QStringLiteral("BICn"), &R::BICn)
+                    .captioned(QStringLiteral("BIC на банката на наредителя")),
                 column(QStringLiteral("OUR"), &R::OUR),
                 column(QStringLiteral("SHA"), &R::SHA),
                 column(QStringLiteral("BEN"), &R::BEN),
                 column(QStringLiteral("Express"), &R::Express),
                 column(QStringLiteral("workDate"), &R::workDate),
-                column(QStringLiteral("KodValuta"), &R::KodValuta),
+                column(QStringLiteral("KodValuta"), &R::KodValuta)
+                    .captioned(QStringLiteral("Код валута")),
             },
             PartTwoColumns<R>(&R::Note),
         }),

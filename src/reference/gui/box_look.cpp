@@ -1,6 +1,7 @@
 #include "reference/gui/box_look.h"
 
 #include "core/gui/dialog_style.h"
+#include "platform/gui/box_width.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/start_in_sight.h"
 #include "platform/gui/units.h"
@@ -55,13 +56,11 @@ void showText(QLineEdit& box, const QString& text) {
 }
 
 QLineEdit* makeBox(QWidget& parent, const QString& objectName, int left, int top, int width,
-                   int height, int maxLength) {
+                   int height, int maxLength, const QString& caption) {
     auto* box = new QLineEdit(&parent);
     box->setObjectName(objectName);
     box->setGeometry(ui::twipsRect(left, top, width, height));
-    if (maxLength > 0) {
-        box->setMaxLength(maxLength);
-    }
+    ui::keepToWidth(*box, {.field = maxLength, .caption = caption});
     paintBox(*box, kWhite);
     ui::keepStartInSight(*box);
     return box;

@@ -29,8 +29,10 @@ void styleFixedWindow(QWidget& window, const QString& objectName, const QString&
 void paintBox(QLineEdit& box, std::uint32_t back, std::uint32_t text = kBlack);
 std::uint32_t boxBack(const QLineEdit& box);
 std::uint32_t boxText(const QLineEdit& box);
+// A box that holds no more than `maxLength` characters, its field's width (0: no limit); a
+// paste cut to it names the box by `caption`.
 QLineEdit* makeBox(QWidget& parent, const QString& objectName, int left, int top, int width,
-                   int height, int maxLength = 0);
+                   int height, int maxLength = 0, const QString& caption = {});
 // Shows `text` in a box from its start. The box its window keeps the focus in keeps its cursor
 // and selection while it already shows that text: a repaint on coming back to the window, or
 // after a commit that changed nothing in it, does not move them.

@@ -174,7 +174,9 @@ TEST_F(FrmPlnBTest, BoxesShowTheirFieldsAsTheFormWantsThem) {
     // A box takes no more than its field holds: the typing stops there.
     for (const auto& [name, width] : std::vector<std::pair<const char*, int>>{
              {"Bulstat", 15}, {"egn", 15}, {"LNC", 15}, {"BICn", 15}, {"PayTypen", 10}}) {
-        EXPECT_EQ(lineOf(name)->maxLength(), width) << name;
+        type(name, QString(20, QChar(u'7')));
+        EXPECT_EQ(text(name), QString(width, QChar(u'7'))) << name;
+        leave();
     }
     type("PayTypen", QString(15, QChar(u'7')));
     leave();
@@ -244,6 +246,15 @@ TEST_F(FrmPlnBTest, TheDocumentKindListSetsTheCodeAndKeepsTheNumber) {
     test::pickListEntry(combo, 2); // "3 наказателно постановление"
     EXPECT_EQ(text("DocNum"), QStringLiteral("АУВ 17/2008"));
     EXPECT_EQ(text("VidDoc"), QStringLiteral(" 3"));
+    // An entry longer than the box's field is a kind, not a text cut to the field: nothing is
+    // told of it, and the kind's code is taken.
+    door.clear();
+    test::pickListEntry(combo, 5); // "6 постановление за принудително събиране"
+    QApplication::processEvents();
+    EXPECT_EQ(text("DocNum"), QStringLiteral("АУВ 17/2008"));
+    EXPECT_EQ(text("VidDoc"), QStringLiteral(" 6"));
+    EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+    test::pickListEntry(combo, 2);
 
     click("cmdSave");
     const auto stored = PlnBDocuments().read(1);

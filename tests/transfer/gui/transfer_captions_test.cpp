@@ -109,10 +109,19 @@ TEST_F(TransferCaptions, EveryFieldWhoseBoxHasACaptionIsNamedAsItsBox) {
                     if (box.label.isEmpty()) {
                         continue;
                     }
-                    const auto field =
-                        std::find_if(source->fields.begin(), source->fields.end(), [&](auto& f) {
-                            return f.column.compare(box.name, Qt::CaseInsensitive) == 0;
-                        });
+                    // A box is named after its field, or after its field and its kind (the
+                    // cash orders' "FirmaPKO").
+                    const auto named = [&](const QString& column) {
+                        return std::find_if(
+                            source->fields.begin(), source->fields.end(), [&](auto& f) {
+                                return f.column.compare(column, Qt::CaseInsensitive) == 0;
+                            });
+                    };
+                    auto field = named(box.name);
+                    if (field == source->fields.end() &&
+                        box.name.endsWith(tag, Qt::CaseInsensitive)) {
+                        field = named(box.name.chopped(tag.size()));
+                    }
                     const QString where = tag + QStringLiteral(" ") + box.name;
                     if (field == source->fields.end()) {
                         faults << where + QStringLiteral(": „") + box.label +

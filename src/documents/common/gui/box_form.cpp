@@ -3,6 +3,7 @@
 #include "core/startup.h"
 #include "documents/common/gui/screen_dialogs.h"
 #include "find/find_kind.h"
+#include "platform/gui/box_width.h"
 #include "platform/gui/focus_loss.h"
 #include "platform/gui/start_in_sight.h"
 #include "platform/gui/units.h"
@@ -64,15 +65,13 @@ BoxForm::~BoxForm() {
 
 namespace {
 
-// A box holds no more than its field: what is typed is then stored whole, never cut on leaving.
-int widthLimit(const BoxSpec& def) {
-    int limit = 0;
-    for (const int l : {def.maxLength, def.rule.width}) {
-        if (l > 0 && (limit == 0 || l < limit)) {
-            limit = l;
-        }
-    }
-    return limit;
+// A box holds no more than its field stores: what is typed is then stored whole, never cut on
+// leaving. A box of its own narrower limit stops typing there, but takes its field's whole text.
+ui::BoxWidth widthOf(const BoxSpec& def) {
+    return {.field = def.rule.width > 0 ? def.rule.width : def.maxLength,
+            .typing = def.maxLength,
+            .caption = def.label,
+            .entriesAreCommands = bool(def.onPick)};
 }
 
 // A box the user is not typing in shows the start of its text, a long name its first words.
@@ -113,9 +112,7 @@ QWidget* BoxForm::makeWidget(Box& box, int index) {
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->addItems(def.items);
-        if (const int limit = widthLimit(def); limit > 0) {
-            combo->lineEdit()->setMaxLength(limit);
-        }
+        ui::keepToWidth(*combo, widthOf(def));
         connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, index] { edited(index); });
         connect(combo, &QComboBox::activated, this, [this, index, combo](int item) {
             const BoxSpec& def = m_boxes[std::size_t(index)].def;
@@ -169,15 +166,14 @@ QWidget* BoxForm::makeWidget(Box& box, int index) {
     if (def.multiLine) {
         auto* edit = new QPlainTextEdit(this);
         edit->setTabChangesFocus(true);
+        ui::keepToWidth(*edit, widthOf(def));
         connect(edit, &QPlainTextEdit::textChanged, this, [this, index] { edited(index); });
         return edit;
     }
     auto* edit = new QLineEdit(this);
     edit->setAlignment(def.align);
     edit->setFrame(def.framed);
-    if (const int limit = widthLimit(def); limit > 0) {
-        edit->setMaxLength(limit);
-    }
+    ui::keepToWidth(*edit, widthOf(def));
     connect(edit, &QLineEdit::textEdited, this, [this, index] { edited(index); });
     return edit;
 }

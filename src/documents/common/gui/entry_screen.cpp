@@ -21,6 +21,21 @@
 
 namespace tandril::documents {
 
+namespace {
+
+// A box its table gives no caption is named by the caption of its field, the one an import's
+// messages name it by: a message about the box (a paste cut to the field) says which it was.
+std::vector<BoxSpec> namedByFields(std::vector<BoxSpec> boxes, const DocumentKind& kind) {
+    for (BoxSpec& box : boxes) {
+        if (box.label.isEmpty() && box.rule.caption.isEmpty()) {
+            box.label = kind.fieldCaption(box.name);
+        }
+    }
+    return boxes;
+}
+
+} // namespace
+
 EntryScreen::EntryScreen(EntryScreenSpec def, DocumentKind& kind, QWidget* parent)
     : BoxForm(def.form, 0, parent), m_spec(std::move(def)), m_kind(kind) {
     setCopyOnlyOnSave(m_spec.copyOnlyOnSave);
@@ -92,7 +107,8 @@ EntryScreen::EntryScreen(EntryScreenSpec def, DocumentKind& kind, QWidget* paren
            });
 
     setAttribute(Qt::WA_DeleteOnClose);
-    setBoxes(std::move(m_spec.boxes)); // the form keeps them from here
+    // The form keeps them from here.
+    setBoxes(namedByFields(std::move(m_spec.boxes), m_kind));
     if (m_spec.printVariant) {
         m_variant = new QCheckBox(m_spec.printVariant->caption, this);
         m_variant->setObjectName(m_spec.printVariant->name);
@@ -249,7 +265,8 @@ CompanionWindow* EntryScreen::showCompanion(int index) {
     }
     auto& window = m_companions[std::size_t(index)];
     if (!window) {
-        const CompanionSpec made = m_spec.companions[std::size_t(index)].create();
+        CompanionSpec made = m_spec.companions[std::size_t(index)].create();
+        made.boxes = namedByFields(std::move(made.boxes), m_kind);
         window = new CompanionWindow(made);
         window->restoreTyped(m_closedRefused[std::size_t(index)]);
         m_closedRefused[std::size_t(index)].clear();
