@@ -82,6 +82,9 @@ public:
         auto* label = new QLabel(QStringLiteral("Принтер:"), this);
         m_printers = new QComboBox(this);
         m_printers->setObjectName(QStringLiteral("printers"));
+        // Room for a printer's name with its description and state.
+        m_printers->setMinimumContentsLength(36);
+        m_printers->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         label->setBuddy(m_printers);
         layout->addWidget(label);
         layout->addWidget(m_printers);

@@ -66,6 +66,7 @@ TEST_F(PrintSystem, AJobReachesItsQueueOrTheUserIsToldWhyNot) {
         QString written;        // the queue whose file gets the page; "" none
         int waiting;            // jobs left waiting in the queue
         QString fileTitle = {}; // the title of a PDF file prompt; "" none
+        bool landscape = false; // the page is printed across the sheet (the travel order)
     };
     const QString office = QStringLiteral("Office");
     const QString notPrinted = QStringLiteral(" Документът не е отпечатан.");
@@ -140,7 +141,11 @@ TEST_F(PrintSystem, AJobReachesItsQueueOrTheUserIsToldWhyNot) {
         target.printerName = c.chosen;
         target.documentName = QStringLiteral("Платежно нареждане 7");
         PrintJob job(target);
-        const bool printed = job.ready() && job.print(payeePage());
+        PrintPage page = payeePage();
+        if (c.landscape) {
+            page.orientation = QPageLayout::Landscape;
+        }
+        const bool printed = job.ready() && job.print(page);
         EXPECT_EQ(door.texts(), c.said);
         EXPECT_EQ(printed, !c.written.isEmpty() || c.waiting > 0);
         if (c.setup == Setup::Stopped) {
