@@ -186,6 +186,47 @@ TEST_F(PrintSystem, AJobReachesItsQueueOrTheUserIsToldWhyNot) {
     }
 }
 
+// While the user answers the question of a stopped queue, the administrator takes the queue
+// out of service: the job sent then is refused by the print system, and that is told too.
+TEST_F(PrintSystem, AJobThePrintSystemRefusesOnceSentIsTold) {
+    test::PrintServer server;
+    START_OR_SKIP(server);
+    const QString office = QStringLiteral("Office");
+    ASSERT_TRUE(server.addQueue(office, true));
+    ASSERT_TRUE(server.disable(office));
+
+    class RejectingMeanwhile final : public ui::Door {
+    public:
+        explicit RejectingMeanwhile(test::PrintServer& server) : m_server(server) {
+            ui::setDoor(this);
+        }
+        ~RejectingMeanwhile() override { ui::setDoor(nullptr); }
+        ui::Answer ask(const ui::Message& message) override {
+            said << message.text;
+            return ui::defaultAnswer(message);
+        }
+        int choose(const ui::Choice& choice) override {
+            EXPECT_TRUE(m_server.reject(QStringLiteral("Office"), QStringLiteral("в ремонт")));
+            return int(choice.keys.indexOf(QStringLiteral("Изпрати на опашката")));
+        }
+        std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+        std::optional<QString> saveFileName(const ui::FileRequest&) override {
+            return std::nullopt;
+        }
+        QStringList said;
+
+    private:
+        test::PrintServer& m_server;
+    } door(server);
+
+    PrintJob job(PrinterTarget{office, QPageLayout::Portrait, {}});
+    ASSERT_TRUE(job.ready());
+    EXPECT_FALSE(job.print(payeePage()));
+    EXPECT_EQ(door.said, QStringList{QStringLiteral("Принтерът „Office“ не приема документи за "
+                                                    "печат. Документът не е отпечатан.")});
+    EXPECT_EQ(server.waitingJobs(office), 0);
+}
+
 // No print server where the print system should be: said as such, never as a missing printer.
 TEST_F(PrintSystem, APrintSystemThatDoesNotRunIsToldAsSuch) {
     const test::NoPrintServer none;
