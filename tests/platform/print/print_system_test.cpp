@@ -6,6 +6,7 @@
 #include "platform/print/print_layout.h"
 #include "platform/print/print_system.h"
 #include "platform/print/printer_choice.h"
+#include "support/gui/modal_shown.h"
 #include "support/gui/print_server.h"
 #include "support/gui/screen_fixture.h"
 #include "support/gui/widget_helpers.h"
@@ -249,22 +250,6 @@ TEST_F(PrintSystem, APrintSystemThatDoesNotRunIsToldAsSuch) {
     }
 }
 
-// Runs `act` on the modal window once one is shown: the print system is asked before the
-// printer setup opens, and the windows keep painting meanwhile.
-void whenShown(std::function<void(QWidget*)> act) {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal == nullptr || !modal->isVisible()) {
-            return;
-        }
-        poll->stop();
-        poll->deleteLater();
-        act(modal);
-    });
-    poll->start(20);
-}
-
 // A window that counts its paintings.
 class PaintCounter : public QWidget {
 public:
@@ -315,7 +300,7 @@ TEST_F(PrintSystem, AServerThatDoesNotAnswerIsToldWithinTheLimitWhileTheWindowPa
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     QString note;
-    whenShown([&note](QWidget* modal) {
+    test::whenModalShown([&note](QWidget* modal) {
         ASSERT_NE(modal, nullptr);
         if (auto* said = modal->findChild<QLabel*>(QStringLiteral("printSystemNote"))) {
             note = said->text();
@@ -343,7 +328,7 @@ TEST_F(PrintSystem, TheChosenPrinterIsKeptAcrossARestartAndTheSystemDefaultStays
 
     QStringList offered;
     bool copiesOffered = true;
-    whenShown([&](QWidget* modal) {
+    test::whenModalShown([&](QWidget* modal) {
         ASSERT_NE(modal, nullptr);
         auto* printers = modal->findChild<QComboBox*>(QStringLiteral("printers"));
         ASSERT_NE(printers, nullptr);
@@ -405,7 +390,7 @@ TEST_F(PrintSystem, PrinterSetupScreenshot) {
     ASSERT_TRUE(server.addQueue(QStringLiteral("Accounting")));
     ASSERT_TRUE(server.disable(QStringLiteral("Accounting")));
     bool seen = false;
-    whenShown([&seen](QWidget* modal) {
+    test::whenModalShown([&seen](QWidget* modal) {
         ASSERT_NE(modal, nullptr);
         seen = true;
         test::saveScreenshot(*modal, QStringLiteral("printer_setup"));
