@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStringList>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -152,6 +153,12 @@ Queue queueOf(ipp_t* response, ipp_attribute_t*& attribute) {
         } else if (key == "printer-is-accepting-jobs") {
             accepting = ippGetBoolean(attribute, 0) != 0;
         }
+    }
+    // The scheduler's own words for a queue stopped or rejecting without a reason given say no
+    // more than the state, and in English: only an administrator's reason is kept.
+    static const QStringList ownWords{QStringLiteral("Paused"), QStringLiteral("Rejecting Jobs")};
+    if (ownWords.contains(queue.stateMessage.trimmed(), Qt::CaseInsensitive)) {
+        queue.stateMessage.clear();
     }
     queue.state = !accepting                    ? QueueState::Refusing
                   : state == IPP_PSTATE_STOPPED ? QueueState::Stopped

@@ -152,7 +152,7 @@ TEST_F(PrintSystem, AJobReachesItsQueueOrTheUserIsToldWhyNot) {
         if (c.setup == Setup::Stopped) {
             ASSERT_EQ(door.choices().size(), 1u);
             EXPECT_TRUE(
-                door.choices()[0].text.startsWith(QStringLiteral("Принтерът „Office“ е спрян")))
+                door.choices()[0].text.startsWith(QStringLiteral("Принтерът „Office“ е спрян.\n")))
                 << door.choices()[0].text.toStdString();
             EXPECT_EQ(door.choices()[0].keys[door.choices()[0].defaultKey],
                       QStringLiteral("Не печатай"));
