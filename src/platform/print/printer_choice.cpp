@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tandril::print {
 
@@ -55,8 +56,9 @@ QString entryText(const Queue& queue, bool isDefault) {
     return text;
 }
 
-// What the dialog says under the list when the print system gave no list of printers.
-QString reachNote(const QueueList& list) {
+// What the dialog says under the list when the print system gave no list of printers, or when
+// the printer chosen before is no longer among them.
+QString reachNote(const QueueList& list, const QString& chosen) {
     switch (list.reach) {
     case Reach::NotRunning:
         return QStringLiteral("Печатната система не работи: принтерите не могат да бъдат "
@@ -69,7 +71,14 @@ QString reachNote(const QueueList& list) {
     case Reach::Answered:
         break;
     }
-    return list.queues.empty() ? QStringLiteral("Няма инсталиран принтер.") : QString();
+    if (list.queues.empty()) {
+        return QStringLiteral("Няма инсталиран принтер.");
+    }
+    const bool listed = std::any_of(list.queues.begin(), list.queues.end(),
+                                    [&chosen](const Queue& queue) { return queue.name == chosen; });
+    return chosen.isEmpty() || listed
+               ? QString()
+               : QStringLiteral("Избраният принтер „%1“ вече не е инсталиран.").arg(chosen);
 }
 
 class PrinterSetup : public QDialog {
@@ -96,7 +105,7 @@ public:
             m_printers->addItem(current.printerName, current.printerName);
         }
         m_printers->addItem(pdfEntry, QString());
-        const QString note = reachNote(list);
+        const QString note = reachNote(list, current.printerName);
         if (!note.isEmpty()) {
             auto* said = new QLabel(note, this);
             said->setObjectName(QStringLiteral("printSystemNote"));

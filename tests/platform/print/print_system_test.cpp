@@ -366,6 +366,18 @@ TEST_F(PrintSystem, TheChosenPrinterIsKeptAcrossARestartAndTheSystemDefaultStays
     ASSERT_TRUE(server.remove(QStringLiteral("Third")));
     printerChoice() = PrinterTarget{};
     loadPrinterChoice();
+    QString note;
+    QString preset;
+    test::whenModalShown([&](QWidget* modal) {
+        if (auto* said = modal->findChild<QLabel*>(QStringLiteral("printSystemNote"))) {
+            note = said->text();
+        }
+        preset = modal->findChild<QComboBox*>(QStringLiteral("printers"))->currentText();
+        modal->close();
+    });
+    EXPECT_FALSE(RunPrinterSetup(nullptr));
+    EXPECT_EQ(note, QStringLiteral("Избраният принтер „Third“ вече не е инсталиран."));
+    EXPECT_EQ(preset, QStringLiteral("Office (по подразбиране)"));
     {
         test::ScriptedDoor door;
         PrintJob job(printerChoiceFor(QStringLiteral("Справка")));
