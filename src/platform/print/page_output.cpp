@@ -23,22 +23,28 @@ namespace {
 
 const QString notPrinted = QStringLiteral(" Документът не е отпечатан.");
 
-void tellStopped(const QString& text) {
+void tellNotPrinted(const QString& text) {
     ui::message(text + notPrinted, ui::Buttons::Ok, ui::Icon::Warning);
 }
 
 void tellJobFailed(const QString& name, const QString& why = {}) {
     const QString cause = why.trimmed().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why);
-    tellStopped(QStringLiteral("Печатът на „%1“ не успя%2.").arg(name, cause));
+    tellNotPrinted(QStringLiteral("Печатът на „%1“ не успя%2.").arg(name, cause));
 }
 
 const QString notAnswering = QStringLiteral("Печатната система не отговаря.");
+
+void tellNotRunning(const QString& printer) {
+    tellNotPrinted(
+        QStringLiteral("Печатната система не работи: принтерът „%1“ не може да бъде достигнат.")
+            .arg(printer));
+}
 
 void tellRefusing(const Queue& queue) {
     const QString why = queue.stateMessage.trimmed().isEmpty()
                             ? QString()
                             : QStringLiteral(" (%1)").arg(queue.stateMessage.trimmed());
-    tellStopped(
+    tellNotPrinted(
         QStringLiteral("Принтерът „%1“ не приема документи за печат%2.").arg(queue.name, why));
 }
 
@@ -73,20 +79,18 @@ std::optional<QueueAnswer> readyQueue(const QString& chosen, QString& fileTitle)
     }
     switch (answer.reach) {
     case Reach::NotAnswering:
-        tellStopped(notAnswering);
+        tellNotPrinted(notAnswering);
         return std::nullopt;
     case Reach::NotRunning:
         if (!chosen.isEmpty()) {
-            tellStopped(QStringLiteral("Печатната система не работи: принтерът „%1“ не може да "
-                                       "бъде достигнат.")
-                            .arg(chosen));
+            tellNotRunning(chosen);
             return std::nullopt;
         }
         fileTitle = QStringLiteral("Печатната система не работи – печат във файл (PDF)");
         answer.found = false;
         return answer;
     case Reach::Failed:
-        tellStopped(QStringLiteral("Печатната система върна грешка (%1).").arg(answer.error));
+        tellNotPrinted(QStringLiteral("Печатната система върна грешка (%1).").arg(answer.error));
         return std::nullopt;
     case Reach::Answered:
         break;
@@ -307,11 +311,9 @@ bool PrintJob::sendToQueue() {
     if (answer.refused) {
         tellRefusing(Queue{m_queue, {}, QueueState::Refusing, {}});
     } else if (answer.reach == Reach::NotAnswering) {
-        tellStopped(notAnswering);
+        tellNotPrinted(notAnswering);
     } else if (answer.reach == Reach::NotRunning) {
-        tellStopped(QStringLiteral("Печатната система не работи: принтерът „%1“ не може да бъде "
-                                   "достигнат.")
-                        .arg(m_queue));
+        tellNotRunning(m_queue);
     } else {
         tellJobFailed(m_queue, answer.error);
     }
