@@ -130,7 +130,8 @@ QString attributeText(ipp_attribute_t* attribute) {
     return text != nullptr ? QString::fromUtf8(text) : QString();
 }
 
-// The queue described by the attributes from `from` up to the next group's separator.
+// The queue described by the printer attributes from `attribute` on; `attribute` is left at the
+// first one past them (the separator before the next queue's, or none).
 Queue queueOf(ipp_t* response, ipp_attribute_t*& attribute) {
     Queue queue;
     bool accepting = true;
