@@ -17,6 +17,10 @@ packages=(
     # The X connection's own screen and resources are read through libxcb; the window tests'
     # desktop is given its text resolution (Xft.dpi) with xprop.
     libxcb1-dev x11-utils
+    # A print job goes to the print system through libcups; the print tests start a print
+    # server of their own (cupsd), set up its queues with the CUPS commands, and let them write
+    # each job's PDF to a file through pdftopdf.
+    libcups2-dev cups-daemon cups-client cups-filters-core-drivers
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -7,6 +7,7 @@
 #include "platform/gui/qt_door.h"
 #include "platform/gui/qt_translations.h"
 #include "platform/gui/units.h"
+#include "platform/print/printer_choice.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,6 +23,7 @@ int runProgram(QApplication& app) {
     if (!StartUp(QDir::currentPath())) {
         return 1;
     }
+    print::loadPrinterChoice();
     int result = 0;
     {
         Tandril window;

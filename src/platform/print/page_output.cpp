@@ -1,6 +1,8 @@
 #include "platform/print/page_output.h"
 
 #include "platform/print/page_painter.h"
+#include "platform/print/print_system.h"
+#include "platform/print/printer_choice.h"
 #include "platform/ui/message_door.h"
 
 #include <QDir>
@@ -11,6 +13,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <cmath>
 #include <optional>
 
@@ -20,14 +23,109 @@ namespace {
 
 const QString notPrinted = QStringLiteral(" Документът не е отпечатан.");
 
-void tellPrinterMissing(const QString& name) {
-    ui::message(QStringLiteral("Принтерът „%1“ не е намерен.").arg(name) + notPrinted,
-                ui::Buttons::Ok, ui::Icon::Warning);
+void tellNotPrinted(const QString& text) {
+    ui::message(text + notPrinted, ui::Buttons::Ok, ui::Icon::Warning);
 }
 
-void tellJobFailed(const QString& name) {
-    ui::message(QStringLiteral("Печатът на „%1“ не успя.").arg(name) + notPrinted, ui::Buttons::Ok,
-                ui::Icon::Warning);
+void tellJobFailed(const QString& name, const QString& why = {}) {
+    const QString cause = why.trimmed().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(why);
+    tellNotPrinted(QStringLiteral("Печатът на „%1“ не успя%2.").arg(name, cause));
+}
+
+const QString notAnswering = QStringLiteral("Печатната система не отговаря.");
+
+void tellNotRunning(const QString& printer) {
+    tellNotPrinted(
+        QStringLiteral("Печатната система не работи: принтерът „%1“ не може да бъде достигнат.")
+            .arg(printer));
+}
+
+void tellRefusing(const Queue& queue) {
+    const QString why = queue.stateMessage.trimmed().isEmpty()
+                            ? QString()
+                            : QStringLiteral(" (%1)").arg(queue.stateMessage.trimmed());
+    tellNotPrinted(
+        QStringLiteral("Принтерът „%1“ не приема документи за печат%2.").arg(queue.name, why));
+}
+
+// A stopped queue keeps the job until it is started again: the user says whether to leave it
+// waiting there. Not printing is the default, as nothing comes out now either way.
+bool sendsToStoppedQueue(const Queue& queue) {
+    const QString send = QStringLiteral("Изпрати на опашката");
+    const QString dont = QStringLiteral("Не печатай");
+    const QString why = queue.stateMessage.trimmed().isEmpty()
+                            ? QString()
+                            : QStringLiteral(" (%1)").arg(queue.stateMessage.trimmed());
+    const QString text =
+        QStringLiteral("Принтерът „%1“ е спрян%2.\n\nДокументът ще чака на опашката и ще се "
+                       "отпечата, когато принтерът бъде пуснат отново.\n\n%3 – документът "
+                       "остава да чака на опашката.\n%4 – документът не се отпечатва.")
+            .arg(queue.name, why, send, dont);
+    return ui::choose(text, QStringLiteral("Печат"), {send, dont}, 1, 1) == 0;
+}
+
+// The queue a job goes to, asked of the print system: nothing when the job cannot go there
+// (the user has been told why); a queue not found when there is none and a PDF file is to be
+// offered under `fileTitle`. A chosen printer that is gone is told, and the default is used.
+std::optional<QueueAnswer> readyQueue(const QString& chosen, QString& fileTitle) {
+    QueueAnswer answer = askQueue(chosen);
+    if (answer.reach == Reach::Answered && !answer.found && !chosen.isEmpty()) {
+        ui::message(QStringLiteral("Избраният принтер „%1“ вече не е инсталиран. Документът "
+                                   "отива към принтера по подразбиране.")
+                        .arg(chosen),
+                    ui::Buttons::Ok, ui::Icon::Information);
+        forgetPrinter(chosen);
+        answer = askQueue({});
+    }
+    switch (answer.reach) {
+    case Reach::NotAnswering:
+        tellNotPrinted(notAnswering);
+        return std::nullopt;
+    case Reach::NotRunning:
+        if (!chosen.isEmpty()) {
+            tellNotRunning(chosen);
+            return std::nullopt;
+        }
+        fileTitle = QStringLiteral("Печатната система не работи – печат във файл (PDF)");
+        answer.found = false;
+        return answer;
+    case Reach::Failed:
+        tellNotPrinted(QStringLiteral("Печатната система върна грешка (%1).").arg(answer.error));
+        return std::nullopt;
+    case Reach::Answered:
+        break;
+    }
+    if (!answer.found) {
+        fileTitle = QStringLiteral("Няма инсталиран принтер – печат във файл (PDF)");
+        return answer;
+    }
+    if (answer.queue.state == QueueState::Refusing) {
+        tellRefusing(answer.queue);
+        return std::nullopt;
+    }
+    if (answer.queue.state == QueueState::Stopped && !sendsToStoppedQueue(answer.queue)) {
+        return std::nullopt;
+    }
+    return answer;
+}
+
+// The printable A4 sheet of the queue's printer in the orientation, and the printer's
+// resolution; a PDF's A4 sheet where Qt does not know the printer.
+QPageLayout sheetOf(const QString& queue, QPageLayout::Orientation orientation, int* resolution) {
+    std::unique_ptr<QPrinter> device;
+    const QPrinterInfo info = queue.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(queue);
+    if (!info.isNull()) {
+        device = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    } else {
+        device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        device->setOutputFormat(QPrinter::PdfFormat);
+    }
+    device->setPageSize(QPageSize(QPageSize::A4));
+    device->setPageOrientation(orientation);
+    if (resolution != nullptr) {
+        *resolution = device->resolution();
+    }
+    return device->pageLayout();
 }
 
 // The keys of the question before a print that cannot show every value whole.
@@ -54,21 +152,6 @@ bool printsDespiteValuesNotWhole(const std::vector<PrintPage>& pages) {
     return ui::choose(text, QStringLiteral("Печат"), {printAnyway, goBack}, 1, 1) == 0;
 }
 
-// The chosen printer, else the system's default, else the only one there is.
-QPrinterInfo findPrinter(const QString& name) {
-    if (!name.isEmpty()) {
-        return QPrinterInfo::printerInfo(name);
-    }
-    QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) {
-        const QList<QPrinterInfo> all = QPrinterInfo::availablePrinters();
-        if (!all.isEmpty()) {
-            info = all.first();
-        }
-    }
-    return info;
-}
-
 // The folder the user last chose a PDF file in, while the program runs; empty until then.
 QString& lastPdfFolder() {
     static QString folder;
@@ -87,10 +170,7 @@ QString pdfFolder() {
 }
 
 // The PDF file a job goes to, asked of the user; ".pdf" is added to a name without it.
-std::optional<QString> askPdfFile(bool noPrinter, const QString& documentName) {
-    const QString title = noPrinter
-                              ? QStringLiteral("Няма инсталиран принтер – печат във файл (PDF)")
-                              : QStringLiteral("Печат във файл (PDF)");
+std::optional<QString> askPdfFile(const QString& title, const QString& documentName) {
     std::optional<QString> name =
         ui::saveFileName(title, QDir(pdfFolder()).filePath(PdfFileNameOf(documentName)),
                          QStringLiteral("PDF (*.pdf)"));
@@ -122,25 +202,20 @@ QString PdfFileNameOf(const QString& documentName) {
 PrintJob::PrintJob(const PrinterTarget& target) {
     QString file = target.outputFile;
     if (file.isEmpty()) {
-        bool noPrinter = false;
+        QString fileTitle = QStringLiteral("Печат във файл (PDF)");
         if (!target.toPdfFile) {
-            const QPrinterInfo info = findPrinter(target.printerName);
-            if (!info.isNull()) {
-                m_printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-                m_printerName = info.printerName();
-                m_printer->setPageOrientation(target.orientation);
-                m_printer->setDocName(target.documentName);
+            const std::optional<QueueAnswer> queue = readyQueue(target.printerName, fileTitle);
+            if (!queue) {
                 return;
             }
-            if (!target.printerName.isEmpty()) {
-                tellPrinterMissing(target.printerName);
+            if (queue->found) {
+                openQueue(queue->queue.name, target);
                 return;
             }
-            noPrinter = true;
         }
         // A file prompt the user cancelled prints nothing and says nothing more: its title has
-        // already told that there is no printer.
-        const std::optional<QString> chosen = askPdfFile(noPrinter, target.documentName);
+        // already told why there is no printer.
+        const std::optional<QString> chosen = askPdfFile(fileTitle, target.documentName);
         if (!chosen) {
             return;
         }
@@ -154,6 +229,34 @@ PrintJob::PrintJob(const PrinterTarget& target) {
     m_printerName = file;
     m_printer->setPageOrientation(target.orientation);
     m_printer->setDocName(target.documentName);
+}
+
+// The page is drawn into a PDF file laid out as the printer's A4 sheet (its margins and
+// resolution), which is then handed to the print system as the job: its answer is seen, where a
+// job sent through Qt ends in silence whatever the print system said.
+void PrintJob::openQueue(const QString& queue, const PrinterTarget& target) {
+    m_spool = std::make_unique<QTemporaryFile>(
+        QDir::temp().filePath(QStringLiteral("tandril-print-XXXXXX.pdf")));
+    if (!m_spool->open()) {
+        tellJobFailed(queue, m_spool->errorString());
+        m_spool.reset();
+        return;
+    }
+    m_spool->close();
+    int resolution = 0;
+    const QPageLayout layout = sheetOf(queue, target.orientation, &resolution);
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_printer->setOutputFormat(QPrinter::PdfFormat);
+    m_printer->setOutputFileName(m_spool->fileName());
+    m_printer->setPageLayout(layout);
+    if (resolution > 0) {
+        m_printer->setResolution(resolution);
+    }
+    m_printer->setCreator(QStringLiteral("Тандрил"));
+    m_printer->setDocName(target.documentName);
+    m_printerName = queue;
+    m_queue = queue;
+    m_documentName = target.documentName;
 }
 
 PrintJob::~PrintJob() = default;
@@ -195,24 +298,40 @@ bool PrintJob::print(const std::vector<PrintPage>& pages) {
         tellJobFailed(m_printerName);
         return false;
     }
-    return true;
+    return m_queue.isEmpty() || sendToQueue();
+}
+
+bool PrintJob::sendToQueue() {
+    const QString title =
+        m_documentName.trimmed().isEmpty() ? QStringLiteral("Тандрил") : m_documentName;
+    const SendAnswer answer = sendPdf(m_queue, m_spool->fileName(), title);
+    if (answer.taken) {
+        return true;
+    }
+    if (answer.refused) {
+        tellRefusing(Queue{m_queue, {}, QueueState::Refusing, {}});
+    } else if (answer.reach == Reach::NotAnswering) {
+        tellNotPrinted(notAnswering);
+    } else if (answer.reach == Reach::NotRunning) {
+        tellNotRunning(m_queue);
+    } else {
+        tellJobFailed(m_queue, answer.error);
+    }
+    return false;
 }
 
 int printableHeight(const PrinterTarget& target) {
-    std::unique_ptr<QPrinter> printer;
-    if (!target.outputFile.isEmpty() || target.toPdfFile) {
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setPageSize(QPageSize(QPageSize::A4));
-    } else {
-        const QPrinterInfo info = findPrinter(target.printerName);
-        if (info.isNull()) {
+    QString queue;
+    if (target.outputFile.isEmpty() && !target.toPdfFile) {
+        // Asked without a word: the print itself tells what stands in its way.
+        const QueueAnswer answer = askQueue(target.printerName);
+        if (!answer.found) {
             return 0;
         }
-        printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+        queue = answer.queue.name;
     }
-    printer->setPageOrientation(target.orientation);
-    const double points = printer->pageLayout().paintRect(QPageLayout::Point).height();
+    const double points =
+        sheetOf(queue, target.orientation, nullptr).paintRect(QPageLayout::Point).height();
     return int(std::lround(points * twipsPerPoint));
 }
 

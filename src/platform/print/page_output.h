@@ -11,6 +11,7 @@
 #include <vector>
 
 class QPrinter;
+class QTemporaryFile;
 
 namespace tandril::print {
 
@@ -31,10 +32,12 @@ struct PrinterTarget {
 // (a name of no letters is "Документ"), and ".pdf".
 QString PdfFileNameOf(const QString& documentName);
 
-// One print job of one page. Opening it finds the printer. A job to a PDF file, and a job on a
-// machine with no printer at all, asks for the file's name; when the user gives none, the job
-// is not ready, silently, as after any Cancel. A job that is not ready prints nothing. The colour
-// rule needs the printer's resolution before the page is filled, hence the two steps.
+// One print job of one page. Opening it asks the print system for the printer and whether it
+// takes jobs: a printer that refuses them, a print system that does not run or does not answer,
+// is told and the job is not ready; a stopped printer is asked about. A job to a PDF file, and a
+// job on a machine with no printer at all, asks for the file's name; when the user gives none,
+// the job is not ready, silently, as after any Cancel. A job that is not ready prints nothing.
+// The colour rule needs the printer's resolution before the page is filled, hence the two steps.
 class PrintJob {
 public:
     explicit PrintJob(const PrinterTarget& target);
@@ -46,14 +49,22 @@ public:
     // Horizontal twips per printer dot (0 when not ready).
     double twipsPerPixel() const;
     // Prints the page from the top-left corner of the printable area and ends the job; a job
-    // that fails is reported to the user. Returns whether the page went out.
+    // that fails, or that the print system does not take, is reported to the user. Returns
+    // whether the page went out.
     bool print(const PrintPage& page);
     // As print(), for pages of one job, each on a sheet of its own.
     bool print(const std::vector<PrintPage>& pages);
 
 private:
+    void openQueue(const QString& queue, const PrinterTarget& target);
+    bool sendToQueue();
+
     std::unique_ptr<QPrinter> m_printer;
     QString m_printerName;
+    // A job to a printer: the queue, and the PDF file drawn for it.
+    QString m_queue;
+    QString m_documentName;
+    std::unique_ptr<QTemporaryFile> m_spool;
 };
 
 // The printable height of a sheet of the target, in twips, in the target's orientation (an A4

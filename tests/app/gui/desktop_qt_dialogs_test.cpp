@@ -14,6 +14,8 @@
 #include "platform/ui/message_door.h"
 #include "reference/frm_paragraf.h"
 #include "support/gui/dialog_words.h"
+#include "support/gui/modal_shown.h"
+#include "support/gui/print_server.h"
 #include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
 #include "support/temp_folder.h"
@@ -130,12 +132,7 @@ protected:
         for (auto* box : dialog.findChildren<QDialogButtonBox*>()) {
             if (QAbstractButton* ok = box->button(QDialogButtonBox::Ok);
                 ok != nullptr && box->window() == &dialog) {
-                // The printer set-up only takes the choice for the prints to come: its accept
-                // key says so.
-                const QString accept = qobject_cast<const QPrintDialog*>(&dialog) != nullptr
-                                           ? QStringLiteral("Избор")
-                                           : QStringLiteral("OK");
-                EXPECT_EQ(ok->text(), accept) << where.toStdString();
+                EXPECT_EQ(ok->text(), QStringLiteral("OK")) << where.toStdString();
             }
         }
     }
@@ -160,66 +157,27 @@ protected:
         }
     }
 
-    // The printer dialog: every printer it offers with every tab, and its properties; then
-    // printing to a PDF file is picked and taken with the accept key.
+    // The printer setup: what it shows is read; then printing to a PDF file is picked and
+    // taken with the accept key.
     void walkPrinterDialog(QWidget* modal) {
-        auto* dialog = qobject_cast<QPrintDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        ASSERT_NE(modal, nullptr);
+        ASSERT_EQ(modal->objectName(), QStringLiteral("printerSetup"));
+        auto* printers = modal->findChild<QComboBox*>(QStringLiteral("printers"));
         ASSERT_NE(printers, nullptr);
-        QPushButton* more = keyEndingWith(*dialog, QStringLiteral(">>"));
-        ASSERT_NE(more, nullptr);
-        QTest::mouseClick(more, Qt::LeftButton);
-        int pdf = -1;
-        for (int i = 0; i < printers->count(); ++i) {
-            const QString name = printers->itemText(i);
-            if (name.isEmpty()) {
-                continue; // the line between the printers and the file
-            }
-            test::pickListEntry(printers, i);
-            const bool printer = !QPrinterInfo::printerInfo(name).isNull();
-            if (!printer) {
-                pdf = i;
-            }
-            // A printer's driver names its paper and its own options.
-            test::ShownTextOptions options;
-            if (printer) {
-                options.foreign = {QStringLiteral("pageSizeCombo"), QStringLiteral("scrollArea")};
-            }
-            readTabs(*dialog, QStringLiteral("printer dialog, ") + name, options);
-            auto* properties = dialog->findChild<QPushButton*>(QStringLiteral("properties"));
-            if (properties == nullptr || !properties->isEnabled()) {
-                continue;
-            }
-            bool seen = false;
-            test::whenModal([&](QWidget* sheet) {
-                ASSERT_NE(sheet, nullptr);
-                seen = true;
-                readTabs(*sheet, QStringLiteral("properties, ") + name, options);
-                QTest::keyClick(sheet, Qt::Key_Escape);
-            });
-            QTest::mouseClick(properties, Qt::LeftButton);
-            EXPECT_TRUE(seen) << name.toStdString();
-        }
+        read(*modal, QStringLiteral("printer setup"), {});
+        const int pdf = printers->findText(QStringLiteral("Печат във файл (PDF)"));
         ASSERT_GE(pdf, 0) << "no PDF file among the printers";
         test::pickListEntry(printers, pdf);
-        // Off an X display Qt leaves the output file box at a folder; the user names a file.
-        auto* output = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-        ASSERT_NE(output, nullptr);
-        if (QFileInfo(output->text()).isDir()) {
-            output->setFocus();
-            output->selectAll();
-            test::typeText(output, QDir(m_folder.path()).filePath(QStringLiteral("печат.pdf")));
-        }
-        auto* keys = dialog->findChild<QDialogButtonBox*>();
-        ASSERT_NE(keys, nullptr);
-        QTest::mouseClick(keys->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        // The accept key only takes the choice for the prints to come: it says so.
+        QPushButton* take = keyEndingWith(*modal, QStringLiteral("Избор"));
+        ASSERT_NE(take, nullptr);
+        QTest::mouseClick(take, Qt::LeftButton);
     }
 
     // Clicks the menu item "Принтер" and goes through the printer dialog it opens.
     void setUpPrinting() {
         bool seen = false;
-        test::whenModal([&](QWidget* modal) {
+        test::whenModalShown([&](QWidget* modal) {
             seen = true;
             walkPrinterDialog(modal);
             if (modal != nullptr && modal->isVisible()) {
@@ -434,17 +392,16 @@ TEST_F(DesktopQtDialogs, ThePrinterDialogAndTheFileDialogOfAPrintSpeakBulgarian)
 }
 
 // The print key offers a PDF file, with printing to a file chosen in printer setup and on a
-// machine with no printer at all; the user cancels it with Esc: nothing is printed and no box
-// follows (the file dialog's title has already said that there is no printer).
+// machine whose print system does not run; the user cancels it with Esc: nothing is printed and
+// no box follows (the file dialog's title has already said why there is no printer).
 TEST_F(DesktopQtDialogs, CancellingThePdfFileOfAPrintSaysNothingMore) {
     struct Case {
         const char* what;
         bool toPdfFile;
     };
-    std::vector<Case> cases{{"printing to a file chosen", true}};
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
-        cases.push_back({"no printer", false});
-    }
+    // Whatever the machine has, its print system is not running here.
+    const test::NoPrintServer none;
+    const std::vector<Case> cases{{"printing to a file chosen", true}, {"no print system", false}};
     for (const Case& c : cases) {
         print::printerChoice() = print::PrinterTarget{};
         print::printerChoice().toPdfFile = c.toPdfFile;
@@ -454,7 +411,7 @@ TEST_F(DesktopQtDialogs, CancellingThePdfFileOfAPrintSaysNothingMore) {
             title = modal->windowTitle();
             cancelWatchingForMore(modal, shown);
         });
-        EXPECT_EQ(title.startsWith(QStringLiteral("Няма инсталиран принтер")), !c.toPdfFile)
+        EXPECT_EQ(title.startsWith(QStringLiteral("Печатната система не работи")), !c.toPdfFile)
             << c.what;
         EXPECT_TRUE(after.isEmpty()) << c.what << ": " << after.join(u'\n').toStdString();
     }
@@ -462,44 +419,11 @@ TEST_F(DesktopQtDialogs, CancellingThePdfFileOfAPrintSaysNothingMore) {
 
 // Every file list the user meets dates its files as the program writes dates, whatever language
 // the machine speaks, and opens with its size, type and date columns as wide as their texts: the
-// PDF file dialog of a print, and the file choice the printer dialog's own key beside its output
-// file opens.
+// PDF file dialog of a print.
 TEST_F(DesktopQtDialogs, FileListsDateTheirFilesInBulgarianInColumnsAsWideAsTheirTexts) {
     const QString file = QDir(m_folder.path()).filePath(QStringLiteral("Платежно.pdf"));
     const QString expected =
         QFileInfo(file).lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
-
-    QString printerBrowse;
-    bool seen = false;
-    test::whenModal([&](QWidget* modal) {
-        auto* dialog = qobject_cast<QPrintDialog*>(modal);
-        ASSERT_NE(dialog, nullptr);
-        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
-        ASSERT_NE(printers, nullptr);
-        const int pdf = printers->findText(QStringLiteral("PDF"), Qt::MatchContains);
-        ASSERT_GE(pdf, 0);
-        test::pickListEntry(printers, pdf);
-        auto* output = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-        ASSERT_NE(output, nullptr);
-        output->setFocus();
-        output->selectAll();
-        test::typeText(output, QDir(m_folder.path()).filePath(QStringLiteral("печат.pdf")));
-        auto* browse = dialog->findChild<QToolButton*>(QStringLiteral("fileBrowser"));
-        ASSERT_NE(browse, nullptr);
-        test::whenModal([&](QWidget* chooser) {
-            auto* files = qobject_cast<QFileDialog*>(chooser);
-            ASSERT_NE(files, nullptr);
-            seen = true;
-            printerBrowse = dateShown(*files, QStringLiteral("Платежно.pdf"));
-            QTest::keyClick(files, Qt::Key_Escape);
-        });
-        QTest::mouseClick(browse, Qt::LeftButton);
-        QTest::keyClick(dialog, Qt::Key_Escape);
-    });
-    test::chooseMenuItem(m_window->menuBar(), m_window->menuItem(QStringLiteral("mnuPrinter")));
-    EXPECT_TRUE(seen);
-    EXPECT_EQ(printerBrowse.toStdString(), expected.toStdString())
-        << "the printer dialog's file choice";
 
     print::printerChoice().toPdfFile = true;
     QString printFile;

@@ -1,12 +1,12 @@
 // Drawing and output of a page: what lands on an image, a PDF's text, and a print job that has
-// no printer or fails.
+// no print system or fails.
 #include "platform/print/page_output.h"
 #include "platform/print/page_painter.h"
 #include "platform/print/print_layout.h"
+#include "support/gui/print_server.h"
 #include "support/pdf_text.h"
 #include "support/scripted_door.h"
 
-#include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <optional>
@@ -103,18 +103,9 @@ TEST(RenderPdf, AValueTooWideForItsBoxEvenBrokenAnywherePrintsWhatFitsFromItsSta
     EXPECT_FALSE(text.contains(QStringLiteral("Ж"))) << text.toStdString();
 }
 
-TEST(PrintJob, AChosenPrinterThatIsGoneIsReported) {
-    test::ScriptedDoor door;
-    PrintJob job(PrinterTarget{"Тандрил-няма-такъв-принтер", QPageLayout::Portrait, {}});
-    EXPECT_FALSE(job.ready());
-    EXPECT_FALSE(job.print(samplePage()));
-    ASSERT_EQ(door.messages().size(), 1u);
-    EXPECT_EQ(door.texts().front(), "Принтерът „Тандрил-няма-такъв-принтер“ не е намерен. "
-                                    "Документът не е отпечатан.");
-}
-
-TEST(PrintJob, WithoutAPrinterOrWithPdfChosenTheJobAsksForAFile) {
-    const bool noPrinter = QPrinterInfo::availablePrinters().isEmpty();
+// Where the print system does not run, the job offers a PDF file as when PDF is chosen.
+TEST(PrintJob, WithoutAPrintSystemOrWithPdfChosenTheJobAsksForAFile) {
+    const test::NoPrintServer none;
     QTemporaryDir dir;
     struct Case {
         const char* what;
@@ -127,12 +118,10 @@ TEST(PrintJob, WithoutAPrinterOrWithPdfChosenTheJobAsksForAFile) {
         {"PDF chosen", true, dir.filePath("a.pdf"), dir.filePath("a.pdf"), {}},
         {"PDF chosen, name without .pdf", true, dir.filePath("b"), dir.filePath("b.pdf"), {}},
         {"PDF chosen, cancelled", true, std::nullopt, {}, {}},
-    };
-    if (noPrinter) {
-        cases.push_back({"no printer", false, dir.filePath("c.pdf"), dir.filePath("c.pdf"), {}});
+        {"no print system", false, dir.filePath("c.pdf"), dir.filePath("c.pdf"), {}},
         // The user cancelled: nothing more is said.
-        cases.push_back({"no printer, cancelled", false, std::nullopt, {}, {}});
-    }
+        {"no print system, cancelled", false, std::nullopt, {}, {}},
+    };
     for (const auto& c : cases) {
         test::ScriptedDoor door;
         door.chooseFiles({c.answer});
@@ -141,7 +130,8 @@ TEST(PrintJob, WithoutAPrinterOrWithPdfChosenTheJobAsksForAFile) {
         PrintJob job(target);
         ASSERT_EQ(door.fileRequests().size(), 1u) << c.what;
         EXPECT_TRUE(door.fileRequests()[0].suggestedPath.endsWith(".pdf")) << c.what;
-        EXPECT_EQ(door.fileRequests()[0].title.startsWith("Няма инсталиран принтер"), !c.toPdfFile)
+        EXPECT_EQ(door.fileRequests()[0].title.startsWith("Печатната система не работи"),
+                  !c.toPdfFile)
             << c.what;
         EXPECT_EQ(job.ready(), !c.written.isEmpty()) << c.what;
         if (!c.written.isEmpty()) {

@@ -9,6 +9,7 @@
 #include "reports/gui/report_print.h"
 #include "reports/gui/report_viewer.h"
 #include "reports/march_payments.h"
+#include "support/gui/print_server.h"
 #include "support/gui/screen_fixture.h"
 #include "support/gui/widget_helpers.h"
 #include "support/pdf_text.h"
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -277,21 +277,24 @@ TEST_F(ReportViewerTest, PrintsThePageOnScreenOrTheMarkedTextOrNothing) {
 
 TEST_F(ReportViewerTest, APrintWithoutAPrinterSaysSo) {
     frmShowSpravki* viewer = show(threePages());
+    const test::NoPrintServer none;
     {
         test::ScriptedDoor door;
         print::printerChoice() = print::PrinterTarget{};
         print::printerChoice().printerName = QStringLiteral("Тандрил-няма-такъв-принтер");
         print(*viewer, QStringLiteral("cmdPrintAll"));
-        EXPECT_EQ(door.texts(),
-                  QStringList{QStringLiteral("Принтерът „Тандрил-няма-такъв-принтер“ не е намерен. "
-                                             "Документът не е отпечатан.")});
+        EXPECT_EQ(door.texts(), QStringList{QStringLiteral(
+                                    "Печатната система не работи: принтерът "
+                                    "„Тандрил-няма-такъв-принтер“ не може да бъде достигнат. "
+                                    "Документът не е отпечатан.")});
     }
-    if (QPrinterInfo::availablePrinters().isEmpty()) {
+    {
         test::ScriptedDoor door; // the file prompt offered instead is cancelled
         print::printerChoice() = print::PrinterTarget{};
         print(*viewer, QStringLiteral("cmdPrint1"));
         EXPECT_EQ(door.fileRequests().size(), 1u);
-        EXPECT_TRUE(door.fileRequests()[0].title.startsWith(QStringLiteral("Няма инсталиран")));
+        EXPECT_TRUE(
+            door.fileRequests()[0].title.startsWith(QStringLiteral("Печатната система не работи")));
         EXPECT_TRUE(door.texts().isEmpty());
     }
 }
