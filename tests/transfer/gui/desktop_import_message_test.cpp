@@ -195,25 +195,26 @@ TEST_F(DesktopImportMessage, TheQuestionOfAFilesCodeShowsBothReadingsWithinItsBo
         const std::int32_t before = PlnDocuments().main().greatestKey();
         bool seen = false;
         bool told = false;
+        const auto answer = [&](QMessageBox& box) {
+            seen = true;
+            QString drawn = drawnWithin(box);
+            drawn.remove(QChar(u' ')); // the lines break at blanks
+            for (const QString& reading : f.readings) {
+                EXPECT_TRUE(drawn.contains(reading))
+                    << reading.toStdString() << " in " << drawn.toStdString();
+            }
+            if (!f.told.isEmpty()) {
+                test::whenBoxSays(f.told, [&](QMessageBox& after) {
+                    told = true;
+                    drawnWithin(after);
+                    QTest::keyClick(&after, Qt::Key_Return);
+                });
+            }
+            test::clickKey(box, f.key);
+        };
         test::whenBoxSays(QStringLiteral("Преди запис изчиства таблиците?"),
                           [&](QMessageBox& question) {
-                              test::whenBoxSays(f.asks, [&](QMessageBox& box) {
-                                  seen = true;
-                                  QString drawn = drawnWithin(box);
-                                  drawn.remove(QChar(u' ')); // the lines break at blanks
-                                  for (const QString& reading : f.readings) {
-                                      EXPECT_TRUE(drawn.contains(reading))
-                                          << reading.toStdString() << " in " << drawn.toStdString();
-                                  }
-                                  if (!f.told.isEmpty()) {
-                                      test::whenBoxSays(f.told, [&](QMessageBox& after) {
-                                          told = true;
-                                          drawnWithin(after);
-                                          QTest::keyClick(&after, Qt::Key_Return);
-                                      });
-                                  }
-                                  test::clickKey(box, f.key);
-                              });
+                              test::whenBoxSays(f.asks, answer);
                               test::clickKey(question, QStringLiteral("Добавя"));
                           });
         QTest::mouseClick(screen->cmdImport(), Qt::LeftButton);
