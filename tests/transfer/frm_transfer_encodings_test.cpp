@@ -175,21 +175,22 @@ TEST_F(FrmTransferEncodings, AFileIsReadAsWhatTheWholeOfItIs) {
     // beginning, then the first value only UTF-8 gives, then the first break.
     const QString evidenced =
         QStringLiteral("Във файла %1 има текст, който се чете само в UTF-8, и байтове, които в "
-                       "UTF-8 не са знак: знак, прекъснат при рязане на поле, или текст в друга "
-                       "кодова таблица. В UTF-8 на тяхно място стои „?“.\r\nПървата стойност, "
-                       "която се чете само в UTF-8, е на ред ")
+                       "UTF-8 не образуват знак (част от знак, прекъснат при рязане на поле, или "
+                       "текст в друга кодова таблица). В UTF-8 на тяхно място стои „?“.\r\n"
+                       "Първата стойност, която се чете само в UTF-8, е на ред ")
             .arg(shown());
     const QString brokenAt =
-        QStringLiteral("Първите байтове, които в UTF-8 не са знак, са на ред ");
-    const QString sameField =
-        QStringLiteral("В нея са и първите байтове, които в UTF-8 не са знак.\r\nКак да бъде "
-                       "прочетен целият файл? „UTF-8“ записва „?“ на мястото на байтовете, които "
-                       "не са знак, и след файла казва в кои редове и полета.");
+        QStringLiteral("Първите байтове, които в UTF-8 не образуват знак, са на ред ");
+    const QString sameField = QStringLiteral(
+        "В нея са и първите байтове, които в UTF-8 не образуват знак.\r\nКак да бъде "
+        "прочетен целият файл? „UTF-8“ записва „?“ на мястото на байтовете, които "
+        "не образуват знак, и след файла казва в кои редове и полета.");
     // What a file read as UTF-8 tells of its breaks.
     const QString brokenHead =
-        QStringLiteral("Във файла %1, прочетен в UTF-8, има полета с байтове, които в UTF-8 не са "
-                       "знак (знак, прекъснат при рязане на полето, или текст в друга кодова "
-                       "таблица); на мястото им е записан „?“. Брой: ")
+        QStringLiteral(
+            "Във файла %1, прочетен в UTF-8, има полета с байтове, които в UTF-8 не образуват "
+            "знак (част от знак, прекъснат при рязане на полето, или текст в друга кодова "
+            "таблица); на мястото им е записан „?“. Брой: ")
             .arg(shown());
     // What one key of the question stores: the first line's two fields, the last line's first
     // field where the file has several lines, and a part of the message told after the file.
@@ -406,17 +407,18 @@ TEST_F(FrmTransferEncodings, AFileIsReadAsWhatTheWholeOfItIs) {
          .bytes = utf8(ascii, QStringLiteral("Мария Петрова"), QStringLiteral("B")) +
                   utf8(ascii, QStringLiteral("Петър Колев"), QStringLiteral("B")) +
                   cp1251(cyrillic, QStringLiteral("Банка ДСК"), QStringLiteral("Видин")),
-         .question = evidenced +
-                     value(QStringLiteral("1, поле 1 „До“"), QStringLiteral("Мария Петрова"),
-                           garbled(QStringLiteral("Мария Петрова"))) +
-                     brokenAt +
-                     value(QStringLiteral("3, поле 1 „До“"), QStringLiteral("????? ???"),
-                           QStringLiteral("Банка ДСК")) +
-                     QStringLiteral("Как да бъде прочетен целият файл? „UTF-8“ записва „?“ на "
-                                    "мястото на байтовете, които не са знак, и след файла казва "
-                                    "в кои редове и полета. „Windows-1251“ чете файла така, "
-                                    "както тази програма записва файловете си. „Отказ“ не "
-                                    "внася файла и не променя нищо."),
+         .question =
+             evidenced +
+             value(QStringLiteral("1, поле 1 „До“"), QStringLiteral("Мария Петрова"),
+                   garbled(QStringLiteral("Мария Петрова"))) +
+             brokenAt +
+             value(QStringLiteral("3, поле 1 „До“"), QStringLiteral("????? ???"),
+                   QStringLiteral("Банка ДСК")) +
+             QStringLiteral("Как да бъде прочетен целият файл? „UTF-8“ записва „?“ на "
+                            "мястото на байтовете, които не образуват знак, и след файла казва "
+                            "в кои редове и полета. „Windows-1251“ чете файла така, "
+                            "както тази програма записва файловете си. „Отказ“ не "
+                            "внася файла и не променя нищо."),
          .keys = {{QStringLiteral("UTF-8"), QStringLiteral("Мария Петрова"), QStringLiteral("B"),
                    brokenHead, QStringLiteral("????? ???")},
                   {QStringLiteral("Windows-1251"), garbled(QStringLiteral("Мария Петрова")),
