@@ -134,26 +134,27 @@ Lead leadOf(unsigned char b) {
 } // namespace
 
 QString fromUtf8Marked(QByteArrayView bytes, std::vector<qsizetype>* replaced) {
-    QString out;
-    out.reserve(bytes.size());
+    // Never more characters than bytes: each takes at least one byte, and one of two halves
+    // takes four.
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+    char16_t* to = begin;
     const auto mark = [&] {
         if (replaced != nullptr) {
-            replaced->push_back(out.size());
+            replaced->push_back(to - begin);
         }
-        out += QChar(u'?');
+        *to++ = u'?';
     };
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     const qsizetype size = bytes.size();
     qsizetype i = 0;
     while (i < size) {
-        const unsigned char b = data[i];
+        const unsigned char b = data[i++];
         if (b < 0x80) {
-            out += QChar(char16_t(b));
-            ++i;
+            *to++ = char16_t(b);
             continue;
         }
         Lead lead = leadOf(b);
-        ++i;
         if (lead.need == 0) {
             mark();
             continue;
@@ -162,23 +163,21 @@ QString fromUtf8Marked(QByteArrayView bytes, std::vector<qsizetype>* replaced) {
         // the stretch and begins what comes next.
         char32_t code = lead.code;
         while (lead.need > 0 && i < size && data[i] >= lead.low && data[i] <= lead.high) {
-            code = (code << 6) | (data[i] & 0x3F);
+            code = (code << 6) | (data[i++] & 0x3F);
             lead.low = 0x80;
             lead.high = 0xBF;
             --lead.need;
-            ++i;
         }
         if (lead.need > 0) {
             mark();
-            continue;
-        }
-        if (code > 0xFFFF) {
-            out += QChar(QChar::highSurrogate(code));
-            out += QChar(QChar::lowSurrogate(code));
+        } else if (code > 0xFFFF) {
+            *to++ = QChar::highSurrogate(code);
+            *to++ = QChar::lowSurrogate(code);
         } else {
-            out += QChar(char16_t(code));
+            *to++ = char16_t(code);
         }
     }
+    out.truncate(to - begin);
     return out;
 }
 
