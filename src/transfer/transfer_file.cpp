@@ -97,9 +97,10 @@ QString shownText(QStringView text, qsizetype limit) {
 }
 
 // A text with a "?" stored for bytes without a character at `mark`, blanks at both ends cut,
-// shown so that the "?" is seen: a long text from a little before it.
+// shown so that the "?" is seen: a long text from a little before it, fewer characters than a
+// run without a blank may take.
 QString shownAround(QStringView text, qsizetype mark, qsizetype limit) {
-    constexpr qsizetype kBeforeMark = 40;
+    constexpr qsizetype kBeforeMark = 30;
     const QStringView trimmed = text.trimmed();
     mark -= trimmed.isEmpty() ? 0 : trimmed.data() - text.data();
     if (mark < limit - kBeforeMark / 2) {

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -138,6 +139,17 @@ TEST_F(FrmTransferEncodings, AFileIsReadAsWhatTheWholeOfItIs) {
                              const QString& last = {}) {
         return lineOf(base, first, second, last).toUtf8().replace(cut.toUtf8(), "\xD0");
     };
+    // The fields with a long text in the part two's note, cut inside its last letter.
+    QStringList longNote = ascii;
+    const Fields plnFields = TransferSourceOf(*TransferKindOf(4))->fields;
+    const auto noteAt = std::find_if(plnFields.begin(), plnFields.end(), [](const auto& f) {
+        return f.column == QStringLiteral("note");
+    });
+    ASSERT_NE(noteAt, plnFields.end());
+    const QString noteField = QStringLiteral("%1 „%2“").arg(
+        QString::number(noteAt - plnFields.begin() + 1), noteAt->caption);
+    longNote[noteAt - plnFields.begin()] =
+        QString(150, QChar(u'ж')) + QStringLiteral("Христо") + cut;
     // The number and caption of a line's last field.
     const QString lastField = QStringLiteral("%1 „%2“").arg(
         QString::number(ascii.size()), TransferSourceOf(*TransferKindOf(4))->fields.back().caption);
@@ -493,6 +505,14 @@ TEST_F(FrmTransferEncodings, AFileIsReadAsWhatTheWholeOfItIs) {
                    QStringLiteral("Елена Тодорова")},
                   {QStringLiteral("Windows-1251"), garbled(QStringLiteral("Мария Петрова")),
                    QStringLiteral("B"), QString(), garbled(QStringLiteral("Елена Тодорова"))}}},
+        {.name = "a long UTF-8 text cut inside its last letter, told where the cut is",
+         .bytes = utf8Cut(longNote, QStringLiteral("Мария Петрова"), QStringLiteral("B")),
+         .question = brokenAt + QStringLiteral("1, поле %1:\r\nв UTF-8: „…").arg(noteField),
+         .keys = {{QStringLiteral("UTF-8"), QStringLiteral("Мария Петрова"), QStringLiteral("B"),
+                   QStringLiteral("ред 1, поле %1 („…%2Христо?“)")
+                       .arg(noteField, QString(24, QChar(u'ж')))},
+                  {QStringLiteral("Windows-1251"), garbled(QStringLiteral("Мария Петрова")),
+                   QStringLiteral("B"), QStringLiteral("по-дълги от полето си")}}},
         {.name = "Windows-1251: a capital glued to a Latin word, then a Cyrillic word",
          .bytes = cp1251(ascii, QStringLiteral("AlfaВ» Банка"), QStringLiteral("B")),
          .question = evidenced +
