@@ -104,11 +104,14 @@ QByteArray utf16(const QString& text) {
 // what one reading cannot produce: UTF-8 where its UTF-8 reading holds two letters past ASCII
 // side by side, one right after a Latin letter, or a character from U+0800 up, a C1 control in
 // it then told as any other control; Windows-1251 where the file is no UTF-8 and no line reads
-// as UTF-8 by that evidence, or where C1 controls are all its UTF-8 reading holds past ASCII
-// ("В–"). Where both readings are text the user is asked before anything changes: valid UTF-8
-// whose characters past ASCII all stand alone ("С–2" is "і2", "à" is "Г "), shown in both
-// readings, with a key for each; a file of lines of each, naming a line of each, with the code
-// page for the whole file. Each asked file is answered with each key, and with „Отказ“, which
+// as UTF-8 by that evidence up to where it breaks the form, or where C1 controls are all its
+// UTF-8 reading holds past ASCII ("В–"). Where both readings are text the user is asked before
+// anything changes: valid UTF-8 whose characters past ASCII all stand alone ("С–2" is "і2", "à"
+// is "Г "), shown in both readings, with a key for each; a file with that evidence that breaks
+// the form somewhere (lines of each, or a name an exporter cut inside its last letter at a
+// field's end, a line's end or the file's end), its first such value and its first break each
+// shown in both readings, with a key for each: UTF-8 stores each break as "?" and tells it by
+// line, field and caption. Each asked file is answered with each key, and with „Отказ“, which
 // leaves the table as it was. A file marked as UTF-8 and not UTF-8 throughout is refused with
 // the line where it breaks; a byte-order mark of UTF-16 counts only with wide characters after
 // it. A NUL that leads a field empties it, told when the field held more; a control character
