@@ -76,10 +76,9 @@ struct Note {
     qsizetype mark = -1; // Undefined, Broken: where the first "?" stands in `text`
 };
 
-// A text as a message shows it: control characters as "·", a long one shortened with
-// "…" after `limit` characters, or within a run of characters without a blank longer than a
-// message box's line holds (it breaks lines between words only).
-QString shownText(QStringView text, qsizetype limit) {
+// How many characters of a text a message shows: at most `limit`, and no run of characters
+// without a blank longer than a message box's line holds (it breaks lines between words only).
+qsizetype shownLength(QStringView text, qsizetype limit) {
     constexpr qsizetype kLongestWord = 40;
     qsizetype shown = 0;
     qsizetype word = 0;
@@ -91,6 +90,13 @@ QString shownText(QStringView text, qsizetype limit) {
         word = blank ? 0 : word + 1;
         ++shown;
     }
+    return shown;
+}
+
+// A text as a message shows it: control characters as "·", a long one shortened with "…"
+// where shownLength ends it.
+QString shownText(QStringView text, qsizetype limit) {
+    const qsizetype shown = shownLength(text, limit);
     QString out = text.left(shown).toString();
     std::replace_if(out.begin(), out.end(), IsControlCharacter, QChar(u'·'));
     return shown < text.size() ? out + QStringLiteral("…") : out;
@@ -103,7 +109,7 @@ QString shownAround(QStringView text, qsizetype mark, qsizetype limit) {
     constexpr qsizetype kBeforeMark = 30;
     const QStringView trimmed = text.trimmed();
     mark -= trimmed.isEmpty() ? 0 : trimmed.data() - text.data();
-    if (mark < limit - kBeforeMark / 2) {
+    if (mark < shownLength(trimmed, limit)) {
         return shownText(trimmed, limit);
     }
     return QStringLiteral("…") + shownText(trimmed.sliced(mark - kBeforeMark), limit);
@@ -669,6 +675,9 @@ std::optional<SpotField> fieldAt(QFile& file, const FileSpot& spot) {
 
 enum class Answered { Utf8, Windows1251, Refused, Failed };
 
+// The characters of a value the question shows.
+constexpr qsizetype kValueShown = 100;
+
 // Asks how a file that both readings could be is read, before anything changes: the first
 // value that reads otherwise in each reading, shown in both, with its line, field and caption.
 // For a file that breaks the form somewhere, the first value that only UTF-8 gives and the
@@ -686,8 +695,8 @@ Answered askEncoding(QFile& file, const FoundEncoding& found, const Fields& fiel
         const QString before = f.cutBefore ? QStringLiteral("…") : QString();
         return QStringLiteral("ред %1, %2:\r\nв UTF-8: „%3“\r\nв Windows-1251: „%4“")
             .arg(QString::number(spot.line), fieldNameOf(fields, f.field),
-                 before + shownText(codec::fromUtf8Marked(f.bytes), 100),
-                 before + shownText(codec::fromWindows1251(f.bytes), 100));
+                 before + shownText(codec::fromUtf8Marked(f.bytes), kValueShown),
+                 before + shownText(codec::fromWindows1251(f.bytes), kValueShown));
     };
     const std::optional<SpotField> text = fieldAt(file, found.text);
     if (!text) {
@@ -713,9 +722,12 @@ Answered askEncoding(QFile& file, const FoundEncoding& found, const Fields& fiel
     if (!broken) {
         return Answered::Failed;
     }
-    // One value where the first break stands in the field that shows UTF-8 first (a name cut
-    // inside its last letter).
-    const bool oneField = found.text.line == found.broken.line && text->field == broken->field;
+    // One value where the first break is seen in the value that shows UTF-8 first (a name cut
+    // inside its last letter); a long one shows its break apart.
+    std::vector<qsizetype> breaks;
+    const QString textAsUtf8 = codec::fromUtf8Marked(text->bytes, &breaks);
+    const bool oneField = found.text.line == found.broken.line && text->field == broken->field &&
+                          !breaks.empty() && breaks.front() < shownLength(textAsUtf8, kValueShown);
     QString values = QStringLiteral("Първата стойност, която се чете само в UTF-8, е на ") +
                      readings(found.text, *text);
     values +=

@@ -142,17 +142,22 @@ TEST_F(FrmTransferEncodings, AFileIsReadAsWhatTheWholeOfItIs) {
                              const QString& last = {}) {
         return lineOf(base, first, second, last).toUtf8().replace(cut.toUtf8(), "\xD0");
     };
-    // The fields with a long text in the part two's note, cut inside its last letter.
-    QStringList longNote = ascii;
+    // Fields with a long text in the part two's note, cut inside its last letter: one run of
+    // letters, and words.
     const Fields plnFields = TransferSourceOf(*TransferKindOf(4))->fields;
     const auto noteAt = std::find_if(plnFields.begin(), plnFields.end(), [](const auto& f) {
         return f.column == QStringLiteral("note");
     });
     ASSERT_NE(noteAt, plnFields.end());
-    const QString noteField = QStringLiteral("%1 „%2“").arg(
-        QString::number(noteAt - plnFields.begin() + 1), noteAt->caption);
-    longNote[noteAt - plnFields.begin()] =
-        QString(150, QChar(u'ж')) + QStringLiteral("Христо") + cut;
+    const qsizetype note = noteAt - plnFields.begin();
+    const QString noteField =
+        QStringLiteral("%1 „%2“").arg(QString::number(note + 1), noteAt->caption);
+    QStringList longNote = ascii;
+    longNote[note] = QString(150, QChar(u'ж')) + QStringLiteral("Христо") + cut;
+    const QString words =
+        QStringLiteral("Плащане по договор 12 от 2026 г. ").repeated(5) + QStringLiteral("Христо");
+    QStringList longWords = ascii;
+    longWords[note] = words + cut;
     // The number and caption of a line's last field.
     const QString lastField = QStringLiteral("%1 „%2“").arg(
         QString::number(ascii.size()), TransferSourceOf(*TransferKindOf(4))->fields.back().caption);
@@ -516,6 +521,18 @@ TEST_F(FrmTransferEncodings, AFileIsReadAsWhatTheWholeOfItIs) {
                        .arg(noteField, QString(24, QChar(u'ж')))},
                   {QStringLiteral("Windows-1251"), garbled(QStringLiteral("Мария Петрова")),
                    QStringLiteral("B"), QStringLiteral("по-дълги от полето си")}}},
+        {.name =
+             "a long UTF-8 text of words cut inside its last letter, the cut past what is shown",
+         .bytes = utf8Cut(longWords, QStringLiteral("DSK"), QStringLiteral("B")),
+         .question =
+             evidenced +
+             value(QStringLiteral("1, поле ") + noteField, words.left(100) + QStringLiteral("…"),
+                   garbled(words).left(100) + QStringLiteral("…")) +
+             brokenAt + QStringLiteral("1, поле %1:\r\nв UTF-8: „…").arg(noteField),
+         .keys = {{QStringLiteral("UTF-8"), QStringLiteral("DSK"), QStringLiteral("B"),
+                   QStringLiteral(" 2026 г. Христо?“)")},
+                  {QStringLiteral("Windows-1251"), QStringLiteral("DSK"), QStringLiteral("B"),
+                   QStringLiteral("по-дълги от полето си")}}},
         {.name = "Windows-1251: a capital glued to a Latin word, then a Cyrillic word",
          .bytes = cp1251(ascii, QStringLiteral("AlfaВ» Банка"), QStringLiteral("B")),
          .question = evidenced +
