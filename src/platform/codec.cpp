@@ -107,6 +107,82 @@ void fromWindows1251(const QByteArray& bytes, QString& out) {
 
 namespace {
 
+// What a byte past ASCII begins in the strict form: how many bytes follow, the bits it gives
+// and the range of the next byte. `need` 0: it begins no character.
+struct Lead {
+    int need = 0;
+    char32_t code = 0;
+    unsigned char low = 0x80, high = 0xBF;
+};
+Lead leadOf(unsigned char b) {
+    if (b >= 0xC2 && b <= 0xDF) {
+        return {1, char32_t(b & 0x1F)};
+    }
+    if (b >= 0xE0 && b <= 0xEF) {
+        // No overlong form, no surrogate.
+        return {2, char32_t(b & 0x0F), static_cast<unsigned char>(b == 0xE0 ? 0xA0 : 0x80),
+                static_cast<unsigned char>(b == 0xED ? 0x9F : 0xBF)};
+    }
+    if (b >= 0xF0 && b <= 0xF4) {
+        // Nothing past U+10FFFF.
+        return {3, char32_t(b & 0x07), static_cast<unsigned char>(b == 0xF0 ? 0x90 : 0x80),
+                static_cast<unsigned char>(b == 0xF4 ? 0x8F : 0xBF)};
+    }
+    return {};
+}
+
+} // namespace
+
+QString fromUtf8Marked(QByteArrayView bytes, std::vector<qsizetype>* replaced) {
+    // Never more characters than bytes: each takes at least one byte, and one of two halves
+    // takes four.
+    QString out(bytes.size(), Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(out.data());
+    char16_t* to = begin;
+    const auto mark = [&] {
+        if (replaced != nullptr) {
+            replaced->push_back(to - begin);
+        }
+        *to++ = u'?';
+    };
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    while (i < size) {
+        const unsigned char b = data[i++];
+        if (b < 0x80) {
+            *to++ = char16_t(b);
+            continue;
+        }
+        Lead lead = leadOf(b);
+        if (lead.need == 0) {
+            mark();
+            continue;
+        }
+        // The bytes that continue the character, as far as they do: a byte that cannot ends
+        // the stretch and begins what comes next.
+        char32_t code = lead.code;
+        while (lead.need > 0 && i < size && data[i] >= lead.low && data[i] <= lead.high) {
+            code = (code << 6) | (data[i++] & 0x3F);
+            lead.low = 0x80;
+            lead.high = 0xBF;
+            --lead.need;
+        }
+        if (lead.need > 0) {
+            mark();
+        } else if (code > 0xFFFF) {
+            *to++ = QChar::highSurrogate(code);
+            *to++ = QChar::lowSurrogate(code);
+        } else {
+            *to++ = char16_t(code);
+        }
+    }
+    out.truncate(to - begin);
+    return out;
+}
+
+namespace {
+
 bool asciiLetter(unsigned char b) {
     return (b | 0x20) >= 'a' && (b | 0x20) <= 'z';
 }
@@ -171,22 +247,12 @@ bool Utf8Check::feed(const char* data, qsizetype size) {
         if (before < 0x80) {
             m_before = asciiLetter(before) ? Before::LatinLetter : Before::Other;
         }
-        if (b >= 0xC2 && b <= 0xDF) {
-            m_need = 1;
-            m_code = b & 0x1F;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            m_need = 2;
-            m_code = b & 0x0F;
-            m_low = b == 0xE0 ? 0xA0 : 0x80;  // no overlong form
-            m_high = b == 0xED ? 0x9F : 0xBF; // no surrogate
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            m_need = 3;
-            m_code = b & 0x07;
-            m_low = b == 0xF0 ? 0x90 : 0x80;
-            m_high = b == 0xF4 ? 0x8F : 0xBF; // nothing past U+10FFFF
-        } else {
-            m_valid = false;
-        }
+        const Lead lead = leadOf(b);
+        m_need = lead.need;
+        m_code = lead.code;
+        m_low = lead.low;
+        m_high = lead.high;
+        m_valid = lead.need > 0;
     }
     if (m_valid && size > 0) {
         m_fed += size;

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <vector>
 
 namespace tandril::codec {
 
@@ -14,6 +15,13 @@ QByteArray toWindows1251(const QString& text, int* unmapped = nullptr);
 QString fromWindows1251(const QByteArray& bytes);
 // The same into `out`, whose room is kept from call to call (a reader of many lines).
 void fromWindows1251(const QByteArray& bytes, QString& out);
+
+// The UTF-8 reading of bytes that may break the form somewhere (a character cut where an
+// exporter counted bytes, a line of another code). Each stretch that is no character, the
+// longest beginning of a character the bytes give or one byte that begins none, reads as one
+// "?"; `replaced` gets where each such "?" stands in the text, in ascending order. Bytes that
+// are UTF-8 throughout read as QString::fromUtf8 reads them.
+QString fromUtf8Marked(QByteArrayView bytes, std::vector<qsizetype>* replaced = nullptr);
 
 // What the UTF-8 reading of bytes fed block by block holds past ASCII, and whether they are
 // UTF-8 at all (the strict form: no overlong forms, no surrogates, nothing past U+10FFFF).
@@ -29,6 +37,9 @@ void fromWindows1251(const QByteArray& bytes, QString& out);
 // Latin letter ("Müller", "Alfa»", an accent written apart after its letter), a character from
 // U+0800 up ("€", "„", "–"). A C1 control (U+0080..U+009F) is no text anybody typed, and no
 // evidence either way.
+//
+// Where a line breaks the form, what was read up to that byte still counts: a text cut inside
+// a character, or ending in bytes of another code, shows what it is before the break.
 class Utf8Check {
 public:
     // Takes the next block; false from the first byte that breaks the form on.
@@ -38,7 +49,8 @@ public:
     // Where the form broke, or where the character cut off at the end begins: the bytes fed
     // before the first byte of that character. Meaningful only when the bytes are not whole.
     qint64 brokenAt() const { return m_charStart; }
-    // Where the first character that only a UTF-8 text gives begins; -1 for none.
+    // Where the first character that only a UTF-8 text gives begins, before any break; -1 for
+    // none.
     qint64 evidenceAt() const { return m_evidenceAt; }
     // Where the first character past ASCII other than a C1 control begins; -1 for none.
     qint64 textAt() const { return m_textAt; }

@@ -64,6 +64,7 @@ enum class NoteKind {
     Emptied,   // begins with a character below the blank, so it reads as one blank
     Undefined, // holds a byte to which Windows-1251 gives no character, stored as "?"
     Control,   // holds a control character further in, read as a blank
+    Broken,    // read as UTF-8, holds bytes that are no character there, stored as "?"
 };
 
 struct Note {
@@ -71,13 +72,13 @@ struct Note {
     std::size_t field = 0;
     QString text;
     QString stored;
-    int error = 0; // Unread: 6 or 13 when no number of the range was read
+    int error = 0;       // Unread: 6 or 13 when no number of the range was read
+    qsizetype mark = -1; // Undefined, Broken: where the first "?" stands in `text`
 };
 
-// A text as a message shows it: control characters as "·", a long one shortened with
-// "…" after `limit` characters, or within a run of characters without a blank longer than a
-// message box's line holds (it breaks lines between words only).
-QString shownText(QStringView text, qsizetype limit) {
+// How many characters of a text a message shows: at most `limit`, and no run of characters
+// without a blank longer than a message box's line holds (it breaks lines between words only).
+qsizetype shownLength(QStringView text, qsizetype limit) {
     constexpr qsizetype kLongestWord = 40;
     qsizetype shown = 0;
     qsizetype word = 0;
@@ -89,9 +90,29 @@ QString shownText(QStringView text, qsizetype limit) {
         word = blank ? 0 : word + 1;
         ++shown;
     }
+    return shown;
+}
+
+// A text as a message shows it: control characters as "·", a long one shortened with "…"
+// where shownLength ends it.
+QString shownText(QStringView text, qsizetype limit) {
+    const qsizetype shown = shownLength(text, limit);
     QString out = text.left(shown).toString();
     std::replace_if(out.begin(), out.end(), IsControlCharacter, QChar(u'·'));
     return shown < text.size() ? out + QStringLiteral("…") : out;
+}
+
+// A text with a "?" stored for bytes without a character at `mark`, blanks at both ends cut,
+// shown so that the "?" is seen: a long text from a little before it, fewer characters than a
+// run without a blank may take.
+QString shownAround(QStringView text, qsizetype mark, qsizetype limit) {
+    constexpr qsizetype kBeforeMark = 30;
+    const QStringView trimmed = text.trimmed();
+    mark -= trimmed.isEmpty() ? 0 : trimmed.data() - text.data();
+    if (mark < shownLength(trimmed, limit)) {
+        return shownText(trimmed, limit);
+    }
+    return QStringLiteral("…") + shownText(trimmed.sliced(mark - kBeforeMark), limit);
 }
 
 // "поле 7 „IBAN на получателя“"; a field past the kind's list by its number alone.
@@ -134,7 +155,9 @@ public:
                                    QStringLiteral(" → %1)").arg(note.stored);
                 break;
             case NoteKind::Undefined:
-                group.first << where + quoted.arg(shownText(note.text.trimmed(), kLongTextShown)) +
+            case NoteKind::Broken:
+                group.first << where +
+                                   quoted.arg(shownAround(note.text, note.mark, kLongTextShown)) +
                                    QStringLiteral(")");
                 break;
             case NoteKind::Control:
@@ -169,6 +192,9 @@ public:
             "Във файла %1 има полета с управляващ знак (знак под интервала след първия знак на "
             "полето, или DEL, или знак от U+0080 до U+009F където и да е в полето); всеки такъв "
             "знак е прочетен като интервал и полето е записано, както сочи стрелката.",
+            "Във файла %1, прочетен в UTF-8, има полета с байтове, които в UTF-8 не образуват знак "
+            "(част от знак, прекъснат при рязане на полето, или текст в друга кодова таблица); на "
+            "мястото им е записан „?“.",
         };
         QStringList parts;
         for (std::size_t i = 0; i < m_groups.size(); ++i) {
@@ -214,7 +240,7 @@ private:
     QString fieldName(std::size_t field) const { return fieldNameOf(m_fields, field); }
 
     const Fields& m_fields;
-    std::array<Group, 5> m_groups;
+    std::array<Group, 6> m_groups;
     int m_error = 0;
     int m_longerLines = 0;
     int m_firstLonger = 0;
@@ -415,20 +441,24 @@ private:
 // garbled. A file whose UTF-8 reading holds what no Windows-1251 text gives (two letters past
 // ASCII side by side, one right after a Latin letter, a character from U+0800 up) is UTF-8; a
 // C1 control in it is told as any other control. A file that is no UTF-8 throughout, where no
-// line reads as UTF-8 by that evidence, is Windows-1251, and so is one whose UTF-8 reading holds
-// nothing past ASCII but C1 controls ("В–" reads as U+0096): ASCII alone reads the same either
-// way. Everything else holds real text in both readings, and only the user can tell which is
-// meant: valid UTF-8 whose characters past ASCII all stand alone ("С–2" is "і2", "Г–A" is
-// "ÖA", "à" is "Г "), or a file of lines of each. Nothing is held but one block. A file of two
-// or four bytes a character (UTF-16, UTF-32) is none of them: read as Windows-1251 it would
-// give one document of control characters.
+// line reads as UTF-8 by that evidence up to where it breaks the form, is Windows-1251, and so
+// is one whose UTF-8 reading holds nothing past ASCII but C1 controls ("В–" reads as U+0096):
+// ASCII alone reads the same either way. Everything else holds real text in both readings, and
+// only the user can tell which is meant: valid UTF-8 whose characters past ASCII all stand
+// alone ("С–2" is "і2", "Г–A" is "ÖA", "à" is "Г "), or a file with that evidence that breaks
+// the form somewhere. The break may be a character an exporter cut where it counted bytes
+// ("Христо" and the first byte of "в"), which UTF-8 reads but for that character, or a line of
+// the code page, which UTF-8 reads as little but breaks: the evidence before a break counts,
+// since a cut line shows it up to the cut. Nothing is held but one block. A file of two or four
+// bytes a character (UTF-16, UTF-32) is none of them: read as Windows-1251 it would give one
+// document of control characters.
 enum class Encoding {
     Windows1251,
     Utf8,
     Wide,
     BrokenUtf8, // marked as UTF-8, but not UTF-8 as a whole
     Either,     // UTF-8 throughout, each character past ASCII alone: text in both readings
-    Mixed,      // lines that only UTF-8 gives beside lines that are no UTF-8
+    Mixed,      // what only UTF-8 gives, and bytes that are no UTF-8
 };
 
 // A byte of a file: its line, from 1, where that line begins, and the byte.
@@ -441,10 +471,11 @@ struct FileSpot {
 struct FoundEncoding {
     Encoding encoding = Encoding::Windows1251;
     bool c1Controls = false; // the UTF-8 reading holds a C1 control
-    // BrokenUtf8, Mixed: where the first line that is no UTF-8 breaks the form.
+    // BrokenUtf8, Mixed: where the first line that is no UTF-8 breaks the form. A Mixed file
+    // read as UTF-8 keeps it: its lines are read with a "?" for each break.
     FileSpot broken;
     // Either: the first character past ASCII, not a control; Mixed: the first that only UTF-8
-    // gives, in a line that is UTF-8.
+    // gives, before any break of its line.
     FileSpot text;
 };
 
@@ -504,8 +535,8 @@ std::optional<FoundEncoding> encodingOf(QFile& file) {
     bool first = true;
     bool marked = false;
     bool whole = true;     // every line read so far is UTF-8
-    FileSpot evidence;     // the first character only UTF-8 gives, in a line that is UTF-8
-    FileSpot text;         // the first character past ASCII, not a control, ditto
+    FileSpot evidence;     // the first character only UTF-8 gives, before its line breaks
+    FileSpot text;         // the first character past ASCII, not a control, in a whole line
     codec::Utf8Check line; // of the line being read
     FileSpot lineStart{.line = 1};
     bool afterCr = false;
@@ -514,15 +545,15 @@ std::optional<FoundEncoding> encodingOf(QFile& file) {
         return FileSpot{lineStart.line, lineStart.lineStart, lineStart.lineStart + inLine};
     };
     const auto endLine = [&](qint64 next) {
+        if (evidence.at < 0 && line.evidenceAt() >= 0) {
+            evidence = spot(line.evidenceAt());
+        }
         if (!line.whole()) {
             if (whole) {
                 whole = false;
                 found.broken = spot(line.brokenAt());
             }
         } else {
-            if (evidence.at < 0 && line.evidenceAt() >= 0) {
-                evidence = spot(line.evidenceAt());
-            }
             if (text.at < 0 && line.textAt() >= 0) {
                 text = spot(line.textAt());
             }
@@ -644,56 +675,76 @@ std::optional<SpotField> fieldAt(QFile& file, const FileSpot& spot) {
 
 enum class Answered { Utf8, Windows1251, Refused, Failed };
 
+// The characters of a value the question shows.
+constexpr qsizetype kValueShown = 100;
+
 // Asks how a file that both readings could be is read, before anything changes: the first
-// value that reads otherwise in each reading, shown in both, with its line, field and caption;
-// for a file of lines of each, a line of each and the one reading that takes the whole file, the
-// code page in which this program writes its files (its own export of a text once stored
-// garbled reads back as it was).
+// value that reads otherwise in each reading, shown in both, with its line, field and caption.
+// For a file that breaks the form somewhere, the first value that only UTF-8 gives and the
+// first break, each shown in both readings: a line cut inside a character reads in UTF-8 as
+// written up to a "?", and in the code page as what it is not; a line of the code page the
+// other way round. The user sees both and picks the one that reads; the code page is the one
+// in which this program writes its files (its own export of a text once stored garbled reads
+// back as it was).
 Answered askEncoding(QFile& file, const FoundEncoding& found, const Fields& fields,
                      const QString& shown) {
-    const auto shownValue = [](const SpotField& f, const QString& value) {
-        return (f.cutBefore ? QStringLiteral("…") : QString()) + shownText(value, 100);
-    };
     const QString title = QStringLiteral("Импорт на документи");
     const QString refusal = QStringLiteral("„Отказ“ не внася файла и не променя нищо.");
+    // "ред 2, поле 1 „До“:\r\nв UTF-8: „…“\r\nв Windows-1251: „…“"
+    const auto readings = [&](const FileSpot& spot, const SpotField& f) {
+        const QString before = f.cutBefore ? QStringLiteral("…") : QString();
+        return QStringLiteral("ред %1, %2:\r\nв UTF-8: „%3“\r\nв Windows-1251: „%4“")
+            .arg(QString::number(spot.line), fieldNameOf(fields, f.field),
+                 before + shownText(codec::fromUtf8Marked(f.bytes), kValueShown),
+                 before + shownText(codec::fromWindows1251(f.bytes), kValueShown));
+    };
     const std::optional<SpotField> text = fieldAt(file, found.text);
     if (!text) {
         return Answered::Failed;
     }
-    const QString asUtf8 = shownValue(*text, QString::fromUtf8(text->bytes));
-    const QString as1251 = shownValue(*text, codec::fromWindows1251(text->bytes));
-    if (found.encoding == Encoding::Either) {
-        enum { kUtf8, kWindows1251, kRefuse };
-        const int answer = ui::choose(
-            QStringLiteral(
-                "Файлът %1 се чете като текст и в UTF-8, и в Windows-1251, и нищо в него "
-                "не показва кое от двете е вярното. Първата стойност, която се чете "
-                "различно, е на ред %2, %3:\r\nв UTF-8: „%4“\r\nв Windows-1251: "
-                "„%5“\r\nКак да бъде прочетен целият файл? %6")
-                .arg(shown, QString::number(found.text.line), fieldNameOf(fields, text->field),
-                     asUtf8, as1251, refusal),
-            title,
-            {QStringLiteral("UTF-8"), QStringLiteral("Windows-1251"), QStringLiteral("Отказ")},
-            kRefuse, kRefuse);
+    const QStringList keys{QStringLiteral("UTF-8"), QStringLiteral("Windows-1251"),
+                           QStringLiteral("Отказ")};
+    enum { kUtf8, kWindows1251, kRefuse };
+    const auto answered = [](int answer) {
         return answer == kUtf8          ? Answered::Utf8
                : answer == kWindows1251 ? Answered::Windows1251
                                         : Answered::Refused;
+    };
+    if (found.encoding == Encoding::Either) {
+        return answered(ui::choose(
+            QStringLiteral("Файлът %1 се чете като текст и в UTF-8, и в Windows-1251, и нищо в "
+                           "него не показва кое от двете е вярното. Първата стойност, която се "
+                           "чете различно, е на %2\r\nКак да бъде прочетен целият файл? %3")
+                .arg(shown, readings(found.text, *text), refusal),
+            title, keys, kRefuse, kRefuse));
     }
     const std::optional<SpotField> broken = fieldAt(file, found.broken);
     if (!broken) {
         return Answered::Failed;
     }
-    enum { kWindows1251, kRefuse };
-    const int answer = ui::choose(
-        QStringLiteral("Във файла %1 има редове в UTF-8 и редове в Windows-1251.\r\nРед %2 е в "
-                       "UTF-8: %3 се чете „%4“ (в Windows-1251: „%5“).\r\nРед %6 не е в UTF-8: "
-                       "%7 в Windows-1251 е „%8“.\r\nФайлът може да бъде прочетен целият в "
-                       "Windows-1251, както тази програма записва файловете си. %9")
-            .arg(shown, QString::number(found.text.line), fieldNameOf(fields, text->field), asUtf8,
-                 as1251, QString::number(found.broken.line), fieldNameOf(fields, broken->field),
-                 shownValue(*broken, codec::fromWindows1251(broken->bytes)), refusal),
-        title, {QStringLiteral("Windows-1251"), QStringLiteral("Отказ")}, kRefuse, kRefuse);
-    return answer == kWindows1251 ? Answered::Windows1251 : Answered::Refused;
+    // One value where the first break is seen in the value that shows UTF-8 first (a name cut
+    // inside its last letter); a long one shows its break apart.
+    std::vector<qsizetype> breaks;
+    const QString textAsUtf8 = codec::fromUtf8Marked(text->bytes, &breaks);
+    const bool oneField = found.text.line == found.broken.line && text->field == broken->field &&
+                          !breaks.empty() && breaks.front() < shownLength(textAsUtf8, kValueShown);
+    QString values = QStringLiteral("Първата стойност, която се чете само в UTF-8, е на ") +
+                     readings(found.text, *text);
+    values +=
+        oneField
+            ? QStringLiteral("\r\nВ нея са и първите байтове, които в UTF-8 не образуват знак.")
+            : QStringLiteral("\r\nПървите байтове, които в UTF-8 не образуват знак, са на ") +
+                  readings(found.broken, *broken);
+    return answered(ui::choose(
+        QStringLiteral(
+            "Във файла %1 има текст, който се чете само в UTF-8, и байтове, които в UTF-8 не "
+            "образуват знак (част от знак, прекъснат при рязане на поле, или текст в друга "
+            "кодова таблица). В UTF-8 на тяхно място стои „?“.\r\n%2\r\nКак да бъде прочетен "
+            "целият файл? „UTF-8“ записва „?“ на мястото на байтовете, които не образуват знак, "
+            "и след файла казва в кои редове и полета. „Windows-1251“ чете файла така, както "
+            "тази програма записва файловете си. %3")
+            .arg(shown, values, refusal),
+        title, keys, kRefuse, kRefuse));
 }
 
 // The lines of a transfer file as text, numbered from 1. Empty lines after the last line that
@@ -703,13 +754,18 @@ class TransferLines {
 public:
     TransferLines(QFile& file, const FoundEncoding& found)
         : m_reader(file, found.encoding == Encoding::Utf8 ? 4 * kLineLimit : kLineLimit),
-          m_utf8(found.encoding == Encoding::Utf8), m_c1Controls(found.c1Controls) {}
+          m_utf8(found.encoding == Encoding::Utf8), m_broken(m_utf8 && found.broken.at >= 0),
+          // The look for controls stopped at the first break; past it a line may hold any.
+          m_c1Controls(found.c1Controls || m_broken) {}
 
     // The number of the line read last, or of the one that was too long.
     int number() const { return m_number; }
-    // Where the line read last holds a byte to which Windows-1251 gives no character (read as
-    // "?"), in ascending order.
+    // Where the line read last holds bytes to which its reading gives no character (read as
+    // "?"), in ascending order: a byte Windows-1251 has no character for, or bytes that break
+    // the form of a line read as UTF-8.
     const std::vector<qsizetype>& undefinedAt() const { return m_undefined; }
+    // How a field holding such bytes is told.
+    NoteKind undefinedKind() const { return m_utf8 ? NoteKind::Broken : NoteKind::Undefined; }
     // The line read last holds a control character other than TAB.
     bool heldControl() const { return m_control; }
 
@@ -738,8 +794,9 @@ public:
         }
         // The mark some editors put first is no part of the first field.
         const bool marked = m_number == 1 && m_bytes.startsWith("\xEF\xBB\xBF");
-        line =
-            QString::fromUtf8(marked ? QByteArrayView(m_bytes).sliced(3) : QByteArrayView(m_bytes));
+        const QByteArrayView bytes =
+            marked ? QByteArrayView(m_bytes).sliced(3) : QByteArrayView(m_bytes);
+        line = m_broken ? codec::fromUtf8Marked(bytes, &m_undefined) : QString::fromUtf8(bytes);
         m_control = m_reader.heldControl() ||
                     (m_c1Controls && std::any_of(line.begin(), line.end(), [](QChar c) {
                          return c.unicode() >= 0x80 && IsControlCharacter(c);
@@ -763,6 +820,7 @@ private:
 
     LineReader m_reader;
     bool m_utf8;
+    bool m_broken;     // read as UTF-8, though the form breaks somewhere
     bool m_c1Controls; // a line may hold a C1 control, which no byte of its own shows
     bool m_control = false;
     QByteArray m_bytes;
@@ -772,12 +830,14 @@ private:
 
 // Reads the fields of one line by their rules into `values`, noting what was not stored as
 // written; false when the line holds fewer fields than the list. `undefined`: where the line
-// holds a byte to which Windows-1251 gives no character, in ascending order. `controls`: the
+// holds a "?" read for bytes without a character in its reading, in ascending order, each field
+// holding one told as `undefinedKind`. `controls`: the
 // line holds a control character other than TAB (most hold none, and their fields need no look
 // for one). `moreFields`: the line holds fields past the list.
-bool ReadLineFields(QStringView line, const std::vector<qsizetype>& undefined, bool controls,
-                    const Fields& fields, const std::vector<ColumnType>& types,
-                    std::vector<ColumnValue>& values, std::vector<Note>& notes, bool& moreFields) {
+bool ReadLineFields(QStringView line, const std::vector<qsizetype>& undefined,
+                    NoteKind undefinedKind, bool controls, const Fields& fields,
+                    const std::vector<ColumnType>& types, std::vector<ColumnValue>& values,
+                    std::vector<Note>& notes, bool& moreFields) {
     int position = 0;
     bool atEnd = false;
     notes.clear();
@@ -807,8 +867,12 @@ bool ReadLineFields(QStringView line, const std::vector<qsizetype>& undefined, b
             ++nextUndefined;
         }
         if (!emptied && nextUndefined != undefined.end() && *nextUndefined < storedEnd) {
-            notes.push_back({NoteKind::Undefined, i, line.sliced(from, storedEnd - from).toString(),
-                             QString()});
+            notes.push_back({.kind = undefinedKind,
+                             .field = i,
+                             .text = line.sliced(from, storedEnd - from).toString(),
+                             .stored = QString(),
+                             .error = 0,
+                             .mark = *nextUndefined - from});
         }
         // A control character further in (a NUL a fixed-width text was padded with, a stray
         // byte) is read as a blank and told: stored, it would be a character nobody sees on a
@@ -1192,8 +1256,8 @@ ImportResult ImportTransferFile(storage::TableStoreBase& table, const Fields& fi
         LineRead read = LineRead::End;
         while ((read = lines.next(line)) == LineRead::Line) {
             bool moreFields = false;
-            if (!ReadLineFields(line, lines.undefinedAt(), lines.heldControl(), fields, types,
-                                values, notes, moreFields)) {
+            if (!ReadLineFields(line, lines.undefinedAt(), lines.undefinedKind(),
+                                lines.heldControl(), fields, types, values, notes, moreFields)) {
                 return run.stopAt(lines.number(), QStringLiteral("няма всички полета"));
             }
             const std::int32_t number = run.nextNumber();

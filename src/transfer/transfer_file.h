@@ -52,14 +52,16 @@ struct ImportResult {
 // before it, emptying keeps the table as it was; the user is told where and what stands. A line
 // ends at CR, CR LF or LF. The file is read whole in one code, decided for the whole file by
 // what one reading cannot produce: UTF-8 where its UTF-8 reading holds what no Windows-1251 text
-// gives; Windows-1251 where it is no UTF-8 and no line of it reads as UTF-8 by that evidence, or
-// where C1 controls are all its UTF-8 reading holds past ASCII; where both readings are text,
-// the user is asked before anything changes, and „Отказ“ leaves the table as it was. One marked
-// as UTF-8 must be UTF-8 throughout, and is refused when it is not; one in UTF-16 or UTF-32 is
-// refused. A file that cannot be read, or a
+// gives; Windows-1251 where it is no UTF-8 and no line of it reads as UTF-8 by that evidence up
+// to where the line breaks the form, or where C1 controls are all its UTF-8 reading holds past
+// ASCII; where both readings are text, the user is asked before anything changes, and „Отказ“
+// leaves the table as it was. A file with that evidence that breaks the form somewhere (a
+// character cut by an exporter that counts bytes) may be read as UTF-8 then, the bytes of each
+// break stored as "?" and told. One marked as UTF-8 must be UTF-8 throughout, and is refused
+// when it is not; one in UTF-16 or UTF-32 is refused. A file that cannot be read, or a
 // table that cannot be emptied or written, leaves the table as it was and says so. Values that
 // do not read whole (no number of their column's range, a number or date with more in its
-// text, a date that is none), bytes to which Windows-1251 gives no character (stored as "?"),
+// text, a date that is none), bytes to which the reading gives no character (stored as "?"),
 // control characters inside a field (read as blanks) and lines with more fields than the list
 // are stored as the rules read them and told in one message after the file.
 ImportResult ImportTransferFile(storage::TableStoreBase& table, const Fields& fields,

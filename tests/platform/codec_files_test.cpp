@@ -77,7 +77,8 @@ Checked checked(const QByteArray& bytes, qsizetype block) {
 // right after a Latin letter (an accent written apart included), a character from U+0800 up.
 // A Windows-1251 text valid as UTF-8 gives none of these but where a Cyrillic capital is glued
 // to a Latin word, nor a text stored garbled before, exported again (the UTF-8 of a word).
-// Where it begins is the same whatever the blocks the bytes come in.
+// What stands before a break of the form counts: a name cut inside a letter is told by what
+// came before the cut. Where it begins is the same whatever the blocks the bytes come in.
 TEST(Codec, TheUtf8ReadingTellsWhatOnlyUtf8Gives) {
     const auto utf8 = [](const char16_t* text) { return QString::fromUtf16(text).toUtf8(); };
     const auto cp1251 = [](const char16_t* text) {
@@ -109,17 +110,21 @@ TEST(Codec, TheUtf8ReadingTellsWhatOnlyUtf8Gives) {
         {"Windows-1251: two letters", cp1251(u"Доc"), false, -1, -1},
         {"Windows-1251: А starts no character", cp1251(u"А1"), false, -1, -1},
         {"a character cut off at the end", QByteArray("ab\xD0"), false, -1, -1},
+        {"a name cut inside its last letter", utf8(u"Христо") + "\xD0", false, 2, 0},
+        {"a lone letter cut inside the next", utf8(u"Ş ") + "\xD0", false, -1, 0},
+        {"a UTF-8 word, then a Windows-1251 one", utf8(u"Мария ") + cp1251(u"Банка"), false, 2, 0},
+        {"Windows-1251: a capital glued to a Latin word, then a letter", cp1251(u"AlfaВ» Банка"),
+         false, 4, 4},
+        {"a C1 control, then a break", utf8(u"OOD\u0096") + "\xFF", false, -1, -1, true},
     };
     for (const auto& c : cases) {
         for (const qsizetype block : {qsizetype(1), qsizetype(3), qsizetype(1 << 16)}) {
             SCOPED_TRACE(std::string(c.name) + ", blocks of " + std::to_string(block));
             const Checked got = checked(c.bytes, block);
             EXPECT_EQ(got.whole, c.whole);
-            if (c.whole) {
-                EXPECT_EQ(got.evidenceAt, c.evidenceAt);
-                EXPECT_EQ(got.textAt, c.textAt);
-                EXPECT_EQ(got.control, c.control);
-            }
+            EXPECT_EQ(got.evidenceAt, c.evidenceAt);
+            EXPECT_EQ(got.textAt, c.textAt);
+            EXPECT_EQ(got.control, c.control);
         }
     }
     // Every capital В..Я before a byte 80..BF, standing alone, is a character of its own in
@@ -133,6 +138,55 @@ TEST(Codec, TheUtf8ReadingTellsWhatOnlyUtf8Gives) {
             EXPECT_EQ(alone.evidenceAt, -1);
             const bool control = capital == 0xC2 && sign <= 0x9F;
             EXPECT_EQ(checked("OOD" + pair, 1 << 16).evidenceAt, control ? -1 : 3);
+        }
+    }
+}
+
+// A UTF-8 text that breaks the form reads as written but for each break, which is one "?":
+// the bytes of a character cut off, or one byte that begins none. A text that does not break
+// reads as Qt reads UTF-8.
+TEST(Codec, TheUtf8ReadingOfBrokenBytesMarksEachBreak) {
+    const auto utf8 = [](const char16_t* text) { return QString::fromUtf16(text).toUtf8(); };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString text;
+        std::vector<qsizetype> replaced;
+    } cases[] = {
+        {"a name cut inside its last letter",
+         utf8(u"Христо") + "\xD0",
+         QStringLiteral("Христо?"),
+         {6}},
+        {"a cut at a field's end", utf8(u"Мария") + "\xD0\tB", QStringLiteral("Мария?\tB"), {5}},
+        {"a sign of three bytes cut after two",
+         QByteArray("EUR \xE2\x82") + "5",
+         QStringLiteral("EUR ?5"),
+         {4}},
+        {"an emoji cut after three bytes",
+         QByteArray("\xF0\x9F\x98 A"),
+         QStringLiteral("? A"),
+         {0}},
+        {"Windows-1251 letters",
+         codec::toWindows1251(QStringLiteral("Банка ДСК")),
+         QStringLiteral("????? ???"),
+         {0, 1, 2, 3, 4, 6, 7, 8}},
+        {"bytes that continue nothing",
+         QByteArray("a\x80\xBF"
+                    "b"),
+         QStringLiteral("a??b"),
+         {1, 2}},
+        {"an overlong form", QByteArray("\xC0\xAF"), QStringLiteral("??"), {0, 1}},
+        {"a surrogate", QByteArray("\xED\xA0\x80"), QStringLiteral("???"), {0, 1, 2}},
+        {"past U+10FFFF", QByteArray("\xF4\x90\x80\x80"), QStringLiteral("????"), {0, 1, 2, 3}},
+        {"whole", utf8(u"Müller € 😀 Ştefan"), QString::fromUtf16(u"Müller € 😀 Ştefan"), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<qsizetype> replaced;
+        EXPECT_EQ(codec::fromUtf8Marked(c.bytes, &replaced), c.text);
+        EXPECT_EQ(replaced, c.replaced);
+        if (c.replaced.empty()) {
+            EXPECT_EQ(codec::fromUtf8Marked(c.bytes), QString::fromUtf8(c.bytes));
         }
     }
 }

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -103,11 +104,14 @@ QByteArray utf16(const QString& text) {
 // what one reading cannot produce: UTF-8 where its UTF-8 reading holds two letters past ASCII
 // side by side, one right after a Latin letter, or a character from U+0800 up, a C1 control in
 // it then told as any other control; Windows-1251 where the file is no UTF-8 and no line reads
-// as UTF-8 by that evidence, or where C1 controls are all its UTF-8 reading holds past ASCII
-// ("В–"). Where both readings are text the user is asked before anything changes: valid UTF-8
-// whose characters past ASCII all stand alone ("С–2" is "і2", "à" is "Г "), shown in both
-// readings, with a key for each; a file of lines of each, naming a line of each, with the code
-// page for the whole file. Each asked file is answered with each key, and with „Отказ“, which
+// as UTF-8 by that evidence up to where it breaks the form, or where C1 controls are all its
+// UTF-8 reading holds past ASCII ("В–"). Where both readings are text the user is asked before
+// anything changes: valid UTF-8 whose characters past ASCII all stand alone ("С–2" is "і2", "à"
+// is "Г "), shown in both readings, with a key for each; a file with that evidence that breaks
+// the form somewhere (lines of each, or a name an exporter cut inside its last letter at a
+// field's end, a line's end or the file's end), its first such value and its first break each
+// shown in both readings, with a key for each: UTF-8 stores each break as "?" and tells it by
+// line, field and caption. Each asked file is answered with each key, and with „Отказ“, which
 // leaves the table as it was. A file marked as UTF-8 and not UTF-8 throughout is refused with
 // the line where it breaks; a byte-order mark of UTF-16 counts only with wide characters after
 // it. A NUL that leads a field empties it, told when the field held more; a control character
@@ -119,14 +123,44 @@ TEST_F(FrmTransferEncodings, AFileIsReadAsWhatTheWholeOfItIs) {
     const QStringList ascii = exportedFields(plain); // bytes of ASCII alone
     const QStringList cyrillic = exportedFields(order(
         QStringLiteral("Фирма"), QStringLiteral("17 декември 2026 г."), QString(210, QChar(u'ж'))));
-    const auto lineOf = [](QStringList fields, const QString& first, const QString& second) {
+    const auto lineOf = [](QStringList fields, const QString& first, const QString& second,
+                           const QString& last = {}) {
         fields[0] = first;
         fields[1] = second;
+        if (!last.isEmpty()) {
+            fields.back() = last;
+        }
         return fields.join(QChar(u'\t')) + QStringLiteral("\r\n");
     };
     const auto utf8 = [&](const QStringList& base, const QString& first, const QString& second) {
         return lineOf(base, first, second).toUtf8();
     };
+    // A UTF-8 line cut by an exporter that counts bytes: each `cut` stands for the first byte
+    // of "в" (D0 B2), the rest of the letter lost.
+    const QString cut(QChar(0xE000));
+    const auto utf8Cut = [&](const QStringList& base, const QString& first, const QString& second,
+                             const QString& last = {}) {
+        return lineOf(base, first, second, last).toUtf8().replace(cut.toUtf8(), "\xD0");
+    };
+    // Fields with a long text in the part two's note, cut inside its last letter: one run of
+    // letters, and words.
+    const Fields plnFields = TransferSourceOf(*TransferKindOf(4))->fields;
+    const auto noteAt = std::find_if(plnFields.begin(), plnFields.end(), [](const auto& f) {
+        return f.column == QStringLiteral("note");
+    });
+    ASSERT_NE(noteAt, plnFields.end());
+    const qsizetype note = noteAt - plnFields.begin();
+    const QString noteField =
+        QStringLiteral("%1 „%2“").arg(QString::number(note + 1), noteAt->caption);
+    QStringList longNote = ascii;
+    longNote[note] = QString(150, QChar(u'ж')) + QStringLiteral("Христо") + cut;
+    const QString words =
+        QStringLiteral("Плащане по договор 12 от 2026 г. ").repeated(5) + QStringLiteral("Христо");
+    QStringList longWords = ascii;
+    longWords[note] = words + cut;
+    // The number and caption of a line's last field.
+    const QString lastField = QStringLiteral("%1 „%2“").arg(
+        QString::number(ascii.size()), TransferSourceOf(*TransferKindOf(4))->fields.back().caption);
     const auto cp1251 = [&](const QStringList& base, const QString& first, const QString& second) {
         return codec::toWindows1251(lineOf(base, first, second));
     };
@@ -157,6 +191,27 @@ TEST_F(FrmTransferEncodings, AFileIsReadAsWhatTheWholeOfItIs) {
         return where +
                QStringLiteral(":\r\nв UTF-8: „%1“\r\nв Windows-1251: „%2“\r\n").arg(asUtf8, as1251);
     };
+    // The question about a file with what only UTF-8 gives that breaks the form somewhere: its
+    // beginning, then the first value only UTF-8 gives, then the first break.
+    const QString evidenced =
+        QStringLiteral("Във файла %1 има текст, който се чете само в UTF-8, и байтове, които в "
+                       "UTF-8 не образуват знак (част от знак, прекъснат при рязане на поле, или "
+                       "текст в друга кодова таблица). В UTF-8 на тяхно място стои „?“.\r\n"
+                       "Първата стойност, която се чете само в UTF-8, е на ред ")
+            .arg(shown());
+    const QString brokenAt =
+        QStringLiteral("Първите байтове, които в UTF-8 не образуват знак, са на ред ");
+    const QString sameField = QStringLiteral(
+        "В нея са и първите байтове, които в UTF-8 не образуват знак.\r\nКак да бъде "
+        "прочетен целият файл? „UTF-8“ записва „?“ на мястото на байтовете, които "
+        "не образуват знак, и след файла казва в кои редове и полета.");
+    // What a file read as UTF-8 tells of its breaks.
+    const QString brokenHead =
+        QStringLiteral(
+            "Във файла %1, прочетен в UTF-8, има полета с байтове, които в UTF-8 не образуват "
+            "знак (част от знак, прекъснат при рязане на полето, или текст в друга кодова "
+            "таблица); на мястото им е записан „?“. Брой: ")
+            .arg(shown());
     // What one key of the question stores: the first line's two fields, the last line's first
     // field where the file has several lines, and a part of the message told after the file.
     struct Read {
@@ -367,27 +422,127 @@ TEST_F(FrmTransferEncodings, AFileIsReadAsWhatTheWholeOfItIs) {
                    QStringLiteral("Suma 1\u00A0000"), QString(), QStringLiteral("Room ½ A")},
                   {QStringLiteral("Windows-1251"), QStringLiteral("Zakon В§ 5"),
                    QStringLiteral("Suma 1В\u00A0000"), QString(), QStringLiteral("Room ВЅ A")}}},
-        // Asked: lines of each
+        // Asked: what only UTF-8 gives, and bytes that are no UTF-8
         {.name = "two files joined: UTF-8 lines, then a Windows-1251 line",
          .bytes = utf8(ascii, QStringLiteral("Мария Петрова"), QStringLiteral("B")) +
                   utf8(ascii, QStringLiteral("Петър Колев"), QStringLiteral("B")) +
                   cp1251(cyrillic, QStringLiteral("Банка ДСК"), QStringLiteral("Видин")),
          .question =
-             QStringLiteral("Във файла %1 има редове в UTF-8 и редове в Windows-1251.\r\nРед 1 е "
-                            "в UTF-8: поле 1 „До“ се чете „Мария Петрова“ (в Windows-1251: "
-                            "„%2“).\r\nРед 3 не е в UTF-8: поле 1 „До“ в Windows-1251 е „Банка "
-                            "ДСК“.\r\nФайлът може да бъде прочетен целият в Windows-1251, както "
-                            "тази програма записва файловете си. „Отказ“ не внася файла и не "
-                            "променя нищо.")
-                 .arg(shown(), garbled(QStringLiteral("Мария Петрова"))),
-         .keys = {{QStringLiteral("Windows-1251"), garbled(QStringLiteral("Мария Петрова")),
+             evidenced +
+             value(QStringLiteral("1, поле 1 „До“"), QStringLiteral("Мария Петрова"),
+                   garbled(QStringLiteral("Мария Петрова"))) +
+             brokenAt +
+             value(QStringLiteral("3, поле 1 „До“"), QStringLiteral("????? ???"),
+                   QStringLiteral("Банка ДСК")) +
+             QStringLiteral("Как да бъде прочетен целият файл? „UTF-8“ записва „?“ на "
+                            "мястото на байтовете, които не образуват знак, и след файла казва "
+                            "в кои редове и полета. „Windows-1251“ чете файла така, "
+                            "както тази програма записва файловете си. „Отказ“ не "
+                            "внася файла и не променя нищо."),
+         .keys = {{QStringLiteral("UTF-8"), QStringLiteral("Мария Петрова"), QStringLiteral("B"),
+                   brokenHead, QStringLiteral("????? ???")},
+                  {QStringLiteral("Windows-1251"), garbled(QStringLiteral("Мария Петрова")),
                    QStringLiteral("B"), QString(), QStringLiteral("Банка ДСК")}}},
         {.name = "the program's own file of a text once stored garbled and a Cyrillic one",
          .bytes = cp1251(cyrillic, QStringLiteral("Банка"), QStringLiteral("Видин")) +
                   cp1251(ascii, garbled(QStringLiteral("Мария")), QStringLiteral("B")),
-         .question = QStringLiteral("Ред 2 е в UTF-8: поле 1 „До“ се чете „Мария“"),
-         .keys = {{QStringLiteral("Windows-1251"), QStringLiteral("Банка"), QStringLiteral("Видин"),
+         .question = evidenced +
+                     value(QStringLiteral("2, поле 1 „До“"), QStringLiteral("Мария"),
+                           garbled(QStringLiteral("Мария"))) +
+                     brokenAt +
+                     value(QStringLiteral("1, поле 1 „До“"), QStringLiteral("?????"),
+                           QStringLiteral("Банка")),
+         .keys = {{QStringLiteral("UTF-8"), QStringLiteral("?????"), QStringLiteral("?????"),
+                   QStringLiteral("ред 1, поле 1 „До“ („?????“)"), QStringLiteral("Мария")},
+                  {QStringLiteral("Windows-1251"), QStringLiteral("Банка"), QStringLiteral("Видин"),
                    QString(), garbled(QStringLiteral("Мария"))}}},
+        {.name = "UTF-8 names, one cut inside its last letter at a field's end",
+         .bytes = utf8(ascii, QStringLiteral("Мария Петрова"), QStringLiteral("B")) +
+                  utf8Cut(ascii, QStringLiteral("Йордан Христо") + cut, QStringLiteral("B")) +
+                  utf8(ascii, QStringLiteral("Елена Тодорова"), QStringLiteral("B")),
+         .question = evidenced +
+                     value(QStringLiteral("1, поле 1 „До“"), QStringLiteral("Мария Петрова"),
+                           garbled(QStringLiteral("Мария Петрова"))) +
+                     brokenAt +
+                     value(QStringLiteral("2, поле 1 „До“"), QStringLiteral("Йордан Христо?"),
+                           garbled(QStringLiteral("Йордан Христо")) + QStringLiteral("Р")),
+         .keys = {{QStringLiteral("UTF-8"), QStringLiteral("Мария Петрова"), QStringLiteral("B"),
+                   brokenHead +
+                       QStringLiteral("1. Първите: ред 2, поле 1 „До“ („Йордан Христо?“)."),
+                   QStringLiteral("Елена Тодорова")},
+                  {QStringLiteral("Windows-1251"), garbled(QStringLiteral("Мария Петрова")),
+                   QStringLiteral("B"), QString(), garbled(QStringLiteral("Елена Тодорова"))}}},
+        {.name = "a lone Ş on line 1, a name cut inside its last letter on line 2",
+         .bytes = utf8(ascii, QStringLiteral("Ştefan Ionescu SRL"), QStringLiteral("B")) +
+                  utf8Cut(ascii, QStringLiteral("Йордан Христо") + cut, QStringLiteral("B")),
+         .question = evidenced +
+                     value(QStringLiteral("2, поле 1 „До“"), QStringLiteral("Йордан Христо?"),
+                           garbled(QStringLiteral("Йордан Христо")) + QStringLiteral("Р")) +
+                     sameField,
+         .keys = {{QStringLiteral("UTF-8"), QStringLiteral("Ştefan Ionescu SRL"),
+                   QStringLiteral("B"), QStringLiteral("ред 2, поле 1 „До“ („Йордан Христо?“)"),
+                   QStringLiteral("Йордан Христо?")},
+                  {QStringLiteral("Windows-1251"), garbled(QStringLiteral("Ştefan Ionescu SRL")),
+                   QStringLiteral("B"), QString(),
+                   garbled(QStringLiteral("Йордан Христо")) + QStringLiteral("Р")}}},
+        {.name = "a UTF-8 line cut inside its last letter at the line's end",
+         .bytes = utf8Cut(ascii, QStringLiteral("Мария Петрова"), QStringLiteral("B"),
+                          QStringLiteral("Христо") + cut) +
+                  utf8(ascii, QStringLiteral("Елена Тодорова"), QStringLiteral("B")),
+         .question = evidenced +
+                     value(QStringLiteral("1, поле 1 „До“"), QStringLiteral("Мария Петрова"),
+                           garbled(QStringLiteral("Мария Петрова"))) +
+                     brokenAt +
+                     value(QStringLiteral("1, поле ") + lastField, QStringLiteral("Христо?"),
+                           garbled(QStringLiteral("Христо")) + QStringLiteral("Р")),
+         .keys = {{QStringLiteral("UTF-8"), QStringLiteral("Мария Петрова"), QStringLiteral("B"),
+                   QStringLiteral("ред 1, поле %1 („Христо?“)").arg(lastField),
+                   QStringLiteral("Елена Тодорова")},
+                  {QStringLiteral("Windows-1251"), garbled(QStringLiteral("Мария Петрова")),
+                   QStringLiteral("B"), QString(), garbled(QStringLiteral("Елена Тодорова"))}}},
+        {.name = "a UTF-8 file cut inside its last letter at the file's end",
+         .bytes = utf8(ascii, QStringLiteral("Мария Петрова"), QStringLiteral("B")) +
+                  utf8Cut(ascii, QStringLiteral("Елена Тодорова"), QStringLiteral("B"),
+                          QStringLiteral("Христо") + cut)
+                      .chopped(2),
+         .question =
+             brokenAt + value(QStringLiteral("2, поле ") + lastField, QStringLiteral("Христо?"),
+                              garbled(QStringLiteral("Христо")) + QStringLiteral("Р")),
+         .keys = {{QStringLiteral("UTF-8"), QStringLiteral("Мария Петрова"), QStringLiteral("B"),
+                   QStringLiteral("ред 2, поле %1 („Христо?“)").arg(lastField),
+                   QStringLiteral("Елена Тодорова")},
+                  {QStringLiteral("Windows-1251"), garbled(QStringLiteral("Мария Петрова")),
+                   QStringLiteral("B"), QString(), garbled(QStringLiteral("Елена Тодорова"))}}},
+        {.name = "a long UTF-8 text cut inside its last letter, told where the cut is",
+         .bytes = utf8Cut(longNote, QStringLiteral("Мария Петрова"), QStringLiteral("B")),
+         .question = brokenAt + QStringLiteral("1, поле %1:\r\nв UTF-8: „…").arg(noteField),
+         .keys = {{QStringLiteral("UTF-8"), QStringLiteral("Мария Петрова"), QStringLiteral("B"),
+                   QStringLiteral("ред 1, поле %1 („…%2Христо?“)")
+                       .arg(noteField, QString(24, QChar(u'ж')))},
+                  {QStringLiteral("Windows-1251"), garbled(QStringLiteral("Мария Петрова")),
+                   QStringLiteral("B"), QStringLiteral("по-дълги от полето си")}}},
+        {.name =
+             "a long UTF-8 text of words cut inside its last letter, the cut past what is shown",
+         .bytes = utf8Cut(longWords, QStringLiteral("DSK"), QStringLiteral("B")),
+         .question =
+             evidenced +
+             value(QStringLiteral("1, поле ") + noteField, words.left(100) + QStringLiteral("…"),
+                   garbled(words).left(100) + QStringLiteral("…")) +
+             brokenAt + QStringLiteral("1, поле %1:\r\nв UTF-8: „…").arg(noteField),
+         .keys = {{QStringLiteral("UTF-8"), QStringLiteral("DSK"), QStringLiteral("B"),
+                   QStringLiteral(" 2026 г. Христо?“)")},
+                  {QStringLiteral("Windows-1251"), QStringLiteral("DSK"), QStringLiteral("B"),
+                   QStringLiteral("по-дълги от полето си")}}},
+        {.name = "Windows-1251: a capital glued to a Latin word, then a Cyrillic word",
+         .bytes = cp1251(ascii, QStringLiteral("AlfaВ» Банка"), QStringLiteral("B")),
+         .question = evidenced +
+                     value(QStringLiteral("1, поле 1 „До“"), QStringLiteral("Alfa» ?????"),
+                           QStringLiteral("AlfaВ» Банка")) +
+                     sameField,
+         .keys = {{QStringLiteral("UTF-8"), QStringLiteral("Alfa» ?????"), QStringLiteral("B"),
+                   QStringLiteral("ред 1, поле 1 „До“ („Alfa» ?????“)")},
+                  {QStringLiteral("Windows-1251"), QStringLiteral("AlfaВ» Банка"),
+                   QStringLiteral("B")}}},
         // Refused
         {"the UTF-8 mark before a Windows-1251 line",
          mark + cp1251(cyrillic, QStringLiteral("Банка ДСК"), QStringLiteral("Видин")), QString(),

@@ -367,6 +367,39 @@ TEST_F(TransferKindFiles, CounterpartiesGoOutAsTheTableHoldsThem) {
     EXPECT_EQ(row->Phone.full(), QString(85, QChar(u' ')));
 }
 
+// A counterparties' file another program wrote in UTF-8, counting bytes: a name whose only
+// character past ASCII stands alone, then a name cut inside its last letter. The cut name shows
+// it is UTF-8 up to the cut, so the user is asked, and „UTF-8“ stores both names as written,
+// the cut letter as "?", told by its line and field.
+TEST_F(TransferKindFiles, ACounterpartyNameCutInsideALetterIsAskedAboutAndReadAsUtf8) {
+    const TransferKind& klient = *TransferKindOf(10);
+    const auto line = [](const QString& name) {
+        QStringList fields(12, QStringLiteral("A"));
+        fields[0] = name;
+        return (fields.join(QChar(u'\t')) + QStringLiteral("\r\n")).toUtf8();
+    };
+    // "Йордан Христов" with the first byte of its "в" alone: U+E000 stands for it.
+    const QByteArray cut = line(QStringLiteral("Йордан Христо") + QChar(0xE000))
+                               .replace(QString(QChar(0xE000)).toUtf8(), "\xD0");
+    ASSERT_TRUE(test::WriteBytes(folder.file(QStringLiteral("KLIENT.TXT")),
+                                 line(QStringLiteral("Ştefan Ionescu SRL")) + cut));
+    door.press({QStringLiteral("UTF-8")});
+    ASSERT_TRUE(ImportKind(klient, folder.path(), ImportMode::FromOne).changed);
+    ASSERT_EQ(door.choices().size(), 1u);
+    EXPECT_EQ(door.choices().front().keys,
+              (QStringList{QStringLiteral("UTF-8"), QStringLiteral("Windows-1251"),
+                           QStringLiteral("Отказ")}));
+    EXPECT_TRUE(door.choices().front().text.contains(QStringLiteral("в UTF-8: „Йордан Христо?“")))
+        << door.choices().front().text.toStdString();
+    EXPECT_EQ(reference::KlientTable().read(1)->KlIme.trimmed(),
+              QStringLiteral("Ştefan Ionescu SRL"));
+    EXPECT_EQ(reference::KlientTable().read(2)->KlIme.trimmed(), QStringLiteral("Йордан Христо?"));
+    ASSERT_EQ(door.texts().size(), 1);
+    EXPECT_TRUE(door.texts().front().contains(QStringLiteral("ред 2, поле 1 ")) &&
+                door.texts().front().contains(QStringLiteral("(„Йордан Христо?“)")))
+        << door.texts().front().toStdString();
+}
+
 // What an import stores, to the byte, and what it tells: for each kind its file from
 // tests/fixtures/transfer/ followed by lines whose fields run through a table of awkward
 // tokens (each token in every field), the last line short. The rows as the table holds them

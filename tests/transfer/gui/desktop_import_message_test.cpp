@@ -164,37 +164,89 @@ TEST_F(DesktopImportMessage, TextsCutToTheirFieldAreToldWithinTheMessageBox) {
     EXPECT_EQ(PlnDocuments().read(2)->note.full(), QString(210, QChar(u'ю')));
 }
 
-// The question of a file that reads as text both in UTF-8 and in Windows-1251, as the user
-// sees it: every line of its text within the box, the value in both readings, and the key
-// clicked reads the file in that code.
+// The question of a file's code as the user sees it: every line of its text within the box,
+// each value it names in both readings, and the key clicked reads the file in that code. A file
+// that reads as text both in UTF-8 and in Windows-1251; and one of UTF-8 names, one cut inside
+// its last letter, whose UTF-8 reading shows the cut as a "?", told after the file.
 TEST_F(DesktopImportMessage, TheQuestionOfAFilesCodeShowsBothReadingsWithinItsBox) {
-    QStringList fields = plnFields();
-    fields[0] = QStringLiteral("Transport à Domicile");
-    fields[1] = QStringLiteral("Klon");
-    ASSERT_TRUE(test::WriteBytes(QDir(place.path()).filePath(QStringLiteral("Pln.TXT")),
-                                 (fields.join(QChar(u'\t')) + QStringLiteral("\r\n")).toUtf8()));
+    const QStringList fields = plnFields();
+    // A line of the file: `bank` in UTF-8, a character U+E000 in it cut to the first byte of "в".
+    const auto line = [&](const QString& bank) {
+        QStringList f = fields;
+        f[0] = bank;
+        f[1] = QStringLiteral("Klon");
+        return (f.join(QChar(u'\t')) + QStringLiteral("\r\n"))
+            .toUtf8()
+            .replace(QString(QChar(0xE000)).toUtf8(), "\xD0");
+    };
+    const auto garbled = [](const QString& text) {
+        return codec::fromWindows1251(text.toUtf8()).remove(QChar(u' '));
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString asks;         // a part of the question
+        QStringList readings; // what the box draws of each value, blanks left out
+        QString key;          // clicked
+        QString told;         // a part of the one message after the file; empty: none
+        QString stored;       // the first line's first field as stored
+    } files[] = {
+        {"both readings text",
+         line(QStringLiteral("Transport à Domicile")),
+         QStringLiteral("и в UTF-8, и в Windows-1251"),
+         {QStringLiteral("„TransportàDomicile“"), QStringLiteral("„TransportГ\u00A0Domicile“")},
+         QStringLiteral("Windows-1251"),
+         QString(),
+         QStringLiteral("Transport Г\u00A0 Domicile")},
+        {"a name cut inside its last letter",
+         line(QStringLiteral("Мария Петрова")) +
+             line(QStringLiteral("Йордан Христо") + QChar(0xE000)),
+         QStringLiteral("се чете само в UTF-8"),
+         {QStringLiteral("„МарияПетрова“"),
+          QStringLiteral("„%1“").arg(garbled(QStringLiteral("Мария Петрова"))),
+          QStringLiteral("„ЙорданХристо?“"),
+          QStringLiteral("„%1Р“").arg(garbled(QStringLiteral("Йордан Христо")))},
+         QStringLiteral("UTF-8"),
+         QStringLiteral("ред 2, поле 1 „До“ („Йордан Христо?“)"),
+         QStringLiteral("Мария Петрова")},
+    };
     tickWithMouse(4);
-
-    bool seen = false;
-    test::whenBoxSays(
-        QStringLiteral("Преди запис изчиства таблиците?"), [&](QMessageBox& question) {
-            test::whenBoxSays(QStringLiteral("и в UTF-8, и в Windows-1251"), [&](QMessageBox& box) {
-                seen = true;
-                QString drawn = drawnWithin(box);
-                drawn.remove(QChar(u' ')); // the lines break at blanks
-                EXPECT_TRUE(drawn.contains(QStringLiteral("„TransportàDomicile“")))
-                    << drawn.toStdString();
-                EXPECT_TRUE(drawn.contains(QStringLiteral("„TransportГ\u00A0Domicile“")))
-                    << drawn.toStdString();
-                test::clickKey(box, QStringLiteral("Windows-1251"));
-            });
-            test::clickKey(question, QStringLiteral("Добавя"));
-        });
-    QTest::mouseClick(screen->cmdImport(), Qt::LeftButton);
-    EXPECT_TRUE(seen);
-    const auto stored = PlnDocuments().read(2);
-    ASSERT_TRUE(stored.has_value());
-    EXPECT_EQ(stored->DoBanka.trimmed(), QStringLiteral("Transport Г\u00A0 Domicile"));
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        ASSERT_TRUE(
+            test::WriteBytes(QDir(place.path()).filePath(QStringLiteral("Pln.TXT")), f.bytes));
+        const std::int32_t before = PlnDocuments().main().greatestKey();
+        bool seen = false;
+        bool told = false;
+        const auto answer = [&](QMessageBox& box) {
+            seen = true;
+            QString drawn = drawnWithin(box);
+            drawn.remove(QChar(u' ')); // the lines break at blanks
+            for (const QString& reading : f.readings) {
+                EXPECT_TRUE(drawn.contains(reading))
+                    << reading.toStdString() << " in " << drawn.toStdString();
+            }
+            if (!f.told.isEmpty()) {
+                test::whenBoxSays(f.told, [&](QMessageBox& after) {
+                    told = true;
+                    drawnWithin(after);
+                    QTest::keyClick(&after, Qt::Key_Return);
+                });
+            }
+            test::clickKey(box, f.key);
+        };
+        test::whenBoxSays(QStringLiteral("Преди запис изчиства таблиците?"),
+                          [&](QMessageBox& question) {
+                              test::whenBoxSays(f.asks, answer);
+                              test::clickKey(question, QStringLiteral("Добавя"));
+                          });
+        QTest::mouseClick(screen->cmdImport(), Qt::LeftButton);
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(told, !f.told.isEmpty());
+        const auto stored = PlnDocuments().read(before + 1);
+        ASSERT_TRUE(stored.has_value());
+        EXPECT_EQ(stored->DoBanka.trimmed(), f.stored);
+    }
 }
 
 // What the screen shows of the window now, in the screen's pixels: the window as the program
