@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -346,7 +347,9 @@ TEST_F(FrmTransferTest, CallsPutOffBeforeALongImportRunAfterIt) {
     ASSERT_EQ(door.choices().size(), 1u);
     EXPECT_EQ(count(4), QStringLiteral(" %1").arg(kLines));
     EXPECT_GE(painted.paints, 2);
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&puts] {
+        return std::all_of(std::begin(puts), std::end(puts), [](const Put& p) { return p.ran; });
+    }));
     for (const Put& p : puts) {
         SCOPED_TRACE(p.how);
         EXPECT_TRUE(p.ran);

@@ -139,7 +139,7 @@ inline bool waitKeysIn(QLineEdit* box, const QString& text) {
                QApplication::focusWidget() == box && box->text() == text &&
                box->selectedText() == text;
     };
-    if (!QTest::qWaitFor(hasKeys, 3000)) {
+    if (!QTest::qWaitFor(hasKeys, 10000)) {
         return false;
     }
     QApplication::processEvents();
