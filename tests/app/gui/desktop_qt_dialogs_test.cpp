@@ -585,7 +585,9 @@ TEST_F(DesktopQtDialogs, FileListsKeepAColumnTheUserWidenedWhileTheDialogIsOpen)
                  auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
                  ASSERT_NE(list, nullptr);
                  QHeaderView* header = list->header();
-                 QTest::qWait(100);  // the fitter's first fit, after the list has its rows
+                 // The list fitted once it has its rows with their dates.
+                 ASSERT_TRUE(test::waitFileListFilled(*dialog));
+                 QApplication::processEvents();
                  const int size = 1; // the size column
                  const int before = header->sectionSize(size);
                  const int by = 40;

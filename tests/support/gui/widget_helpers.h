@@ -7,6 +7,7 @@
 #include "platform/gui/units.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QDeadlineTimer>
@@ -35,11 +36,17 @@ inline void typeText(QWidget* widget, const QString& text) {
     }
 }
 
-// Clicks into a box near its left end, as a user puts the cursor there, and waits until the box
-// has the keys (on a desktop the window system may hand its window the keys a moment later).
-// False when the keys did not come.
+// Clicks into a box near its left end, as a user puts the text cursor there (into the text
+// part of a box that has one), and waits until the box has the keys: on a desktop the window
+// system may hand its window the keys a moment later. False when the keys did not come.
 inline bool clickInto(QWidget* box) {
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
+    QWidget* target = box;
+    if (auto* combo = qobject_cast<QComboBox*>(box); combo != nullptr && combo->lineEdit()) {
+        target = combo->lineEdit();
+    } else if (auto* area = qobject_cast<QAbstractScrollArea*>(box)) {
+        target = area->viewport();
+    }
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, target->height() / 2));
     return QTest::qWaitFor([box] { return box->hasFocus(); });
 }
 
@@ -247,6 +254,30 @@ inline void pickListEntry(QComboBox* combo, int row) {
     // The window under the list is the active one again, as the window system leaves it.
     QApplication::setActiveWindow(combo->window());
     ASSERT_TRUE(QTest::qWaitForWindowActive(combo->window()));
+}
+
+// Waits until the file list of a Qt file dialog is filled: it fills in the background, the
+// names first and their sizes and dates after them, and is filled once every row shows its
+// date. True at once for a dialog without a file list; false when a row still had no date
+// after ten seconds, or the list no row.
+inline bool waitFileListFilled(const QWidget& dialog) {
+    const auto* files = dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+    if (files == nullptr) {
+        return true;
+    }
+    return QTest::qWaitFor(
+        [files] {
+            const QAbstractItemModel* model = files->model();
+            const QModelIndex root = files->rootIndex();
+            const int rows = model->rowCount(root);
+            for (int row = 0; row < rows; ++row) {
+                if (model->index(row, 3, root).data().toString().isEmpty()) {
+                    return false;
+                }
+            }
+            return rows > 0;
+        },
+        10000);
 }
 
 // Enter in the box that has the focus.
