@@ -6,6 +6,7 @@
 
 #include "platform/gui/qt_door.h"
 #include "platform/ui/message_door.h"
+#include "support/gui/close_key.h"
 #include "support/gui/widget_helpers.h"
 
 #include <QAbstractButton>
@@ -153,7 +154,8 @@ inline std::string keysHolder() {
     return "active: " +
            (active != nullptr ? active->objectName().toStdString() : std::string("none")) +
            ", focus: " +
-           (focus != nullptr ? focus->objectName().toStdString() : std::string("none"));
+           (focus != nullptr ? focus->objectName().toStdString() : std::string("none")) + "; " +
+           windowSystemFocus();
 }
 
 } // namespace tandril::test

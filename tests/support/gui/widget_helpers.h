@@ -47,7 +47,10 @@ inline bool clickInto(QWidget* box) {
         target = area->viewport();
     }
     QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, target->height() / 2));
-    return QTest::qWaitFor([box] { return box->hasFocus(); });
+    // A combo box without a text part opens its list at a click, and the list has the keys.
+    const auto* list = qobject_cast<const QComboBox*>(box);
+    return QTest::qWaitFor(
+        [box, list] { return box->hasFocus() || (list != nullptr && list->view()->isVisible()); });
 }
 
 // As a user replaces a box's text: the box is clicked, its text selected with Ctrl+A and typed
