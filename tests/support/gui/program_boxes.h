@@ -23,9 +23,12 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <variant>
 
 namespace tandril::test {
+
+inline std::string keysHolder();
 
 class ProgramBoxes {
 public:
@@ -67,6 +70,9 @@ private:
         m_seen = box;
         m_poll.stop();
         EXPECT_TRUE(waitFramed(box));
+        // A user answers a box once it has the keys: the window system has handed it the
+        // keyboard, and what it does with its windows when the box goes follows from there.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(box)) << keysHolder();
         m_told << box->text();
         m_over << QPointer<QWidget>(box->parentWidget() != nullptr ? box->parentWidget()->window()
                                                                    : nullptr);
@@ -108,7 +114,12 @@ inline void whenBoxSays(const QString& part, std::function<void(QMessageBox&)> a
         if (box != nullptr && box->isVisible() && box->text().contains(part)) {
             poll->deleteLater();
             poll->stop();
-            act(*box);
+            // Acted on as a user does, once the box has the keys.
+            const QPointer<QMessageBox> held(box);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(box)) << part.toStdString();
+            if (held != nullptr) {
+                act(*box);
+            }
             return;
         }
         if (++*waited > 400) {

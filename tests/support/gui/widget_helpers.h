@@ -289,11 +289,15 @@ inline void pressEnter() {
     QApplication::processEvents();
 }
 
-// Runs `act` on the modal window once the event loop of the next exec() is running. A dialog
-// that `act` leaves open is rejected after a while, so that a failing test cannot hang.
+// Runs `act` on the modal window once the event loop of the next exec() is running and the
+// window has the keys, as a user acts on it. A dialog that `act` leaves open is rejected after
+// a while, so that a failing test cannot hang.
 inline void whenModal(std::function<void(QWidget*)> act) {
     QTimer::singleShot(0, [act] {
         QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (modal != nullptr) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(modal)) << modal->windowTitle().toStdString();
+        }
         act(modal.data());
         QTimer::singleShot(10000, [modal] {
             if (auto* d = qobject_cast<QDialog*>(modal.data()); d != nullptr && d->isVisible()) {
