@@ -440,29 +440,29 @@ using DesktopKasaHeldRow = HeldRowTest;
 
 TEST_F(DesktopKasaHeldRow, AClickOrADoubleClickIntoAnotherRowBringsTheFocusBack) {
     const QString told = heldMessage(RowIs::New, 4, QStringLiteral("31.02.2008"));
+    const auto focusIn = [](QWidget* box) {
+        return QTest::qWaitFor([box] { return QApplication::focusWidget() == box; });
+    };
     QTest::mouseClick(cell(1, KasaColumn::Note), Qt::LeftButton);
-    QTest::qWait(50);
+    EXPECT_TRUE(focusIn(cell(3, KasaColumn::DocDate)));
     EXPECT_EQ(door.texts(), QStringList{told});
-    EXPECT_EQ(QApplication::focusWidget(), cell(3, KasaColumn::DocDate));
     EXPECT_EQ(screen->CurrentRow, 3);
     // A double click copies nothing into the row clicked: the focus is back first.
     door.clear();
     QTest::mouseDClick(cell(2, KasaColumn::Note), Qt::LeftButton);
-    QTest::qWait(50);
-    EXPECT_FALSE(door.texts().isEmpty());
-    EXPECT_EQ(QApplication::focusWidget(), cell(3, KasaColumn::DocDate));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !door.texts().isEmpty(); }));
+    EXPECT_TRUE(focusIn(cell(3, KasaColumn::DocDate)));
     EXPECT_EQ(cell(2, KasaColumn::Note)->text(), QStringLiteral("ред 3"));
     expectHeld();
     // Within the row the focus goes where it is sent, and nothing more is said.
     door.clear();
     QTest::mouseClick(cell(3, KasaColumn::Razhod), Qt::LeftButton);
-    QTest::qWait(50);
+    EXPECT_TRUE(focusIn(cell(3, KasaColumn::Razhod)));
+    QApplication::processEvents();
     EXPECT_TRUE(door.texts().isEmpty());
-    EXPECT_EQ(QApplication::focusWidget(), cell(3, KasaColumn::Razhod));
     mend();
     QTest::mouseClick(cell(0, KasaColumn::Note), Qt::LeftButton);
-    QTest::qWait(50);
-    EXPECT_EQ(QApplication::focusWidget(), cell(0, KasaColumn::Note));
+    EXPECT_TRUE(focusIn(cell(0, KasaColumn::Note)));
 }
 
 TEST_F(HeldRowTest, LeavingTheProgramAndTheCashReportsOfTheMainMenuStopToo) {

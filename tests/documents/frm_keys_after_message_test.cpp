@@ -69,9 +69,7 @@ protected:
 
     // Types `text` over what the box holds, as the user does, the focus left in it.
     static void typeOver(QWidget* box, const QString& text) {
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
-        QApplication::processEvents();
-        ASSERT_TRUE(box->hasFocus()) << box->objectName().toStdString();
+        ASSERT_TRUE(test::clickInto(box)) << box->objectName().toStdString();
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         test::typeText(box, text);
     }
@@ -118,9 +116,11 @@ TEST_F(DesktopKeysAfterAMessage, TheBoxToldOfTakesTheKeysWhateverTookTheFocusAwa
                 } else {
                     // Held and told: leaving again goes where the user sends it, without a word.
                     leave(told, way, boxOf(goingTo));
-                    QTest::qWait(50);
+                    EXPECT_TRUE(QTest::qWaitFor([&] {
+                        return QApplication::focusWidget() == boxOf(goingTo);
+                    })) << test::keysHolder();
+                    QApplication::processEvents();
                     EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
-                    EXPECT_EQ(QApplication::focusWidget(), boxOf(goingTo)) << test::keysHolder();
                     EXPECT_EQ(textOf(c.box), refused);
                     test::typeOverAndTab(told, QStringLiteral("5"));
                 }

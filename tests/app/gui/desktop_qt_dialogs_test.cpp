@@ -38,6 +38,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 #include <QTreeView>
@@ -245,7 +246,8 @@ protected:
         EXPECT_EQ(QFileInfo(dialog->selectedFiles().value(0)).fileName(),
                   QStringLiteral("Списък на параграфите.pdf"));
         EXPECT_EQ(dialog->directory().path(), m_folder.path());
-        QTest::qWait(400); // the file list fills in the background
+        // The file list fills in the background: it is read once it shows the file and its date.
+        EXPECT_FALSE(dateShown(*dialog, QStringLiteral("Платежно.pdf")).isEmpty());
         read(*dialog, QStringLiteral("file dialog"), {});
 
         auto* files = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
@@ -274,18 +276,16 @@ protected:
         cancelWatchingForMore(dialog, after);
     }
 
-    // Presses Esc on the file dialog; a box shown after it is recorded and closed.
+    // Presses Esc on the file dialog; a box the print shows after it is recorded and closed by
+    // the watch printTheList keeps.
     static void cancelWatchingForMore(QWidget* dialog, QStringList& after) {
-        QTimer::singleShot(300, [&after] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                after << box->text();
-                box->close();
-            }
-        });
+        (void)after;
         QTest::keyClick(dialog, Qt::Key_Escape);
     }
 
     // Clicks the paragraph list's print key; `walk` goes through the file dialog it opens.
+    // Every message box the print shows besides the dialog's own, until the click has been
+    // handled, is recorded in what is returned and closed.
     QStringList printTheList(const std::function<void(QWidget*, QStringList&)>& walk) {
         reference::frmParagraf* list = openParagraphList();
         if (list == nullptr) {
@@ -297,8 +297,20 @@ protected:
             seen = true;
             walk(modal, after);
         });
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&after] {
+            // The file dialog's own questions are the walk's to answer.
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box != nullptr && box->isVisible() &&
+                (box->parentWidget() == nullptr ||
+                 qobject_cast<QFileDialog*>(box->parentWidget()->window()) == nullptr)) {
+                after << box->text();
+                box->close();
+            }
+        });
+        watch.start(20);
         QTest::mouseClick(list->key(QStringLiteral("cmdPrint")), Qt::LeftButton);
-        QTest::qWait(500);
+        watch.stop();
         EXPECT_TRUE(seen);
         return after;
     }
@@ -356,7 +368,7 @@ protected:
                                               Qt::DisplayRole, name);
                 return !found.isEmpty();
             },
-            2000);
+            10000);
         if (found.size() != 1) {
             ADD_FAILURE() << "the list does not show " << name.toStdString();
             return {};
@@ -371,7 +383,7 @@ protected:
                 narrow = narrowColumns(*files, found.front());
                 return narrow.isEmpty();
             },
-            2000);
+            10000);
         EXPECT_TRUE(narrow.isEmpty()) << narrow.join(u'\n').toStdString();
         return date.data(Qt::DisplayRole).toString();
     }
@@ -497,7 +509,9 @@ TEST_F(DesktopQtDialogs, FileListsKeepAColumnTheUserWidenedWhileTheDialogIsOpen)
                  auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
                  ASSERT_NE(list, nullptr);
                  QHeaderView* header = list->header();
-                 QTest::qWait(100);  // the fitter's first fit, after the list has its rows
+                 // The list fitted once it has its rows with their dates.
+                 ASSERT_TRUE(test::waitFileListFilled(*dialog));
+                 QApplication::processEvents();
                  const int size = 1; // the size column
                  const int before = header->sectionSize(size);
                  const int by = 40;

@@ -64,7 +64,7 @@ protected:
         test::whenModal([&](QWidget* modal) {
             ASSERT_NE(modal, nullptr);
             seen = true;
-            QTest::qWait(400); // the file lists fill in the background
+            EXPECT_TRUE(test::waitFileListFilled(*modal)) << modal->windowTitle().toStdString();
             words = englishWords(shownTexts(*modal, {.itemTexts = itemTexts}));
             // Wide enough for the window system to show the whole title.
             EXPECT_TRUE(test::waitFramed(modal)) << modal->windowTitle().toStdString();

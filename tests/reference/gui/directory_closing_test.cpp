@@ -81,16 +81,14 @@ protected:
     // A new name typed into the list and Tab, as a new user does: the keys go to the next row's
     // name box; then a click on „Седалище“ and the town typed, for the row under the name.
     static void typeNameThenTown(reference::frmKlients& w) {
-        QTest::mouseClick(w.Ime(0), Qt::LeftButton, {}, QPoint(4, w.Ime(0)->height() / 2));
-        QApplication::processEvents();
+        ASSERT_TRUE(test::clickInto(w.Ime(0)));
         test::typeText(w.Ime(0), kName);
         QTest::keyClick(w.Ime(0), Qt::Key_Tab);
         QApplication::processEvents();
         ASSERT_EQ(QApplication::focusWidget(), w.Ime(1));
         ASSERT_EQ(w.windowTitle(), QStringLiteral("Контрагент No: 0"));
         QLineEdit* seat = w.fieldBox(reference::kGrad);
-        QTest::mouseClick(seat, Qt::LeftButton, {}, QPoint(4, seat->height() / 2));
-        QApplication::processEvents();
+        ASSERT_TRUE(test::clickInto(seat));
         ASSERT_EQ(QApplication::focusWidget(), seat);
         test::typeText(seat, kSofia);
     }
@@ -261,8 +259,7 @@ TEST_F(DesktopDirectoryClosing, ARowNamedAfterItsDetailsClosesWithoutAWord) {
     std::unique_ptr<reference::frmKlients> window;
     reference::frmKlients& w = test::openActive(window);
     ASSERT_NO_FATAL_FAILURE(typeNameThenTown(w));
-    QTest::mouseClick(w.Ime(1), Qt::LeftButton, {}, QPoint(4, w.Ime(1)->height() / 2));
-    QApplication::processEvents();
+    ASSERT_TRUE(test::clickInto(w.Ime(1)));
     test::typeText(w.Ime(1), QStringLiteral("Гама ЕООД"));
     QTest::mouseClick(w.key(QStringLiteral("cmdExit")), Qt::LeftButton);
     QApplication::processEvents();

@@ -42,8 +42,7 @@ protected:
     // Types `text` over the box's text and leaves the cursor two characters back, the last two
     // selected.
     static void typeAndSelect(QLineEdit* box, const QString& text) {
-        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
-        QApplication::processEvents();
+        ASSERT_TRUE(test::clickInto(box));
         box->selectAll();
         test::typeText(box, text);
         selectLastTwo(box);
@@ -105,8 +104,7 @@ TEST_F(DesktopDirectorySwitch, TheFirmDataKeepsATextItsStoreRefusedAndTheCursorO
     EXPECT_TRUE(door.messages().empty());
     leaveByTab(name);
     EXPECT_EQ(door.messages().size(), 1u);
-    QTest::mouseClick(name, Qt::LeftButton, {}, QPoint(4, name->height() / 2));
-    QApplication::processEvents();
+    ASSERT_TRUE(test::clickInto(name));
     selectLastTwo(name);
     test::switchAwayAndBack(&w);
     expectAsLeft(name, firm);
@@ -179,8 +177,7 @@ TEST_F(DesktopDirectorySwitch, TheCounterpartiesKeepANewLineAsItWasLeft) {
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Контрагент No: 0"));
     EXPECT_EQ(reference::KlientTable().count(), 3);
     leaveByTab(w.Ime(3));
-    QTest::mouseClick(w.Ime(3), Qt::LeftButton, {}, QPoint(4, w.Ime(3)->height() / 2));
-    QApplication::processEvents();
+    ASSERT_TRUE(test::clickInto(w.Ime(3)));
     selectLastTwo(w.Ime(3));
     test::switchAwayAndBack(&w);
     expectAsLeft(w.Ime(3), name);

@@ -14,10 +14,7 @@ namespace tandril::test {
 
 template <class W> W& openActive(std::unique_ptr<W>& window) {
     window = std::make_unique<W>();
-    window->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    QApplication::setActiveWindow(window.get());
-    QApplication::processEvents();
+    EXPECT_TRUE(showActive(window.get()));
     return *window;
 }
 
@@ -34,9 +31,7 @@ inline void typeOverFocus(const QString& text) {
 
 // The user clicks into `box` and types `text` over all it holds.
 inline void clickAndTypeOver(QLineEdit* box, const QString& text) {
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
-    QApplication::processEvents();
-    ASSERT_TRUE(box->hasFocus());
+    ASSERT_TRUE(clickInto(box));
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     typeText(box, text);
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -71,7 +72,60 @@ bool askWindowManagerToClose(xcb_connection_t* c, const QWidget& window) {
     return true;
 }
 
+// The program's window that is `w` or lies inside it (a frame holds its client), by title.
+std::string nameOf(xcb_connection_t* c, xcb_window_t w) {
+    if (w == XCB_NONE) {
+        return "none";
+    }
+    std::string name = std::to_string(w);
+    for (QWindow* window : QGuiApplication::allWindows()) {
+        xcb_window_t own = xcb_window_t(window->winId());
+        for (xcb_window_t at = own; at != XCB_NONE;) {
+            if (at == w) {
+                return name + " (" + window->title().toStdString() +
+                       (window->isVisible() ? "" : ", hidden") + ")";
+            }
+            auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, at), nullptr);
+            if (tree == nullptr) {
+                break;
+            }
+            at = tree->parent == tree->root ? XCB_NONE : tree->parent;
+            std::free(tree);
+        }
+    }
+    return name;
+}
+
 } // namespace
+
+std::string windowSystemFocus() {
+    xcb_connection_t* c = xConnection();
+    if (c == nullptr) {
+        return {};
+    }
+    std::string out;
+    if (auto* focus = xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)) {
+        out += "X focus: " + nameOf(c, focus->focus);
+        std::free(focus);
+    }
+    static const char name[] = "_NET_ACTIVE_WINDOW";
+    auto* atom = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+    if (atom != nullptr) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        if (auto* active = xcb_get_property_reply(
+                c, xcb_get_property(c, 0, screen->root, atom->atom, XCB_ATOM_WINDOW, 0, 1),
+                nullptr)) {
+            if (xcb_get_property_value_length(active) >= 4) {
+                out += ", active: " +
+                       nameOf(c, *static_cast<xcb_window_t*>(xcb_get_property_value(active)));
+            }
+            std::free(active);
+        }
+        std::free(atom);
+    }
+    return out;
+}
 
 bool pressCloseKey(QWidget* window) {
     const CloseSeen seen(window);

@@ -7,6 +7,8 @@
 // real window system as well as offscreen, where computed sizes alone may not.
 #pragma once
 
+#include "support/gui/widget_helpers.h"
+
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -387,16 +389,7 @@ inline bool readOnly(const QWidget* box) {
 
 // Clicks into a box, as the user does to put the text cursor there.
 inline void clickInto(QWidget* box) {
-    QWidget* target = box;
-    if (auto* combo = qobject_cast<QComboBox*>(box); combo != nullptr && combo->lineEdit()) {
-        target = combo->lineEdit();
-    } else if (auto* text = qobject_cast<QPlainTextEdit*>(box)) {
-        target = text->viewport();
-    } else if (auto* rich = qobject_cast<QTextEdit*>(box)) {
-        target = rich->viewport();
-    }
-    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, target->height() / 2));
-    QApplication::processEvents();
+    EXPECT_TRUE(test::clickInto(box)) << box->objectName().toStdString();
 }
 
 } // namespace drawn

@@ -6,6 +6,7 @@
 
 #include "platform/gui/qt_door.h"
 #include "platform/ui/message_door.h"
+#include "support/gui/close_key.h"
 #include "support/gui/widget_helpers.h"
 
 #include <QAbstractButton>
@@ -22,9 +23,12 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
+#include <string>
 #include <variant>
 
 namespace tandril::test {
+
+inline std::string keysHolder();
 
 class ProgramBoxes {
 public:
@@ -70,6 +74,9 @@ private:
         m_seen = box;
         m_poll.stop();
         EXPECT_TRUE(waitFramed(box));
+        // A user answers a box once it has the keys: the window system has handed it the
+        // keyboard, and what it does with its windows when the box goes follows from there.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(box)) << keysHolder();
         m_told << box->text();
         m_over << QPointer<QWidget>(box->parentWidget() != nullptr ? box->parentWidget()->window()
                                                                    : nullptr);
@@ -117,7 +124,12 @@ inline void whenBoxSays(const QString& part, std::function<void(QMessageBox&)> a
         if (box != nullptr && box->isVisible() && box->text().contains(part)) {
             poll->deleteLater();
             poll->stop();
-            act(*box);
+            // Acted on as a user does, once the box has the keys.
+            const QPointer<QMessageBox> held(box);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(box)) << part.toStdString();
+            if (held != nullptr) {
+                act(*box);
+            }
             return;
         }
         if (++*waited > 400) {
@@ -149,7 +161,7 @@ inline bool waitKeysIn(QLineEdit* box, const QString& text) {
                QApplication::focusWidget() == box && box->text() == text &&
                box->selectedText() == text;
     };
-    if (!QTest::qWaitFor(hasKeys, 3000)) {
+    if (!QTest::qWaitFor(hasKeys, 10000)) {
         return false;
     }
     QApplication::processEvents();
@@ -163,7 +175,8 @@ inline std::string keysHolder() {
     return "active: " +
            (active != nullptr ? active->objectName().toStdString() : std::string("none")) +
            ", focus: " +
-           (focus != nullptr ? focus->objectName().toStdString() : std::string("none"));
+           (focus != nullptr ? focus->objectName().toStdString() : std::string("none")) + "; " +
+           windowSystemFocus();
 }
 
 } // namespace tandril::test

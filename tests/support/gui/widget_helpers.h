@@ -7,13 +7,17 @@
 #include "platform/gui/units.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -32,13 +36,28 @@ inline void typeText(QWidget* widget, const QString& text) {
     }
 }
 
+// Clicks into a box near its left end, as a user puts the text cursor there (into the text
+// part of a box that has one), and waits until the box has the keys: on a desktop the window
+// system may hand its window the keys a moment later. False when the keys did not come.
+inline bool clickInto(QWidget* box) {
+    QWidget* target = box;
+    if (auto* combo = qobject_cast<QComboBox*>(box); combo != nullptr && combo->lineEdit()) {
+        target = combo->lineEdit();
+    } else if (auto* area = qobject_cast<QAbstractScrollArea*>(box)) {
+        target = area->viewport();
+    }
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(4, target->height() / 2));
+    // A combo box without a text part opens its list at a click, and the list has the keys.
+    const auto* list = qobject_cast<const QComboBox*>(box);
+    return QTest::qWaitFor(
+        [box, list] { return box->hasFocus() || (list != nullptr && list->view()->isVisible()); });
+}
+
 // As a user replaces a box's text: the box is clicked, its text selected with Ctrl+A and typed
 // over (deleted for an empty text); Tab leaves it.
 inline void typeOverAndTab(QWidget* box, const QString& text) {
     ASSERT_NE(box, nullptr);
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(4, box->height() / 2));
-    QApplication::processEvents();
-    ASSERT_TRUE(box->hasFocus()) << box->objectName().toStdString();
+    ASSERT_TRUE(clickInto(box)) << box->objectName().toStdString();
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     if (text.isEmpty()) {
         QTest::keyClick(box, Qt::Key_Delete);
@@ -84,7 +103,7 @@ inline bool waitFramed(QWidget* window) {
             return handle != nullptr && !handle->frameMargins().isNull() && window->width() > 1 &&
                    ui::outerRect(*window).width() >= window->width();
         },
-        3000);
+        10000);
 }
 
 // Puts the focus in a box, as Tab would.
@@ -125,38 +144,143 @@ inline void chooseMenuItem(QMenuBar* bar, QAction* item) {
     QApplication::processEvents();
 }
 
-// Opens a combo box's list with a click on its arrow, as the user opens it, and waits until
-// the list is on the screen and ready for the next click.
-inline void openList(QComboBox* combo) {
+// Where a click on a combo box's arrow lands, in the box's own pixels.
+inline QPoint listArrow(const QComboBox* combo) {
     QStyleOptionComboBox option;
     option.initFrom(combo);
     option.editable = combo->isEditable();
     option.subControls = QStyle::SC_All;
-    const QRect arrow = combo->style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                       QStyle::SC_ComboBoxArrow, combo);
-    QTest::mouseClick(combo, Qt::LeftButton, {}, arrow.center());
-    QAbstractItemView* view = combo->view();
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->isVisible(); }));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
-    // The list takes a release soon after the press that opened it for the end of that click.
-    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    return combo->style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo)
+        .center();
 }
 
-// Opens a combo box's list with a click on its arrow and clicks the entry at `row`, as the user
-// picks from the list.
+// What an opened list's place and layout are now: where its window stands, where the view and
+// its visible area lie in it, and how far the view is scrolled.
+struct ListPlace {
+    QRect window;
+    QRect view;
+    QRect area;
+    QPoint scrolled;
+    bool operator==(const ListPlace&) const = default;
+};
+
+inline ListPlace listPlace(const QAbstractItemView* view) {
+    const QWidget* popup = view->window();
+    const QWidget* area = view->viewport();
+    return {popup->geometry(), QRect(view->mapTo(popup, QPoint(0, 0)), view->size()),
+            QRect(area->mapTo(popup, QPoint(0, 0)), area->size()),
+            QPoint(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value())};
+}
+
+// Waits until the window system has told everything it had to tell about the opened list and
+// the list stands where it stays: a window system on a busy machine tells a popup's place late,
+// each time it was moved or widened, and the list is laid out again after each. False when it
+// still moved after five seconds.
+inline bool waitListSettled(const QAbstractItemView* view) {
+    const QDeadlineTimer bound(5000);
+    ListPlace before = listPlace(view);
+    while (!bound.hasExpired()) {
+        // Whatever the window system still had on its way is asked for and handled (a round
+        // trip under X; offscreen nothing is on its way), and the layouts it asked for are done.
+        QApplication::processEvents();
+        QGuiApplication::sync();
+        QApplication::processEvents();
+        const ListPlace now = listPlace(view);
+        if (now == before) {
+            return true;
+        }
+        before = now;
+    }
+    return false;
+}
+
+// Waits until a combo box's opened list takes a user's next key or click: shown and exposed,
+// the application's popup (the window system's keys and mouse go to it), its view holding the
+// keys, and standing where it stays.
+inline bool waitListReady(QComboBox* combo) {
+    QAbstractItemView* view = combo->view();
+    QWidget* popup = view->window();
+    return QTest::qWaitFor([view] { return view->isVisible(); }) &&
+           QTest::qWaitForWindowExposed(popup) && QTest::qWaitFor([view, popup] {
+               return QApplication::activePopupWidget() == popup && view->hasFocus();
+           }) &&
+           waitListSettled(view);
+}
+
+// Opens a combo box's list with a click on its arrow, as the user opens it, and waits until
+// the list is on the screen and ready for the next key or click.
+inline void openList(QComboBox* combo) {
+    QTest::mouseClick(combo, Qt::LeftButton, {}, listArrow(combo));
+    ASSERT_TRUE(waitListReady(combo)) << combo->objectName().toStdString();
+}
+
+// Opens a combo box's list with a click on its arrow, moves the mouse onto the entry at `row`
+// and clicks it, as the user picks from the list. The list lets a click count only once the
+// mouse has moved off the spot where the opening click was (a release there still ends the
+// opening click, however late it comes): the mouse goes to a point of the entry well away from
+// the arrow, as the user's hand goes down the list.
 inline void pickListEntry(QComboBox* combo, int row) {
     openList(combo);
     if (::testing::Test::HasFatalFailure()) {
         return;
     }
     QAbstractItemView* view = combo->view();
+    QWidget* popup = view->window();
+    QWidget* area = view->viewport();
     const QModelIndex entry = view->model()->index(row, combo->modelColumn());
     view->scrollTo(entry);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
-    ASSERT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }));
+    ASSERT_TRUE(waitListSettled(view)) << combo->objectName().toStdString();
+    const QRect place = view->visualRect(entry);
+    ASSERT_TRUE(area->rect().intersects(place)) << row;
+    // The entry's centre, or a point of it farther from the arrow where the centre lies near.
+    const QPoint arrow = combo->mapToGlobal(listArrow(combo));
+    constexpr int kAway = 20; // pixels: well past the few a shaking hand moves
+    const auto awayFromArrow = [&](const QPoint& at) {
+        return (area->mapToGlobal(at) - arrow).manhattanLength() >= kAway;
+    };
+    QPoint at = place.center();
+    for (const QPoint& other : {QPoint(place.left() + place.width() / 6, at.y()),
+                                QPoint(place.right() - place.width() / 6, at.y())}) {
+        if (!awayFromArrow(at) && awayFromArrow(other)) {
+            at = other;
+        }
+    }
+    ASSERT_TRUE(awayFromArrow(at)) << "the entry lies under the arrow";
+    QWindow* window = popup->windowHandle();
+    ASSERT_NE(window, nullptr);
+    QTest::mouseMove(window, area->mapTo(popup, at));
+    ASSERT_EQ(view->currentIndex(), entry) << "the list did not follow the mouse onto " << row;
+    QTest::mouseClick(window, Qt::LeftButton, {}, area->mapTo(popup, at));
+    ASSERT_TRUE(QTest::qWaitFor([view] { return !view->isVisible(); }))
+        << combo->objectName().toStdString() << " stayed open after the click on " << row;
     // The window under the list is the active one again, as the window system leaves it.
     QApplication::setActiveWindow(combo->window());
     ASSERT_TRUE(QTest::qWaitForWindowActive(combo->window()));
+}
+
+// Waits until the file list of a Qt file dialog is filled: it fills in the background, the
+// names first and their sizes and dates after them, and is filled once every row shows its
+// date. True at once for a dialog without a file list; false when a row still had no date
+// after ten seconds, or the list no row.
+inline bool waitFileListFilled(const QWidget& dialog) {
+    const auto* files = dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+    if (files == nullptr) {
+        return true;
+    }
+    return QTest::qWaitFor(
+        [files] {
+            const QAbstractItemModel* model = files->model();
+            const QModelIndex root = files->rootIndex();
+            const int rows = model->rowCount(root);
+            for (int row = 0; row < rows; ++row) {
+                if (model->index(row, 3, root).data().toString().isEmpty()) {
+                    return false;
+                }
+            }
+            return rows > 0;
+        },
+        10000);
 }
 
 // Enter in the box that has the focus.
@@ -165,13 +289,17 @@ inline void pressEnter() {
     QApplication::processEvents();
 }
 
-// Runs `act` on the modal window once the event loop of the next exec() is running. A dialog
-// that `act` leaves open is rejected after a while, so that a failing test cannot hang.
+// Runs `act` on the modal window once the event loop of the next exec() is running and the
+// window has the keys, as a user acts on it. A dialog that `act` leaves open is rejected after
+// a while, so that a failing test cannot hang.
 inline void whenModal(std::function<void(QWidget*)> act) {
     QTimer::singleShot(0, [act] {
         QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (modal != nullptr) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(modal)) << modal->windowTitle().toStdString();
+        }
         act(modal.data());
-        QTimer::singleShot(3000, [modal] {
+        QTimer::singleShot(10000, [modal] {
             if (auto* d = qobject_cast<QDialog*>(modal.data()); d != nullptr && d->isVisible()) {
                 ADD_FAILURE() << "modal dialog left open";
                 d->reject();

@@ -25,7 +25,7 @@ inline void waitUntilActivationHolds(QWidget* window) {
     constexpr int kChecks = 6;
     constexpr qint64 kHeldMs = 60;
     constexpr int kCheckMs = 10;
-    const QDeadlineTimer bound(2000);
+    const QDeadlineTimer bound(5000);
     QElapsedTimer held;
     held.start();
     int checks = 0;
