@@ -146,6 +146,21 @@ inline void clickKey(QMessageBox& box, const QString& caption) {
     for (QAbstractButton* key : box.buttons()) {
         if (key->text() == caption) {
             QTest::mouseClick(key, Qt::LeftButton);
+            if (box.isVisible()) {
+                // A click the box did not take would leave its exec() waiting for ever: the
+                // test fails here, saying what stood in the way, and the box goes as Esc goes.
+                const QWidget* modal = QApplication::activeModalWidget();
+                ADD_FAILURE() << "the key " << caption.toStdString() << " left the box up: the key "
+                              << (key->isVisible() ? "shown" : "hidden") << ", "
+                              << (key->isEnabled() ? "enabled" : "disabled") << ", " << key->width()
+                              << "x" << key->height() << "; the top modal "
+                              << (modal == &box ? "is the box"
+                                  : modal != nullptr
+                                      ? std::string("is ") + modal->metaObject()->className() +
+                                            std::string(" ") + modal->objectName().toStdString()
+                                      : std::string("is none"));
+                box.reject();
+            }
             return;
         }
     }
