@@ -38,6 +38,40 @@ private:
     QObject* m_box;
 };
 
+// Qt drops the selection of a box without the focus once its window has come back to the
+// front, a moment after: by then the box holding the window's keys has them back, unless the
+// window went behind again meanwhile (a second message box right after the first, on a busy
+// machine). The whole text selected for the keys after a message would be lost so, and the
+// next key typed would not replace it. The box holding its window's keys is told nothing of
+// the window's return: it has the focus back with the window, and its selection stays.
+class SelectionOnReturn final : public QObject {
+public:
+    explicit SelectionOnReturn(QLineEdit& box) : QObject(&box) {
+        setObjectName(QStringLiteral("tandrilSelectionOnReturn"));
+        box.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate) {
+            const auto* box = static_cast<QWidget*>(watched);
+            const QWidget* keys = box->window()->focusWidget();
+            if (keys != nullptr && (keys == box || keys == box->focusProxy())) {
+                // Its look still follows the window's: the change of activation repaints it.
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void keepSelectionOnReturn(QLineEdit& box) {
+    if (box.findChild<SelectionOnReturn*>(QStringLiteral("tandrilSelectionOnReturn"),
+                                          Qt::FindDirectChildrenOnly) == nullptr) {
+        new SelectionOnReturn(box);
+    }
+}
+
 // The box has the focus, or has it back as soon as its window is active again.
 bool beingTypedIn(const QLineEdit& box, const QWidget& focusHolder) {
     const QWidget* inWindow = box.window()->focusWidget();
@@ -46,6 +80,7 @@ bool beingTypedIn(const QLineEdit& box, const QWidget& focusHolder) {
 
 void watch(QLineEdit& box, QWidget& focusHolder) {
     new StartOnLeave(box, focusHolder);
+    keepSelectionOnReturn(box);
     // Setting a text puts the caret at its end, which scrolls a long text to its end.
     QObject::connect(&box, &QLineEdit::cursorPositionChanged, &box,
                      [&box, &focusHolder](int, int now) {
@@ -69,6 +104,7 @@ void keepStartInSight(QComboBox& combo) {
 }
 
 void selectWholeFromStart(QLineEdit& box) {
+    keepSelectionOnReturn(box);
     // Selected backwards: the caret stands where the selection ends, here at the start.
     const int length = int(box.text().size());
     box.setSelection(length, -length);

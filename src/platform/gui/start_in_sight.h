@@ -16,7 +16,8 @@ void keepStartInSight(QComboBox& combo);
 
 // Selects the box's whole text, so that what is typed next replaces it, with the caret at its
 // start: a text longer than the box shows its start, as it did before the box took the keys,
-// and not its end.
+// and not its end. The selection stays through the window going behind another and coming
+// back while the box holds its keys.
 void selectWholeFromStart(QLineEdit& box);
 
 } // namespace tandril::ui
