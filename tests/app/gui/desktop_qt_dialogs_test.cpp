@@ -14,7 +14,6 @@
 #include "platform/ui/message_door.h"
 #include "reference/frm_paragraf.h"
 #include "support/gui/dialog_words.h"
-#include "support/gui/modal_shown.h"
 #include "support/gui/print_server.h"
 #include "support/gui/widget_helpers.h"
 #include "support/scripted_door.h"
@@ -178,7 +177,7 @@ protected:
     // Clicks the menu item "Принтер" and goes through the printer dialog it opens.
     void setUpPrinting() {
         bool seen = false;
-        test::whenModalShown([&](QWidget* modal) {
+        test::whenModal([&](QWidget* modal) {
             seen = true;
             walkPrinterDialog(modal);
             if (modal != nullptr && modal->isVisible()) {

@@ -6,7 +6,6 @@
 #include "platform/print/print_system.h"
 #include "platform/print/printer_choice.h"
 #include "reference/frm_paragraf.h"
-#include "support/gui/modal_shown.h"
 #include "support/gui/print_server.h"
 #include "support/gui/widget_helpers.h"
 #include "support/pdf_text.h"
@@ -87,7 +86,7 @@ TEST_F(Printing, ThePrinterPickedInTheMenuPrintsAndAHungServerIsToldWhileTheWind
     ASSERT_TRUE(server.addQueue(QStringLiteral("Office"), true));
     ASSERT_TRUE(server.addQueue(QStringLiteral("Third")));
 
-    test::whenModalShown([](QWidget* setup) {
+    test::whenModal([](QWidget* setup) {
         auto* printers = setup->findChild<QComboBox*>(QStringLiteral("printers"));
         ASSERT_NE(printers, nullptr);
         test::pickListEntry(printers, printers->findData(QStringLiteral("Third")));

@@ -3,7 +3,6 @@
 // system that does not run shown whole.
 #include "platform/gui/units.h"
 #include "platform/print/printer_choice.h"
-#include "support/gui/modal_shown.h"
 #include "support/gui/print_server.h"
 #include "support/gui/widget_helpers.h"
 
@@ -27,7 +26,7 @@ TEST(DesktopPrinterSetup, OpensInsideTheScreenWithItsNoteAndListWhole) {
     owner.move(area.right() - 420, area.bottom() - 270);
 
     bool seen = false;
-    test::whenModalShown([&](QWidget* setup) {
+    test::whenModal([&](QWidget* setup) {
         seen = true;
         ASSERT_TRUE(test::waitFramed(setup));
         const QRect framed = ui::outerRect(*setup);

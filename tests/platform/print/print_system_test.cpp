@@ -6,7 +6,6 @@
 #include "platform/print/print_layout.h"
 #include "platform/print/print_system.h"
 #include "platform/print/printer_choice.h"
-#include "support/gui/modal_shown.h"
 #include "support/gui/print_server.h"
 #include "support/gui/screen_fixture.h"
 #include "support/gui/widget_helpers.h"
@@ -300,7 +299,7 @@ TEST_F(PrintSystem, AServerThatDoesNotAnswerIsToldWithinTheLimitWhileTheWindowPa
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
     QString note;
-    test::whenModalShown([&note](QWidget* modal) {
+    test::whenModal([&note](QWidget* modal) {
         ASSERT_NE(modal, nullptr);
         if (auto* said = modal->findChild<QLabel*>(QStringLiteral("printSystemNote"))) {
             note = said->text();
@@ -328,7 +327,7 @@ TEST_F(PrintSystem, TheChosenPrinterIsKeptAcrossARestartAndTheSystemDefaultStays
 
     QStringList offered;
     bool copiesOffered = true;
-    test::whenModalShown([&](QWidget* modal) {
+    test::whenModal([&](QWidget* modal) {
         ASSERT_NE(modal, nullptr);
         auto* printers = modal->findChild<QComboBox*>(QStringLiteral("printers"));
         ASSERT_NE(printers, nullptr);
@@ -368,7 +367,7 @@ TEST_F(PrintSystem, TheChosenPrinterIsKeptAcrossARestartAndTheSystemDefaultStays
     loadPrinterChoice();
     QString note;
     QString preset;
-    test::whenModalShown([&](QWidget* modal) {
+    test::whenModal([&](QWidget* modal) {
         if (auto* said = modal->findChild<QLabel*>(QStringLiteral("printSystemNote"))) {
             note = said->text();
         }
@@ -402,7 +401,7 @@ TEST_F(PrintSystem, PrinterSetupScreenshot) {
     ASSERT_TRUE(server.addQueue(QStringLiteral("Accounting")));
     ASSERT_TRUE(server.disable(QStringLiteral("Accounting")));
     bool seen = false;
-    test::whenModalShown([&seen](QWidget* modal) {
+    test::whenModal([&seen](QWidget* modal) {
         ASSERT_NE(modal, nullptr);
         seen = true;
         test::saveScreenshot(*modal, QStringLiteral("printer_setup"));

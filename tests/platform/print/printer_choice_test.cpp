@@ -1,5 +1,5 @@
 #include "platform/print/printer_choice.h"
-#include "support/gui/modal_shown.h"
+#include "support/gui/widget_helpers.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -10,7 +10,7 @@ namespace {
 
 TEST(PrinterChoice, CancelInTheDialogChangesNothing) {
     printerChoice() = PrinterTarget{QString(), QPageLayout::Landscape, {}};
-    test::whenModalShown([](QWidget* modal) {
+    test::whenModal([](QWidget* modal) {
         ASSERT_NE(modal, nullptr);
         modal->close();
     });
@@ -23,7 +23,7 @@ TEST(PrinterChoice, CancelInTheDialogChangesNothing) {
 TEST(PrinterChoice, APdfFileCanBeChosenWhereThereIsNoPrinter) {
     printerChoice() = PrinterTarget{};
     QStringList offered;
-    test::whenModalShown([&offered](QWidget* modal) {
+    test::whenModal([&offered](QWidget* modal) {
         ASSERT_NE(modal, nullptr);
         auto* printers = modal->findChild<QComboBox*>(QStringLiteral("printers"));
         ASSERT_NE(printers, nullptr);

@@ -51,26 +51,13 @@ const QString kLovech = QStringLiteral("Ловеч");
 // Long enough for a store that waits for a held file before it tells.
 constexpr int kStoreWaitMs = storage::Connection::kBusyWaitMs + 10000;
 
-// Acts on the next modal dialog of kind D once it is up, from inside its exec(); a dialog that
-// never comes up fails the test.
+// Acts on the next modal dialog, of kind D, once it is up.
 template <class D> void whenUp(std::function<void(D&)> act) {
-    auto* poll = new QTimer();
-    auto waited = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, act, waited] {
-        auto* dialog = qobject_cast<D*>(QApplication::activeModalWidget());
-        if (dialog != nullptr && dialog->isVisible()) {
-            poll->stop();
-            poll->deleteLater();
-            act(*dialog);
-            return;
-        }
-        if (++*waited > 400) {
-            poll->stop();
-            poll->deleteLater();
-            ADD_FAILURE() << "no dialog came up";
-        }
+    test::whenModal([act](QWidget* modal) {
+        auto* dialog = qobject_cast<D*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        act(*dialog);
     });
-    poll->start(25);
 }
 
 // The name prompt answered with `name` as typed, then the find list's line picked with its OK.

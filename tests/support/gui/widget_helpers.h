@@ -26,6 +26,7 @@
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace tandril::test {
 
@@ -289,15 +290,27 @@ inline void pressEnter() {
     QApplication::processEvents();
 }
 
-// Runs `act` on the modal window once the event loop of the next exec() is running and the
-// window has the keys, as a user acts on it. A dialog that `act` leaves open is rejected after
-// a while, so that a failing test cannot hang.
-inline void whenModal(std::function<void(QWidget*)> act) {
-    QTimer::singleShot(0, [act] {
+// Runs `act` on the modal window once one is shown (a window may come up only after some work,
+// the printer setup once the print system answered) and has the keys, as a user acts on it. A
+// dialog that `act` leaves open is rejected after a while, and one that never comes is
+// reported, so that a failing test cannot hang.
+inline void whenModal(std::function<void(QWidget*)> act, int waitMs = 30000) {
+    auto* poll = new QTimer;
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, act, waited, waitMs] {
         QPointer<QWidget> modal = QApplication::activeModalWidget();
-        if (modal != nullptr) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(modal)) << modal->windowTitle().toStdString();
+        *waited += poll->interval();
+        if (modal == nullptr || !modal->isVisible()) {
+            if (*waited > waitMs) {
+                ADD_FAILURE() << "no modal window came up";
+                poll->stop();
+                poll->deleteLater();
+            }
+            return;
         }
+        poll->stop();
+        poll->deleteLater();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(modal)) << modal->windowTitle().toStdString();
         act(modal.data());
         QTimer::singleShot(10000, [modal] {
             if (auto* d = qobject_cast<QDialog*>(modal.data()); d != nullptr && d->isVisible()) {
@@ -306,6 +319,7 @@ inline void whenModal(std::function<void(QWidget*)> act) {
             }
         });
     });
+    poll->start(20);
 }
 
 // Closes a window by its close box.
