@@ -1,5 +1,6 @@
 #include "platform/gui/box_width.h"
 
+#include "platform/gui/long_run.h"
 #include "platform/text_fit.h"
 #include "platform/ui/message_door.h"
 
@@ -80,18 +81,15 @@ public:
     // Told once the event that brought the text is done: a paste from a menu, a drop, are not
     // interrupted by a message box.
     void tellLater(const QString& leftOut) {
-        QMetaObject::invokeMethod(
-            this,
-            [this, count = characterCount(leftOut)] {
-                if (m_box == nullptr) {
-                    return;
-                }
-                // The box's window comes back with the keys where they were: the text the user
-                // went on typing after is not selected for replacing.
-                const MessagesAbout about(m_box->window());
-                message(leftOutMessage(m_width.caption, widest(m_width), count));
-            },
-            Qt::QueuedConnection);
+        putOff(*this, [this, count = characterCount(leftOut)] {
+            if (m_box == nullptr) {
+                return;
+            }
+            // The box's window comes back with the keys where they were: the text the user went
+            // on typing after is not selected for replacing.
+            const MessagesAbout about(m_box->window());
+            message(leftOutMessage(m_width.caption, widest(m_width), count));
+        });
     }
 
 private:

@@ -1,11 +1,13 @@
 #include "platform/print/page_output.h"
 
+#include "platform/files.h"
 #include "platform/print/page_painter.h"
 #include "platform/print/print_system.h"
 #include "platform/print/printer_choice.h"
 #include "platform/ui/message_door.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
 #include <QPainter>
@@ -221,12 +223,16 @@ PrintJob::PrintJob(const PrinterTarget& target) {
         }
         file = *chosen;
     }
+    if (!openSpool(file)) {
+        return;
+    }
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_printer->setOutputFormat(QPrinter::PdfFormat);
-    m_printer->setOutputFileName(file);
+    m_printer->setOutputFileName(m_spool->fileName());
     m_printer->setPageSize(QPageSize(QPageSize::A4));
     m_printer->setCreator(QStringLiteral("Тандрил"));
     m_printerName = file;
+    m_outputFile = file;
     m_printer->setPageOrientation(target.orientation);
     m_printer->setDocName(target.documentName);
 }
@@ -234,15 +240,22 @@ PrintJob::PrintJob(const PrinterTarget& target) {
 // The page is drawn into a PDF file laid out as the printer's A4 sheet (its margins and
 // resolution), which is then handed to the print system as the job: its answer is seen, where a
 // job sent through Qt ends in silence whatever the print system said.
-void PrintJob::openQueue(const QString& queue, const PrinterTarget& target) {
+bool PrintJob::openSpool(const QString& name) {
     m_spool = std::make_unique<QTemporaryFile>(
         QDir::temp().filePath(QStringLiteral("tandril-print-XXXXXX.pdf")));
     if (!m_spool->open()) {
-        tellJobFailed(queue, m_spool->errorString());
+        tellJobFailed(name, m_spool->errorString());
         m_spool.reset();
-        return;
+        return false;
     }
     m_spool->close();
+    return true;
+}
+
+void PrintJob::openQueue(const QString& queue, const PrinterTarget& target) {
+    if (!openSpool(queue)) {
+        return;
+    }
     int resolution = 0;
     const QPageLayout layout = sheetOf(queue, target.orientation, &resolution);
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -298,7 +311,27 @@ bool PrintJob::print(const std::vector<PrintPage>& pages) {
         tellJobFailed(m_printerName);
         return false;
     }
-    return m_queue.isEmpty() || sendToQueue();
+    // The PDF writer says nothing of a write that failed: a file cut short lacks the end mark
+    // its last write puts there.
+    QFile drawn(m_spool->fileName());
+    if (!drawn.open(QIODevice::ReadOnly) || drawn.size() < 8 || !drawn.seek(drawn.size() - 8) ||
+        !drawn.readAll().contains("%%EOF")) {
+        tellJobFailed(m_printerName);
+        return false;
+    }
+    drawn.close();
+    return m_queue.isEmpty() ? putInFile() : sendToQueue();
+}
+
+bool PrintJob::putInFile() {
+    QFile drawn(m_spool->fileName());
+    files::WholeFileWriter file(m_outputFile);
+    if (!drawn.open(QIODevice::ReadOnly) || !file.open() || !file.write(drawn.readAll()) ||
+        !file.commit()) {
+        tellJobFailed(m_printerName);
+        return false;
+    }
+    return true;
 }
 
 bool PrintJob::sendToQueue() {

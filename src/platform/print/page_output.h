@@ -57,13 +57,19 @@ public:
 
 private:
     void openQueue(const QString& queue, const PrinterTarget& target);
+    bool openSpool(const QString& name);
     bool sendToQueue();
+    bool putInFile();
 
     std::unique_ptr<QPrinter> m_printer;
     QString m_printerName;
-    // A job to a printer: the queue, and the PDF file drawn for it.
+    // A job to a printer: the queue; to a PDF file: the file.
     QString m_queue;
+    QString m_outputFile;
     QString m_documentName;
+    // Every job is drawn into a file of its own first, checked whole, and only then handed to
+    // the queue or put in the user's file in one replace: a write that fails halfway (a full
+    // disk) is told, never sent or left as a cut PDF under the user's name.
     std::unique_ptr<QTemporaryFile> m_spool;
 };
 

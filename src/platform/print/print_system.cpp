@@ -72,18 +72,31 @@ private:
     bool m_timedOut = false;
 };
 
+// Asked by a worker before the step that cannot be taken back (a job handed over whole): true
+// where the window's thread still waits for it, which then waits for that step's end too; false
+// where it gave up waiting, so that nothing happens that the user was told did not.
+using MayCommit = std::function<bool()>;
+
 // Runs `work` on a thread of its own while this thread keeps the windows painted, under the
 // busy cursor. A worker still busy well after its own limit (a name look-up that hangs beyond
 // libcups' waits) is left to end on its own: its answer then counts as none.
-template <class Result> std::optional<Result> offTheWindowThread(std::function<Result()> work) {
+template <class Result>
+std::optional<Result> offTheWindowThread(std::function<Result(const MayCommit&)> work) {
     struct Shared {
         std::mutex mutex;
         std::condition_variable done;
         std::optional<Result> result;
+        bool abandoned = false;
+        bool committing = false;
     };
     auto shared = std::make_shared<Shared>();
     std::thread worker([shared, work = std::move(work)] {
-        Result result = work();
+        const MayCommit mayCommit = [&shared] {
+            const std::lock_guard lock(shared->mutex);
+            shared->committing = !shared->abandoned;
+            return shared->committing;
+        };
+        Result result = work(mayCommit);
         const std::lock_guard lock(shared->mutex);
         shared->result = std::move(result);
         shared->done.notify_all();
@@ -110,7 +123,16 @@ template <class Result> std::optional<Result> offTheWindowThread(std::function<R
         const int hardLimit = 3 * answerLimit() + 2000;
         QElapsedTimer clock;
         clock.start();
-        while (!take(answer, 15) && clock.elapsed() <= hardLimit) {
+        const auto givesUp = [&] {
+            if (clock.elapsed() <= hardLimit) {
+                return false;
+            }
+            // A worker past its point of no return is waited for: its own waits are bounded.
+            const std::lock_guard lock(shared->mutex);
+            shared->abandoned = !shared->committing;
+            return shared->abandoned;
+        };
+        while (!take(answer, 15) && !givesUp()) {
             QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 15);
         }
     }
@@ -157,9 +179,13 @@ Queue queueOf(ipp_t* response, ipp_attribute_t*& attribute) {
     }
     // The scheduler's own words for a queue stopped or rejecting without a reason given say no
     // more than the state, and in English: only an administrator's reason is kept.
-    static const QStringList ownWords{QStringLiteral("Paused"), QStringLiteral("Rejecting Jobs")};
-    if (ownWords.contains(queue.stateMessage.trimmed(), Qt::CaseInsensitive)) {
-        queue.stateMessage.clear();
+    // Plain words, not a static list: a worker left to end on its own may get here while the
+    // program's statics are being destroyed.
+    const QString message = queue.stateMessage.trimmed();
+    for (const char* own : {"Paused", "Rejecting Jobs"}) {
+        if (message.compare(QLatin1String(own), Qt::CaseInsensitive) == 0) {
+            queue.stateMessage.clear();
+        }
     }
     queue.state = !accepting                    ? QueueState::Refusing
                   : state == IPP_PSTATE_STOPPED ? QueueState::Stopped
@@ -277,12 +303,14 @@ QueueAnswer askOn(Connection& connection, const QString& name) {
 }
 
 SendAnswer sendOn(Connection& connection, const QString& queue, const QString& pdfPath,
-                  const QString& title) {
+                  const QString& title, const MayCommit& mayCommit) {
     SendAnswer answer;
     const auto settle = [&](ipp_status_t status) {
         answer.reach = connection.reachOf(status);
         answer.refused = status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS;
-        answer.error = lastError();
+        // The last call's words only where it failed: a successful one's would tell
+        // "successful-ok".
+        answer.error = failed(cupsLastError()) ? lastError() : QString();
         if (answer.refused) {
             answer.reach = Reach::Answered;
         }
@@ -313,6 +341,12 @@ SendAnswer sendOn(Connection& connection, const QString& queue, const QString& p
             !chunk.isEmpty() && cupsWriteRequestData(connection.http(), chunk.constData(),
                                                      size_t(chunk.size())) == HTTP_STATUS_CONTINUE;
     }
+    if (written && !mayCommit()) {
+        // The window's thread told the user nothing was printed: the job does not go on.
+        cupsCancelJob2(connection.http(), name.constData(), job, 0);
+        answer.reach = Reach::NotAnswering;
+        return answer;
+    }
     const ipp_status_t finished = cupsFinishDocument(connection.http(), name.constData());
     if (!written || failed(finished)) {
         settle(failed(finished) ? finished : IPP_STATUS_ERROR_INTERNAL);
@@ -329,18 +363,21 @@ SendAnswer sendOn(Connection& connection, const QString& queue, const QString& p
 
 // Connects, runs `request` on the connection, and gives what it came to; no connection is
 // "not running" unless the connect itself ran out of time.
-template <class Result> Result onConnection(const std::function<Result(Connection&)>& request) {
-    const std::optional<Result> answer = offTheWindowThread<Result>([request] {
-        QElapsedTimer clock;
-        clock.start();
-        Connection connection;
-        if (connection.http() == nullptr) {
-            Result none;
-            none.reach = clock.elapsed() >= answerLimit() ? Reach::NotAnswering : Reach::NotRunning;
-            return none;
-        }
-        return request(connection);
-    });
+template <class Result>
+Result onConnection(const std::function<Result(Connection&, const MayCommit&)>& request) {
+    const std::optional<Result> answer =
+        offTheWindowThread<Result>([request](const MayCommit& mayCommit) {
+            QElapsedTimer clock;
+            clock.start();
+            Connection connection;
+            if (connection.http() == nullptr) {
+                Result none;
+                none.reach =
+                    clock.elapsed() >= answerLimit() ? Reach::NotAnswering : Reach::NotRunning;
+                return none;
+            }
+            return request(connection, mayCommit);
+        });
     if (answer) {
         return *answer;
     }
@@ -361,11 +398,11 @@ void setAnswerLimit(int milliseconds) {
 
 QueueAnswer askQueue(const QString& name) {
     return onConnection<QueueAnswer>(
-        [name](Connection& connection) { return askOn(connection, name); });
+        [name](Connection& connection, const MayCommit&) { return askOn(connection, name); });
 }
 
 QueueList listQueues() {
-    return onConnection<QueueList>([](Connection& connection) {
+    return onConnection<QueueList>([](Connection& connection, const MayCommit&) {
         QueueList list = listOn(connection);
         if (list.reach == Reach::Answered) {
             Reach reach = Reach::Answered;
@@ -376,9 +413,10 @@ QueueList listQueues() {
 }
 
 SendAnswer sendPdf(const QString& queue, const QString& pdfPath, const QString& title) {
-    return onConnection<SendAnswer>([queue, pdfPath, title](Connection& connection) {
-        return sendOn(connection, queue, pdfPath, title);
-    });
+    return onConnection<SendAnswer>(
+        [queue, pdfPath, title](Connection& connection, const MayCommit& mayCommit) {
+            return sendOn(connection, queue, pdfPath, title, mayCommit);
+        });
 }
 
 } // namespace tandril::print

@@ -1,6 +1,7 @@
 #include "platform/print/printer_choice.h"
 
 #include "platform/print/print_system.h"
+#include "platform/ui/message_door.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -27,11 +28,22 @@ QSettings ownSettings() {
 const QString printerKey = QStringLiteral("printer/name");
 const QString pdfKey = QStringLiteral("printer/pdfFile");
 
+// A choice the settings file did not take holds for this run only, and the user is told so.
+void tellIfNotKept(QSettings& settings) {
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        ui::message(QStringLiteral("Изборът на принтер не можа да бъде записан във файла „%1“: "
+                                   "важи само докато програмата работи.")
+                        .arg(settings.fileName()),
+                    ui::Buttons::Ok, ui::Icon::Warning);
+    }
+}
+
 void keepChoice(const PrinterTarget& chosen) {
     QSettings settings = ownSettings();
     settings.setValue(printerKey, chosen.printerName);
     settings.setValue(pdfKey, chosen.toPdfFile);
-    settings.sync();
+    tellIfNotKept(settings);
 }
 
 const QString pdfEntry = QStringLiteral("Печат във файл (PDF)");
@@ -189,7 +201,7 @@ void forgetPrinter(const QString& name) {
     QSettings settings = ownSettings();
     if (settings.value(printerKey).toString() == name) {
         settings.remove(printerKey);
-        settings.sync();
+        tellIfNotKept(settings);
     }
 }
 
