@@ -1,27 +1,12 @@
 #include "platform/text_fit.h"
 
-#include <QTextBoundaryFinder>
+#include "platform/character_boundary.h"
+
 #include <algorithm>
 
 namespace tandril::ui {
 
 namespace {
-
-// The last boundary between two characters of `text` at or before `length`.
-qsizetype wholeCharactersIn(const QString& text, qsizetype length) {
-    if (length >= text.size()) {
-        return text.size();
-    }
-    if (length <= 0) {
-        return 0;
-    }
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    finder.setPosition(length);
-    if (finder.isAtBoundary()) {
-        return length;
-    }
-    return std::max<qsizetype>(finder.toPreviousBoundary(), 0);
-}
 
 // "85 знака", "1 знак".
 QString characters(qsizetype count) {
@@ -44,7 +29,7 @@ Fitted fitInsertion(const QString& before, const QString& after, qsizetype curso
         ++head;
     }
     const QString inserted = after.mid(head, cursor - head);
-    const qsizetype keep = wholeCharactersIn(inserted, inserted.size() - (after.size() - room));
+    const qsizetype keep = lastCharacterBoundary(inserted, inserted.size() - (after.size() - room));
     return {after.left(head) + inserted.left(keep) + after.right(tail), head + keep,
             inserted.mid(keep)};
 }

@@ -14,19 +14,19 @@ namespace {
 using core::FirmaRecord;
 
 const std::array<FirmaBoxSpec, kFirmaBoxCount> kBoxes{{
-    {"ime", "Титуляр", 30},
-    {"Grad", "Селище", 30},
-    {"Obstina", "Община", 30},
-    {"Oblast", "Област", 30},
-    {"street", "Улица", decltype(core::FirmaRecord.street)::width},
-    {"Bulstat", "Булстат", decltype(core::FirmaRecord.Bulstat)::width},
-    {"DanSub", "Дан.подраздел.", 30},
-    {"DanDir", "Дан. дирекция", 30},
-    {"email", "e-mail", 30},
-    {"Phone", "Телефон ", 30},
-    {"Upravitel", "Управител", 30},
-    {"Schetovod", "Счетоводител", 30},
-    {"Kasier", "Касиер", 30},
+    {"ime", "Титуляр", decltype(FirmaRecord.ime)::width},
+    {"Grad", "Селище", decltype(FirmaRecord.Grad)::width},
+    {"Obstina", "Община", decltype(FirmaRecord.Obstina)::width},
+    {"Oblast", "Област", decltype(FirmaRecord.Oblast)::width},
+    {"street", "Улица", decltype(FirmaRecord.street)::width},
+    {"Bulstat", "Булстат", decltype(FirmaRecord.Bulstat)::width},
+    {"DanSub", "Дан.подраздел.", decltype(FirmaRecord.Dzveno)::width},
+    {"DanDir", "Дан. дирекция", decltype(FirmaRecord.TRD)::width},
+    {"email", "e-mail", decltype(FirmaRecord.email)::width},
+    {"Phone", "Телефон ", decltype(FirmaRecord.Phone)::width},
+    {"Upravitel", "Управител", decltype(FirmaRecord.Upravitel)::width},
+    {"Schetovod", "Счетоводител", decltype(FirmaRecord.Schetovod)::width},
+    {"Kasier", "Касиер", decltype(FirmaRecord.Kasier)::width},
 }};
 
 // The field of a box; the BULSTAT is the one of another width and is handled apart.

@@ -415,21 +415,16 @@ public:
     }
 
     int textWidth(const QString& column) const override {
-        for (const auto& c : m_store.schema().columns) {
-            if (c.name.compare(column, Qt::CaseInsensitive) == 0) {
-                return c.fieldWidth > 0 ? std::min(c.width, c.fieldWidth) : c.width;
-            }
+        const auto* c = columnNamed(column);
+        if (c == nullptr) {
+            return 0;
         }
-        return 0;
+        return c->fieldWidth > 0 ? std::min(c->width, c->fieldWidth) : c->width;
     }
 
     QString fieldCaption(const QString& column) const override {
-        for (const auto& c : m_store.schema().columns) {
-            if (c.name.compare(column, Qt::CaseInsensitive) == 0) {
-                return c.caption;
-            }
-        }
-        return {};
+        const auto* c = columnNamed(column);
+        return c == nullptr ? QString() : c->caption;
     }
 
     void walkReports(
@@ -451,14 +446,19 @@ private:
         return storage::RowValues(m_store.schema(), a) == storage::RowValues(m_store.schema(), b);
     }
 
-    // The text column of this name (matched without regard to case); nullptr for none.
-    const storage::ColumnSpec<R>* textColumn(const QString& column) const {
+    // The column of this name (matched without regard to case); nullptr for none.
+    const storage::ColumnSpec<R>* columnNamed(const QString& column) const {
         for (const auto& c : m_store.schema().columns) {
-            if (c.name.compare(column, Qt::CaseInsensitive) == 0 && c.assign) {
+            if (c.name.compare(column, Qt::CaseInsensitive) == 0) {
                 return &c;
             }
         }
         return nullptr;
+    }
+    // The text column of this name; nullptr for none or for a column of another type.
+    const storage::ColumnSpec<R>* textColumn(const QString& column) const {
+        const auto* c = columnNamed(column);
+        return c != nullptr && c->assign ? c : nullptr;
     }
 
     DocumentStore<R>& m_store;

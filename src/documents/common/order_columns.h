@@ -23,6 +23,20 @@ template <class R> Columns<R> JoinColumns(std::initializer_list<Columns<R>> runs
     return out;
 }
 
+// The payee's account, its bank's code and its bank's name, captioned for the side that
+// receives (`pSide`).
+template <class R>
+Columns<R> PayeeBankColumns(const QString& pSide = QStringLiteral("получателя")) {
+    using storage::column;
+    return {
+        column(QStringLiteral("IBANp"), &R::IBANp).captioned(QStringLiteral("IBAN на ") + pSide),
+        column(QStringLiteral("BICp"), &R::BICp)
+            .captioned(QStringLiteral("BIC на банката на ") + pSide),
+        column(QStringLiteral("Bankap"), &R::Bankap)
+            .captioned(QStringLiteral("При банка - име на банката на ") + pSide),
+    };
+}
+
 // The number, the bank with its branch and address, the registration number (`registration`;
 // "grad" in most tables) and the date of submission.
 template <class R>
@@ -87,12 +101,9 @@ Columns<R> TransferOrderColumns(storage::ColumnSpec<R> pParty, storage::ColumnSp
         OrderHeadColumns<R>(),
         {
             std::move(pParty),
-            column(QStringLiteral("IBANp"), &R::IBANp)
-                .captioned(QStringLiteral("IBAN на ") + pSide),
-            column(QStringLiteral("BICp"), &R::BICp)
-                .captioned(QStringLiteral("BIC на банката на ") + pSide),
-            column(QStringLiteral("Bankap"), &R::Bankap)
-                .captioned(QStringLiteral("При банка - име на банката на ") + pSide),
+        },
+        PayeeBankColumns<R>(pSide),
+        {
             column(QStringLiteral("valuta"), &R::Valuta).captioned(QStringLiteral("Вид валута")),
             column(QStringLiteral("suma"), &R::suma).captioned(QStringLiteral("Сума")),
             column(QStringLiteral("osnovanie"), &R::osnovanie)
@@ -127,12 +138,9 @@ Columns<R> BudgetTransferColumns(Columns<R> payments,
         {
             column(QStringLiteral("poluchatel"), &R::Poluchatel)
                 .captioned(QStringLiteral("Платете на - име на получателя")),
-            column(QStringLiteral("IBANp"), &R::IBANp)
-                .captioned(QStringLiteral("IBAN на получателя")),
-            column(QStringLiteral("BICp"), &R::BICp)
-                .captioned(QStringLiteral("BIC на банката на получателя")),
-            column(QStringLiteral("Bankap"), &R::Bankap)
-                .captioned(QStringLiteral("При банка - име на банката на получателя")),
+        },
+        PayeeBankColumns<R>(),
+        {
             column(QStringLiteral("PayTypep"), &R::PayTypep)
                 .captioned(QStringLiteral("Вид плащане")),
             column(QStringLiteral("valuta"), &R::Valuta).captioned(QStringLiteral("Вид валута")),

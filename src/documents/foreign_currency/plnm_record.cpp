@@ -27,12 +27,9 @@ const storage::TableSchema<PlnMDocument>& PlnMSchema() {
                     .captioned(QStringLiteral("Платете на - име на получателя")),
                 column(QStringLiteral("Addressp"), &R::Addressp)
                     .captioned(QStringLiteral("Адрес на получателя")),
-                column(QStringLiteral("IBANp"), &R::IBANp)
-                    .captioned(QStringLiteral("IBAN на получателя")),
-                column(QStringLiteral("BICp"), &R::BICp)
-                    .captioned(QStringLiteral("BIC на банката на получателя")),
-                column(QStringLiteral("Bankap"), &R::Bankap)
-                    .captioned(QStringLiteral("При банка - име на банката на получателя")),
+            },
+            PayeeBankColumns<R>(),
+            {
                 column(QStringLiteral("BankAdr"), &R::BankAdr)
                     .captioned(QStringLiteral("Адрес на банката на получателя")),
                 column(QStringLiteral("CorespBank"), &R::CorespBank)

@@ -3,8 +3,9 @@
 // "first character below the blank" see it as empty; it is stored as an empty string.
 #pragma once
 
+#include "platform/character_boundary.h"
+
 #include <QString>
-#include <QTextBoundaryFinder>
 
 namespace tandril::storage {
 
@@ -31,7 +32,7 @@ public:
             m_text = s;
             return;
         }
-        m_text = s.left(s.size() > N ? characterBoundaryBefore(s) : N);
+        m_text = s.left(s.size() > N ? lastCharacterBoundary(s, N) : N);
         m_text.resize(N, QChar(u' '));
     }
     // Back to the never-assigned state.
@@ -76,17 +77,6 @@ public:
     friend bool operator==(const FixedText& a, const FixedText& b) { return a.m_text == b.m_text; }
 
 private:
-    // The last boundary between two whole characters at or before the width.
-    static qsizetype characterBoundaryBefore(const QString& s) {
-        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, s);
-        finder.setPosition(N);
-        if (finder.isAtBoundary()) {
-            return N;
-        }
-        const qsizetype previous = finder.toPreviousBoundary();
-        return previous < 0 ? 0 : previous;
-    }
-
     QString m_text;
 };
 
