@@ -7,6 +7,14 @@
 namespace tandril::core {
 namespace {
 
+// The message that refuses a BULSTAT: critical, OK only, no title.
+void expectBulstatRefusal(const ui::Message& m) {
+    EXPECT_EQ(m.text, QStringLiteral("Невалиден булстат!"));
+    EXPECT_EQ(m.icon, ui::Icon::Critical);
+    EXPECT_EQ(m.buttons, ui::Buttons::Ok);
+    EXPECT_TRUE(m.title.isEmpty());
+}
+
 TEST(CheckBulstat, JudgesTheCodeAndLeavesTheTestedForm) {
     const struct {
         const char* text;
@@ -63,11 +71,7 @@ TEST(CheckBulstat, InvalidCodeShowsCriticalMessageOnlyForShowMsgOne) {
     QString text = QStringLiteral("123456789");
     EXPECT_FALSE(CheckBulstat(text, 1));
     ASSERT_EQ(door.messages().size(), 1u);
-    const ui::Message& m = door.messages().front();
-    EXPECT_EQ(m.text, QStringLiteral("Невалиден булстат!"));
-    EXPECT_EQ(m.icon, ui::Icon::Critical);
-    EXPECT_EQ(m.buttons, ui::Buttons::Ok);
-    EXPECT_TRUE(m.title.isEmpty());
+    expectBulstatRefusal(door.messages().front());
 
     QString valid = QStringLiteral("123456786");
     EXPECT_TRUE(CheckBulstat(valid, 1));
@@ -114,11 +118,7 @@ TEST(CheckBulstat, ATypedCodeIsDigitsWhereverTheCheckReadsIt) {
             EXPECT_TRUE(door.messages().empty());
         } else {
             ASSERT_EQ(door.messages().size(), 1u);
-            const ui::Message& m = door.messages().front();
-            EXPECT_EQ(m.text, QStringLiteral("Невалиден булстат!"));
-            EXPECT_EQ(m.icon, ui::Icon::Critical);
-            EXPECT_EQ(m.buttons, ui::Buttons::Ok);
-            EXPECT_TRUE(m.title.isEmpty());
+            expectBulstatRefusal(door.messages().front());
         }
         QString read = c.text;
         EXPECT_EQ(CheckBulstat(read, 0), c.read);

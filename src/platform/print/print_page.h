@@ -77,7 +77,8 @@ struct Element {
     bool value = false;
     int fitBottom = 0;
     // What the form prints over a value's box, by which the user is told of a value that
-    // cannot print whole (set for the values of a page, see makePage).
+    // cannot print whole (set for the values of a page, see makePage, where the layout gives
+    // none).
     QString caption;
     // Set by the fill where the value holds more than the element takes at any size: the first
     // cell of a row of cells, one character a cell, given a longer value. Such a value cannot

@@ -379,7 +379,6 @@ TEST_F(FrmPLNmTest, PartTwoIsRefilledWithEveryOrderAndKeepsEveryLetterOfTheDescr
     auto* note = static_cast<QPlainTextEdit*>(two->box(QStringLiteral("note")));
     note->setFocus();
     note->setPlainText(QStringLiteral("abc\r\ndef"));
-    static_cast<QLineEdit*>(two->box(QStringLiteral("Text1")))->setText(QStringLiteral("12"));
     two->copyToRecord(true);
     EXPECT_EQ(PlnMRecord.Note.trimmedRight(), QStringLiteral("abc def"));
 
@@ -390,7 +389,8 @@ TEST_F(FrmPLNmTest, PartTwoIsRefilledWithEveryOrderAndKeepsEveryLetterOfTheDescr
     EXPECT_EQ(QApplication::focusWidget(), two->box(QStringLiteral("BNBno")));
     QTest::keyClick(two->box(QStringLiteral("BNBno")), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), two->box(QStringLiteral("countryN")));
-    EXPECT_EQ(two->boxText(QStringLiteral("Text1")), QStringLiteral("12"));
+    // The officer's box takes no typing and holds nothing.
+    EXPECT_EQ(two->boxText(QStringLiteral("Text1")), QString());
 
     door.answer({ui::Answer::Ok});
     click("cmdNew");
@@ -483,9 +483,19 @@ TEST_F(FrmPLNmTest, ThePrintTakesTheBoxesAsShownAndPartTwoFromTheRecord) {
 // field: nothing would store or print what is typed there. Both take no typing: a click and
 // keys leave the registration number's "3" and an empty code, and change nothing else.
 TEST_F(FrmPLNmTest, TheBanksOwnBoxesTakeNoTyping) {
-    PlnMRecord = samplePlnMOrder();
+    PlnMRecord = test::FullPlnMOrder(12);
     screen->showRecord();
-    const QHash<QString, QString> before = screen->boxTexts();
+    // What every box of the screen shows, one line each.
+    const auto shown = [this] {
+        const QHash<QString, QString> texts = screen->boxTexts();
+        QStringList lines;
+        for (auto it = texts.begin(); it != texts.end(); ++it) {
+            lines << it.key() + QStringLiteral(": ") + it.value();
+        }
+        lines.sort();
+        return lines.join(u'\n').toStdString();
+    };
+    const std::string before = shown();
     const PlnMDocument record = PlnMRecord;
     const auto typeInto = [](QWidget* box) {
         ASSERT_NE(box, nullptr);
@@ -501,7 +511,7 @@ TEST_F(FrmPLNmTest, TheBanksOwnBoxesTakeNoTyping) {
     typeInto(box("Grad"));
     EXPECT_EQ(text("Grad"), QStringLiteral("3"));
     EXPECT_TRUE(static_cast<QLineEdit*>(box("Grad"))->isReadOnly());
-    EXPECT_EQ(screen->boxTexts(), before);
+    EXPECT_EQ(shown(), before);
 
     QTest::mouseClick(screen->companionKey(), Qt::LeftButton);
     documents::CompanionWindow* two = screen->showCompanion();
@@ -514,7 +524,7 @@ TEST_F(FrmPLNmTest, TheBanksOwnBoxesTakeNoTyping) {
     EXPECT_EQ(two->boxText(QStringLiteral("countryN")), QStringLiteral("BG"));
     EXPECT_EQ(PlnMRecord.Note.full(), record.Note.full());
     EXPECT_EQ(PlnMRecord.BNBno.full(), record.BNBno.full());
-    EXPECT_EQ(screen->boxTexts(), before);
+    EXPECT_EQ(shown(), before);
 }
 
 // A country typed longer than its three cells on paper is asked about before printing, by the
@@ -532,16 +542,24 @@ TEST_F(FrmPLNmTest, ACountryLongerThanItsCellsIsAskedAboutBeforePrinting) {
         QString payer;
         QString payee;
         QString key;     // the answer to the question; empty: not asked
+        QString caption; // what the question names
         QString onPaper; // the payee's cells as the paper shows them, blanks left out
         QString notOnPaper = {};
     } cases[] = {
-        {"codes that fit", QStringLiteral("BG"), QStringLiteral("DEU"), {}, QStringLiteral("DEU")},
+        {"codes that fit",
+         QStringLiteral("BG"),
+         QStringLiteral("DEU"),
+         {},
+         {},
+         QStringLiteral("DEU")},
         {"a country typed whole, printed anyway", QStringLiteral("BG"), QStringLiteral("Германия"),
-         QStringLiteral("Печатай"), QStringLiteral("Гер"), QStringLiteral("Германия")},
+         QStringLiteral("Печатай"), QStringLiteral("„Държава на получателя“"),
+         QStringLiteral("Гер"), QStringLiteral("Германия")},
         {"a country typed whole, not printed",
          QStringLiteral("България"),
          QStringLiteral("DE"),
          QStringLiteral("Отказ"),
+         QStringLiteral("„Държава на наредителя“"),
          {}},
     };
     // The printer chosen before is the choice again, whatever stops the test.
@@ -573,8 +591,7 @@ TEST_F(FrmPLNmTest, ACountryLongerThanItsCellsIsAskedAboutBeforePrinting) {
             const ui::Choice& question = door.choices().front();
             EXPECT_EQ(question.keys,
                       QStringList({QStringLiteral("Печатай"), QStringLiteral("Отказ")}));
-            EXPECT_TRUE(question.text.contains(QStringLiteral("„Код на държавата*“")))
-                << question.text.toStdString();
+            EXPECT_TRUE(question.text.contains(c.caption)) << question.text.toStdString();
         }
         EXPECT_EQ(QFile::exists(pdf), !c.onPaper.isEmpty());
         if (c.onPaper.isEmpty()) {
