@@ -3,8 +3,8 @@
 // document, the keep-when-empty code), the Enter order, the document-kind list, F2 in the two
 // boxes that have it, the commands' own texts and dates, and the pickers and date keys.
 #include "bpln_sample.h"
+#include "support/gui/print_question.h"
 #include "support/gui/screen_fixture.h"
-#include "support/pdf_text.h"
 
 #include "app/kinds.h"
 #include "core/database.h"
@@ -24,8 +24,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -393,54 +391,27 @@ TEST_F(FrmBPlnTest, AnActivityCodeLongerThanItsCellsIsAskedAboutBeforePrinting) 
     const struct {
         const char* what;
         QString typed;
-        QString key;     // the answer to the question; empty: not asked
-        QString onPaper; // blanks left out; empty: nothing printed
-        QString notOnPaper = {};
+        test::PrintAnswered print;
     } cases[] = {
-        {"a code that fits", QStringLiteral("1234"), {}, QStringLiteral("1234")},
-        {"a longer code printed anyway", QStringLiteral("123456789a"), QStringLiteral("Печатай"),
-         QStringLiteral("1234"), QStringLiteral("5678")},
-        {"a longer code not printed", QStringLiteral("123456789a"), QStringLiteral("Отказ"), {}},
+        {"a code that fits", QStringLiteral("1234"), {{}, {}, QStringLiteral("1234")}},
+        {"a longer code printed anyway",
+         QStringLiteral("123456789a"),
+         {QStringLiteral("Печатай"), QStringLiteral("„Код дейност“"), QStringLiteral("1234"),
+          QStringLiteral("5678")}},
+        {"a longer code not printed",
+         QStringLiteral("123456789a"),
+         {QStringLiteral("Отказ"), QStringLiteral("„Код дейност“"), {}}},
     };
-    // The printer chosen before is the choice again, whatever stops the test.
-    const auto restore =
-        qScopeGuard([saved = print::printerChoice()] { print::printerChoice() = saved; });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         QWidget* code = box("WorkKod");
         ASSERT_TRUE(test::clickInto(code));
         QTest::keyClick(code, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(code, c.typed);
-        const QString pdf = QDir(folder.path()).filePath(QStringLiteral("order.pdf"));
-        QFile::remove(pdf);
-        print::printerChoice().outputFile = pdf;
         choice = 2; // one copy
-        door.clear();
-        if (!c.key.isEmpty()) {
-            door.press({c.key});
-        }
-        QTest::mouseClick(screen->key(QStringLiteral("cmdPrint")), Qt::LeftButton);
-        QApplication::processEvents();
-        if (c.key.isEmpty()) {
-            EXPECT_TRUE(door.choices().empty());
-        } else {
-            ASSERT_EQ(door.choices().size(), 1u);
-            const ui::Choice& question = door.choices().front();
-            EXPECT_EQ(question.keys,
-                      QStringList({QStringLiteral("Печатай"), QStringLiteral("Отказ")}));
-            EXPECT_TRUE(question.text.contains(QStringLiteral("„Код дейност“")))
-                << question.text.toStdString();
-        }
-        EXPECT_EQ(QFile::exists(pdf), !c.onPaper.isEmpty());
-        if (c.onPaper.isEmpty()) {
-            continue;
-        }
-        const QString paper =
-            test::pdfFlowText(pdf).remove(QRegularExpression(QStringLiteral("\\s")));
-        EXPECT_TRUE(paper.contains(c.onPaper)) << paper.toStdString();
-        if (!c.notOnPaper.isEmpty()) {
-            EXPECT_FALSE(paper.contains(c.notOnPaper)) << paper.toStdString();
-        }
+        test::expectPrintAnswered(door, screen->key(QStringLiteral("cmdPrint")),
+                                  QDir(folder.path()).filePath(QStringLiteral("order.pdf")),
+                                  c.print);
         EXPECT_EQ(text("WorkKod"), c.typed);
     }
 }

@@ -3,10 +3,10 @@
 // reports, F2 under its own kind, part two and the print it fills.
 #include "support/gui/captions.h"
 #include "support/gui/drawn_layout.h"
+#include "support/gui/print_question.h"
 #include "support/gui/print_samples.h"
 #include "support/gui/screen_fixture.h"
 #include "support/gui/widget_helpers.h"
-#include "support/pdf_text.h"
 
 #include "full_orders.h"
 
@@ -34,7 +34,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTest>
 #include <QToolButton>
 
@@ -541,30 +540,22 @@ TEST_F(FrmPLNmTest, ACountryLongerThanItsCellsIsAskedAboutBeforePrinting) {
         const char* what;
         QString payer;
         QString payee;
-        QString key;     // the answer to the question; empty: not asked
-        QString caption; // what the question names
-        QString onPaper; // the payee's cells as the paper shows them, blanks left out
-        QString notOnPaper = {};
+        test::PrintAnswered print; // the payee's cells as the paper shows them
     } cases[] = {
         {"codes that fit",
          QStringLiteral("BG"),
          QStringLiteral("DEU"),
-         {},
-         {},
-         QStringLiteral("DEU")},
-        {"a country typed whole, printed anyway", QStringLiteral("BG"), QStringLiteral("Германия"),
-         QStringLiteral("Печатай"), QStringLiteral("„Държава на получателя“"),
-         QStringLiteral("Гер"), QStringLiteral("Германия")},
+         {{}, {}, QStringLiteral("DEU")}},
+        {"a country typed whole, printed anyway",
+         QStringLiteral("BG"),
+         QStringLiteral("Германия"),
+         {QStringLiteral("Печатай"), QStringLiteral("„Държава на получателя“"),
+          QStringLiteral("Гер"), QStringLiteral("Германия")}},
         {"a country typed whole, not printed",
          QStringLiteral("България"),
          QStringLiteral("DE"),
-         QStringLiteral("Отказ"),
-         QStringLiteral("„Държава на наредителя“"),
-         {}},
+         {QStringLiteral("Отказ"), QStringLiteral("„Държава на наредителя“"), {}}},
     };
-    // The printer chosen before is the choice again, whatever stops the test.
-    const auto restore =
-        qScopeGuard([saved = print::printerChoice()] { print::printerChoice() = saved; });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         for (const auto& [name, typed] :
@@ -574,35 +565,10 @@ TEST_F(FrmPLNmTest, ACountryLongerThanItsCellsIsAskedAboutBeforePrinting) {
             QTest::keyClick(country, Qt::Key_A, Qt::ControlModifier);
             test::typeText(country, typed);
         }
-        const QString pdf = QDir(folder.path()).filePath(QStringLiteral("order.pdf"));
-        QFile::remove(pdf);
-        print::printerChoice().outputFile = pdf;
         choice = 2; // one copy
-        door.clear();
-        if (!c.key.isEmpty()) {
-            door.press({c.key});
-        }
-        QTest::mouseClick(screen->key(QStringLiteral("cmdPrint")), Qt::LeftButton);
-        QApplication::processEvents();
-        if (c.key.isEmpty()) {
-            EXPECT_TRUE(door.choices().empty());
-        } else {
-            ASSERT_EQ(door.choices().size(), 1u);
-            const ui::Choice& question = door.choices().front();
-            EXPECT_EQ(question.keys,
-                      QStringList({QStringLiteral("Печатай"), QStringLiteral("Отказ")}));
-            EXPECT_TRUE(question.text.contains(c.caption)) << question.text.toStdString();
-        }
-        EXPECT_EQ(QFile::exists(pdf), !c.onPaper.isEmpty());
-        if (c.onPaper.isEmpty()) {
-            continue;
-        }
-        const QString paper =
-            test::pdfFlowText(pdf).remove(QRegularExpression(QStringLiteral("\\s")));
-        EXPECT_TRUE(paper.contains(c.onPaper)) << paper.toStdString();
-        if (!c.notOnPaper.isEmpty()) {
-            EXPECT_FALSE(paper.contains(c.notOnPaper)) << paper.toStdString();
-        }
+        test::expectPrintAnswered(door, screen->key(QStringLiteral("cmdPrint")),
+                                  QDir(folder.path()).filePath(QStringLiteral("order.pdf")),
+                                  c.print);
     }
 }
 
