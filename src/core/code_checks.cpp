@@ -3,6 +3,7 @@
 #include "core/text_trim.h"
 #include "platform/ui/message_door.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tandril::core {
@@ -71,18 +72,38 @@ bool ibanValid(const QString& iban) {
 
 } // namespace
 
-bool CheckBulstat(QString& text, int showMsg) {
+namespace {
+
+// Which characters of a BULSTAT the check digits are computed from.
+enum class BulstatDigits {
+    ZeroForOther, // a character that is no digit counts as 0
+    Only,         // a character that is no digit makes the code invalid
+};
+
+bool bulstatChecked(QString& text, int showMsg, BulstatDigits digits) {
     text = trimBlanksRight(text);
     if (text.size() != 13) {
         text = (QStringLiteral("000000000") + text).right(9);
     }
-    if (bulstatValid(text)) {
+    const bool digitsOnly = std::all_of(
+        text.begin(), text.end(), [](QChar c) { return c >= QChar(u'0') && c <= QChar(u'9'); });
+    if ((digitsOnly || digits == BulstatDigits::ZeroForOther) && bulstatValid(text)) {
         return true;
     }
     if (showMsg == 1) {
         ui::message(QStringLiteral("Невалиден булстат!"), ui::Buttons::Ok, ui::Icon::Critical);
     }
     return false;
+}
+
+} // namespace
+
+bool CheckBulstat(QString& text, int showMsg) {
+    return bulstatChecked(text, showMsg, BulstatDigits::ZeroForOther);
+}
+
+bool CheckTypedBulstat(QString& text, int showMsg) {
+    return bulstatChecked(text, showMsg, BulstatDigits::Only);
 }
 
 bool CheckIban(const QString& text, int showMsg) {

@@ -202,13 +202,13 @@ bool combiningAccent(char32_t c) {
 
 void Utf8Check::take(char32_t c, qint64 at) {
     if (c <= 0x9F) {
-        m_control = true;
+        m_control = m_control || m_valid;
         m_before = Before::Other;
         return;
     }
     const bool letter = QChar::isLetter(c);
     const bool accent = combiningAccent(c);
-    if (m_textAt < 0) {
+    if (m_textAt < 0 && m_valid) {
         m_textAt = at;
     }
     if (m_evidenceAt < 0 && (c >= 0x800 || m_before == Before::LatinLetter ||
@@ -221,40 +221,52 @@ void Utf8Check::take(char32_t c, qint64 at) {
     }
 }
 
+void Utf8Check::breakForm() {
+    if (m_valid) {
+        m_valid = false;
+        m_brokenAt = m_charStart;
+    }
+    m_need = 0;
+    m_before = Before::Other;
+}
+
 bool Utf8Check::feed(const char* data, qsizetype size) {
-    for (qsizetype i = 0; i < size && m_valid; ++i) {
+    for (qsizetype i = 0; i < size; ++i) {
         const auto b = static_cast<unsigned char>(data[i]);
         if (m_need > 0) {
-            if (b < m_low || b > m_high) {
-                m_valid = false;
-                break;
+            if (b >= m_low && b <= m_high) {
+                m_code = (m_code << 6) | (b & 0x3F);
+                m_low = 0x80;
+                m_high = 0xBF;
+                if (--m_need == 0) {
+                    take(m_code, m_charStart);
+                }
+                continue;
             }
-            m_code = (m_code << 6) | (b & 0x3F);
-            m_low = 0x80;
-            m_high = 0xBF;
-            if (--m_need == 0) {
-                take(m_code, m_charStart);
-            }
-            continue;
+            // The byte that broke the character may begin the next one.
+            breakForm();
         }
         if (b < 0x80) {
             continue;
         }
         m_charStart = m_fed + i;
         // Past ASCII the character before is known from its last byte: an ASCII one is itself,
-        // one of several bytes was judged when it was read.
+        // one of several bytes was judged when it was read, and a broken one was none.
         const auto before = static_cast<unsigned char>(i > 0 ? data[i - 1] : m_lastByte);
         if (before < 0x80) {
             m_before = asciiLetter(before) ? Before::LatinLetter : Before::Other;
         }
         const Lead lead = leadOf(b);
+        if (lead.need == 0) {
+            breakForm();
+            continue;
+        }
         m_need = lead.need;
         m_code = lead.code;
         m_low = lead.low;
         m_high = lead.high;
-        m_valid = lead.need > 0;
     }
-    if (m_valid && size > 0) {
+    if (size > 0) {
         m_fed += size;
         m_lastByte = data[size - 1];
     }

@@ -38,23 +38,30 @@ QString fromUtf8Marked(QByteArrayView bytes, std::vector<qsizetype>* replaced = 
 // U+0800 up ("€", "„", "–"). A C1 control (U+0080..U+009F) is no text anybody typed, and no
 // evidence either way.
 //
-// Where a line breaks the form, what was read up to that byte still counts: a text cut inside
-// a character, or ending in bytes of another code, shows what it is before the break.
+// Where the bytes break the form, what was read up to that byte still counts: a text cut
+// inside a character, or ending in bytes of another code, shows what it is before the break.
+// And the look for evidence goes on past a break, from the next byte that can begin a
+// character (an ASCII one, or one that begins a sequence): a line whose first letter lost a
+// byte shows what it is in the letters after it. A byte of a broken stretch is no letter, so
+// what follows it never stands right after one. Evidence found there tells less than evidence
+// in bytes that are UTF-8 throughout: a Windows-1251 text holds such pairs now and then ("Г«Г»"
+// reads as "ëû"), so it is for asking, never for reading a file as UTF-8 unasked.
 class Utf8Check {
 public:
     // Takes the next block; false from the first byte that breaks the form on.
     bool feed(const char* data, qsizetype size);
     // The bytes fed are UTF-8: no byte broke the form and no character is cut off at the end.
     bool whole() const { return m_valid && m_need == 0; }
-    // Where the form broke, or where the character cut off at the end begins: the bytes fed
-    // before the first byte of that character. Meaningful only when the bytes are not whole.
-    qint64 brokenAt() const { return m_charStart; }
-    // Where the first character that only a UTF-8 text gives begins, before any break; -1 for
-    // none.
+    // Where the form first broke, or where the character cut off at the end begins: the bytes
+    // fed before the first byte of that character. Meaningful only when the bytes are not whole.
+    qint64 brokenAt() const { return m_valid ? m_charStart : m_brokenAt; }
+    // Where the first character that only a UTF-8 text gives begins, before a break or after
+    // one; -1 for none.
     qint64 evidenceAt() const { return m_evidenceAt; }
-    // Where the first character past ASCII other than a C1 control begins; -1 for none.
+    // Where the first character past ASCII other than a C1 control begins, before any break; -1
+    // for none.
     qint64 textAt() const { return m_textAt; }
-    // The reading holds a C1 control.
+    // The reading holds a C1 control before any break.
     bool holdsControl() const { return m_control; }
 
 private:
@@ -67,12 +74,17 @@ private:
     // One character read whole, past ASCII, beginning at `at`.
     void take(char32_t c, qint64 at);
 
+    // The form broke here: the character being read is dropped, and nothing before the next
+    // character counts as a letter.
+    void breakForm();
+
     bool m_valid = true;
     bool m_control = false;
     Before m_before = Before::Other; // the character before, where it lies past ASCII
     char m_lastByte = 0;             // the last byte of the block before
     qint64 m_fed = 0;                // bytes fed before this block
     qint64 m_charStart = 0;          // where the character being read begins
+    qint64 m_brokenAt = 0;           // where the form first broke
     qint64 m_evidenceAt = -1;
     qint64 m_textAt = -1;
     int m_need = 0;                            // continuation bytes still to come

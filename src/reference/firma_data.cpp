@@ -81,8 +81,9 @@ bool FirmaChanged(int box, const QString& text) {
 FirmaCommit CommitFirmaBox(int box, const QString& text, bool enter) {
     const core::FirmaData before = FirmaRecord;
     if (box == kFirmaBulstat) {
+        // Only a changed box is committed: what it holds was typed.
         QString tested = text;
-        if (!core::CheckBulstat(tested, 1)) {
+        if (!core::CheckTypedBulstat(tested, 1)) {
             return FirmaCommit::Refused;
         }
         FirmaRecord.Bulstat = enter ? core::trimBlanks(text) : text;

@@ -41,8 +41,9 @@ enum class FirmaCommit {
     // Writing the record failed and the user was told: the record keeps its values.
     NotWritten,
 };
-// Puts the text into the box's field and writes the record. A BULSTAT is tested first; on
-// Enter it is stored trimmed. A new name or town becomes the main window's caption.
+// Puts the text into the box's field and writes the record. A BULSTAT is tested first, as
+// typing is judged; on Enter it is stored trimmed. A new name or town becomes the main window's
+// caption.
 FirmaCommit CommitFirmaBox(int box, const QString& text, bool enter);
 
 } // namespace tandril::reference

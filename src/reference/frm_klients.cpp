@@ -1,6 +1,5 @@
 #include "reference/frm_klients.h"
 
-#include "core/code_checks.h"
 #include "core/dialogs/search_state.h"
 #include "core/gui/dialog_style.h"
 #include "core/text_trim.h"
@@ -77,12 +76,6 @@ QLabel* titleLabel(QWidget& parent, const QString& name, const QString& caption,
         l->setFrameShape(QFrame::Box);
     }
     return l;
-}
-
-// The box a refused row is told of: the BULSTAT, tested first, else the IBAN.
-KlientField refusedField(const KlientBoxes& boxes) {
-    QString bulstat = core::trimBlanks(boxes[kBulstat]);
-    return core::CheckBulstat(bulstat, 0) ? kIban : kBulstat;
 }
 
 } // namespace
@@ -373,7 +366,8 @@ bool frmKlients::commitBoxes(bool leavingRow) {
     }
     // The keys typed after a message go to the box it tells of: the code that failed its test,
     // or, when the table refuses the row, the box being left.
-    m_toldOf = refusedField(b);
+    // The box a refused row is told of: the BULSTAT, tested first, else the IBAN.
+    m_toldOf = m_dir.bulstatPasses(b, 0) ? kIban : kBulstat;
     bool ok = false;
     {
         const ui::MessagesAbout about(fieldBox(m_toldOf));

@@ -190,9 +190,8 @@ bool KlientDirectory::passes(const KlientBoxes& boxes, bool retell) {
     // Each box keeps what it told of: a refused BULSTAT in between does not make the IBAN told
     // before news again, and the same text in the other box is.
     const QString typedBulstat = box(kBulstat);
-    QString bulstat = typedBulstat;
     const bool bulstatPasses =
-        core::CheckBulstat(bulstat, m_refused.wasTold(typedBulstat, kBulstat) ? 0 : 1);
+        this->bulstatPasses(boxes, m_refused.wasTold(typedBulstat, kBulstat) ? 0 : 1);
     if (!bulstatPasses) {
         m_refused.told(typedBulstat, kBulstat);
     }
@@ -207,6 +206,12 @@ bool KlientDirectory::passes(const KlientBoxes& boxes, bool retell) {
         return false;
     }
     return true;
+}
+
+bool KlientDirectory::bulstatPasses(const KlientBoxes& boxes, int showMsg) const {
+    QString bulstat = core::trimBlanks(boxes[kBulstat]);
+    return bulstat == shown(CurrentRow)[kBulstat] ? core::CheckBulstat(bulstat, showMsg)
+                                                  : core::CheckTypedBulstat(bulstat, showMsg);
 }
 
 bool KlientDirectory::take(const KlientBoxes& boxes) {

@@ -80,6 +80,11 @@ public:
     // a test failed: the boxes are kept as the row's refused texts. Without `retell`, a code the
     // user was told of for this row and has not changed since fails without a word.
     bool passes(const KlientBoxes& boxes, bool retell = true);
+    // Whether the BULSTAT the boxes hold passes its test, told when `showMsg` is 1. A code
+    // typed over the current row's is judged as typing is; the one the row was read with (a
+    // copy or an import may have stored any) as it always was, so that a row is never refused
+    // for what the user did not type.
+    bool bulstatPasses(const KlientBoxes& boxes, int showMsg) const;
     // Copies the boxes into the current row and stores it (`store`).
     bool take(const KlientBoxes& boxes);
     // The current row's boxes show its stored values again: no refused texts are kept for it.

@@ -436,22 +436,23 @@ private:
 };
 
 // How a file's bytes become text, decided for the whole file only by what one reading cannot
-// produce (codec::Utf8Check). A file marked as UTF-8 is UTF-8, and the rest must bear the mark
-// out: one that breaks the form later is two files in one, refused rather than read half
-// garbled. A file whose UTF-8 reading holds what no Windows-1251 text gives (two letters past
-// ASCII side by side, one right after a Latin letter, a character from U+0800 up) is UTF-8; a
-// C1 control in it is told as any other control. A file that is no UTF-8 throughout, where no
-// line reads as UTF-8 by that evidence up to where it breaks the form, is Windows-1251, and so
-// is one whose UTF-8 reading holds nothing past ASCII but C1 controls ("В–" reads as U+0096):
-// ASCII alone reads the same either way. Everything else holds real text in both readings, and
-// only the user can tell which is meant: valid UTF-8 whose characters past ASCII all stand
-// alone ("С–2" is "і2", "Г–A" is "ÖA", "à" is "Г "), or a file with that evidence that breaks
-// the form somewhere. The break may be a character an exporter cut where it counted bytes
-// ("Христо" and the first byte of "в"), which UTF-8 reads but for that character, or a line of
-// the code page, which UTF-8 reads as little but breaks: the evidence before a break counts,
-// since a cut line shows it up to the cut. Nothing is held but one block. A file of two or four
-// bytes a character (UTF-16, UTF-32) is none of them: read as Windows-1251 it would give one
-// document of control characters.
+// produce (codec::Utf8Check). A file marked as UTF-8 is UTF-8, and the rest must bear the mark out:
+// one that breaks the form later is two files in one, refused rather than read half garbled. A file
+// whose UTF-8 reading holds what no Windows-1251 text gives (two letters past ASCII side by side,
+// one right after a Latin letter, a character from U+0800 up) is UTF-8; a C1 control in it is told
+// as any other control. A file that is no UTF-8 throughout, where no line reads as UTF-8 by that
+// evidence before or after where it breaks the form, is Windows-1251, and so is one whose UTF-8
+// reading holds nothing past ASCII but C1 controls ("В–" reads as U+0096): ASCII alone reads the
+// same either way. Everything else holds real text in both readings, and only the user can tell
+// which is meant: valid UTF-8 whose characters past ASCII all stand alone ("С–2" is "і2", "Г–A" is
+// "ÖA", "à" is "Г "), or a file with that evidence that breaks the form somewhere. The break may be
+// a character an exporter cut where it counted bytes ("Христо" and the first byte of "в"), which
+// UTF-8 reads but for that character, or a line of the code page, which UTF-8 reads as little but
+// breaks: the evidence before a break counts, since a cut line shows it up to the cut, and so does
+// the evidence after one, since a line whose first letter lost a byte shows it only past the cut.
+// Evidence in a file that breaks the form is only ever asked about: a Windows-1251 text can hold
+// such pairs. Nothing is held but one block. A file of two or four bytes a character (UTF-16,
+// UTF-32) is none of them: read as Windows-1251 it would give one document of control characters.
 enum class Encoding {
     Windows1251,
     Utf8,
@@ -475,7 +476,7 @@ struct FoundEncoding {
     // read as UTF-8 keeps it: its lines are read with a "?" for each break.
     FileSpot broken;
     // Either: the first character past ASCII, not a control; Mixed: the first that only UTF-8
-    // gives, before any break of its line.
+    // gives, before or after a break of its line.
     FileSpot text;
 };
 
@@ -535,7 +536,7 @@ std::optional<FoundEncoding> encodingOf(QFile& file) {
     bool first = true;
     bool marked = false;
     bool whole = true;     // every line read so far is UTF-8
-    FileSpot evidence;     // the first character only UTF-8 gives, before its line breaks
+    FileSpot evidence;     // the first character only UTF-8 gives, a break or none before it
     FileSpot text;         // the first character past ASCII, not a control, in a whole line
     codec::Utf8Check line; // of the line being read
     FileSpot lineStart{.line = 1};
@@ -659,8 +660,11 @@ std::optional<SpotField> fieldAt(QFile& file, const FileSpot& spot) {
     }
     // A short read (the file cut meanwhile) shows what there is.
     const qsizetype atSpot = std::min<qsizetype>(spot.at - from, out.bytes.size());
+    // A stretch taken from inside the field begins at a character; a field that begins with a
+    // byte of a broken one shows it.
     qsizetype begin = 0;
-    while (begin < atSpot && (static_cast<unsigned char>(out.bytes[begin]) & 0xC0) == 0x80) {
+    while (from > fieldStart && begin < atSpot &&
+           (static_cast<unsigned char>(out.bytes[begin]) & 0xC0) == 0x80) {
         ++begin;
     }
     qsizetype end = atSpot;

@@ -7,6 +7,14 @@
 namespace tandril::core {
 namespace {
 
+// The message that refuses a BULSTAT: critical, OK only, no title.
+void expectBulstatRefusal(const ui::Message& m) {
+    EXPECT_EQ(m.text, QStringLiteral("Невалиден булстат!"));
+    EXPECT_EQ(m.icon, ui::Icon::Critical);
+    EXPECT_EQ(m.buttons, ui::Buttons::Ok);
+    EXPECT_TRUE(m.title.isEmpty());
+}
+
 TEST(CheckBulstat, JudgesTheCodeAndLeavesTheTestedForm) {
     const struct {
         const char* text;
@@ -63,15 +71,59 @@ TEST(CheckBulstat, InvalidCodeShowsCriticalMessageOnlyForShowMsgOne) {
     QString text = QStringLiteral("123456789");
     EXPECT_FALSE(CheckBulstat(text, 1));
     ASSERT_EQ(door.messages().size(), 1u);
-    const ui::Message& m = door.messages().front();
-    EXPECT_EQ(m.text, QStringLiteral("Невалиден булстат!"));
-    EXPECT_EQ(m.icon, ui::Icon::Critical);
-    EXPECT_EQ(m.buttons, ui::Buttons::Ok);
-    EXPECT_TRUE(m.title.isEmpty());
+    expectBulstatRefusal(door.messages().front());
 
     QString valid = QStringLiteral("123456786");
     EXPECT_TRUE(CheckBulstat(valid, 1));
     EXPECT_EQ(door.messages().size(), 1u);
+}
+
+// A code typed into a BULSTAT box is judged by every character the check reads: all thirteen
+// of a 13-character text, else the last nine after the zeros it pads with. A text of letters is
+// no code of zeros (a street typed one box too far); a code led by its country's letters is
+// judged by its last nine. Read from a table or a file, the same texts are judged as they
+// always were; the documented codes of digits pass or fail alike either way.
+TEST(CheckBulstat, ATypedCodeIsDigitsWhereverTheCheckReadsIt) {
+    const struct {
+        QString text;
+        bool typed; // CheckTypedBulstat
+        bool read;  // CheckBulstat
+        QString tested;
+    } cases[] = {
+        {QStringLiteral("ул. \"Хрсто Бо"), false, true, QStringLiteral("ул. \"Хрсто Бо")},
+        {QStringLiteral("bad"), false, true, QStringLiteral("000000bad")},
+        {QStringLiteral("12345678A"), false, false, QStringLiteral("12345678A")},
+        {QStringLiteral("BG34567860001"), false, false, QStringLiteral("BG34567860001")},
+        {QStringLiteral("1234 6786"), false, false, QStringLiteral("1234 6786")},
+        {QStringLiteral("BG123456786"), true, true, QStringLiteral("123456786")},
+        {QStringLiteral("BG123456789"), false, false, QStringLiteral("123456789")},
+        {QStringLiteral("123456786"), true, true, QStringLiteral("123456786")},
+        {QStringLiteral("100000086"), true, true, QStringLiteral("100000086")},
+        {QStringLiteral("123456789"), false, false, QStringLiteral("123456789")},
+        {QStringLiteral("1234567860001"), true, true, QStringLiteral("1234567860001")},
+        {QStringLiteral("1234567860001   "), true, true, QStringLiteral("1234567860001")},
+        {QStringLiteral("12345678"), false, false, QStringLiteral("012345678")},
+        {QStringLiteral("1123456786"), true, true, QStringLiteral("123456786")},
+        {QString(), true, true, QStringLiteral("000000000")},
+        {QStringLiteral("     "), true, true, QStringLiteral("000000000")},
+    };
+    test::ScriptedDoor door;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        QString typed = c.text;
+        door.clear();
+        EXPECT_EQ(CheckTypedBulstat(typed, 1), c.typed);
+        EXPECT_EQ(typed, c.tested);
+        if (c.typed) {
+            EXPECT_TRUE(door.messages().empty());
+        } else {
+            ASSERT_EQ(door.messages().size(), 1u);
+            expectBulstatRefusal(door.messages().front());
+        }
+        QString read = c.text;
+        EXPECT_EQ(CheckBulstat(read, 0), c.read);
+        EXPECT_EQ(read, c.tested);
+    }
 }
 
 TEST(CheckIban, ValidatesByLengthAndMod97) {

@@ -73,7 +73,7 @@ QString unspaced(const QString& text) {
 }
 
 // What the paper draws of what a box shows: the foreign-currency order prints a country as its
-// code, the first three characters, one to a cell.
+// code, the first three characters, one to a cell (once the user, asked, prints it so).
 QString printedOf(const QString& menu, const QString& box, const QString& shown) {
     if (menu == QStringLiteral("mnuMNKP") && box.startsWith(QStringLiteral("country"))) {
         return shown.left(3);
@@ -285,7 +285,10 @@ TEST_F(BoxWidthTest, EveryTextBoxOfEveryWindowHoldsNoMoreThanItsFieldAndAgreesWi
             }
         }
         QFile::remove(pdf);
+        // A code longer than its row of cells on paper is asked about first: the user prints.
+        door.press({QStringLiteral("Печатай")});
         press("cmdPrint");
+        door.dropAnswers();
         const QString printed = unspaced(test::pdfFlowText(pdf));
         if (printed.isEmpty()) {
             faults << menu + QStringLiteral(": nothing printed");

@@ -78,7 +78,9 @@ Checked checked(const QByteArray& bytes, qsizetype block) {
 // A Windows-1251 text valid as UTF-8 gives none of these but where a Cyrillic capital is glued
 // to a Latin word, nor a text stored garbled before, exported again (the UTF-8 of a word).
 // What stands before a break of the form counts: a name cut inside a letter is told by what
-// came before the cut. Where it begins is the same whatever the blocks the bytes come in.
+// came before the cut; and so does what stands after it, from the next byte that can begin a
+// character: a line whose first letter lost a byte is told by the letters after it. Where it
+// begins is the same whatever the blocks the bytes come in.
 TEST(Codec, TheUtf8ReadingTellsWhatOnlyUtf8Gives) {
     const auto utf8 = [](const char16_t* text) { return QString::fromUtf16(text).toUtf8(); };
     const auto cp1251 = [](const char16_t* text) {
@@ -116,6 +118,21 @@ TEST(Codec, TheUtf8ReadingTellsWhatOnlyUtf8Gives) {
         {"Windows-1251: a capital glued to a Latin word, then a letter", cp1251(u"AlfaВ» Банка"),
          false, 4, 4},
         {"a C1 control, then a break", utf8(u"OOD\u0096") + "\xFF", false, -1, -1, true},
+        // Past a break the look for evidence takes up again at the next byte that can begin a
+        // character; what is read there counts for evidence alone, and a byte of the broken
+        // stretch stands before it as no letter.
+        {"a first letter that lost its second byte", "\xD0" + utf8(u"мбол Варна"), false, 3, -1},
+        {"a first letter that lost its first byte", "\x9C" + utf8(u"ария"), false, 3, -1},
+        {"a name whose first letter lost its second byte, after Latin words",
+         "DSK Vidin \xD0" + utf8(u"мбол"), false, 13, -1},
+        {"the UTF-8 mark cut to two bytes", "\xEF\xBB" + utf8(u"Банка"), false, 4, -1},
+        {"Windows-1251: „Г«Г»“ after a Cyrillic word", cp1251(u"Банка Г«Г»"), false, 8, -1},
+        {"Windows-1251: Cyrillic words alone past a break", cp1251(u"Банка ДСК „Изток“ ООД"), false,
+         -1, -1},
+        {"a letter past a broken byte does not stand after the Latin letter before it",
+         "Ab\x80" + utf8(u"é"), false, -1, -1},
+        {"a lone letter after a break, then a Latin word", "\xD0 " + utf8(u"ж Alfa"), false, -1,
+         -1},
     };
     for (const auto& c : cases) {
         for (const qsizetype block : {qsizetype(1), qsizetype(3), qsizetype(1 << 16)}) {

@@ -111,8 +111,11 @@ QByteArray utf16(const QString& text) {
 // the form somewhere (lines of each, or a name an exporter cut inside its last letter at a
 // field's end, a line's end or the file's end), its first such value and its first break each
 // shown in both readings, with a key for each: UTF-8 stores each break as "?" and tells it by
-// line, field and caption. Each asked file is answered with each key, and with „Отказ“, which
-// leaves the table as it was. A file marked as UTF-8 and not UTF-8 throughout is refused with
+// line, field and caption. The evidence counts on past a break, from the next byte that can
+// begin a character: a line whose first letter lost a byte is asked about as well, and so is a
+// Windows-1251 line whose bytes read as such a pair past a break, never read as UTF-8 unasked.
+// Each asked file is answered with each key, and with „Отказ“, which leaves the table as it
+// was. A file marked as UTF-8 and not UTF-8 throughout is refused with
 // the line where it breaks; a byte-order mark of UTF-16 counts only with wide characters after
 // it. A NUL that leads a field empties it, told when the field held more; a control character
 // further in, or DEL or a C1 control anywhere, is read as a blank and told. A byte without a
@@ -542,6 +545,65 @@ TEST_F(FrmTransferEncodings, AFileIsReadAsWhatTheWholeOfItIs) {
          .keys = {{QStringLiteral("UTF-8"), QStringLiteral("Alfa» ?????"), QStringLiteral("B"),
                    QStringLiteral("ред 1, поле 1 „До“ („Alfa» ?????“)")},
                   {QStringLiteral("Windows-1251"), QStringLiteral("AlfaВ» Банка"),
+                   QStringLiteral("B")}}},
+        // Asked: lines that break the form before their first letter past ASCII, the evidence
+        // found after the break
+        {.name = "a UTF-8 line whose first letter lost its second byte",
+         .bytes = utf8Cut(ascii, cut + QStringLiteral("мбол"), QStringLiteral("Варна")),
+         .question = evidenced +
+                     value(QStringLiteral("1, поле 1 „До“"), QStringLiteral("?мбол"),
+                           QStringLiteral("Р") + garbled(QStringLiteral("мбол"))) +
+                     sameField,
+         .keys = {{QStringLiteral("UTF-8"), QStringLiteral("?мбол"), QStringLiteral("Варна"),
+                   QStringLiteral("ред 1, поле 1 „До“ („?мбол“)")},
+                  {QStringLiteral("Windows-1251"),
+                   QStringLiteral("Р") + garbled(QStringLiteral("мбол")),
+                   garbled(QStringLiteral("Варна"))}}},
+        {.name = "a UTF-8 name whose first letter lost its first byte",
+         .bytes = utf8(ascii, QStringLiteral("DSK"), QStringLiteral("Мария Петрова"))
+                      .replace(QStringLiteral("М").toUtf8(), "\x9C"),
+         .question = evidenced +
+                     value(QStringLiteral("1, поле 2 „Клон“"), QStringLiteral("?ария Петрова"),
+                           QStringLiteral("њ") + garbled(QStringLiteral("ария Петрова"))) +
+                     sameField,
+         .keys = {{QStringLiteral("UTF-8"), QStringLiteral("DSK"), QStringLiteral("?ария Петрова"),
+                   QStringLiteral("ред 1, поле 2 „Клон“ („?ария Петрова“)")},
+                  {QStringLiteral("Windows-1251"), QStringLiteral("DSK"),
+                   QStringLiteral("њ") + garbled(QStringLiteral("ария Петрова"))}}},
+        {.name = "a UTF-8 line whose first letter lost its second byte, then a Latin line",
+         .bytes = utf8Cut(ascii, cut + QStringLiteral("мбол"), QStringLiteral("Варна")) +
+                  utf8(ascii, QStringLiteral("DSK"), QStringLiteral("Vidin")),
+         .question = evidenced +
+                     value(QStringLiteral("1, поле 1 „До“"), QStringLiteral("?мбол"),
+                           QStringLiteral("Р") + garbled(QStringLiteral("мбол"))) +
+                     sameField,
+         .keys = {{QStringLiteral("UTF-8"), QStringLiteral("?мбол"), QStringLiteral("Варна"),
+                   QStringLiteral("ред 1, поле 1 „До“ („?мбол“)"), QStringLiteral("DSK")},
+                  {QStringLiteral("Windows-1251"),
+                   QStringLiteral("Р") + garbled(QStringLiteral("мбол")),
+                   garbled(QStringLiteral("Варна")), QString(), QStringLiteral("DSK")}}},
+        {.name = "a UTF-8 file whose mark was cut to two bytes",
+         .bytes = QByteArray("\xEF\xBB") +
+                  utf8(ascii, QStringLiteral("Банка ДСК"), QStringLiteral("Видин")),
+         .question = evidenced +
+                     value(QStringLiteral("1, поле 1 „До“"), QStringLiteral("?Банка ДСК"),
+                           QStringLiteral("п»") + garbled(QStringLiteral("Банка ДСК"))) +
+                     sameField,
+         .keys = {{QStringLiteral("UTF-8"), QStringLiteral("?Банка ДСК"), QStringLiteral("Видин"),
+                   QStringLiteral("ред 1, поле 1 „До“ („?Банка ДСК“)")},
+                  {QStringLiteral("Windows-1251"),
+                   QStringLiteral("п»") + garbled(QStringLiteral("Банка ДСК")),
+                   garbled(QStringLiteral("Видин"))}}},
+        // Evidence after a break is only asked about: Windows-1251 text can hold it too.
+        {.name = "Windows-1251: „Г«Г»“ (ëû in UTF-8) after a Cyrillic word",
+         .bytes = cp1251(ascii, QStringLiteral("Банка Г«Г»"), QStringLiteral("B")),
+         .question = evidenced +
+                     value(QStringLiteral("1, поле 1 „До“"), QStringLiteral("????? ëû"),
+                           QStringLiteral("Банка Г«Г»")) +
+                     sameField,
+         .keys = {{QStringLiteral("UTF-8"), QStringLiteral("????? ëû"), QStringLiteral("B"),
+                   QStringLiteral("ред 1, поле 1 „До“ („????? ëû“)")},
+                  {QStringLiteral("Windows-1251"), QStringLiteral("Банка Г«Г»"),
                    QStringLiteral("B")}}},
         // Refused
         {"the UTF-8 mark before a Windows-1251 line",

@@ -45,9 +45,9 @@ std::vector<FillRow> fillTable() {
                         fromBox(QString::fromLatin1(f.box != nullptr ? f.box : f.label)), f.how,
                         f.arg});
     }
-    // One character of a box to a printed cell: the positions in "dd.mm.yyyy" of the day,
-    // the month and the last two digits of the year, or the first four of the activity code.
-    // The execution date alone is taken untrimmed.
+    // One character of a date box to a printed cell: the positions in "dd.mm.yyyy" of the day,
+    // the month and the last two digits of the year. The execution date alone is taken
+    // untrimmed.
     struct Cells {
         const char* box;
         std::vector<std::pair<const char*, int>> cells;
@@ -57,7 +57,6 @@ std::vector<FillRow> fillTable() {
         {"DocDate", {{"DD1", 0}, {"DD2", 1}, {"DM1", 3}, {"DM2", 4}, {"DG1", 8}, {"DG2", 9}}},
         {"period1", {{"otM1", 3}, {"otM2", 4}, {"otG1", 8}, {"otG2", 9}}},
         {"period2", {{"doM1", 3}, {"doM2", 4}, {"doG1", 8}, {"doG2", 9}}},
-        {"WorkKod", {{"kd1", 0}, {"kd2", 1}, {"kd3", 2}, {"kd4", 3}}},
         {"WorkDate",
          {{"di1", 0}, {"di2", 1}, {"mi1", 3}, {"mi2", 4}, {"gi3", 8}, {"gi4", 9}},
          Fill::DateDigit},
@@ -68,6 +67,10 @@ std::vector<FillRow> fillTable() {
                             group.how, at});
         }
     }
+    // The activity code in its four cells.
+    const std::vector<FillRow> code =
+        CellRow({"kd1", "kd2", "kd3", "kd4"}, fromBox(QStringLiteral("WorkKod")));
+    rows.insert(rows.end(), code.begin(), code.end());
     return rows;
 }
 

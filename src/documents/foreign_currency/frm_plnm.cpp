@@ -6,7 +6,6 @@
 #include "documents/common/box_rules.h"
 #include "documents/foreign_currency/frm_plnm2.h"
 #include "documents/foreign_currency/gui/bank_emblem.h"
-#include "documents/foreign_currency/kept_text_rule.h"
 #include "documents/foreign_currency/plnm_print.h"
 #include "platform/gui/colors.h"
 #include "platform/gui/units.h"
@@ -105,11 +104,15 @@ std::vector<BoxSpec> boxTable() {
         {.name = QStringLiteral("Adress"),
          .rule = textRule(r, &R::Adress),
          .twips = tw(240, 840, 4335, 225)},
-        // The registration number is the bank's: it belongs to no field.
+        // The registration number is the bank's: it belongs to no field, so nothing typed
+        // there would be stored or printed. The box shows the form's "3" and takes no typing;
+        // a click puts the keys there, so that what is typed next goes nowhere else.
         {.name = QStringLiteral("Grad"),
-         .rule = keptTextRule(QStringLiteral("3")),
+         .rule = computedRule([] { return QStringLiteral("3"); }),
          .twips = tw(4830, 0, 3825, 240),
-         .enterStop = false},
+         .type = BoxType::Computed,
+         .enterStop = false,
+         .takesFocus = true},
         filingDate(
             {.name = QStringLiteral("pDate"), .twips = tw(4860, 435, 3525, 225), .align = centre},
             QStringLiteral("Дата на подаване / Date of Presentation"), r, &R::pDate),

@@ -1,7 +1,6 @@
 #include "documents/foreign_currency/frm_plnm2.h"
 
 #include "documents/common/box_rules.h"
-#include "documents/foreign_currency/kept_text_rule.h"
 #include "documents/foreign_currency/plnm_record.h"
 #include "platform/gui/colors.h"
 
@@ -157,11 +156,15 @@ CompanionSpec frmPlnm2Spec() {
                  .rule = textRule(r, &R::Note, Stored::OneLine),
                  .twips = tw(300, 2640, 8415, 705),
                  .multiLine = true},
-                // The bank officer's operation code: on the window only.
+                // The bank officer's operation code: no field stores it and the paper leaves
+                // its cells to the bank, so the box takes no typing (a click puts the keys
+                // there, and they go nowhere else).
                 {.name = QStringLiteral("Text1"),
-                 .rule = keptTextRule(),
+                 .rule = computedRule([] { return QString(); }),
                  .twips = tw(7500, 3420, 855, 300),
-                 .enterStop = false},
+                 .type = BoxType::Computed,
+                 .enterStop = false,
+                 .takesFocus = true},
                 {.name = QStringLiteral("BNBno"),
                  .rule = textRule(r, &R::BNBno, Stored::Trimmed),
                  .twips = tw(6660, 3960, 1725, 240)},

@@ -11,8 +11,7 @@ using R = PlnMDocument;
 
 std::vector<FillRow> fillTable() {
     const R& r = PlnMRecord;
-    // One character of a text into its cell: the date's day, month and year, a country's
-    // code.
+    // One character of the date into its cell: the day, the month and the year.
     auto cell = [](const char* label, FillSource from, int at) {
         return FillRow{QString::fromLatin1(label), std::move(from), Fill::DateDigit, at};
     };
@@ -23,7 +22,7 @@ std::vector<FillRow> fillTable() {
     auto ticked = [&r](const char* label, std::int16_t R::*field) {
         return FillRow{QString::fromLatin1(label), fromRecord(r, field), Fill::CheckedUnless, 0};
     };
-    return {
+    std::vector<FillRow> rows{
         boxRow("Centre"),
         boxRow("Adress"),
         boxRow("pDate"),
@@ -59,17 +58,17 @@ std::vector<FillRow> fillTable() {
         {QStringLiteral("Checkn2"), fromRecord(r, &R::narMode), Fill::CheckedUnless, 0},
         {QStringLiteral("Checkp1"), fromRecord(r, &R::polMode), Fill::CheckedWhen, 0},
         {QStringLiteral("Checkp2"), fromRecord(r, &R::polMode), Fill::CheckedUnless, 0},
-        cell("countryN1", countryN, 0),
-        cell("countryN2", countryN, 1),
-        cell("countryN3", countryN, 2),
-        cell("countryP1", countryP, 0),
-        cell("countryP2", countryP, 1),
-        cell("countryP3", countryP, 2),
         {QStringLiteral("adressN"), fromRecord(r, &R::adressN), Fill::Trimmed},
         {QStringLiteral("adressP"), fromRecord(r, &R::adressP), Fill::Trimmed},
         {QStringLiteral("note"), fromRecord(r, &R::Note), Fill::Trimmed},
         {QStringLiteral("BNBno"), fromRecord(r, &R::BNBno), Fill::SpaceOut},
     };
+    // Each country's code in its three cells.
+    for (const auto& countryCells : {CellRow({"countryN1", "countryN2", "countryN3"}, countryN),
+                                     CellRow({"countryP1", "countryP2", "countryP3"}, countryP)}) {
+        rows.insert(rows.end(), countryCells.begin(), countryCells.end());
+    }
+    return rows;
 }
 
 } // namespace

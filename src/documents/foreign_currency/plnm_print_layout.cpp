@@ -33,12 +33,13 @@ Element line(int x1, int y1, int x2, int y2) {
 // A row of bordered cells, each with its one character centred: a white box under a
 // transparent label.
 void addCells(std::vector<Element>& out, std::initializer_list<std::pair<const char*, int>> cells,
-              int top, const FontSpec& font) {
+              int top, const FontSpec& font, const QString& caption = {}) {
     constexpr int side = 315;
     for (const auto& [name, left] : cells) {
         const QString label = QString::fromLatin1(name);
         out.push_back(whiteBox(label + QStringLiteral("Cell"), left, top, side, side));
         out.push_back(print::label(label, left, top, side, side, font, Align::Centre));
+        out.back().caption = caption;
     }
 }
 
@@ -273,14 +274,13 @@ std::vector<Element> rows() {
                                      {"gi4", 10800}}) {
         out.push_back(autoLabel(QString::fromLatin1(name), left, 10530, 0, 0, f9b));
     }
-    addCells(out,
-             {{"countryN1", 3210},
-              {"countryN2", 3510},
-              {"countryN3", 3810},
-              {"countryP1", 8400},
-              {"countryP2", 8700},
-              {"countryP3", 9000}},
-             12270, f9b);
+    // The words by a country's cells („Код на държавата*“) stand too far left of them to name
+    // them, and are the same for both parties: a code that does not fit is named by its
+    // party's heading.
+    addCells(out, {{"countryN1", 3210}, {"countryN2", 3510}, {"countryN3", 3810}}, 12270, f9b,
+             QStringLiteral("Държава на наредителя"));
+    addCells(out, {{"countryP1", 8400}, {"countryP2", 8700}, {"countryP3", 9000}}, 12270, f9b,
+             QStringLiteral("Държава на получателя"));
     out.push_back(whiteBack(label(QStringLiteral("adressN"), 3030, 12630, 3135, 555, f9b)));
     // Ends clear of the form's right border.
     out.push_back(whiteBack(label(QStringLiteral("adressP"), 8040, 12660, 2925, 555, f9b)));

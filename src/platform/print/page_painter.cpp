@@ -464,11 +464,11 @@ QStringList valuesNotWhole(const std::vector<PrintPage>& pages) {
     for (const PrintPage& page : pages) {
         for (const Element& e : page.elements) {
             const bool textual = e.kind == ElementKind::Label || e.kind == ElementKind::TextBox;
-            if (!textual || !e.value || !e.visible || e.text.trimmed().isEmpty() ||
-                e.top() >= page.height || captions.contains(e.caption)) {
+            if (!textual || !e.value || !e.visible || e.top() >= page.height ||
+                captions.contains(e.caption)) {
                 continue;
             }
-            if (!placeText(e).whole) {
+            if (e.overflows || (!e.text.trimmed().isEmpty() && !placeText(e).whole)) {
                 captions << e.caption;
             }
         }

@@ -49,7 +49,8 @@ struct TextPlacement {
 };
 TextPlacement placeText(const Element& e);
 
-// The captions of the values of the pages that cannot print whole, each once, in page order.
+// The captions of the values of the pages that cannot print whole (their text does not fit
+// their box, or the fill found them longer than their row of cells), each once, in page order.
 QStringList valuesNotWhole(const std::vector<PrintPage>& pages);
 
 // Draws the visible elements of the page at (0, 0) of the painter's current origin, at the

@@ -174,13 +174,16 @@ void keepValuesAboveTheirRules(std::vector<Element>& elements) {
 
 // The form's own words for a value: the fixed text just left of it on its line (a caption that
 // leads into its box), else the nearest one above it that begins across its width or a little
-// left of it (a caption over its box); the value's own name when the form prints none.
+// left of it (a caption over its box); the value's own name when the form prints none. A caption
+// the layout gave the value stays.
 void nameValuesByTheirCaptions(std::vector<Element>& elements) {
     // How far left of a box its caption may begin or end, and how far above it it may stand.
     constexpr int captionOverhang = 600;
     constexpr int captionReach = 900;
     for (Element& value : elements) {
-        if (!isValue(value)) {
+        // A layout that names a value itself (where the form's words near it name another too)
+        // keeps its name.
+        if (!isValue(value) || !value.caption.isEmpty()) {
             continue;
         }
         const QRect box = value.rect;

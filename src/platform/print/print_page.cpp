@@ -48,4 +48,10 @@ void PrintPage::setChecked(const QString& name, int copy, bool checked) {
     }
 }
 
+void PrintPage::setOverflows(const QString& name, int copy, bool overflows) {
+    if (Element* e = find(name, copy)) {
+        e->overflows = overflows;
+    }
+}
+
 } // namespace tandril::print

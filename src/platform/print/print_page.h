@@ -77,8 +77,13 @@ struct Element {
     bool value = false;
     int fitBottom = 0;
     // What the form prints over a value's box, by which the user is told of a value that
-    // cannot print whole (set for the values of a page, see makePage).
+    // cannot print whole (set for the values of a page, see makePage, where the layout gives
+    // none).
     QString caption;
+    // Set by the fill where the value holds more than the element takes at any size: the first
+    // cell of a row of cells, one character a cell, given a longer value. Such a value cannot
+    // print whole, as one that does not fit its box.
+    bool overflows = false;
 
     bool opaque = false; // background painted (else transparent)
     QColor backColor = Qt::white;
@@ -115,6 +120,7 @@ struct PrintPage {
     void setText(const QString& name, int copy, const QString& text);
     void setVisible(const QString& name, int copy, bool visible);
     void setChecked(const QString& name, int copy, bool checked);
+    void setOverflows(const QString& name, int copy, bool overflows);
 };
 
 } // namespace tandril::print

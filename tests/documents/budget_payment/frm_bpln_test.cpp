@@ -3,6 +3,7 @@
 // document, the keep-when-empty code), the Enter order, the document-kind list, F2 in the two
 // boxes that have it, the commands' own texts and dates, and the pickers and date keys.
 #include "bpln_sample.h"
+#include "support/gui/print_question.h"
 #include "support/gui/screen_fixture.h"
 
 #include "app/kinds.h"
@@ -380,6 +381,39 @@ TEST_F(FrmBPlnTest, DateKeysAndThePeriodKeyThatEndsWithTheMonth) {
     click("cmdM1");
     EXPECT_EQ(text("period1"), QStringLiteral("03.12.2008"));
     EXPECT_EQ(QApplication::focusWidget(), box("period1"));
+}
+
+// The activity code holds ten characters and prints in four cells: a code typed longer than
+// its cells is asked about before printing, by the caption over them, as any value that cannot
+// print whole; „Печатай“ prints its first four, „Отказ“ nothing. A code of four prints without
+// a word.
+TEST_F(FrmBPlnTest, AnActivityCodeLongerThanItsCellsIsAskedAboutBeforePrinting) {
+    const struct {
+        const char* what;
+        QString typed;
+        test::PrintAnswered print;
+    } cases[] = {
+        {"a code that fits", QStringLiteral("1234"), {{}, {}, QStringLiteral("1234")}},
+        {"a longer code printed anyway",
+         QStringLiteral("123456789a"),
+         {QStringLiteral("Печатай"), QStringLiteral("„Код дейност“"), QStringLiteral("1234"),
+          QStringLiteral("5678")}},
+        {"a longer code not printed",
+         QStringLiteral("123456789a"),
+         {QStringLiteral("Отказ"), QStringLiteral("„Код дейност“"), {}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget* code = box("WorkKod");
+        ASSERT_TRUE(test::clickInto(code));
+        QTest::keyClick(code, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(code, c.typed);
+        choice = 2; // one copy
+        test::expectPrintAnswered(door, screen->key(QStringLiteral("cmdPrint")),
+                                  QDir(folder.path()).filePath(QStringLiteral("order.pdf")),
+                                  c.print);
+        EXPECT_EQ(text("WorkKod"), c.typed);
+    }
 }
 
 TEST_F(FrmBPlnTest, NoCaptionIsClipped) {

@@ -3,6 +3,7 @@
 // reports, F2 under its own kind, part two and the print it fills.
 #include "support/gui/captions.h"
 #include "support/gui/drawn_layout.h"
+#include "support/gui/print_question.h"
 #include "support/gui/print_samples.h"
 #include "support/gui/screen_fixture.h"
 #include "support/gui/widget_helpers.h"
@@ -27,6 +28,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -376,7 +378,6 @@ TEST_F(FrmPLNmTest, PartTwoIsRefilledWithEveryOrderAndKeepsEveryLetterOfTheDescr
     auto* note = static_cast<QPlainTextEdit*>(two->box(QStringLiteral("note")));
     note->setFocus();
     note->setPlainText(QStringLiteral("abc\r\ndef"));
-    static_cast<QLineEdit*>(two->box(QStringLiteral("Text1")))->setText(QStringLiteral("12"));
     two->copyToRecord(true);
     EXPECT_EQ(PlnMRecord.Note.trimmedRight(), QStringLiteral("abc def"));
 
@@ -387,7 +388,8 @@ TEST_F(FrmPLNmTest, PartTwoIsRefilledWithEveryOrderAndKeepsEveryLetterOfTheDescr
     EXPECT_EQ(QApplication::focusWidget(), two->box(QStringLiteral("BNBno")));
     QTest::keyClick(two->box(QStringLiteral("BNBno")), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), two->box(QStringLiteral("countryN")));
-    EXPECT_EQ(two->boxText(QStringLiteral("Text1")), QStringLiteral("12"));
+    // The officer's box takes no typing and holds nothing.
+    EXPECT_EQ(two->boxText(QStringLiteral("Text1")), QString());
 
     door.answer({ui::Answer::Ok});
     click("cmdNew");
@@ -406,7 +408,7 @@ PlnMDocument samplePlnMOrder() {
     PlnMDocument d = test::FullPlnMOrder(12);
     d.Valuta = QStringLiteral("eur"); // printed in capitals
     d.workDate = QDate(2008, 9, 5);
-    d.countryP = QStringLiteral("DEUTSCH"); // a longer code: its first three print
+    d.countryP = QStringLiteral("DEU"); // a code of three letters fills its three cells
     d.Note = QStringLiteral("Доставка на машини по договор 7/2008");
     d.BNBno = QStringLiteral("A123");
     return d;
@@ -452,7 +454,7 @@ TEST_F(FrmPLNmTest, ThePrintTakesTheBoxesAsShownAndPartTwoFromTheRecord) {
     EXPECT_TRUE(checked("Checkp2"));
     EXPECT_EQ(textOf("countryN1") + textOf("countryN2") + textOf("countryN3"),
               QStringLiteral("BG"));
-    EXPECT_EQ(textOf("countryP3"), QStringLiteral("U")); // a longer code: its first three
+    EXPECT_EQ(textOf("countryP3"), QStringLiteral("U")); // the third of three
     EXPECT_EQ(textOf("BNBno"), QStringLiteral("A 1 2 3 "));
     EXPECT_EQ(textOf("note"), QStringLiteral("Доставка на машини по договор 7/2008"));
     EXPECT_EQ(textOf("KOD1"), QString()); // the officer's cells stay empty
@@ -474,6 +476,100 @@ TEST_F(FrmPLNmTest, ThePrintTakesTheBoxesAsShownAndPartTwoFromTheRecord) {
     click("cmdPrint");
     EXPECT_EQ(PlnMRecord.Poluchatel.full(), before.Poluchatel.full());
     EXPECT_EQ(PlnMRecord.narMode, before.narMode);
+}
+
+// The bank's registration number above the date and part two's operation code belong to no
+// field: nothing would store or print what is typed there. Both take no typing: a click and
+// keys leave the registration number's "3" and an empty code, and change nothing else.
+TEST_F(FrmPLNmTest, TheBanksOwnBoxesTakeNoTyping) {
+    PlnMRecord = test::FullPlnMOrder(12);
+    screen->showRecord();
+    // What every box of the screen shows, one line each.
+    const auto shown = [this] {
+        const QHash<QString, QString> texts = screen->boxTexts();
+        QStringList lines;
+        for (auto it = texts.begin(); it != texts.end(); ++it) {
+            lines << it.key() + QStringLiteral(": ") + it.value();
+        }
+        lines.sort();
+        return lines.join(u'\n').toStdString();
+    };
+    const std::string before = shown();
+    const PlnMDocument record = PlnMRecord;
+    const auto typeInto = [](QWidget* box) {
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(test::clickInto(box));
+        test::typeText(box, QStringLiteral("120 Код"));
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QApplication::processEvents();
+    };
+    QApplication::clipboard()->setText(QStringLiteral("77"));
+    typeInto(box("Grad"));
+    EXPECT_EQ(text("Grad"), QStringLiteral("3"));
+    EXPECT_TRUE(static_cast<QLineEdit*>(box("Grad"))->isReadOnly());
+    EXPECT_EQ(shown(), before);
+
+    QTest::mouseClick(screen->companionKey(), Qt::LeftButton);
+    documents::CompanionWindow* two = screen->showCompanion();
+    ASSERT_NE(two, nullptr);
+    ASSERT_TRUE(test::showActive(two));
+    QWidget* code = two->box(QStringLiteral("Text1"));
+    typeInto(code);
+    EXPECT_EQ(two->boxText(QStringLiteral("Text1")), QString());
+    EXPECT_TRUE(static_cast<QLineEdit*>(code)->isReadOnly());
+    EXPECT_EQ(two->boxText(QStringLiteral("countryN")), QStringLiteral("BG"));
+    EXPECT_EQ(PlnMRecord.Note.full(), record.Note.full());
+    EXPECT_EQ(PlnMRecord.BNBno.full(), record.BNBno.full());
+    EXPECT_EQ(shown(), before);
+}
+
+// A country typed longer than its three cells on paper is asked about before printing, by the
+// caption over its cells, as any value that cannot print whole: „Печатай“ prints its first
+// three letters, „Отказ“ prints nothing. A code that fits its cells prints without a word.
+TEST_F(FrmPLNmTest, ACountryLongerThanItsCellsIsAskedAboutBeforePrinting) {
+    PlnMRecord = samplePlnMOrder();
+    screen->showRecord();
+    QTest::mouseClick(screen->companionKey(), Qt::LeftButton);
+    documents::CompanionWindow* two = screen->showCompanion();
+    ASSERT_NE(two, nullptr);
+    ASSERT_TRUE(test::showActive(two));
+    const struct {
+        const char* what;
+        QString payer;
+        QString payee;
+        test::PrintAnswered print; // the payee's cells as the paper shows them
+    } cases[] = {
+        {"codes that fit",
+         QStringLiteral("BG"),
+         QStringLiteral("DEU"),
+         {{}, {}, QStringLiteral("DEU")}},
+        {"a country typed whole, printed anyway",
+         QStringLiteral("BG"),
+         QStringLiteral("Германия"),
+         {QStringLiteral("Печатай"), QStringLiteral("„Държава на получателя“"),
+          QStringLiteral("Гер"), QStringLiteral("Германия")}},
+        {"a country typed whole, not printed",
+         QStringLiteral("България"),
+         QStringLiteral("DE"),
+         {QStringLiteral("Отказ"), QStringLiteral("„Държава на наредителя“"), {}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const auto& [name, typed] :
+             {std::pair{"countryN", c.payer}, std::pair{"countryP", c.payee}}) {
+            QWidget* country = two->box(QString::fromLatin1(name));
+            ASSERT_TRUE(test::clickInto(country));
+            QTest::keyClick(country, Qt::Key_A, Qt::ControlModifier);
+            test::typeText(country, typed);
+        }
+        choice = 2; // one copy
+        test::expectPrintAnswered(door, screen->key(QStringLiteral("cmdPrint")),
+                                  QDir(folder.path()).filePath(QStringLiteral("order.pdf")),
+                                  c.print);
+    }
 }
 
 TEST_F(FrmPLNmTest, NoCaptionIsClipped) {
@@ -504,7 +600,6 @@ TEST_F(FrmPLNmTest, Screenshot) {
     fillSample(*screen);
     test::saveScreenshot(*screen, QStringLiteral("frmPLNm"));
     documents::CompanionWindow* two = screen->showCompanion();
-    static_cast<QLineEdit*>(two->box(QStringLiteral("Text1")))->setText(QStringLiteral("120"));
     test::saveScreenshot(*two, QStringLiteral("frmPlnm2"));
 }
 
@@ -517,8 +612,12 @@ TEST_F(FrmPLNmTest, PrintSample) {
     PlnMDocument d = samplePlnMOrder();
     // The national bank's number at its full fifteen characters, the widest it prints.
     d.BNBno = QStringLiteral("200803051234567");
+    // The countries' codes as the bank's cells take them: three characters each.
     printStoredSample(QStringLiteral("foreign-currency-transfer"), PlnMDocuments(), d, PlnMRecord,
-                      2);
+                      2, [] {
+                          PlnMRecord.countryN = QStringLiteral("BGR");
+                          PlnMRecord.countryP = QStringLiteral("DEU");
+                      });
 }
 
 } // namespace

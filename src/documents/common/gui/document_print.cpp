@@ -41,6 +41,19 @@ bool numberIs(const QString& text, int value) {
 
 } // namespace
 
+std::vector<FillRow> CellRow(std::initializer_list<const char*> labels, const FillSource& from) {
+    std::vector<FillRow> rows;
+    int at = 0;
+    for (const char* label : labels) {
+        rows.push_back({.label = QString::fromLatin1(label),
+                        .from = from,
+                        .how = Fill::Cell,
+                        .arg = at++,
+                        .cells = int(labels.size())});
+    }
+    return rows;
+}
+
 void FillCopy(print::PrintPage& page, int copy, const std::vector<FillRow>& rows,
               const BoxTexts& boxes) {
     for (const FillRow& row : rows) {
@@ -89,6 +102,15 @@ void FillCopy(print::PrintPage& page, int copy, const std::vector<FillRow>& rows
         case Fill::TrimmedDateDigit:
             page.setText(row.label, copy, core::trimBlanks(text).mid(row.arg, 1));
             break;
+        case Fill::Cell: {
+            const QString value = core::trimBlanks(text);
+            page.setText(row.label, copy, value.mid(row.arg, 1));
+            // The row's first cell tells of what the row leaves out.
+            if (row.arg == 0) {
+                page.setOverflows(row.label, copy, value.size() > row.cells);
+            }
+            break;
+        }
         case Fill::CheckedWhen:
             page.setChecked(row.label, copy, numberIs(text, row.arg));
             break;

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,8 @@ enum class Fill {
                         // cell of the form)
     Date,               // the date a date box's text reads as (bare digits too), "dd.mm.yyyy",
                         // then `after`; nothing for a box with no date
+    Cell,               // the character at `arg` of the trimmed text: one of a row of `cells`
+                        // cells (see CellRow)
 };
 
 // Where a printed text comes from: a box of the screen as typed, or a value of the record (or
@@ -68,7 +71,14 @@ struct FillRow {
     int arg = 0;
     QString currency = {}; // AmountInWords: the box holding the currency code
     QString after = {};    // AsIs, Trimmed, Date: written after the text (" г." after a date)
+    int cells = 0;         // Cell: the number of cells of its row
 };
+
+// A value spread into a row of cells, one character a cell, left to right: the row knows how
+// many cells it has, and a value longer than that cannot print whole, so it is asked about
+// before printing as any value that does not fit its box (a code of four cells given ten
+// characters would print its first four without a word).
+std::vector<FillRow> CellRow(std::initializer_list<const char*> labels, const FillSource& from);
 
 // A label filled from the screen's box of the same name, or of the name given.
 inline FillRow boxRow(const char* label, Fill how = Fill::AsIs, const char* box = nullptr) {
