@@ -341,6 +341,9 @@ TEST_F(BoxWidthTest, APickFillsTheBankBoxWithTheWholeStoredNameAndTypingStaysWit
         QApplication::processEvents();
         QWidget* box = screen->box(QString::fromLatin1(bankBox));
         EXPECT_EQ(screen->boxText(QString::fromLatin1(bankBox)), bank);
+        // The same name goes into „До“ too, which takes 35 characters of it: the pick tells so
+        // (a test of its own). Typing, from here on, is told nothing.
+        door.clear();
 
         const std::int64_t before = storedCount(tag);
         press("cmdSave");
