@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -188,7 +189,45 @@ TEST(BoxWidthEdits, EnterInAFullBoxOfSeveralLinesIsHeldBackUntold) {
     QTest::keyClick(box.keys(), Qt::Key_Enter);
     QApplication::processEvents();
     EXPECT_EQ(box.text(), QStringLiteral("Ivan\nP"));
+    // An input method's Enter is the same line break.
+    QInputMethodEvent committed;
+    committed.setCommitString(QStringLiteral("\n"));
+    QApplication::sendEvent(box.keys(), &committed);
+    QApplication::processEvents();
+    EXPECT_EQ(box.text(), QStringLiteral("Ivan\nP"));
     EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+}
+
+// On a desktop whose window system keeps a selection, a click of the middle button pastes it
+// where the click lands: cut to fit, told, and taken back by Ctrl+Z as a paste by key is.
+TEST(DesktopBoxWidthEdits, AMiddleClickPasteCutToFitIsTakenBackByCtrlZ) {
+    if (!QApplication::clipboard()->supportsSelection()) {
+        GTEST_SKIP() << "no selection to paste on this platform";
+    }
+    for (const BoxKind kind : {BoxKind::Line, BoxKind::Combo}) {
+        SCOPED_TRACE(nameOf(kind));
+        test::ScriptedDoor door;
+        OneBox box(kind, 6);
+        ASSERT_TRUE(box.show());
+        QTest::keyClicks(box.keys(), QStringLiteral("Ivan"));
+        QApplication::clipboard()->setText(QStringLiteral("Petrov Petrovich"),
+                                           QClipboard::Selection);
+        ASSERT_TRUE(QTest::qWaitFor([] {
+            return QApplication::clipboard()->text(QClipboard::Selection) ==
+                   QStringLiteral("Petrov Petrovich");
+        }));
+        QWidget* target = box.keys();
+        QWindow* window = target->window()->windowHandle();
+        ASSERT_NE(window, nullptr);
+        // At the box's left end, before what was typed.
+        QTest::mouseClick(window, Qt::MiddleButton, {},
+                          target->mapTo(target->window(), QPoint(2, target->height() / 2)));
+        EXPECT_EQ(box.text(), QStringLiteral("PeIvan"));
+        ASSERT_TRUE(QTest::qWaitFor([&door] { return !door.texts().isEmpty(); }));
+        EXPECT_EQ(door.texts(), QStringList{leftOutMessage(QStringLiteral("Име"), 6, 14)});
+        QTest::keyClick(box.keys(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(box.text(), QStringLiteral("Ivan"));
+    }
 }
 
 } // namespace
