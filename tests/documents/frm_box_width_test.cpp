@@ -2,7 +2,8 @@
 // stores: typing stops at the field's width; a paste past it keeps what fits, and the user is
 // told which box it was and how many characters were left out; after Save the table holds what
 // the box shows, and Print draws it. A pick fills a box with the whole stored text, past a
-// typing limit narrower than its field. A cut never splits a character.
+// typing limit narrower than its field, and says what a box narrower than that text left out.
+// A paste cut to fit is taken back by Ctrl+Z. A cut never splits a character.
 #include "support/gui/every_window.h"
 #include "support/gui/menu_screen_fixture.h"
 #include "support/gui/program_boxes.h"
@@ -145,6 +146,38 @@ QWidget* keysOf(QWidget* box) {
 
 class BoxWidthTest : public test::MenuScreenFixture {
 protected:
+    // The menu entries whose windows are entry screens.
+    static QStringList entryScreenMenus() {
+        QStringList menus;
+        for (const QString& menu : test::windowMenuItems()) {
+            const core::WindowEntry* entry = core::RegisteredWindow(menu);
+            if (entry == nullptr || !entry->create) {
+                continue;
+            }
+            QPointer<QWidget> probe = entry->create();
+            if (qobject_cast<documents::EntryScreen*>(probe.data()) != nullptr) {
+                menus << menu;
+            }
+            if (probe) {
+                probe->close();
+                delete probe.data();
+            }
+            QApplication::processEvents();
+        }
+        return menus;
+    }
+
+    // The open screen and its companion windows, each opened with its key.
+    std::vector<QPointer<documents::BoxForm>> withCompanions() {
+        std::vector<QPointer<documents::BoxForm>> windows{screen.data()};
+        for (int c = 0; screen->companionKey(c) != nullptr; ++c) {
+            QTest::mouseClick(screen->companionKey(c), Qt::LeftButton);
+            QApplication::processEvents();
+            windows.emplace_back(screen->companion(c));
+        }
+        return windows;
+    }
+
     // The box emptied and `text` pasted into it with Ctrl+V, as copied from another program.
     void paste(QWidget* box, const QString& text) {
         QApplication::clipboard()->setText(text);
@@ -227,23 +260,7 @@ protected:
 TEST_F(BoxWidthTest, EveryTextBoxOfEveryWindowHoldsNoMoreThanItsFieldAndAgreesWithTableAndPaper) {
     QStringList faults;
     int boxes = 0;
-    for (const QString& menu : test::windowMenuItems()) {
-        const core::WindowEntry* entry = core::RegisteredWindow(menu);
-        if (entry == nullptr || !entry->create) {
-            continue;
-        }
-        {
-            QPointer<QWidget> probe = entry->create();
-            const bool isScreen = qobject_cast<documents::EntryScreen*>(probe.data()) != nullptr;
-            if (probe) {
-                probe->close();
-                delete probe.data();
-            }
-            QApplication::processEvents();
-            if (!isScreen) {
-                continue;
-            }
-        }
+    for (const QString& menu : entryScreenMenus()) {
         SCOPED_TRACE(menu.toStdString());
         openFromMenu(menu.toLatin1().constData());
         startNew();
@@ -255,12 +272,7 @@ TEST_F(BoxWidthTest, EveryTextBoxOfEveryWindowHoldsNoMoreThanItsFieldAndAgreesWi
         }
         ASSERT_NE(kind, nullptr);
 
-        std::vector<QPointer<documents::BoxForm>> windows{screen.data()};
-        for (int c = 0; screen->companionKey(c) != nullptr; ++c) {
-            QTest::mouseClick(screen->companionKey(c), Qt::LeftButton);
-            QApplication::processEvents();
-            windows.emplace_back(screen->companion(c));
-        }
+        const std::vector<QPointer<documents::BoxForm>> windows = withCompanions();
         for (const auto& form : windows) {
             ASSERT_TRUE(form != nullptr && test::showActive(form));
             for (const int i : widthBoxes(*form)) {
@@ -507,31 +519,10 @@ TEST_F(BoxWidthTest, EveryPickThatCutsAValueSaysSoOnce) {
 
     QStringList faults;
     int picks = 0;
-    for (const QString& menu : test::windowMenuItems()) {
-        const core::WindowEntry* entry = core::RegisteredWindow(menu);
-        if (entry == nullptr || !entry->create) {
-            continue;
-        }
-        {
-            QPointer<QWidget> probe = entry->create();
-            const bool isScreen = qobject_cast<documents::EntryScreen*>(probe.data()) != nullptr;
-            if (probe) {
-                probe->close();
-                delete probe.data();
-            }
-            QApplication::processEvents();
-            if (!isScreen) {
-                continue;
-            }
-        }
+    for (const QString& menu : entryScreenMenus()) {
         openFromMenu(menu.toLatin1().constData());
         startNew();
-        std::vector<QPointer<documents::BoxForm>> windows{screen.data()};
-        for (int c = 0; screen->companionKey(c) != nullptr; ++c) {
-            QTest::mouseClick(screen->companionKey(c), Qt::LeftButton);
-            QApplication::processEvents();
-            windows.emplace_back(screen->companion(c));
-        }
+        const std::vector<QPointer<documents::BoxForm>> windows = withCompanions();
         const auto texts = [&windows] {
             QStringList shown;
             for (const auto& form : windows) {

@@ -52,8 +52,8 @@ bool insertsText(const QString& text, bool takesBreaks) {
     });
 }
 
-// Watches one box: holds back the typing that would take it past its width, cuts what a paste
-// or a drop brings to the width and tells the user once the box's own handling is done.
+// Watches one box: holds back the typing that would take it past its width, and tells the user
+// what a paste or a drop could not put in once the box's own handling is done.
 class WidthKeeper : public QObject {
 public:
     // `length` gives the box's length and how much of it is selected; `takesBreaks`: Enter
@@ -70,8 +70,8 @@ public:
 
     // The box's text has changed to `length` places, put there by the program (a record shown,
     // a pick) or by the user. A text past the typing limit may be corrected letter by letter:
-    // typing may fill the box again up to the longest such text since the box last held no more
-    // than the limit, the one the program put there last, or what a paste made longer.
+    // typing may fill the box up to the length of the text the program put there, or of a
+    // longer one the user's paste made, until the box holds no more than the limit again.
     void changedTo(qsizetype length, bool byProgram) {
         if (length <= typingLimit(m_width)) {
             m_typingRoom = 0;
