@@ -149,6 +149,7 @@ frmCommand::frmCommand(QWidget* parent) : documents::BoxForm(formSpec(), 0, pare
     addPartyKey(QStringLiteral("cmdPerson"), tw(4350, 2490, 285, 300),
                 {[&o](const reference::KlientRow& k) {
                     o.insert(QStringLiteral("txtIme"), core::trimBlanks(k.KlIme.stored()));
+                    return documents::PickedField{};
                 }});
 
     struct Key {

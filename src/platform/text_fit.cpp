@@ -28,6 +28,10 @@ Fitted fitInsertion(const QString& before, const QString& after, qsizetype curso
     while (head < headRoom && before.at(head) == after.at(head)) {
         ++head;
     }
+    // The two texts may begin alike only in the first half of a character (an emoji's high
+    // surrogate, a letter whose accent follows in one of them): the stretch starts at the last
+    // whole character they share.
+    head = std::min(lastCharacterBoundary(before, head), lastCharacterBoundary(after, head));
     const QString inserted = after.mid(head, cursor - head);
     const qsizetype keep = lastCharacterBoundary(inserted, inserted.size() - (after.size() - room));
     return {after.left(head) + inserted.left(keep) + after.right(tail), head + keep,

@@ -2,7 +2,8 @@
 // stores: typing stops at the field's width; a paste past it keeps what fits, and the user is
 // told which box it was and how many characters were left out; after Save the table holds what
 // the box shows, and Print draws it. A pick fills a box with the whole stored text, past a
-// typing limit narrower than its field. A cut never splits a character.
+// typing limit narrower than its field, and says what a box narrower than that text left out.
+// A paste cut to fit is taken back by Ctrl+Z. A cut never splits a character.
 #include "support/gui/every_window.h"
 #include "support/gui/menu_screen_fixture.h"
 #include "support/gui/program_boxes.h"
@@ -27,6 +28,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 #include <tuple>
 
@@ -144,6 +146,38 @@ QWidget* keysOf(QWidget* box) {
 
 class BoxWidthTest : public test::MenuScreenFixture {
 protected:
+    // The menu entries whose windows are entry screens.
+    static QStringList entryScreenMenus() {
+        QStringList menus;
+        for (const QString& menu : test::windowMenuItems()) {
+            const core::WindowEntry* entry = core::RegisteredWindow(menu);
+            if (entry == nullptr || !entry->create) {
+                continue;
+            }
+            QPointer<QWidget> probe = entry->create();
+            if (qobject_cast<documents::EntryScreen*>(probe.data()) != nullptr) {
+                menus << menu;
+            }
+            if (probe) {
+                probe->close();
+                delete probe.data();
+            }
+            QApplication::processEvents();
+        }
+        return menus;
+    }
+
+    // The open screen and its companion windows, each opened with its key.
+    std::vector<QPointer<documents::BoxForm>> withCompanions() {
+        std::vector<QPointer<documents::BoxForm>> windows{screen.data()};
+        for (int c = 0; screen->companionKey(c) != nullptr; ++c) {
+            QTest::mouseClick(screen->companionKey(c), Qt::LeftButton);
+            QApplication::processEvents();
+            windows.emplace_back(screen->companion(c));
+        }
+        return windows;
+    }
+
     // The box emptied and `text` pasted into it with Ctrl+V, as copied from another program.
     void paste(QWidget* box, const QString& text) {
         QApplication::clipboard()->setText(text);
@@ -226,23 +260,7 @@ protected:
 TEST_F(BoxWidthTest, EveryTextBoxOfEveryWindowHoldsNoMoreThanItsFieldAndAgreesWithTableAndPaper) {
     QStringList faults;
     int boxes = 0;
-    for (const QString& menu : test::windowMenuItems()) {
-        const core::WindowEntry* entry = core::RegisteredWindow(menu);
-        if (entry == nullptr || !entry->create) {
-            continue;
-        }
-        {
-            QPointer<QWidget> probe = entry->create();
-            const bool isScreen = qobject_cast<documents::EntryScreen*>(probe.data()) != nullptr;
-            if (probe) {
-                probe->close();
-                delete probe.data();
-            }
-            QApplication::processEvents();
-            if (!isScreen) {
-                continue;
-            }
-        }
+    for (const QString& menu : entryScreenMenus()) {
         SCOPED_TRACE(menu.toStdString());
         openFromMenu(menu.toLatin1().constData());
         startNew();
@@ -254,12 +272,7 @@ TEST_F(BoxWidthTest, EveryTextBoxOfEveryWindowHoldsNoMoreThanItsFieldAndAgreesWi
         }
         ASSERT_NE(kind, nullptr);
 
-        std::vector<QPointer<documents::BoxForm>> windows{screen.data()};
-        for (int c = 0; screen->companionKey(c) != nullptr; ++c) {
-            QTest::mouseClick(screen->companionKey(c), Qt::LeftButton);
-            QApplication::processEvents();
-            windows.emplace_back(screen->companion(c));
-        }
+        const std::vector<QPointer<documents::BoxForm>> windows = withCompanions();
         for (const auto& form : windows) {
             ASSERT_TRUE(form != nullptr && test::showActive(form));
             for (const int i : widthBoxes(*form)) {
@@ -344,6 +357,9 @@ TEST_F(BoxWidthTest, APickFillsTheBankBoxWithTheWholeStoredNameAndTypingStaysWit
         QApplication::processEvents();
         QWidget* box = screen->box(QString::fromLatin1(bankBox));
         EXPECT_EQ(screen->boxText(QString::fromLatin1(bankBox)), bank);
+        // The same name goes into „До“ too, which takes 35 characters of it: the pick tells so
+        // (a test of its own). Typing, from here on, is told nothing.
+        door.clear();
 
         const std::int64_t before = storedCount(tag);
         press("cmdSave");
@@ -363,6 +379,224 @@ TEST_F(BoxWidthTest, APickFillsTheBankBoxWithTheWholeStoredNameAndTypingStaysWit
         EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
         press("cmdExit");
     }
+}
+
+// A paste cut to fit an entry box is taken back by Ctrl+Z: the box shows what the paste
+// replaced, and Save stores that.
+TEST_F(BoxWidthTest, APasteCutToFitIsTakenBackAndTheTableHoldsWhatItReplaced) {
+    openFromMenu("mnuRKO");
+    startNew();
+    QWidget* egn = screen->box(QStringLiteral("EGN"));
+    test::focusBox(egn);
+    test::typeText(egn, QStringLiteral("Иван"));
+    // Selected and pasted over.
+    QApplication::clipboard()->setText(QStringLiteral("Петров Петрович Иванов"));
+    QTest::keyClick(egn, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(egn, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(screen->boxText(QStringLiteral("EGN")), QStringLiteral("Петров Петро"));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !door.texts().isEmpty(); }, 5000));
+    QTest::keyClick(egn, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(screen->boxText(QStringLiteral("EGN")), QStringLiteral("Иван"));
+    door.clear();
+    press("cmdSave");
+    EXPECT_EQ(storedText(*kindOf("RKO"), QStringLiteral("egn")).value_or(QString()).trimmed(),
+              QStringLiteral("Иван"));
+}
+
+// A long text the program or a paste put into the bank box, past its typing limit of 55, can be
+// corrected letter by letter: a letter typed after one taken away goes in at the end and at the
+// start alike, nothing is told, and Save stores what the box shows.
+TEST_F(BoxWidthTest, ALongTextPutIntoTheBankBoxIsCorrectedLetterByLetter) {
+    const QString bank = textPast(QStringLiteral("Bankap"), 85).left(85);
+    reference::KlientRow k;
+    k.Kod = 7;
+    k.KlIme = QStringLiteral("Строителна компания Родопи Инвест ЕООД");
+    k.BankIme = bank;
+    reference::KlientTable().write(k);
+    for (const auto& [menu, tag, bankBox] :
+         {std::tuple{"mnuRaz", "Raz", "BankaN"}, std::tuple{"mnuVnos", "Vnos", "Bankap"}}) {
+        for (const bool picked : {true, false}) {
+            SCOPED_TRACE(std::string(menu) + (picked ? ", picked" : ", pasted"));
+            openFromMenu(menu);
+            startNew();
+            const QString name = QString::fromLatin1(bankBox);
+            QWidget* box = screen->box(name);
+            const QString put = picked ? bank : bank.left(70);
+            if (picked) {
+                this->picked = find::NumberField(7) + QStringLiteral(" | СТРОИТЕЛНА");
+                door.type({std::nullopt});
+                QTest::mouseClick(screen->key(QStringLiteral("cmdFindN")), Qt::LeftButton);
+                QApplication::processEvents();
+                test::focusBox(box);
+            } else {
+                test::focusBox(box);
+                paste(box, put);
+            }
+            ASSERT_EQ(screen->boxText(name), put);
+            door.clear();
+
+            QTest::keyClick(box, Qt::Key_End);
+            QTest::keyClick(box, Qt::Key_Backspace);
+            QTest::keyClicks(box, QStringLiteral("Z"));
+            EXPECT_EQ(screen->boxText(name), put.left(put.size() - 1) + QStringLiteral("Z"));
+            QTest::keyClick(box, Qt::Key_Home);
+            QTest::keyClick(box, Qt::Key_Delete);
+            QTest::keyClicks(box, QStringLiteral("Z"));
+            const QString corrected =
+                QStringLiteral("Z") + put.mid(1, put.size() - 2) + QStringLiteral("Z");
+            EXPECT_EQ(screen->boxText(name), corrected);
+            // Full again: the next letter is held back.
+            QTest::keyClicks(box, QStringLiteral("Z"));
+            EXPECT_EQ(screen->boxText(name), corrected);
+            EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+
+            const std::int64_t before = storedCount(tag);
+            press("cmdSave");
+            ASSERT_EQ(storedCount(tag), before + 1);
+            EXPECT_EQ(storedText(*kindOf(tag), name).value_or(QString()).trimmed(), corrected);
+            press("cmdExit");
+        }
+    }
+}
+
+// A counterparty picked into the order-receipt: its bank name and bank town, 85 characters
+// each, go into „До“ and „Клон“ with the 35 these hold, and the user is told so in one
+// message for the pick, naming both; each pick again. The bank box takes the whole name. The
+// table holds what the boxes show.
+TEST_F(BoxWidthTest, APickIntoNarrowerBoxesIsToldOnceNamingEachBox) {
+    reference::KlientRow k;
+    k.Kod = 7;
+    k.KlIme = QStringLiteral("Строителна компания Родопи Инвест ЕООД");
+    k.BankIme = textPast(QStringLiteral("Bankap"), 85).left(85);
+    k.bgrad = textPast(QStringLiteral("Clon"), 85).left(85);
+    ASSERT_EQ(k.BankIme.trimmedRight().size(), 85);
+    ASSERT_EQ(k.bgrad.trimmedRight().size(), 85);
+    reference::KlientTable().write(k);
+    openFromMenu("mnuRaz");
+    startNew();
+    const QString told = ui::leftOutMessage(QStringLiteral("До"), 35, 50) + QStringLiteral("\r\n") +
+                         ui::leftOutMessage(QStringLiteral("Клон"), 35, 50);
+    for (int pick = 1; pick <= 2; ++pick) {
+        SCOPED_TRACE(pick);
+        door.clear();
+        picked = find::NumberField(7) + QStringLiteral(" | СТРОИТЕЛНА");
+        door.type({std::nullopt});
+        QTest::mouseClick(screen->key(QStringLiteral("cmdFindN")), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(door.texts(), QStringList{told});
+        EXPECT_EQ(text("DoBanka"), k.BankIme.stored().left(35).trimmed());
+        EXPECT_EQ(text("Clon"), k.bgrad.stored().left(35).trimmed());
+        EXPECT_EQ(text("BankaN"), k.BankIme.trimmedRight());
+    }
+    const std::int64_t before = storedCount("Raz");
+    press("cmdSave");
+    ASSERT_EQ(storedCount("Raz"), before + 1);
+    for (const char* name : {"DoBanka", "Clon", "BankaN"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(
+            storedText(*kindOf("Raz"), QString::fromLatin1(name)).value_or(QString()).trimmed(),
+            text(name));
+    }
+}
+
+// Every pick of every entry window (a counterparty, a paragraph's code), of values as long as
+// the directories hold them: a box that shows less than the value picked for it is named in the
+// one message of that pick; a pick whose values all fit tells nothing.
+TEST_F(BoxWidthTest, EveryPickThatCutsAValueSaysSoOnce) {
+    reference::KlientRow k;
+    k.Kod = 7;
+    k.KlIme = textPast(QStringLiteral("nareditel"), 85).left(85);
+    k.Grad = textPast(QStringLiteral("Grad"), 35).left(35);
+    k.street = textPast(QStringLiteral("Adress"), 35).left(35);
+    k.Bulstat = QStringLiteral("BG1234567890123");
+    k.BankIme = textPast(QStringLiteral("Bankap"), 85).left(85);
+    k.IBAN = QStringLiteral("BG80BNBG96611020345678");
+    k.BIC = QStringLiteral("UNCRBGSFXXX");
+    k.BAE = QStringLiteral("123456789012345");
+    k.bgrad = textPast(QStringLiteral("Clon"), 85).left(85);
+    k.bstreet = QStringLiteral("бул. Цар Освободител Руски № 42, ет");
+    reference::KlientTable().write(k);
+    const QString party = QStringLiteral("Избор от списъка на контрагентите");
+    const QString paragraph = QStringLiteral("Избор от списъка на параграфите");
+    const QString code = QStringLiteral("512345678901");
+
+    QStringList faults;
+    int picks = 0;
+    for (const QString& menu : entryScreenMenus()) {
+        openFromMenu(menu.toLatin1().constData());
+        startNew();
+        const std::vector<QPointer<documents::BoxForm>> windows = withCompanions();
+        const auto texts = [&windows] {
+            QStringList shown;
+            for (const auto& form : windows) {
+                for (int i = 0; i < form->boxCount(); ++i) {
+                    shown << form->boxText(i);
+                }
+            }
+            return shown;
+        };
+        for (const auto& form : windows) {
+            for (QToolButton* key : form->findChildren<QToolButton*>()) {
+                const bool isParty = key->toolTip() == party;
+                if (!isParty && key->toolTip() != paragraph) {
+                    continue;
+                }
+                ++picks;
+                const QString at =
+                    menu + QStringLiteral(" ") + key->objectName() + QStringLiteral(": ");
+                const QStringList values =
+                    isParty ? QStringList{k.KlIme.trimmedRight(),   k.Grad.trimmedRight(),
+                                          k.street.trimmedRight(),  k.Bulstat.trimmedRight(),
+                                          k.BankIme.trimmedRight(), k.IBAN.trimmedRight(),
+                                          k.BIC.trimmedRight(),     k.BAE.trimmedRight(),
+                                          k.bgrad.trimmedRight(),   k.bstreet.trimmedRight()}
+                            : QStringList{code};
+                const QStringList before = texts();
+                door.clear();
+                if (isParty) {
+                    door.type({std::nullopt});
+                    picked = find::NumberField(7) + QStringLiteral(" | X");
+                } else {
+                    picked = find::NumberField(1) + QStringLiteral(" | ") + code;
+                }
+                form->activateWindow();
+                QTest::mouseClick(key, Qt::LeftButton);
+                QApplication::processEvents();
+                const QStringList after = texts();
+                // The boxes that show less than the value picked for them.
+                QStringList cut;
+                int index = 0;
+                for (const auto& w : windows) {
+                    for (int i = 0; i < w->boxCount(); ++i, ++index) {
+                        const QString shown = after[index].trimmed();
+                        if (shown == before[index].trimmed() || shown.isEmpty()) {
+                            continue;
+                        }
+                        for (const QString& value : values) {
+                            if (value.size() > shown.size() && value.trimmed().startsWith(shown)) {
+                                cut << w->boxSpec(i).label;
+                            }
+                        }
+                    }
+                }
+                const QString message = door.texts().join(u'|');
+                if (cut.isEmpty() != door.texts().isEmpty() || door.texts().size() > 1 ||
+                    message.count(QStringLiteral("Полето")) != cut.size()) {
+                    faults << at + QStringLiteral("cut %1, told „%2“").arg(cut.join(u','), message);
+                }
+                for (const QString& label : cut) {
+                    if (!message.contains(QStringLiteral("„%1“").arg(label.trimmed()))) {
+                        faults << at + QStringLiteral("„%1“ not named").arg(label);
+                    }
+                }
+            }
+        }
+        press("cmdExit");
+        QApplication::processEvents();
+    }
+    EXPECT_GT(picks, 10);
+    EXPECT_TRUE(faults.isEmpty()) << faults.size() << " faults:\n"
+                                  << faults.join(u'\n').toStdString();
 }
 
 // An emoji takes the two places the store gives it and is kept or left out whole: typed into

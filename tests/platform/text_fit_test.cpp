@@ -11,6 +11,7 @@ namespace {
 
 TEST(TextFit, AnInsertionKeepsWhatFitsOfItsStartInWholeCharacters) {
     const QString smile = QString::fromUtf8("\U0001F600"); // two places, as the store counts
+    const QString laugh = QString::fromUtf8("\U0001F601"); // the same first half as `smile`
     const QString accented = QStringLiteral("е\u0301");    // a letter and its accent
     const struct {
         const char* what;
@@ -51,6 +52,17 @@ TEST(TextFit, AnInsertionKeepsWhatFitsOfItsStartInWholeCharacters) {
          accented + QStringLiteral("в")},
         {"the text around it alone is past the room", QStringLiteral("123456"),
          QStringLiteral("123ab456"), 5, 4, QStringLiteral("123456"), 3, QStringLiteral("ab")},
+        // A selection and what is pasted over it may begin with the same half of an emoji.
+        {"an emoji over one that shares its first half",
+         QStringLiteral("A") + smile + QStringLiteral("C"),
+         QStringLiteral("A") + laugh + QStringLiteral("xyzC"), 6, 3, QStringLiteral("AC"), 1,
+         laugh + QStringLiteral("xyz")},
+        {"the same at the start of the box", smile + QStringLiteral("C"),
+         laugh + QStringLiteral("xyzC"), 5, 2, QStringLiteral("C"), 0,
+         laugh + QStringLiteral("xyz")},
+        {"the same with room for the new emoji", QStringLiteral("A") + smile + QStringLiteral("C"),
+         QStringLiteral("A") + laugh + QStringLiteral("xyzC"), 6, 4,
+         QStringLiteral("A") + laugh + QStringLiteral("C"), 3, QStringLiteral("xyz")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -244,10 +244,10 @@ EntryScreenSpec screenSpec() {
                           partyField(r, &R::Clon, &KlientRow::bgrad),
                           partyField(r, &R::Adress, &KlientRow::bstreet),
                           partyField(r, &R::Grad, &KlientRow::Grad)});
-        form.addParagraphKey(QStringLiteral("cmdPayp"), small(7710, 2370), 10,
-                             [&r](const QString& code) { r.PayType = code; });
-        form.addParagraphKey(QStringLiteral("cmdParagraf"), small(7710, 3410), 35,
-                             [&r](const QString& code) { r.paragraf = code; });
+        form.addParagraphKey(QStringLiteral("cmdPayp"), small(7710, 2370),
+                             pickInto(r, &R::PayType));
+        form.addParagraphKey(QStringLiteral("cmdParagraf"), small(7710, 3410),
+                             pickInto(r, &R::paragraf));
         form.addDateKey(QStringLiteral("cmdDateBpln"), small(8040, 30), QStringLiteral("pDate"),
                         {5650, 680}, dateInto(r.pDate));
         form.addDateKey(QStringLiteral("cmdM1"), tw(1560, 4080, 240, 280),

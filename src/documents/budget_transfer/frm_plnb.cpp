@@ -260,8 +260,7 @@ void keys(BoxForm& form) {
                       partyField(r, &R::IBANp, &KlientRow::IBAN),
                       partyField(r, &R::BICp, &KlientRow::BIC),
                       partyField(r, &R::Bankap, &KlientRow::BankIme)});
-    form.addParagraphKey(QStringLiteral("cmdPayp"), small(7470, 2330), 10,
-                         [&r](const QString& code) { r.PayTypep = code; });
+    form.addParagraphKey(QStringLiteral("cmdPayp"), small(7470, 2330), pickInto(r, &R::PayTypep));
     form.addDateKey(QStringLiteral("cmdDat"), small(7470, 4530), QStringLiteral("DocDate"),
                     {5150, 2400}, dateInto(r.DocDate));
     form.addDateKey(QStringLiteral("cmdM1"), small(3060, 4920), QStringLiteral("period1"),
@@ -279,8 +278,7 @@ void keys(BoxForm& form) {
          partyField(r, &R::Bulstat, &KlientRow::Bulstat)});
     form.addDateKey(QStringLiteral("cmdM3"), small(4950, 7290), QStringLiteral("WorkDate"),
                     {2820, 5130}, dateInto(r.WorkDate));
-    form.addParagraphKey(QStringLiteral("cmdPayn"), small(7470, 7290), 10,
-                         [&r](const QString& code) { r.PayTypen = code; });
+    form.addParagraphKey(QStringLiteral("cmdPayn"), small(7470, 7290), pickInto(r, &R::PayTypen));
 }
 
 EntryScreenSpec screenSpec() {

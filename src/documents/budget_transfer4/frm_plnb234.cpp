@@ -160,7 +160,7 @@ void addKeys(BoxForm& window) {
             return QPoint(screenLeft - screenDx, b.pickerTop - screenDy);
         };
         window.addParagraphKey(QStringLiteral("cmdPayp") + digit, tw(4590, b.typeKeyTop, 255, 280),
-                               10, [&r, p](const QString& code) { r.*(p.PayType) = code; });
+                               pickInto(r, p.PayType));
         window.addDateKey(QStringLiteral("cmdDat") + digit,
                           tw(4590, b.dateTop, 245, kDateKeyHeight), box("DocDate"), picker(4930),
                           dateInto(r.*(p.DocDate)));

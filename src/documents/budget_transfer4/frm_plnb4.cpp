@@ -302,8 +302,7 @@ void addKeys(BoxForm& form) {
                       partyField(r, &R::BICp, &KlientRow::BIC),
                       partyField(r, &R::Bankap, &KlientRow::BankIme)});
     const auto paragraph = [&form, &r](const char* key, QRect twips, FixedText<10> R::*field) {
-        form.addParagraphKey(QString::fromLatin1(key), twips, 10,
-                             [&r, field](const QString& code) { r.*field = code; });
+        form.addParagraphKey(QString::fromLatin1(key), twips, pickInto(r, field));
     };
     paragraph("cmdPayp", tw(7500, 2340, 255, 280), &R::PayTypep);
     form.addSmallKey(QStringLiteral("cmdHelp"), tw(1650, 3630, 1095, 375), QStringLiteral("Помощ"),

@@ -38,6 +38,9 @@ struct BoxRule {
     // it is typed in gives its field back what it held when the typing began. Unset: the
     // field is never changed by a text it refuses.
     std::function<std::function<void()>()> keep = {};
+    // The record field the box shows, by its address: a pick that fills the field tells of what
+    // the box could not take, naming the box. nullptr: no text field of its own.
+    const void* field = nullptr;
 };
 
 // A box still showing what its field holds passes whatever that is (a date read from the
@@ -132,14 +135,15 @@ void AccountLeft(QString& text);
 template <class R, int N>
 BoxRule textRule(R& record, storage::FixedText<N> R::*member, Stored stored = Stored::AsTyped,
                  Shown shown = Shown::Trimmed) {
-    return {[&record, member, stored](const QString& text) {
-                (record.*member) = storedText(text, stored);
-            },
-            [&record, member, shown] {
-                const auto& field = record.*member;
-                return shownText(field.stored(), field.isAssigned(), shown);
-            },
-            N};
+    return {.toRecord = [&record, member, stored](
+                            const QString& text) { (record.*member) = storedText(text, stored); },
+            .toScreen =
+                [&record, member, shown] {
+                    const auto& field = record.*member;
+                    return shownText(field.stored(), field.isAssigned(), shown);
+                },
+            .width = N,
+            .field = &(record.*member)};
 }
 
 // The filing date: a date box over a text field, which stores the date as FilingDateText

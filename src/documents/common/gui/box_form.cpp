@@ -754,27 +754,42 @@ QToolButton* BoxForm::addPartyKey(const QString& name, const QRect& twips,
         if (!klient) {
             return;
         }
+        std::vector<PickedField> picked;
         for (const auto& copy : fields) {
-            copy(*klient);
+            picked.push_back(copy(*klient));
         }
         showChanges();
+        tellPicked(picked);
     });
     key->setToolTip(QStringLiteral("Избор от списъка на контрагентите"));
     return key;
 }
 
-QToolButton* BoxForm::addParagraphKey(const QString& name, const QRect& twips, int width,
-                                      std::function<void(const QString& code)> set) {
-    QToolButton* key = addSmallKey(name, twips, QStringLiteral("…"), [this, width, set] {
-        const QString code =
-            reference::ParagrafCodeOfLine(pickFromList(find::kFindParagraf, {})).left(width);
+QToolButton* BoxForm::addParagraphKey(const QString& name, const QRect& twips,
+                                      std::function<PickedField(const QString& code)> into) {
+    QToolButton* key = addSmallKey(name, twips, QStringLiteral("…"), [this, into] {
+        const QString code = reference::ParagrafCodeOfLine(pickFromList(find::kFindParagraf, {}));
+        std::vector<PickedField> picked;
         if (!code.isEmpty()) {
-            set(code);
+            picked.push_back(into(code));
         }
         showChanges();
+        tellPicked(picked);
     });
     key->setToolTip(QStringLiteral("Избор от списъка на параграфите"));
     return key;
+}
+
+void BoxForm::tellPicked(const std::vector<PickedField>& picked) {
+    std::vector<ui::PickedText> boxes;
+    for (const PickedField& pick : picked) {
+        for (const Box& b : m_boxes) {
+            if (pick.field != nullptr && b.def.rule.field == pick.field) {
+                boxes.push_back({b.widget, pick.text});
+            }
+        }
+    }
+    ui::tellPicked(*this, boxes);
 }
 
 QToolButton* BoxForm::key(const QString& name) const {

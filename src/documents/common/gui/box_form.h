@@ -116,13 +116,14 @@ public:
     QToolButton* addDateKey(const QString& name, const QRect& twips, const QString& box,
                             const QPoint& pickerOffset, DateSetter set);
     // A counterparty key: the name prompt and the counterparty list; the picked counterparty
-    // fills the record through `fields` and the window is repainted.
+    // fills the record through `fields` and the window is repainted. What a box could not take
+    // of a value picked for it is told, once for the pick.
     QToolButton* addPartyKey(const QString& name, const QRect& twips,
                              std::vector<PartyField> fields);
-    // A paragraph key: the paragraph list; a picked code, cut to `width` characters, goes
-    // into the record through `set`; the window is repainted also after a cancelled list.
-    QToolButton* addParagraphKey(const QString& name, const QRect& twips, int width,
-                                 std::function<void(const QString& code)> set);
+    // A paragraph key: the paragraph list; a picked code goes into the record through `into`;
+    // the window is repainted also after a cancelled list.
+    QToolButton* addParagraphKey(const QString& name, const QRect& twips,
+                                 std::function<PickedField(const QString& code)> into);
     QToolButton* key(const QString& name) const;
 
     // The date picker placed at the window's left + x, top + y (twips), started from the
@@ -194,6 +195,8 @@ private:
     // is no amount.
     void repaintComputed();
     int boxOf(const QObject* widget) const;
+    // Tells of every box that shows a field a pick filled with a text wider than the box takes.
+    void tellPicked(const std::vector<PickedField>& picked);
     // Whether the field, taking `text` as a value, would show what it shows now (`over`).
     bool readsAsField(const Box& b, const QString& text, const QString& over) const;
 
