@@ -381,7 +381,7 @@ TEST(Files, AFileMadeToReplaceAnotherIsTheUsersAloneUntilItHasTheOldOnesRights) 
         Umask mask(c.umask);
         // The new file beside the old one as its rights are about to be set.
         std::optional<mode_t> made;
-        files::setStepHook([&](const QString& step) {
+        files::setRightsHook([&](const QString& step) {
             if (step == QStringLiteral("rights ") + path) {
                 const QStringList beside =
                     QDir(dir.path())
@@ -394,7 +394,7 @@ TEST(Files, AFileMadeToReplaceAnotherIsTheUsersAloneUntilItHasTheOldOnesRights) 
             return true;
         });
         const bool written = files::writeLines(path, {QStringLiteral("нов ред")});
-        files::setStepHook({});
+        files::setRightsHook({});
         ASSERT_TRUE(written);
         if (c.old) {
             ASSERT_TRUE(made.has_value());
@@ -415,7 +415,7 @@ TEST(Files, ADiskThatRefusesTheOldRightsTakesTheNewFileAllTheSame) {
     ASSERT_TRUE(files::writeLines(path, {QStringLiteral("стар ред")}));
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
     int refused = 0;
-    files::setStepHook([&](const QString& step) {
+    files::setRightsHook([&](const QString& step) {
         if (step.startsWith(QStringLiteral("rights "))) {
             ++refused;
             return false;
@@ -423,7 +423,7 @@ TEST(Files, ADiskThatRefusesTheOldRightsTakesTheNewFileAllTheSame) {
         return true;
     });
     const bool written = files::writeLines(path, {QStringLiteral("нов ред")});
-    files::setStepHook({});
+    files::setRightsHook({});
     EXPECT_EQ(refused, 1);
     ASSERT_TRUE(written);
     QStringList back;
@@ -487,7 +487,7 @@ TEST(Files, AReplacedFileWhoseGroupCannotBeKeptGivesTheOwnGroupWhatOthersHad) {
         }
         ASSERT_EQ(::chmod(native.constData(), c.old), 0);
         int refused = 0;
-        files::setStepHook([&](const QString& step) {
+        files::setRightsHook([&](const QString& step) {
             if (step == QStringLiteral("group ") + path) {
                 ++refused;
                 return false;
@@ -495,7 +495,7 @@ TEST(Files, AReplacedFileWhoseGroupCannotBeKeptGivesTheOwnGroupWhatOthersHad) {
             return true;
         });
         const bool written = files::writeLines(path, {QStringLiteral("нов ред")});
-        files::setStepHook({});
+        files::setRightsHook({});
         ASSERT_TRUE(written);
         EXPECT_EQ(refused, 1);
         struct stat s {};
