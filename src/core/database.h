@@ -53,9 +53,10 @@ struct DatedBackups {
     QString reports;
 };
 // The pack before such a closing: both files packed as PackDatabases(0) packs them, each old
-// file kept under its dated name, recorded in `made` as soon as it exists. Tells the user
-// nothing; a failure is thrown. Both files are read before either is replaced, so a file that
-// cannot be read leaves both as they were and no backup.
+// file kept under its dated name, recorded in `made` as soon as its new file stands in its
+// place. Tells the user nothing; a failure is thrown. Both files are found and read before
+// either is replaced, so a file that cannot be read (or a reports file missing beside copies
+// of its data) leaves both as they were and no backup.
 void PackKeepingDatedBackups(DatedBackups& made);
 // The same, telling the user the main file's backup (which holds the data); `backup` gets its
 // path as soon as it exists, also when a later step fails.
