@@ -360,7 +360,7 @@ KasaRow KasaBalanceRow(const QDate& today) {
 void KasaBook::closePeriod() {
     QString backup;
     try {
-        backup = core::PackDatabasesKeepingBackups();
+        core::PackDatabasesKeepingBackups(backup);
         auto& table = KasaTable();
         table.open();
         storage::Transaction t(table.connection());

@@ -9,8 +9,11 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
+#include <functional>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace tandril::core {
 
@@ -80,18 +83,21 @@ QString siblingPath(const QString& path, const QString& suffix) {
     return info.dir().filePath(base + suffix);
 }
 
-// The one failure after which a file is no longer as it was: its new copy stands in its place.
-class PlacedUnconfirmed : public StorageError {
+// The failure after which the files are no longer all as they were: a new copy stands in the
+// place of a file, and the error's description says which and where the old one is kept.
+class ReplacedBeforeFailure : public StorageError {
 public:
     using StorageError::StorageError;
 };
 
+bool replacedBefore(const StorageError& e) {
+    return dynamic_cast<const ReplacedBeforeFailure*>(&e) != nullptr;
+}
+
 // What a failed pack or repair leaves standing: every file holds its data as before, whole
-// (the new copy in its place only when that error says so).
+// (unless that error says what was replaced).
 QString keptAfter(const StorageError& e) {
-    return dynamic_cast<const PlacedUnconfirmed*>(&e) != nullptr
-               ? QString()
-               : QStringLiteral("Данните не са променени.");
+    return replacedBefore(e) ? QString() : QStringLiteral("Данните не са променени.");
 }
 
 StorageError fileError(const QString& text, const QString& path) {
@@ -123,7 +129,10 @@ QString compactInto(const QString& path, const storage::FileLocale* locale) {
     const QString temp = path + QStringLiteral(".pack");
     removeStale(temp);
     try {
-        if (!files::step(QStringLiteral("compact ") + path + QStringLiteral(" into ") + temp)) {
+        // The engine would make the new file with the rights of every new file; it is made
+        // first, empty, with the rights of the file it is to replace.
+        if (!files::step(QStringLiteral("compact ") + path + QStringLiteral(" into ") + temp) ||
+            !files::createWithRightsOf(temp, path)) {
             throw fileError(QStringLiteral("Файлът „%1“ не може да бъде записан."), temp);
         }
         Connection source;
@@ -169,16 +178,11 @@ void putInPlace(const QString& path, const QString& made, const QString& kept) {
             QFile::remove(made);
             throw fileError(QStringLiteral("Файлът „%1“ не може да бъде заменен."), path);
         }
-        throw PlacedUnconfirmed(storage::kCannotOpen,
-                                QStringLiteral("Новият файл „%1“ е на мястото си, но записът му "
-                                               "на диска не можа да бъде потвърден.")
-                                    .arg(path));
+        throw ReplacedBeforeFailure(
+            storage::kCannotOpen, QStringLiteral("Новият файл „%1“ е на мястото си, но записът му "
+                                                 "на диска не можа да бъде потвърден.")
+                                      .arg(path));
     }
-}
-
-void packOne(const QString& path, const storage::FileLocale* locale, const QString& backup = {}) {
-    const QString compacted = compactInto(path, locale);
-    putInPlace(path, compacted, backup.isEmpty() ? BackupPath(path) : backup);
 }
 
 // The reports file is made by the first reports-side open: a folder that has not had one yet
@@ -186,6 +190,87 @@ void packOne(const QString& path, const storage::FileLocale* locale, const QStri
 // another matter: that is told as the missing file it is.
 bool reportsFileNotMadeYet() {
     return !QFileInfo::exists(SprDbPath) && TracesOf(SprDbPath).isEmpty();
+}
+
+// The files a pack or a repair takes: the main file, and the reports file unless it has not
+// been made yet. A reports file missing beside copies of its data is told before anything is
+// touched.
+QStringList maintainedFiles() {
+    if (reportsFileNotMadeYet()) {
+        return {MainDbPath};
+    }
+    if (!QFileInfo::exists(SprDbPath)) {
+        throw missingFileError(SprDbPath);
+    }
+    return {MainDbPath, SprDbPath};
+}
+
+// One file of a pack: the file, the locale its new copy takes (none: the file's own), and
+// where the file as it was is kept.
+struct PackedFile {
+    QString path;
+    std::optional<storage::FileLocale> locale;
+    QString kept;
+};
+
+// The main file into the Cyrillic order, the reports file keeping its own; `keptAt` names
+// each one's backup.
+std::vector<PackedFile> packedFiles(const std::function<QString(const QString&)>& keptAt) {
+    std::vector<PackedFile> packed;
+    for (const QString& path : maintainedFiles()) {
+        packed.push_back(
+            {path, path == MainDbPath ? std::optional(mainLocale()) : std::nullopt, keptAt(path)});
+    }
+    return packed;
+}
+
+// Packs the files in their order. Each is read and compacted before any is put in place, so a
+// file that cannot be read leaves them all as they were. `placed` hears of each file as soon as
+// its new copy stands in its place. A failure after a file was replaced says what became of
+// each file and where the old content of each one replaced is kept.
+void packAll(const std::vector<PackedFile>& packed,
+             const std::function<void(const PackedFile&)>& placed = {}) {
+    std::vector<QString> made;
+    try {
+        for (const PackedFile& file : packed) {
+            made.push_back(compactInto(file.path, file.locale ? &*file.locale : nullptr));
+        }
+    } catch (...) {
+        for (const QString& path : made) {
+            QFile::remove(path);
+        }
+        throw;
+    }
+    std::size_t done = 0;
+    try {
+        for (; done < packed.size(); ++done) {
+            putInPlace(packed[done].path, made[done], packed[done].kept);
+            if (placed) {
+                placed(packed[done]);
+            }
+        }
+    } catch (const StorageError& e) {
+        // putInPlace has taken its own new file away unless that file stands in its place.
+        for (std::size_t i = done + 1; i < made.size(); ++i) {
+            QFile::remove(made[i]);
+        }
+        const std::size_t replaced = done + (replacedBefore(e) ? 1 : 0);
+        if (replaced == 0) {
+            throw;
+        }
+        if (replaced > done && placed) {
+            placed(packed[done]);
+        }
+        QString text = e.description();
+        for (std::size_t i = 0; i < packed.size(); ++i) {
+            text += i < replaced
+                        ? QStringLiteral(" Файлът „%1“ е пакетиран; архивното му "
+                                         "копие е „%2“.")
+                              .arg(packed[i].path, packed[i].kept)
+                        : QStringLiteral(" Файлът „%1“ не е променен.").arg(packed[i].path);
+        }
+        throw ReplacedBeforeFailure(e.number(), text, e.engineText());
+    }
 }
 
 // The line that says which file the pack or repair took (`done`: "пакетиран", "ремонтиран")
@@ -234,7 +319,8 @@ QString salvage(const QString& path) {
     const QString target = path + QStringLiteral(".repair");
     removeStale(target);
     try {
-        if (!files::step(QStringLiteral("salvage ") + path + QStringLiteral(" into ") + target)) {
+        if (!files::step(QStringLiteral("salvage ") + path + QStringLiteral(" into ") + target) ||
+            !files::createWithRightsOf(target, path)) {
             throw fileError(QStringLiteral("Файлът „%1“ не може да бъде записан."), target);
         }
         copyReadable(path, target);
@@ -469,21 +555,18 @@ void PackDatabases(int mode) {
         return;
     }
     CloseDatabases();
-    const bool mainOnly = reportsFileNotMadeYet();
+    std::vector<PackedFile> packed;
     try {
-        const storage::FileLocale cyrillic = mainLocale();
-        packOne(MainDbPath, &cyrillic);
-        if (!mainOnly) {
-            packOne(SprDbPath, nullptr);
-        }
+        packed = packedFiles(BackupPath);
+        packAll(packed);
     } catch (const StorageError& e) {
         ui::showError(e, keptAfter(e));
         return;
     }
+    const bool mainOnly = packed.size() == 1;
     if (mode == 0) {
         // The last backup made.
-        ui::message(QStringLiteral("Създадено е архивно копие ") +
-                        BackupPath(mainOnly ? MainDbPath : SprDbPath),
+        ui::message(QStringLiteral("Създадено е архивно копие ") + packed.back().kept,
                     ui::Buttons::Ok, ui::Icon::Information);
     } else {
         ui::message(QStringLiteral("Базата е пакетирана.") +
@@ -496,49 +579,30 @@ void PackDatabases(int mode) {
 void PackKeepingDatedBackups(DatedBackups& made) {
     CloseDatabases();
     const QString stamp = clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const storage::FileLocale cyrillic = mainLocale();
-    // Both files are compacted before either is put in place: a reports file that cannot be
-    // read stops the closing with the main file untouched and no backup left behind.
-    const QString mainMade = compactInto(MainDbPath, &cyrillic);
-    QString reportsMade;
-    if (QFileInfo::exists(SprDbPath)) {
-        try {
-            reportsMade = compactInto(SprDbPath, nullptr);
-        } catch (...) {
-            QFile::remove(mainMade);
-            throw;
-        }
-    }
-    const QString mainBackup = DatedBackupPath(MainDbPath, stamp);
-    try {
-        putInPlace(MainDbPath, mainMade, mainBackup);
-    } catch (...) {
-        if (!reportsMade.isEmpty()) {
-            QFile::remove(reportsMade);
-        }
-        throw;
-    }
-    made.main = mainBackup;
-    if (!reportsMade.isEmpty()) {
-        const QString reportsBackup = DatedBackupPath(SprDbPath, stamp);
-        putInPlace(SprDbPath, reportsMade, reportsBackup);
-        made.reports = reportsBackup;
-    }
+    packAll(packedFiles([&stamp](const QString& path) { return DatedBackupPath(path, stamp); }),
+            [&made](const PackedFile& file) {
+                (file.path == MainDbPath ? made.main : made.reports) = file.kept;
+            });
 }
 
-QString PackDatabasesKeepingBackups() {
+void PackDatabasesKeepingBackups(QString& backup) {
     DatedBackups backups;
-    PackKeepingDatedBackups(backups);
+    try {
+        PackKeepingDatedBackups(backups);
+    } catch (...) {
+        backup = backups.main;
+        throw;
+    }
+    backup = backups.main;
     ui::message(QStringLiteral("Създадено е архивно копие ") + backups.main, ui::Buttons::Ok,
                 ui::Icon::Information);
-    return backups.main;
 }
 
 QString PackReportsFile() {
     CloseDatabases();
-    const storage::FileLocale cyrillic = mainLocale();
-    packOne(SprDbPath, &cyrillic);
-    return BackupPath(SprDbPath);
+    const QString backup = BackupPath(SprDbPath);
+    packAll({{SprDbPath, mainLocale(), backup}});
+    return backup;
 }
 
 void RepairDatabases() {
@@ -547,16 +611,21 @@ void RepairDatabases() {
                     ui::Buttons::YesNo) != ui::Answer::Yes) {
         return;
     }
-    // Both files are checked whatever became of the first; the boxes come at the end, each
-    // with what its file holds now.
-    const bool mainOnly = reportsFileNotMadeYet();
-    QStringList paths{MainDbPath};
-    if (!mainOnly) {
-        paths << SprDbPath;
-    }
-    std::vector<std::pair<StorageError, QString>> failures;
-    for (const QString& path : paths) {
-        try {
+    const auto tell = [](const StorageError& e, const QString& kept) {
+        ui::message(QStringLiteral("Ремонтът не е завършен!\nГрешка No: ") +
+                    QString::number(e.number()) + QChar(u'\n') + e.toldText(kept));
+    };
+    // Before anything changes, both files are found and read: one missing or unreadable
+    // (held by another program, no rights) leaves both as they were. Only a file the engine
+    // finds damaged is rebuilt.
+    struct Repaired {
+        QString path;
+        QString problem; // empty: sound
+        QString rebuilt; // the new copy of a damaged file, made beside it
+    };
+    std::vector<Repaired> repaired;
+    try {
+        for (const QString& path : maintainedFiles()) {
             if (!QFileInfo::exists(path)) {
                 throw missingFileError(path);
             }
@@ -564,46 +633,80 @@ void RepairDatabases() {
             try {
                 problem = integrityProblem(path);
             } catch (const StorageError& e) {
-                // Only a file the engine finds damaged is rebuilt; one it cannot open for any
-                // other reason (held by another program, no rights) is left as it is.
                 if (e.number() != storage::kNotADatabase) {
                     throw;
                 }
                 problem = e.engineText().isEmpty() ? e.description() : e.engineText();
             }
-            if (problem.isEmpty()) {
-                if (!files::step(QStringLiteral("reindex ") + path)) {
-                    throw fileError(QStringLiteral("Файлът „%1“ не може да бъде записан."), path);
-                }
-                reindex(path);
-                continue;
-            }
-            // Keep the damaged file beside the rebuilt one: nothing is thrown away.
-            const QString rebuilt = salvage(path);
-            const QString kept =
-                siblingPath(path, QStringLiteral("DAMAGED-") +
-                                      clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
-            putInPlace(path, rebuilt, kept);
-            failures.emplace_back(
-                StorageError(storage::kNotADatabase,
-                             QStringLiteral("Файлът „%1“ беше повреден (%2). Възстановено е "
-                                            "каквото можа да се прочете; повреденото копие е "
-                                            "запазено като „%3“.")
-                                 .arg(path, problem, kept)),
-                QString());
-        } catch (const StorageError& e) {
-            failures.emplace_back(e, keptAfter(e));
+            repaired.push_back({path, problem, QString()});
         }
-    }
-    if (failures.empty()) {
-        ui::message(
-            QStringLiteral("Ремонтът завърши успешно!") +
-            (mainOnly ? QChar(u'\n') + onlyMainFileLine(QStringLiteral("ремонтиран")) : QString()));
+    } catch (const StorageError& e) {
+        tell(e, keptAfter(e));
         return;
     }
-    for (const auto& [e, kept] : failures) {
-        ui::message(QStringLiteral("Ремонтът не е завършен!\nГрешка No: ") +
-                    QString::number(e.number()) + QChar(u'\n') + e.toldText(kept));
+    // Each file is then repaired whatever became of the other; the boxes come at the end, each
+    // with what its file holds now. The damaged files are all read into their new copies before
+    // either is put in place.
+    struct Told {
+        StorageError error;
+        bool replaced;
+    };
+    std::vector<std::optional<Told>> told(repaired.size());
+    for (std::size_t i = 0; i < repaired.size(); ++i) {
+        if (!repaired[i].problem.isEmpty()) {
+            try {
+                repaired[i].rebuilt = salvage(repaired[i].path);
+            } catch (const StorageError& e) {
+                told[i] = Told{e, false};
+            }
+        }
+    }
+    for (std::size_t i = 0; i < repaired.size(); ++i) {
+        const Repaired& file = repaired[i];
+        try {
+            if (file.problem.isEmpty()) {
+                if (!files::step(QStringLiteral("reindex ") + file.path)) {
+                    throw fileError(QStringLiteral("Файлът „%1“ не може да бъде записан."),
+                                    file.path);
+                }
+                reindex(file.path);
+            } else if (!file.rebuilt.isEmpty()) {
+                // Keep the damaged file beside the rebuilt one: nothing is thrown away.
+                const QString kept = siblingPath(
+                    file.path, QStringLiteral("DAMAGED-") +
+                                   clock::now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+                putInPlace(file.path, file.rebuilt, kept);
+                told[i] = Told{StorageError(storage::kNotADatabase,
+                                            QStringLiteral("Файлът „%1“ беше повреден (%2). "
+                                                           "Възстановено е каквото можа да се "
+                                                           "прочете; повреденото копие е "
+                                                           "запазено като „%3“.")
+                                                .arg(file.path, file.problem, kept)),
+                               true};
+            }
+        } catch (const StorageError& e) {
+            told[i] = Told{e, replacedBefore(e)};
+        }
+    }
+    if (std::none_of(told.begin(), told.end(), [](const auto& t) { return t.has_value(); })) {
+        ui::message(QStringLiteral("Ремонтът завърши успешно!") +
+                    (repaired.size() == 1
+                         ? QChar(u'\n') + onlyMainFileLine(QStringLiteral("ремонтиран"))
+                         : QString()));
+        return;
+    }
+    // "The data is unchanged" only while no file was replaced; after one was, each box says
+    // which file it speaks of.
+    const bool anyReplaced =
+        std::any_of(told.begin(), told.end(), [](const auto& t) { return t && t->replaced; });
+    for (std::size_t i = 0; i < repaired.size(); ++i) {
+        if (!told[i]) {
+            continue;
+        }
+        tell(told[i]->error,
+             told[i]->replaced ? QString()
+             : anyReplaced ? QStringLiteral("Файлът „%1“ не е променен.").arg(repaired[i].path)
+                           : keptAfter(told[i]->error));
     }
 }
 

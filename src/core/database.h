@@ -38,9 +38,12 @@ void EnsureSprDatabase();
 void CheckCollation();
 
 // Mode above 0 asks first and ends with "Базата е пакетирана."; mode 0 asks nothing and names
-// the backup it made. Each file is compacted into a new file first; only then is the original
-// moved to its backup name and the new file put in its place. A folder whose reports file has
-// not been made yet gets its main file packed, and the closing message says so.
+// the backup it made. Both files are found and compacted into new files first; only then is
+// each original copied to its backup name and its new file put in its place, with the
+// original's rights. A folder whose reports file has not been made yet gets its main file
+// packed, and the closing message says so; a reports file missing beside copies of its data
+// stops the pack before anything is touched. A failure after the main file was replaced says
+// what became of each file and where the main file's backup is.
 void PackDatabases(int mode);
 
 // The backups a closing that deletes data keeps: the old main file and the old reports file
@@ -50,12 +53,14 @@ struct DatedBackups {
     QString reports;
 };
 // The pack before such a closing: both files packed as PackDatabases(0) packs them, each old
-// file kept under its dated name, recorded in `made` as soon as it exists. Tells the user
-// nothing; a failure is thrown. Both files are read before either is replaced, so a file that
-// cannot be read leaves both as they were and no backup.
+// file kept under its dated name, recorded in `made` as soon as its new file stands in its
+// place. Tells the user nothing; a failure is thrown. Both files are found and read before
+// either is replaced, so a file that cannot be read (or a reports file missing beside copies
+// of its data) leaves both as they were and no backup.
 void PackKeepingDatedBackups(DatedBackups& made);
-// The same, telling the user the main file's backup (which holds the data); returns its path.
-QString PackDatabasesKeepingBackups();
+// The same, telling the user the main file's backup (which holds the data); `backup` gets its
+// path as soon as it exists, also when a later step fails.
+void PackDatabasesKeepingBackups(QString& backup);
 
 // The reports file compacted after a period closing, into the Cyrillic order of the main
 // file; the old file is kept as its backup (BackupPath), whose path is returned. A failure is
@@ -63,8 +68,10 @@ QString PackDatabasesKeepingBackups();
 QString PackReportsFile();
 
 // Integrity check of both files; a file that passes gets its indexes rebuilt, a file that
-// fails is rebuilt from what can still be read (the damaged file is kept beside it). A reports
-// file not made yet is no failure: the main file is repaired and the message says so.
+// fails is rebuilt from what can still be read (the damaged file is kept beside it, the rebuilt
+// one takes its rights). Both files are found and read before either is changed: one missing
+// or unreadable leaves both as they were. A reports file not made yet is no failure: the main
+// file is repaired and the message says so.
 void RepairDatabases();
 
 // "Tandril.MDB" -> "Tandril.BAK", from the file name only, beside the file.

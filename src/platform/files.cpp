@@ -136,6 +136,17 @@ StepHook& stepHook() {
     return hook;
 }
 
+StepHook& rightsHook() {
+    static StepHook hook;
+    return hook;
+}
+
+// Whether the disk and the user let a new file's rights or group be set; only the rights hook
+// says no.
+bool rightsMayBeSet(const QString& name) {
+    return !rightsHook() || rightsHook()(name);
+}
+
 bool syncPath(const QString& path, int flags) {
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), flags | O_CLOEXEC);
@@ -150,6 +161,10 @@ bool syncPath(const QString& path, int flags) {
 
 void setStepHook(StepHook hook) {
     stepHook() = std::move(hook);
+}
+
+void setRightsHook(StepHook hook) {
+    rightsHook() = std::move(hook);
 }
 
 bool step(const QString& name) {
@@ -292,24 +307,24 @@ namespace {
 // How much a writer gathers before it hands it to the disk.
 constexpr qsizetype kWriteBuffer = 1 << 16;
 
-// Gives the new file `fd`, made to replace `target`, the rights of the old file `old` where the
-// disk lets them be set.
+// Gives the new file `fd`, made to replace or copy `target`, the rights of that file (`old`)
+// where the disk lets them be set.
 void keepRights(int fd, const QByteArray& target, const struct stat& old) {
     // A disk whose files have the rights it was mounted with (FAT, exFAT or NTFS mounted for
     // every user, a network share mounted for another user) refuses to change them to a user
     // who does not own its files: the new file then has that disk's rights, as every file
-    // there, and the write goes on. The step hook refuses them as such a disk does.
-    if (!step(QStringLiteral("rights ") + QFile::decodeName(target))) {
+    // there, and the write goes on. The rights hook refuses them as such a disk does.
+    if (!rightsMayBeSet(QStringLiteral("rights ") + QFile::decodeName(target))) {
         return;
     }
     // The group first, so that the rights the old file gave its group go to that group where
     // the user may keep it (a member of it); changing the group clears bits that the rights
-    // below set again. The step hook refuses the change as a group the user is no member of
-    // does.
+    // below set again. The rights hook refuses the change as a group the user is no member
+    // of does.
     struct stat made {};
     const bool sameGroup = ::fstat(fd, &made) == 0 && made.st_gid == old.st_gid;
     const bool groupKept =
-        sameGroup || (step(QStringLiteral("group ") + QFile::decodeName(target)) &&
+        sameGroup || (rightsMayBeSet(QStringLiteral("group ") + QFile::decodeName(target)) &&
                       ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) == 0);
     mode_t rights = old.st_mode & 07777;
     if (!groupKept) {
@@ -323,7 +338,54 @@ void keepRights(int fd, const QByteArray& target, const struct stat& old) {
     ::fchmod(fd, rights);
 }
 
+// The one way a file is made for the place of a data file, or as a copy of one: see
+// createWithRightsOf. `old` is the stat of `model`, or null where there is none.
+int createFor(const QByteArray& path, const QByteArray& model, const struct stat* old) {
+    // In the place of an old file it is the user's alone until it has the old one's rights:
+    // made with wider ones and narrowed after, it could be opened in between by someone the old
+    // file kept out, who would read all that is written after through that handle. With no old
+    // file it has from the start the rights every new file of the user gets, and keeps them.
+    const mode_t rights = old != nullptr ? S_IRUSR | S_IWUSR : 0666;
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rights);
+    if (fd >= 0 && old != nullptr) {
+        keepRights(fd, model, *old);
+    }
+    return fd;
+}
+
+// Writes all of `size` bytes; false with errno set.
+bool writeAll(int fd, const char* data, qsizetype size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, std::size_t(size));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (n == 0) {
+            // A disk that takes nothing has no room for it.
+            errno = ENOSPC;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
 } // namespace
+
+bool createWithRightsOf(const QString& path, const QString& model) {
+    const QByteArray native = QFile::encodeName(model);
+    struct stat old {};
+    const bool existed = ::stat(native.constData(), &old) == 0;
+    const int fd = createFor(QFile::encodeName(path), native, existed ? &old : nullptr);
+    if (fd < 0) {
+        return false;
+    }
+    return ::close(fd) == 0;
+}
 
 WholeFileWriter::WholeFileWriter(const QString& path) {
     const QFileInfo info(path);
@@ -349,24 +411,16 @@ bool WholeFileWriter::open() {
                                                              : writeFailureOf(error).block);
     }
     // The new file is named as its target with a suffix of its own; made anew (never an old
-    // file of that name). In the place of an old file it is the user's alone until it has the
-    // old one's rights: made with wider ones and narrowed after, it could be opened in between
-    // by someone the old file kept out, who would read all that is written after through that
-    // handle. With no old file it has from the start the rights every new file of the user
-    // gets, and keeps them.
-    const mode_t rights = existed ? S_IRUSR | S_IWUSR : 0666;
+    // file of that name), with the old one's rights.
     for (int attempt = 0; m_fd < 0; ++attempt) {
         m_new = m_target + '.' +
                 QByteArray::number(QRandomGenerator::global()->generate(), 36).right(6);
-        m_fd = ::open(m_new.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rights);
+        m_fd = createFor(m_new, m_target, existed ? &old : nullptr);
         if (m_fd < 0 && (errno != EEXIST || attempt == 16)) {
             const int error = errno;
             m_new.clear();
             return fail(error);
         }
-    }
-    if (existed) {
-        keepRights(m_fd, m_target, old);
     }
     m_buffer.reserve(kWriteBuffer);
     return true;
@@ -390,22 +444,7 @@ bool WholeFileWriter::write(const QByteArray& bytes) {
 }
 
 bool WholeFileWriter::writeOut(const char* data, qsizetype size) {
-    while (size > 0) {
-        const ssize_t n = ::write(m_fd, data, std::size_t(size));
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return fail(errno);
-        }
-        if (n == 0) {
-            // A disk that takes nothing has no room for it.
-            return fail(ENOSPC);
-        }
-        data += n;
-        size -= n;
-    }
-    return true;
+    return writeAll(m_fd, data, size) || fail(errno);
 }
 
 bool WholeFileWriter::commit() {
@@ -476,6 +515,36 @@ bool syncFolder(const QString& folder) {
            syncPath(folder, O_RDONLY | O_DIRECTORY);
 }
 
+namespace {
+
+// Copies the bytes of `from` into the new file `to`, which takes the rights of `from`.
+bool copyInto(const QString& from, const QString& to) {
+    const QByteArray source = QFile::encodeName(from);
+    const int in = ::open(source.constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) {
+        return false;
+    }
+    struct stat old {};
+    const int out = ::fstat(in, &old) == 0 ? createFor(QFile::encodeName(to), source, &old) : -1;
+    bool copied = out >= 0;
+    QByteArray buffer(kWriteBuffer, Qt::Uninitialized);
+    while (copied) {
+        const ssize_t n = ::read(in, buffer.data(), std::size_t(buffer.size()));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            copied = n == 0;
+            break;
+        }
+        copied = writeAll(out, buffer.constData(), n);
+    }
+    ::close(in);
+    return out >= 0 && ::close(out) == 0 && copied;
+}
+
+} // namespace
+
 QString partialCopyPath(const QString& to) {
     return to + QStringLiteral(".part");
 }
@@ -488,7 +557,7 @@ bool copyDurably(const QString& from, const QString& to) {
     if (QFileInfo::exists(part) && !QFile::remove(part)) {
         return false;
     }
-    if (!QFile::copy(from, part)) {
+    if (!copyInto(from, part)) {
         QFile::remove(part);
         return false;
     }

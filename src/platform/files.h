@@ -116,6 +116,17 @@ private:
     bool m_failed = false;
 };
 
+// Every file the program puts in the place of a data file (a whole-file write, a pack, a
+// repair's rebuild) or makes as a copy of one (a backup) is made by this one step: a new, empty
+// file at `path` (none may be there), the user's alone from the start, then given the rights of
+// `model`, the file it is to replace or copy, before anything is written into it: `model`'s
+// mode, never wider, and its group where the user can keep it (else the user's own group gets
+// what everyone else had). A disk that keeps rights of its own gives the file that disk's
+// rights. Nobody `model` kept out can open the new file while it is written. With no `model`
+// on the disk, the new file has the rights every new file of the user gets. False, with the
+// system's error number in errno, when the file cannot be made.
+bool createWithRightsOf(const QString& path, const QString& model);
+
 // Durable steps for replacing a file that holds data. Each one first passes its name to the
 // step hook, so that a test can stop the program, or make the step fail, at any of them.
 // Forces the file's contents to the disk.
@@ -123,7 +134,8 @@ bool syncFile(const QString& path);
 // Forces the folder's entries (names made, renamed, removed) to the disk.
 bool syncFolder(const QString& folder);
 // Copies `from` to `to` so that `to` is at any moment either what it was or the whole copy:
-// the copy is written beside it, synced, and renamed over it.
+// the copy is written beside it (made by createWithRightsOf with the rights of `from`), synced,
+// and renamed over it.
 bool copyDurably(const QString& from, const QString& to);
 // Puts `from` in the place of `to` with one rename (an existing `to` is replaced in the same
 // step, never removed first), then syncs the folder.
@@ -135,6 +147,11 @@ QString partialCopyPath(const QString& to);
 // as a failing disk would. An empty hook lets every step run.
 using StepHook = std::function<bool(const QString& step)>;
 void setStepHook(StepHook hook);
+// Test seam: called with "rights <file>" and "group <file>" before a new file is given the
+// rights or the group of the file it replaces or copies; a false answer refuses them as a disk
+// that keeps rights of its own, or a group the user is no member of, would. Nothing fails for
+// that: the file goes on with what it has, so these are no steps of the step hook.
+void setRightsHook(StepHook hook);
 // Runs the hook for a step of another unit (a database file written by the engine).
 bool step(const QString& name);
 

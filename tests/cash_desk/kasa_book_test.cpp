@@ -414,5 +414,31 @@ TEST_F(KasaBookTest, AFailedBackupStopsTheClosingAndLeavesEveryRow) {
         << door.messages()[0].text.toStdString();
 }
 
+// The pack put the main file in place, then failed on the reports file: the box says so, names
+// the backup that holds the book and claims no more than is true.
+TEST_F(KasaBookTest, AClosingStoppedAfterTheMainFileWasPackedNamesItsBackup) {
+    store(1, 4);
+    core::EnsureSprDatabase();
+    book.load();
+    const QString failing = QStringLiteral("rename ") + core::SprDbPath + QStringLiteral(".pack");
+    files::setStepHook([&failing](const QString& step) { return !step.startsWith(failing); });
+    book.closePeriod();
+    files::setStepHook({});
+    EXPECT_EQ(all().size(), 4u);
+    const QString backup = folder.file(QStringLiteral("Tandril.20080315-103015.BAK"));
+    ASSERT_EQ(door.messages().size(), 1u);
+    const QString& text = door.messages()[0].text;
+    for (const QString& said :
+         {QStringLiteral("Файлът „%1“ е пакетиран; архивното му копие е „%2“.")
+              .arg(core::MainDbPath, backup),
+          QStringLiteral("Файлът „%1“ не е променен.").arg(core::SprDbPath),
+          QStringLiteral("Касовата книга не е приключена; нищо в нея не е изтрито. Архивното "
+                         "копие „%1“ пази данните.")
+              .arg(backup)}) {
+        EXPECT_TRUE(text.contains(said)) << text.toStdString();
+    }
+    EXPECT_FALSE(text.contains(QStringLiteral("нищо не е променено"))) << text.toStdString();
+}
+
 } // namespace
 } // namespace tandril::cash_desk

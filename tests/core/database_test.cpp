@@ -4,14 +4,18 @@
 #include "support/temp_folder.h"
 
 #include "core/database.h"
+#include "core/rebuild_database.h"
 #include "platform/files.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +37,12 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 class DatabaseFilesTest : public ::testing::Test {
 protected:
+    // A test that stopped halfway leaves the disk as it found it for the next.
+    void TearDown() override {
+        files::setStepHook({});
+        files::setRightsHook({});
+    }
+
     // Both files with one document each, the reports file in the general order.
     void makeBothFiles() {
         core::CreateMainDatabase();
@@ -539,6 +549,364 @@ TEST_F(InterruptedMaintenanceTest, AMissingFileBesideItsDataIsReportedNeverRepla
     EXPECT_FALSE(QFileInfo::exists(core::SprDbPath));
     ASSERT_EQ(door.messages().size(), 1u);
     EXPECT_TRUE(door.messages()[0].text.contains(QStringLiteral("Lumbrat.BAK")));
+}
+
+// ---- The rights of every file put in a data file's place ---------------------------------
+
+struct FileRights {
+    mode_t mode = 0;
+    gid_t group = 0;
+};
+
+FileRights rightsOf(const QString& path) {
+    struct stat s {};
+    EXPECT_EQ(::stat(QFile::encodeName(path).constData(), &s), 0) << path.toStdString();
+    return {mode_t(s.st_mode & 07777), s.st_gid};
+}
+
+class FileRightsTest : public DatabaseFilesTest {
+protected:
+    void SetUp() override {
+        // The group the user's new files get in this folder.
+        const QString probe = folder.file(QStringLiteral("probe"));
+        writeFile(probe, "");
+        own = rightsOf(probe).group;
+        // Another group the user may give a file: any group for the superuser, else one the user
+        // is a member of besides.
+        std::vector<gid_t> groups(std::size_t(::getgroups(0, nullptr)));
+        groups.resize(std::size_t(::getgroups(int(groups.size()), groups.data())));
+        const auto found =
+            std::find_if(groups.begin(), groups.end(), [this](gid_t g) { return g != own; });
+        other = found != groups.end() ? *found : gid_t(54321);
+        const bool given =
+            ::chown(QFile::encodeName(probe).constData(), static_cast<uid_t>(-1), other) == 0;
+        QFile::remove(probe);
+        if (!given) {
+            GTEST_SKIP() << "the user is a member of no group but the own one: no file here can "
+                            "be given another group";
+        }
+    }
+    void give(const QString& path, mode_t mode) {
+        const QByteArray native = QFile::encodeName(path);
+        ASSERT_EQ(::chown(native.constData(), static_cast<uid_t>(-1), other), 0);
+        ASSERT_EQ(::chmod(native.constData(), mode), 0);
+    }
+    void emptyFolder() {
+        core::CloseDatabases();
+        for (const QString& name : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden)) {
+            QFile::remove(folder.file(name));
+        }
+    }
+    QString onlyFile(const QString& pattern) {
+        const QStringList found = QDir(folder.path()).entryList({pattern}, QDir::Files);
+        EXPECT_EQ(found.size(), 1) << pattern.toStdString();
+        return found.isEmpty() ? QString() : folder.file(found.first());
+    }
+
+    gid_t own = 0;
+    gid_t other = 0;
+};
+
+// A pack, the pack before a closing, the reports file's pack after it, a repair's rebuild and
+// the backups of each (and the start-up upgrade's): every file they put in a data file's place,
+// or make as its copy, has the data file's mode and group; where the group cannot be kept it
+// goes to the user's own group, which gets what everyone else had, never more.
+TEST_F(FileRightsTest, EveryFilePutInADataFilesPlaceKeepsItsRightsNeverWider) {
+    const struct {
+        mode_t mode;
+        mode_t withoutGroup; // the mode where the group cannot be kept
+    } modes[] = {{0640, 0600}, {0604, 0644}, {0664, 0644}};
+    const struct {
+        const char* what;
+        std::function<void()> prepare;    // beside both files made with a document each
+        std::function<QStringList()> run; // the files made, each with the rights of its own
+    } paths[] = {
+        {"pack from the menu",
+         {},
+         [this] {
+             door.answer({ui::Answer::Ok});
+             core::PackDatabases(1);
+             EXPECT_EQ(door.texts().value(1), QStringLiteral("Базата е пакетирана."));
+             return QStringList{core::MainDbPath, core::SprDbPath,
+                                core::BackupPath(core::MainDbPath),
+                                core::BackupPath(core::SprDbPath)};
+         }},
+        {"pack before a closing",
+         {},
+         [] {
+             core::DatedBackups made;
+             core::PackKeepingDatedBackups(made);
+             return QStringList{core::MainDbPath, core::SprDbPath, made.main, made.reports};
+         }},
+        {"reports file packed after a closing",
+         {},
+         [] {
+             const QString backup = core::PackReportsFile();
+             return QStringList{core::SprDbPath, backup};
+         }},
+        {"repair of a damaged file", [this] { damageMainFile(); },
+         [this] {
+             door.answer({ui::Answer::Yes});
+             core::RepairDatabases();
+             EXPECT_TRUE(door.texts().value(1).contains(QStringLiteral("Tandril.DAMAGED-")));
+             return QStringList{core::MainDbPath, onlyFile(QStringLiteral("Tandril.DAMAGED-*"))};
+         }},
+        {"start-up upgrade's backup",
+         {},
+         [this] {
+             core::RebuildDatabase();
+             return QStringList{onlyFile(QStringLiteral("Tandril.bak"))};
+         }},
+    };
+    for (const bool groupKept : {true, false}) {
+        for (const auto& m : modes) {
+            for (const auto& c : paths) {
+                SCOPED_TRACE(testing::Message()
+                             << c.what << ", mode 0" << std::oct << m.mode << std::dec
+                             << (groupKept ? ", group kept" : ", group refused"));
+                emptyFolder();
+                makeBothFiles();
+                if (c.prepare) {
+                    c.prepare();
+                }
+                give(core::MainDbPath, m.mode);
+                give(core::SprDbPath, m.mode);
+                door.clear();
+                // A user who is no member of the file's group may not keep it.
+                files::setRightsHook([groupKept](const QString& step) {
+                    return groupKept || !step.startsWith(QStringLiteral("group "));
+                });
+                const QStringList made = c.run();
+                files::setRightsHook({});
+                for (const QString& path : made) {
+                    SCOPED_TRACE(path.toStdString());
+                    ASSERT_FALSE(path.isEmpty());
+                    const FileRights now = rightsOf(path);
+                    EXPECT_EQ(now.mode, groupKept ? m.mode : m.withoutGroup)
+                        << std::oct << now.mode;
+                    EXPECT_EQ(now.group, groupKept ? other : own);
+                }
+            }
+        }
+    }
+}
+
+// ---- Both files read before either is replaced -------------------------------------------
+
+// A file's bytes and the time it was last written.
+struct FileState {
+    QByteArray bytes;
+    QDateTime written;
+    bool operator==(const FileState&) const = default;
+};
+
+FileState stateOf(const QString& path) {
+    return {contents(path), QFileInfo(path).lastModified()};
+}
+
+// Dates the file back, so that a rewrite within the same second shows.
+void writtenLongAgo(const QString& path) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime(QDate(2020, 1, 2), QTime(3, 4, 5)),
+                              QFileDevice::FileModificationTime));
+}
+
+// Pack and repair find the reports file before they touch anything, and read it, as they read
+// the main file, before either is replaced: a reports file missing beside its backup, or one
+// that cannot be read, leaves the main file and its backup as they were, and the box that says
+// the data is unchanged is true.
+TEST_F(DatabaseFilesTest, PackAndRepairReadBothFilesBeforeReplacingEither) {
+    const struct {
+        const char* what;
+        std::function<void()> reportsFile; // what becomes of it after a first pack
+        std::function<QString()> run;      // what the user is told
+        bool saysUnchanged; // the box says "Данните не са променени."
+    } cases[] = {
+        {"pack from the menu, reports file missing beside its backup",
+         [] { QFile::remove(core::SprDbPath); },
+         [this] {
+             door.answer({ui::Answer::Ok});
+             core::PackDatabases(1);
+             return door.texts().value(1);
+         },
+         true},
+        {"pack without a question, reports file missing beside its backup",
+         [] { QFile::remove(core::SprDbPath); },
+         [this] {
+             core::PackDatabases(0);
+             return door.texts().value(0);
+         },
+         true},
+        {"repair, reports file missing beside its backup", [] { QFile::remove(core::SprDbPath); },
+         [this] {
+             door.answer({ui::Answer::Yes});
+             core::RepairDatabases();
+             return door.texts().value(1);
+         },
+         true},
+        {"pack before a closing, reports file missing beside its backup",
+         [] { QFile::remove(core::SprDbPath); },
+         [] {
+             core::DatedBackups made;
+             try {
+                 core::PackKeepingDatedBackups(made);
+             } catch (const StorageError& e) {
+                 EXPECT_TRUE(made.main.isEmpty());
+                 return e.toldText();
+             }
+             ADD_FAILURE() << "the pack went on without the reports file";
+             return QString();
+         },
+         false},
+        {"pack from the menu, reports file not a database",
+         [] { writeFile(core::SprDbPath, QByteArray("не е база данни ").repeated(500)); },
+         [this] {
+             door.answer({ui::Answer::Ok});
+             core::PackDatabases(1);
+             return door.texts().value(1);
+         },
+         true},
+        {"pack from the menu, a folder in the reports file's place",
+         [] {
+             QFile::remove(core::SprDbPath);
+             QDir().mkpath(core::SprDbPath);
+         },
+         [this] {
+             door.answer({ui::Answer::Ok});
+             core::PackDatabases(1);
+             return door.texts().value(1);
+         },
+         true},
+        {"repair, a folder in the reports file's place",
+         [] {
+             QFile::remove(core::SprDbPath);
+             QDir().mkpath(core::SprDbPath);
+         },
+         [this] {
+             door.answer({ui::Answer::Yes});
+             core::RepairDatabases();
+             return door.texts().value(1);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& name : QDir(folder.path()).entryList(QDir::Files)) {
+            QFile::remove(folder.file(name));
+        }
+        QDir(core::SprDbPath).removeRecursively();
+        makeBothFiles();
+        door.answer({ui::Answer::Ok});
+        core::PackDatabases(1); // both backups there
+        c.reportsFile();
+        writtenLongAgo(core::MainDbPath);
+        writtenLongAgo(core::BackupPath(core::MainDbPath));
+        const FileState main = stateOf(core::MainDbPath);
+        const FileState mainBackup = stateOf(core::BackupPath(core::MainDbPath));
+        const FileState reportsBackup = stateOf(core::BackupPath(core::SprDbPath));
+        door.clear();
+        const QString told = c.run();
+        core::CloseDatabases();
+        EXPECT_TRUE(stateOf(core::MainDbPath) == main);
+        EXPECT_TRUE(stateOf(core::BackupPath(core::MainDbPath)) == mainBackup);
+        EXPECT_TRUE(stateOf(core::BackupPath(core::SprDbPath)) == reportsBackup);
+        EXPECT_EQ(QDir(folder.path())
+                      .entryList({QStringLiteral("*.pack"), QStringLiteral("*.repair"),
+                                  QStringLiteral("*.part"), QStringLiteral("Tandril.2*")},
+                                 QDir::Files),
+                  QStringList());
+        EXPECT_TRUE(told.contains(QStringLiteral("Lumbrat"))) << told.toStdString();
+        EXPECT_EQ(told.contains(QStringLiteral("Данните не са променени.")), c.saysUnchanged)
+            << told.toStdString();
+        EXPECT_FALSE(told.contains(QStringLiteral("успешно"))) << told.toStdString();
+    }
+    QDir(core::SprDbPath).removeRecursively();
+}
+
+// A step that fails after the main file was replaced: the box says what became of each file and
+// where the replaced one's backup is, and never that the data is unchanged.
+TEST_F(DatabaseFilesTest, AFailureAfterAFileWasReplacedSaysWhatBecameOfEach) {
+    const QString packed = QStringLiteral("Файлът „%1“ е пакетиран; архивното му копие е „%2“.");
+    const QString unchanged = QStringLiteral("Файлът „%1“ не е променен.");
+    const struct {
+        const char* what;
+        QString failing; // the step that fails: where the reports file is put in place
+    } steps[] = {
+        {"the reports file's backup cannot be written",
+         QStringLiteral("copy ") + core::SprDbPath + QStringLiteral(" to ")},
+        {"the reports file cannot be replaced",
+         QStringLiteral("rename ") + core::SprDbPath + QStringLiteral(".pack over ")},
+    };
+    for (const auto& s : steps) {
+        for (const bool beforeClosing : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << s.what << (beforeClosing ? ", before a closing" : ""));
+            for (const QString& name : QDir(folder.path()).entryList(QDir::Files)) {
+                QFile::remove(folder.file(name));
+            }
+            makeBothFiles();
+            const QByteArray reports = contents(core::SprDbPath);
+            door.clear();
+            files::setStepHook([&s](const QString& step) { return !step.startsWith(s.failing); });
+            QString told;
+            QString mainBackup = core::BackupPath(core::MainDbPath);
+            if (beforeClosing) {
+                core::DatedBackups made;
+                try {
+                    core::PackKeepingDatedBackups(made);
+                    ADD_FAILURE() << "the failed step went unnoticed";
+                } catch (const StorageError& e) {
+                    told = e.toldText();
+                }
+                mainBackup = made.main;
+                EXPECT_TRUE(made.reports.isEmpty());
+            } else {
+                core::PackDatabases(0);
+                ASSERT_EQ(door.texts().size(), 1);
+                told = door.texts()[0];
+            }
+            files::setStepHook({});
+            ASSERT_FALSE(mainBackup.isEmpty());
+            EXPECT_TRUE(told.contains(packed.arg(core::MainDbPath, mainBackup)))
+                << told.toStdString();
+            EXPECT_TRUE(told.contains(unchanged.arg(core::SprDbPath))) << told.toStdString();
+            EXPECT_FALSE(told.contains(QStringLiteral("Данните не са променени.")));
+            EXPECT_FALSE(told.startsWith(QStringLiteral("Създадено")));
+            // As told: the main file packed with its data, its backup beside it, the reports
+            // file as it was, nothing half-made left.
+            EXPECT_EQ(contents(core::SprDbPath), reports);
+            storage::TableStore<test::SampleDoc> main(core::mainDatabase(), test::SampleSchema());
+            EXPECT_EQ(main.read(1)->Poluchatel.trimmed(), QStringLiteral("Получател 1"));
+            core::CloseDatabases();
+            EXPECT_TRUE(QFileInfo::exists(mainBackup));
+            EXPECT_EQ(
+                QDir(folder.path())
+                    .entryList({QStringLiteral("*.pack"), QStringLiteral("*.part")}, QDir::Files),
+                QStringList());
+        }
+    }
+
+    // A repair that rebuilt the damaged main file and then fails on the reports file says that
+    // file is unchanged, not the data.
+    for (const QString& name : QDir(folder.path()).entryList(QDir::Files)) {
+        QFile::remove(folder.file(name));
+    }
+    makeBothFiles();
+    damageMainFile();
+    const QByteArray reports = contents(core::SprDbPath);
+    door.clear();
+    door.answer({ui::Answer::Yes});
+    files::setStepHook(
+        [](const QString& step) { return step != QStringLiteral("reindex ") + core::SprDbPath; });
+    core::RepairDatabases();
+    files::setStepHook({});
+    const QStringList texts = door.texts();
+    ASSERT_EQ(texts.size(), 3) << texts.join(u'|').toStdString();
+    EXPECT_TRUE(texts[1].contains(QStringLiteral("Tandril.DAMAGED-"))) << texts[1].toStdString();
+    EXPECT_TRUE(texts[2].contains(unchanged.arg(core::SprDbPath))) << texts[2].toStdString();
+    EXPECT_FALSE(texts[2].contains(QStringLiteral("Данните не са променени.")));
+    EXPECT_EQ(contents(core::SprDbPath), reports);
 }
 
 } // namespace

@@ -398,7 +398,7 @@ TEST(Files, AFileMadeToReplaceAnotherIsTheUsersAloneUntilItHasTheOldOnesRights) 
         Umask mask(c.umask);
         // The new file beside the old one as its rights are about to be set.
         std::optional<mode_t> made;
-        files::setStepHook([&](const QString& step) {
+        files::setRightsHook([&](const QString& step) {
             if (step == QStringLiteral("rights ") + path) {
                 const QStringList beside =
                     QDir(dir.path())
@@ -411,7 +411,7 @@ TEST(Files, AFileMadeToReplaceAnotherIsTheUsersAloneUntilItHasTheOldOnesRights) 
             return true;
         });
         const bool written = files::writeLines(path, {QStringLiteral("нов ред")});
-        files::setStepHook({});
+        files::setRightsHook({});
         ASSERT_TRUE(written);
         if (c.old) {
             ASSERT_TRUE(made.has_value());
@@ -432,7 +432,7 @@ TEST(Files, ADiskThatRefusesTheOldRightsTakesTheNewFileAllTheSame) {
     ASSERT_TRUE(files::writeLines(path, {QStringLiteral("стар ред")}));
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
     int refused = 0;
-    files::setStepHook([&](const QString& step) {
+    files::setRightsHook([&](const QString& step) {
         if (step.startsWith(QStringLiteral("rights "))) {
             ++refused;
             return false;
@@ -440,7 +440,7 @@ TEST(Files, ADiskThatRefusesTheOldRightsTakesTheNewFileAllTheSame) {
         return true;
     });
     const bool written = files::writeLines(path, {QStringLiteral("нов ред")});
-    files::setStepHook({});
+    files::setRightsHook({});
     EXPECT_EQ(refused, 1);
     ASSERT_TRUE(written);
     QStringList back;
@@ -504,7 +504,7 @@ TEST(Files, AReplacedFileWhoseGroupCannotBeKeptGivesTheOwnGroupWhatOthersHad) {
         }
         ASSERT_EQ(::chmod(native.constData(), c.old), 0);
         int refused = 0;
-        files::setStepHook([&](const QString& step) {
+        files::setRightsHook([&](const QString& step) {
             if (step == QStringLiteral("group ") + path) {
                 ++refused;
                 return false;
@@ -512,7 +512,7 @@ TEST(Files, AReplacedFileWhoseGroupCannotBeKeptGivesTheOwnGroupWhatOthersHad) {
             return true;
         });
         const bool written = files::writeLines(path, {QStringLiteral("нов ред")});
-        files::setStepHook({});
+        files::setRightsHook({});
         ASSERT_TRUE(written);
         EXPECT_EQ(refused, 1);
         struct stat s {};

@@ -360,6 +360,32 @@ TEST_F(PeriodClosing, CancelAndAFailedBackupLeaveEveryRow) {
     EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("Tandril.20090115-093005.BAK"))));
 }
 
+// The pack before the closing put the main file in place, then failed on the reports file:
+// nothing is deleted, and the box says what became of each file and where the main file's
+// backup is.
+TEST_F(PeriodClosing, APackStoppedAfterTheMainFileSaysWhatBecameOfEachFile) {
+    storeBudgetPayments();
+    storeCreditTransfers();
+    const QString failing = QStringLiteral("rename ") + core::SprDbPath + QStringLiteral(".pack");
+    files::setStepHook([&failing](const QString& step) { return !step.startsWith(failing); });
+    door.answer({ui::Answer::Ok});
+    EXPECT_FALSE(ClosePeriod(QDate(2008, 12, 31), {&kind("BPln"), &kind("Pln")}));
+    files::setStepHook({});
+    EXPECT_EQ(bplnLeft().size(), 3u);
+    EXPECT_EQ(plnLeft().size(), 4u);
+    const QStringList texts = door.texts();
+    ASSERT_GE(texts.size(), 2) << texts.join(u'|').toStdString();
+    const QString backup = folder.file(QStringLiteral("Tandril.20090115-093005.BAK"));
+    EXPECT_TRUE(texts[1].contains(QStringLiteral("Файлът „%1“ е пакетиран; архивното му копие е "
+                                                 "„%2“.")
+                                      .arg(core::MainDbPath, backup)))
+        << texts[1].toStdString();
+    EXPECT_TRUE(
+        texts[1].contains(QStringLiteral("Файлът „%1“ не е променен.").arg(core::SprDbPath)))
+        << texts[1].toStdString();
+    EXPECT_FALSE(texts[1].contains(storage::nothingChanged())) << texts[1].toStdString();
+}
+
 TEST_F(PeriodClosing, AReportsFileThatCannotBeOpenedActsOnNothing) {
     storeCreditTransfers();
     core::CloseDatabases();

@@ -114,7 +114,7 @@ TEST_F(FrmTransferTest, AnExportOverAFileOnADiskThatRefusesItsRightsWritesItAllT
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                 QFileDevice::ReadGroup | QFileDevice::ReadOther));
     int refused = 0;
-    files::setStepHook([&](const QString& step) {
+    files::setRightsHook([&](const QString& step) {
         if (step == QStringLiteral("rights ") + path) {
             ++refused;
             return false;
@@ -123,7 +123,7 @@ TEST_F(FrmTransferTest, AnExportOverAFileOnADiskThatRefusesItsRightsWritesItAllT
     });
     screen->tick(4)->setChecked(true);
     screen->cmdExport()->click();
-    files::setStepHook({});
+    files::setRightsHook({});
     EXPECT_EQ(refused, 1);
     EXPECT_TRUE(door.messages().empty()) << door.texts().join(u'\n').toStdString();
     EXPECT_EQ(count(4), QStringLiteral(" 3"));
