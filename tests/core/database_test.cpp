@@ -283,8 +283,8 @@ TEST_F(DatabaseFilesTest, PackAndRepairWithoutAReportsFileTakeTheMainFileAndSayS
         core::CloseDatabases();
     }
 
-    // The reports file gone, its backup beside it: the pack packs the main file, then names
-    // the backup; the repair names it too and claims no success.
+    // The reports file gone, its backup beside it: the pack and the repair name the backup
+    // before either file is touched, and claim no success.
     makeBothFiles();
     door.answer({ui::Answer::Ok});
     core::PackDatabases(1);
