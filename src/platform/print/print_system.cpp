@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cups/cups.h>
 #include <functional>
+#include <initializer_list>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -450,14 +451,16 @@ struct JobSeen {
     int documents = 0;
 };
 
-JobSeen seeJob(Connection& connection, int job) {
-    JobSeen seen;
+// The attributes `wanted` of the job, asked of the print system: its answer, or none where
+// there is none or no such job; `reach` says what the question came to (no such job is an
+// answer).
+ipp_t* askJob(Connection& connection, int job, std::initializer_list<const char*> wanted,
+              Reach& reach) {
     if (!connection.arm()) {
-        seen.reach = connection.http() == nullptr && !connection.timedOut() ? Reach::NotRunning
-                                                                            : Reach::NotAnswering;
-        return seen;
+        reach = connection.http() == nullptr && !connection.timedOut() ? Reach::NotRunning
+                                                                       : Reach::NotAnswering;
+        return nullptr;
     }
-    static const char* const wanted[] = {"job-state", "number-of-documents", "job-k-octets"};
     ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
     char uri[HTTP_MAX_URI];
     httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
@@ -466,13 +469,25 @@ JobSeen seeJob(Connection& connection, int job) {
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
                  cupsUser());
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                  int(std::size(wanted)), nullptr, wanted);
+                  int(wanted.size()), nullptr, wanted.begin());
     ipp_t* response = cupsDoRequest(connection.http(), request, "/");
     const ipp_status_t status = cupsLastError();
-    seen.reach = connection.reachOf(status);
+    reach = connection.reachOf(status);
     if (status == IPP_STATUS_ERROR_NOT_FOUND && !connection.timedOut()) {
-        seen.reach = Reach::Answered;
-    } else if (seen.reach == Reach::Answered && response != nullptr) {
+        reach = Reach::Answered;
+    }
+    if (reach != Reach::Answered || failed(status)) {
+        ippDelete(response);
+        return nullptr;
+    }
+    return response;
+}
+
+JobSeen seeJob(Connection& connection, int job) {
+    JobSeen seen;
+    ipp_t* response =
+        askJob(connection, job, {"job-state", "number-of-documents", "job-k-octets"}, seen.reach);
+    if (response != nullptr) {
         seen.exists = true;
         ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
         seen.state = state != nullptr ? ippGetInteger(state, 0) : 0;
@@ -713,55 +728,42 @@ SendAnswer sendPdf(const QueueAnswer& to, const QString& pdfPath, const QString&
 JobNews askJobNow(const QString& server, int job) {
     JobNews news;
     Connection connection(server.toUtf8(), Clock::now() + milliseconds(answerLimit()));
-    if (connection.http() == nullptr) {
-        news.reach = connection.timedOut() ? Reach::NotAnswering : Reach::NotRunning;
+    ipp_t* response = askJob(connection, job,
+                             {"job-state", "job-state-reasons", "job-printer-state-message",
+                              "job-printer-state-reasons"},
+                             news.reach);
+    if (response == nullptr) {
         return news;
     }
-    static const char* const wanted[] = {"job-state", "job-state-reasons",
-                                         "job-printer-state-message", "job-printer-state-reasons"};
-    ipp_t* request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0,
-                     "/jobs/%d", job);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                  int(std::size(wanted)), nullptr, wanted);
-    ipp_t* response = cupsDoRequest(connection.http(), request, "/");
-    const ipp_status_t status = cupsLastError();
-    news.reach = connection.reachOf(status);
-    if (status == IPP_STATUS_ERROR_NOT_FOUND && !connection.timedOut()) {
-        news.reach = Reach::Answered;
-    } else if (news.reach == Reach::Answered && response != nullptr) {
-        news.found = true;
-        ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
-        switch (state != nullptr ? ippGetInteger(state, 0) : IPP_JSTATE_PENDING) {
-        case IPP_JSTATE_PROCESSING:
-            news.state = JobNews::State::Printing;
-            break;
-        case IPP_JSTATE_STOPPED:
-            news.state = JobNews::State::Stopped;
-            break;
-        case IPP_JSTATE_CANCELED:
-            news.state = JobNews::State::Cancelled;
-            break;
-        case IPP_JSTATE_ABORTED:
-            news.state = JobNews::State::Aborted;
-            break;
-        case IPP_JSTATE_COMPLETED:
-            news.state = JobNews::State::Done;
-            break;
-        default:
-            news.state = JobNews::State::Waiting;
-            break;
-        }
-        news.queueStopped =
-            attributeTexts(ippFindAttribute(response, "job-state-reasons", IPP_TAG_ZERO))
-                .contains(QStringLiteral("printer-stopped"));
-        news.reasons =
-            attributeTexts(ippFindAttribute(response, "job-printer-state-reasons", IPP_TAG_ZERO));
-        news.message =
-            attributeText(ippFindAttribute(response, "job-printer-state-message", IPP_TAG_ZERO));
+    news.found = true;
+    ipp_attribute_t* state = ippFindAttribute(response, "job-state", IPP_TAG_ENUM);
+    switch (state != nullptr ? ippGetInteger(state, 0) : IPP_JSTATE_PENDING) {
+    case IPP_JSTATE_PROCESSING:
+        news.state = JobNews::State::Printing;
+        break;
+    case IPP_JSTATE_STOPPED:
+        news.state = JobNews::State::Stopped;
+        break;
+    case IPP_JSTATE_CANCELED:
+        news.state = JobNews::State::Cancelled;
+        break;
+    case IPP_JSTATE_ABORTED:
+        news.state = JobNews::State::Aborted;
+        break;
+    case IPP_JSTATE_COMPLETED:
+        news.state = JobNews::State::Done;
+        break;
+    default:
+        news.state = JobNews::State::Waiting;
+        break;
     }
+    news.queueStopped =
+        attributeTexts(ippFindAttribute(response, "job-state-reasons", IPP_TAG_ZERO))
+            .contains(QStringLiteral("printer-stopped"));
+    news.reasons =
+        attributeTexts(ippFindAttribute(response, "job-printer-state-reasons", IPP_TAG_ZERO));
+    news.message =
+        attributeText(ippFindAttribute(response, "job-printer-state-message", IPP_TAG_ZERO));
     ippDelete(response);
     return news;
 }

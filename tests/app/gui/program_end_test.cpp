@@ -15,33 +15,57 @@
 
 namespace {
 
+// The program's session run as a process of its own, its standard output read as it comes.
+struct Session {
+    explicit Session(const QString& folder, const QProcessEnvironment& environment =
+                                                QProcessEnvironment::systemEnvironment()) {
+        program.setWorkingDirectory(folder);
+        program.setProcessChannelMode(QProcess::SeparateChannels);
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(TANDRIL_PROGRAM_SESSION), {});
+    }
+    // Reads until the session said `line`, within `ms`; false where it did not.
+    bool readUntil(const QByteArray& line, int ms) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!out.contains(line) && program.state() != QProcess::NotRunning &&
+               clock.elapsed() < ms) {
+            program.waitForReadyRead(200);
+            out += program.readAllStandardOutput();
+        }
+        return out.contains(line);
+    }
+    // Waits for the end; true where it came. What the session wrote is in `out` and `err`.
+    bool ended() {
+        const bool ended = program.waitForFinished(15000);
+        out += program.readAllStandardOutput();
+        err = program.readAllStandardError();
+        if (!ended) {
+            program.kill();
+            program.waitForFinished(5000);
+        }
+        return ended;
+    }
+
+    QProcess program;
+    QByteArray out;
+    QByteArray err;
+};
+
 TEST(ProgramEnd, TheProgramEndsWithStatusZeroAfterEveryWindowWasOpenedTypedIntoAndClosed) {
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/tandril-end-XXXXXX"));
     ASSERT_TRUE(folder.isValid());
-    QProcess program;
-    program.setWorkingDirectory(folder.path());
-    program.setProcessChannelMode(QProcess::SeparateChannels);
-    program.start(QStringLiteral(TANDRIL_PROGRAM_SESSION), {});
+    Session session(folder.path());
+    QProcess& program = session.program;
     ASSERT_TRUE(program.waitForStarted(10000)) << program.errorString().toStdString();
 
     // The session itself may take a while on a loaded machine; leaving may not.
-    QByteArray out;
-    QElapsedTimer session;
-    session.start();
-    while (!out.contains("leaving\n") && program.state() != QProcess::NotRunning &&
-           session.elapsed() < 240000) {
-        program.waitForReadyRead(500);
-        out += program.readAllStandardOutput();
-    }
-    ASSERT_TRUE(out.contains("leaving\n")) << out.toStdString() << "\n"
-                                           << program.readAllStandardError().toStdString();
-    const bool ended = program.waitForFinished(15000);
-    out += program.readAllStandardOutput();
-    const QByteArray err = program.readAllStandardError();
-    if (!ended) {
-        program.kill();
-        program.waitForFinished(5000);
-    }
+    ASSERT_TRUE(session.readUntil("leaving\n", 240000))
+        << session.out.toStdString() << "\n"
+        << program.readAllStandardError().toStdString();
+    const bool ended = session.ended();
+    const QByteArray& out = session.out;
+    const QByteArray& err = session.err;
     ASSERT_TRUE(ended) << "still running after the exit's OK\n" << out.toStdString();
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << out.toStdString() << err.toStdString();
     EXPECT_EQ(program.exitCode(), 0) << out.toStdString() << err.toStdString();
@@ -93,43 +117,26 @@ TEST(ProgramEnd, TheProgramEndsAtOnceWhileAJobIsFollowedAndThePrintSystemDoesNot
     ASSERT_TRUE(server.disable(QStringLiteral("Office")));
     QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/tandril-end-XXXXXX"));
     ASSERT_TRUE(folder.isValid());
-    QProcess program;
-    program.setWorkingDirectory(folder.path());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TANDRIL_SESSION_PRINT"), QStringLiteral("1"));
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(TANDRIL_PROGRAM_SESSION), {});
+    Session session(folder.path(), env);
+    QProcess& program = session.program;
     ASSERT_TRUE(program.waitForStarted(10000)) << program.errorString().toStdString();
 
-    QByteArray out;
-    const auto readUntil = [&](const QByteArray& line, int ms) {
-        QElapsedTimer clock;
-        clock.start();
-        while (!out.contains(line) && program.state() != QProcess::NotRunning &&
-               clock.elapsed() < ms) {
-            program.waitForReadyRead(200);
-            out += program.readAllStandardOutput();
-        }
-        return out.contains(line);
-    };
-    ASSERT_TRUE(readUntil("printed\n", 120000))
-        << out.toStdString() << program.readAllStandardError().toStdString();
-    EXPECT_EQ(server.waitingJobs(QStringLiteral("Office")), 1) << out.toStdString();
+    ASSERT_TRUE(session.readUntil("printed\n", 120000))
+        << session.out.toStdString() << program.readAllStandardError().toStdString();
+    EXPECT_EQ(server.waitingJobs(QStringLiteral("Office")), 1) << session.out.toStdString();
     server.freeze();
     QFile leave(QDir(folder.path()).filePath(QStringLiteral("leave")));
     ASSERT_TRUE(leave.open(QIODevice::WriteOnly));
     leave.close();
-    ASSERT_TRUE(readUntil("leaving\n", 60000)) << out.toStdString();
+    ASSERT_TRUE(session.readUntil("leaving\n", 60000)) << session.out.toStdString();
     QElapsedTimer leaving;
     leaving.start();
-    const bool ended = program.waitForFinished(15000);
+    const bool ended = session.ended();
     const qint64 took = leaving.elapsed();
-    out += program.readAllStandardOutput();
-    const QByteArray err = program.readAllStandardError();
-    if (!ended) {
-        program.kill();
-        program.waitForFinished(5000);
-    }
+    const QByteArray& out = session.out;
+    const QByteArray& err = session.err;
     ASSERT_TRUE(ended) << "still running after the exit's OK\n" << out.toStdString();
     // The exit's question is answered, and nothing waits on the print system's limit.
     EXPECT_LT(took, 3500) << out.toStdString();

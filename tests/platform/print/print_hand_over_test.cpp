@@ -5,9 +5,9 @@
 // other dialog of the program is up.
 #include "platform/print/job_follow.h"
 #include "platform/print/page_output.h"
-#include "platform/print/print_layout.h"
 #include "platform/print/print_system.h"
 #include "platform/print/printer_choice.h"
+#include "support/gui/payee_page.h"
 #include "support/gui/print_relay.h"
 #include "support/gui/print_server.h"
 #include "support/gui/widget_helpers.h"
@@ -18,14 +18,6 @@
 
 namespace tandril::print {
 namespace {
-
-PrintPage orderToPrint() {
-    PrintLayout layout;
-    layout.width = 10470;
-    layout.upper = {fixedText("Получател Иван Петров", 600, 600, sans(10))};
-    layout.lowerCopy = {30, 8280, {}};
-    return makePage(layout, cutHeight(Copies::One));
-}
 
 PrinterTarget orderTarget(const QString& printer) {
     PrinterTarget target;
@@ -73,7 +65,7 @@ TEST_F(PrintHandOver, ADocumentLostAfterTheJobIsCreatedIsCancelledAndToldAsNotPr
     test::ScriptedDoor door;
     PrintJob job(orderTarget(officeQueue));
     ASSERT_TRUE(job.ready());
-    EXPECT_FALSE(job.print(orderToPrint()));
+    EXPECT_FALSE(job.print(test::payeePage()));
     EXPECT_TRUE(relay.documentCame());
     EXPECT_EQ(door.texts(), QStringList{QStringLiteral(
                                 "Печатната система не отговаря. Документът не е отпечатан.")});
@@ -92,7 +84,7 @@ TEST_F(PrintHandOver, AWholeDocumentWhoseAnswerIsLateIsToldAsNotKnownNeverAsNotP
     test::ScriptedDoor door;
     PrintJob job(orderTarget({}));
     ASSERT_TRUE(job.ready());
-    EXPECT_FALSE(job.print(orderToPrint()));
+    EXPECT_FALSE(job.print(test::payeePage()));
     EXPECT_EQ(door.texts(),
               QStringList{QStringLiteral(
                   "Печатната система не отговаря: не се знае дали „Платежно нареждане 7“ ще се "
@@ -131,7 +123,7 @@ TEST_F(PrintHandOver, AJobThePrintSystemStopsAfterTakingItIsToldNamingTheDocumen
         {
             PrintJob job(orderTarget(c.queue));
             ASSERT_TRUE(job.ready());
-            EXPECT_TRUE(job.print(orderToPrint()));
+            EXPECT_TRUE(job.print(test::payeePage()));
             EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
         }
         if (c.dialogUp) {

@@ -7,6 +7,7 @@
 #include "platform/print/print_system.h"
 #include "platform/print/printer_choice.h"
 #include "support/gui/painted_window.h"
+#include "support/gui/payee_page.h"
 #include "support/gui/print_relay.h"
 #include "support/gui/print_server.h"
 #include "support/gui/screen_fixture.h"
@@ -31,13 +32,7 @@
 namespace tandril::print {
 namespace {
 
-PrintPage payeePage() {
-    PrintLayout layout;
-    layout.width = 10470;
-    layout.upper = {fixedText("Получател Иван Петров", 600, 600, sans(10))};
-    layout.lowerCopy = {30, 8280, {}};
-    return makePage(layout, cutHeight(Copies::One));
-}
+using test::payeePage;
 
 // The printer choice of the program, restored after the test.
 class PrintSystem : public ::testing::Test {
@@ -389,9 +384,10 @@ TEST_F(PrintSystem, AServerThatStopsWhileAStoppedQueueIsAskedAboutIsToldWithinTh
     EXPECT_LT(window.longestGap(), 1000);
 }
 
-// Every answer of the print server comes most of the limit late: the print ends within a
-// bound of a few limits, the window paints all the while, and the queue is looked up once (the
-// list of printers and what the printer prints on), not again by Qt's print support.
+// Every answer of the print server comes most of the limit late: a report's page height is
+// asked, and a print ends, each within a bound of a few limits while the window paints all the
+// while; the print looks its queue up once (the list of printers and what the printer prints
+// on), not again through Qt's print support.
 TEST_F(PrintSystem, EveryAnswerLateByMostOfTheLimitEndsWithinTheBoundAndTheWindowPaints) {
     test::PrintServer server;
     START_OR_SKIP(server);
@@ -402,9 +398,16 @@ TEST_F(PrintSystem, EveryAnswerLateByMostOfTheLimitEndsWithinTheBoundAndTheWindo
     relay.delayAnswers(1200);
     test::PaintedWindow window;
     ASSERT_TRUE(test::showActive(&window));
+
+    window.watch();
+    const int height = printableHeight(PrinterTarget{});
+    window.stopWatching();
+    // An A4 sheet, 842 points high, less the printer's margins of 18 points each.
+    EXPECT_EQ(height, (842 - 2 * 18) * 20);
+    EXPECT_LT(window.longestGap(), 1000);
+
     const int listed = server.requests(QStringLiteral("CUPS-Get-Printers"));
     const int asked = server.requests(QStringLiteral("Get-Printer-Attributes"));
-
     test::ScriptedDoor door;
     QElapsedTimer clock;
     clock.start();
@@ -416,7 +419,6 @@ TEST_F(PrintSystem, EveryAnswerLateByMostOfTheLimitEndsWithinTheBoundAndTheWindo
     }
     window.stopWatching();
     const qint64 took = clock.elapsed();
-    // One look-up: the list of printers, and what the printer prints on.
     EXPECT_EQ(server.requests(QStringLiteral("CUPS-Get-Printers")) - listed, 1);
     EXPECT_EQ(server.requests(QStringLiteral("Get-Printer-Attributes")) - asked, 1);
     // 4½ limits, and what the program itself takes.
@@ -431,26 +433,6 @@ TEST_F(PrintSystem, EveryAnswerLateByMostOfTheLimitEndsWithinTheBoundAndTheWindo
             << door.texts().front().toStdString();
     }
     EXPECT_GE(window.painted(), 10);
-    EXPECT_LT(window.longestGap(), 1000);
-}
-
-// A report's page height is asked of the printer as a print asks it: off the window's thread,
-// which paints all the while, however late the answers.
-TEST_F(PrintSystem, AReportsPageHeightIsAskedWhileTheWindowPaints) {
-    test::PrintServer server;
-    START_OR_SKIP(server);
-    ASSERT_TRUE(server.addQueue(QStringLiteral("Office"), true));
-    const auto restore = qScopeGuard([limit = answerLimit()] { setAnswerLimit(limit); });
-    setAnswerLimit(2000);
-    test::PrintRelay relay(server.socket());
-    relay.delayAnswers(1200);
-    test::PaintedWindow window;
-    ASSERT_TRUE(test::showActive(&window));
-    window.watch();
-    const int height = printableHeight(PrinterTarget{});
-    window.stopWatching();
-    // An A4 sheet, 842 points high, less the printer's margins of 18 points each.
-    EXPECT_EQ(height, (842 - 2 * 18) * 20);
     EXPECT_LT(window.longestGap(), 1000);
 }
 
