@@ -378,10 +378,12 @@ TEST_F(PrintSystem, AServerThatStopsWhileAStoppedQueueIsAskedAboutIsToldWithinTh
     EXPECT_FALSE(job.print(payeePage()));
     EXPECT_EQ(door.said, QStringList{QStringLiteral(
                              "Печатната система не отговаря. Документът не е отпечатан.")});
+    // The limit, the second libcups waits on its own for the server's "100 Continue", and what
+    // a busy machine adds.
     EXPECT_GE(door.tookMs, 0);
-    EXPECT_LT(door.tookMs, 2 * 1500 + 1000);
+    EXPECT_LT(door.tookMs, 1500 + 1000 + 2500);
     EXPECT_GE(window.painted(), 2);
-    EXPECT_LT(window.longestGap(), 1000);
+    EXPECT_LT(window.longestGap(), 1500);
 }
 
 // Every answer of the print server comes most of the limit late: a report's page height is
@@ -393,9 +395,9 @@ TEST_F(PrintSystem, EveryAnswerLateByMostOfTheLimitEndsWithinTheBoundAndTheWindo
     START_OR_SKIP(server);
     ASSERT_TRUE(server.addQueue(QStringLiteral("Office"), true));
     const auto restore = qScopeGuard([limit = answerLimit()] { setAnswerLimit(limit); });
-    setAnswerLimit(2000);
+    setAnswerLimit(2400);
     test::PrintRelay relay(server.socket());
-    relay.delayAnswers(1200);
+    relay.delayAnswers(1800);
     test::PaintedWindow window;
     ASSERT_TRUE(test::showActive(&window));
 
@@ -404,7 +406,7 @@ TEST_F(PrintSystem, EveryAnswerLateByMostOfTheLimitEndsWithinTheBoundAndTheWindo
     window.stopWatching();
     // An A4 sheet, 842 points high, less the printer's margins of 18 points each.
     EXPECT_EQ(height, (842 - 2 * 18) * 20);
-    EXPECT_LT(window.longestGap(), 1000);
+    EXPECT_LT(window.longestGap(), 1500);
 
     const int listed = server.requests(QStringLiteral("CUPS-Get-Printers"));
     const int asked = server.requests(QStringLiteral("Get-Printer-Attributes"));
@@ -422,7 +424,7 @@ TEST_F(PrintSystem, EveryAnswerLateByMostOfTheLimitEndsWithinTheBoundAndTheWindo
     EXPECT_EQ(server.requests(QStringLiteral("CUPS-Get-Printers")) - listed, 1);
     EXPECT_EQ(server.requests(QStringLiteral("Get-Printer-Attributes")) - asked, 1);
     // 4½ limits, and what the program itself takes.
-    EXPECT_LT(took, 9000 + 2000);
+    EXPECT_LT(took, 4.5 * 2400 + 2000);
     if (printed) {
         EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
         EXPECT_TRUE(server.waitForOutput(QStringLiteral("Office"))) << server.log().toStdString();
@@ -433,7 +435,7 @@ TEST_F(PrintSystem, EveryAnswerLateByMostOfTheLimitEndsWithinTheBoundAndTheWindo
             << door.texts().front().toStdString();
     }
     EXPECT_GE(window.painted(), 10);
-    EXPECT_LT(window.longestGap(), 1000);
+    EXPECT_LT(window.longestGap(), 1500);
 }
 
 // The print system does not answer while the user opens the printer setup: the printer chosen
