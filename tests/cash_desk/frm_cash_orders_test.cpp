@@ -27,16 +27,19 @@
 #include "platform/gui/fonts.h"
 #include "platform/gui/qt_door.h"
 #include "platform/gui/units.h"
+#include "platform/print/printer_choice.h"
 #include "platform/ui/message_door.h"
 #include "reports/frm_del_doc.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -569,6 +572,30 @@ TEST_F(FrmCashOrderTest, TheDateKeyFillsTheBoxAloneAndPrintOffersOneCopy) {
     EXPECT_EQ(caption, QStringLiteral("Печат на документ"));
     EXPECT_EQ(saveKey, QString());
     EXPECT_EQ(saveAsKey, QStringLiteral("Печат"));
+}
+
+// A print is named by the number the order's window shows: the next number of a new order, the
+// order's own number of a stored one (not its place in the table). The PDF file is offered so.
+TEST_F(FrmCashOrderTest, APrintTakesTheNumberTheWindowShows) {
+    const auto restore =
+        qScopeGuard([saved = print::printerChoice()] { print::printerChoice() = saved; });
+    print::printerChoice() = print::PrinterTarget{};
+    print::printerChoice().toPdfFile = true;
+    storePKO(1, 6, QStringLiteral("Иван"));
+    choice = 2; // "Печат"
+    openPKO();
+    ASSERT_EQ(text(*pko, "PKOno"), QStringLiteral("7"));
+    click(*pko, "cmdPrint");
+    pko->close();
+    PKORecord = *PKODocuments().read(1);
+    openPKO();
+    ASSERT_EQ(text(*pko, "PKOno"), QStringLiteral("6"));
+    click(*pko, "cmdPrint");
+    ASSERT_EQ(door.fileRequests().size(), 2u);
+    EXPECT_EQ(QFileInfo(door.fileRequests()[0].suggestedPath).fileName(),
+              QStringLiteral("Приходен Касов Ордер 7.pdf"));
+    EXPECT_EQ(QFileInfo(door.fileRequests()[1].suggestedPath).fileName(),
+              QStringLiteral("Приходен Касов Ордер 6.pdf"));
 }
 
 TEST_F(FrmCashOrderTest, TheMenuItemsOpenTheCashDeskWindows) {

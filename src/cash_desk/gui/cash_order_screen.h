@@ -173,6 +173,7 @@ private:
                                                const CashOrderTraits<R>& t) {
         screen.copyOnlyOnSave = true;
         screen.numberInCaption = false;
+        screen.numberBox = t.numberName;
         screen.printOneCopy = true;
         screen.reportsKey = false;
         screen.commandKeyTwips = 360;

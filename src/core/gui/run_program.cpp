@@ -7,6 +7,7 @@
 #include "platform/gui/qt_door.h"
 #include "platform/gui/qt_translations.h"
 #include "platform/gui/units.h"
+#include "platform/print/print_threads.h"
 #include "platform/print/printer_choice.h"
 
 #include <QApplication>
@@ -30,6 +31,9 @@ int runProgram(QApplication& app) {
         window.show();
         result = app.exec();
     }
+    // A job still followed, or a question the print system never answered, does not hold the
+    // program: such threads get a moment to end, and are left to end on their own after it.
+    print::leavePrintSystem(300);
     ReleaseDataFolder();
     return result;
 }

@@ -76,6 +76,10 @@ LongRun::~LongRun() {
     }
 }
 
+bool inLongRun() {
+    return runs().depth > 0;
+}
+
 void putOff(QObject& context, std::function<void()> call) {
     Runs& r = runs();
     const std::uint64_t order = r.nextOrder++;

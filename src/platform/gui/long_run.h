@@ -23,6 +23,9 @@ public:
     LongRun& operator=(const LongRun&) = delete;
 };
 
+// True while a LongRun lives.
+bool inLongRun();
+
 // Runs `call` once the program's loop takes its next turn outside a long run, while `context`
 // lives; calls put off so run in the order they were put off.
 void putOff(QObject& context, std::function<void()> call);

@@ -1,9 +1,11 @@
 #include "platform/print/page_output.h"
 
 #include "platform/files.h"
+#include "platform/print/job_follow.h"
 #include "platform/print/page_painter.h"
 #include "platform/print/print_system.h"
 #include "platform/print/printer_choice.h"
+#include "platform/print/state_words.h"
 #include "platform/ui/message_door.h"
 
 #include <QDir>
@@ -12,8 +14,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <cmath>
@@ -42,10 +42,30 @@ void tellNotRunning(const QString& printer) {
             .arg(printer));
 }
 
+// A job handed over that the print system may hold whole: the user looks at the queue before
+// printing again, which could give two copies of a payment order.
+void tellUnknown(const QString& document, const QString& printer, const SendAnswer& answer) {
+    const QString look = QStringLiteral(" Вижте опашката на принтера, преди да го отпечатате "
+                                        "отново.");
+    if (answer.reach == Reach::NotAnswering) {
+        ui::message(QStringLiteral("Печатната система не отговаря: не се знае дали „%1“ ще се "
+                                   "отпечата на принтера „%2“.")
+                            .arg(document, printer) +
+                        look,
+                    ui::Buttons::Ok, ui::Icon::Warning);
+        return;
+    }
+    const QString cause =
+        answer.error.trimmed().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(answer.error);
+    ui::message(QStringLiteral("Печатната система не потвърди дали „%1“ ще се отпечата на "
+                               "принтера „%2“%3.")
+                        .arg(document, printer, cause) +
+                    look,
+                ui::Buttons::Ok, ui::Icon::Warning);
+}
+
 void tellRefusing(const Queue& queue) {
-    const QString why = queue.stateMessage.trimmed().isEmpty()
-                            ? QString()
-                            : QStringLiteral(" (%1)").arg(queue.stateMessage.trimmed());
+    const QString why = stateWords(queue.stateReasons, queue.stateMessage);
     tellNotPrinted(
         QStringLiteral("Принтерът „%1“ не приема документи за печат%2.").arg(queue.name, why));
 }
@@ -55,9 +75,7 @@ void tellRefusing(const Queue& queue) {
 bool sendsToStoppedQueue(const Queue& queue) {
     const QString send = QStringLiteral("Изпрати на опашката");
     const QString dont = QStringLiteral("Не печатай");
-    const QString why = queue.stateMessage.trimmed().isEmpty()
-                            ? QString()
-                            : QStringLiteral(" (%1)").arg(queue.stateMessage.trimmed());
+    const QString why = stateWords(queue.stateReasons, queue.stateMessage);
     const QString text =
         QStringLiteral("Принтерът „%1“ е спрян%2.\n\nДокументът ще чака на опашката и ще се "
                        "отпечата, когато принтерът бъде пуснат отново.\n\n%3 – документът "
@@ -69,15 +87,15 @@ bool sendsToStoppedQueue(const Queue& queue) {
 // The queue a job goes to, asked of the print system: nothing when the job cannot go there
 // (the user has been told why); a queue not found when there is none and a PDF file is to be
 // offered under `fileTitle`. A chosen printer that is gone is told, and the default is used.
-std::optional<QueueAnswer> readyQueue(const QString& chosen, QString& fileTitle) {
-    QueueAnswer answer = askQueue(chosen);
-    if (answer.reach == Reach::Answered && !answer.found && !chosen.isEmpty()) {
+std::optional<QueueAnswer> readyQueue(const QString& chosen, QString& fileTitle,
+                                      PrintPatience& patience) {
+    QueueAnswer answer = askQueue(chosen, patience);
+    if (answer.reach == Reach::Answered && answer.askedIsGone) {
         ui::message(QStringLiteral("Избраният принтер „%1“ вече не е инсталиран. Документът "
                                    "отива към принтера по подразбиране.")
                         .arg(chosen),
                     ui::Buttons::Ok, ui::Icon::Information);
         forgetPrinter(chosen);
-        answer = askQueue({});
     }
     switch (answer.reach) {
     case Reach::NotAnswering:
@@ -111,24 +129,18 @@ std::optional<QueueAnswer> readyQueue(const QString& chosen, QString& fileTitle)
     return answer;
 }
 
-// The printable A4 sheet of the queue's printer in the orientation, and the printer's
-// resolution; a PDF's A4 sheet where Qt does not know the printer.
-QPageLayout sheetOf(const QString& queue, QPageLayout::Orientation orientation, int* resolution) {
-    std::unique_ptr<QPrinter> device;
-    const QPrinterInfo info = queue.isEmpty() ? QPrinterInfo() : QPrinterInfo::printerInfo(queue);
-    if (!info.isNull()) {
-        device = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    } else {
-        device = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        device->setOutputFormat(QPrinter::PdfFormat);
-    }
-    device->setPageSize(QPageSize(QPageSize::A4));
-    device->setPageOrientation(orientation);
-    if (resolution != nullptr) {
-        *resolution = device->resolution();
-    }
-    return device->pageLayout();
+// The PDF a job is drawn into: fine enough for any printer, whatever its own resolution.
+constexpr int drawingResolution = 1200;
+// The resolution taken for a printer that does not tell its own.
+constexpr int unknownPrinterResolution = 1200;
+
+// An A4 sheet in the orientation: with the printer's margins, or, for a PDF file, those of a
+// PDF of Qt's own.
+QPageLayout a4Sheet(QPageLayout::Orientation orientation, const QMarginsF& margins) {
+    return QPageLayout(QPageSize(QPageSize::A4), orientation, margins, QPageLayout::Point);
 }
+
+const QMarginsF pdfMargins(10, 10, 10, 10);
 
 // The keys of the question before a print that cannot show every value whole.
 const QString printAnyway = QStringLiteral("Печатай");
@@ -206,12 +218,14 @@ PrintJob::PrintJob(const PrinterTarget& target) {
     if (file.isEmpty()) {
         QString fileTitle = QStringLiteral("Печат във файл (PDF)");
         if (!target.toPdfFile) {
-            const std::optional<QueueAnswer> queue = readyQueue(target.printerName, fileTitle);
+            m_patience = std::make_unique<PrintPatience>();
+            const std::optional<QueueAnswer> queue =
+                readyQueue(target.printerName, fileTitle, *m_patience);
             if (!queue) {
                 return;
             }
             if (queue->found) {
-                openQueue(queue->queue.name, target);
+                openQueue(*queue, target);
                 return;
             }
         }
@@ -226,15 +240,10 @@ PrintJob::PrintJob(const PrinterTarget& target) {
     if (!openSpool(file)) {
         return;
     }
-    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    m_printer->setOutputFormat(QPrinter::PdfFormat);
-    m_printer->setOutputFileName(m_spool->fileName());
-    m_printer->setPageSize(QPageSize(QPageSize::A4));
-    m_printer->setCreator(QStringLiteral("Тандрил"));
     m_printerName = file;
     m_outputFile = file;
-    m_printer->setPageOrientation(target.orientation);
-    m_printer->setDocName(target.documentName);
+    m_printerResolution = drawingResolution;
+    openWriter(a4Sheet(target.orientation, pdfMargins), target.documentName);
 }
 
 // The page is drawn into a PDF file laid out as the printer's A4 sheet (its margins and
@@ -252,34 +261,33 @@ bool PrintJob::openSpool(const QString& name) {
     return true;
 }
 
-void PrintJob::openQueue(const QString& queue, const PrinterTarget& target) {
-    if (!openSpool(queue)) {
+// A PDF writer, not Qt's printer: Qt's printer asks the print system for its printers on the
+// window's thread, with no limit on the wait.
+void PrintJob::openWriter(const QPageLayout& sheet, const QString& documentName) {
+    m_writer = std::make_unique<QPdfWriter>(m_spool->fileName());
+    m_writer->setResolution(drawingResolution);
+    m_writer->setPageLayout(sheet);
+    m_writer->setCreator(QStringLiteral("Тандрил"));
+    m_writer->setTitle(documentName);
+}
+
+void PrintJob::openQueue(const QueueAnswer& queue, const PrinterTarget& target) {
+    if (!openSpool(queue.queue.name)) {
         return;
     }
-    int resolution = 0;
-    const QPageLayout layout = sheetOf(queue, target.orientation, &resolution);
-    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    m_printer->setOutputFormat(QPrinter::PdfFormat);
-    m_printer->setOutputFileName(m_spool->fileName());
-    m_printer->setPageLayout(layout);
-    if (resolution > 0) {
-        m_printer->setResolution(resolution);
-    }
-    m_printer->setCreator(QStringLiteral("Тандрил"));
-    m_printer->setDocName(target.documentName);
-    m_printerName = queue;
-    m_queue = queue;
+    m_queue = std::make_unique<QueueAnswer>(queue);
+    m_queueStopped = queue.queue.state == QueueState::Stopped;
+    m_printerName = queue.queue.name;
     m_documentName = target.documentName;
+    m_printerResolution =
+        queue.sheet.resolution > 0 ? queue.sheet.resolution : unknownPrinterResolution;
+    openWriter(a4Sheet(target.orientation, queue.sheet.margins), target.documentName);
 }
 
 PrintJob::~PrintJob() = default;
 
 double PrintJob::twipsPerPixel() const {
-    if (!m_printer) {
-        return 0;
-    }
-    const int dpi = m_printer->resolution();
-    return dpi > 0 ? 1440.0 / dpi : 0;
+    return m_writer && m_printerResolution > 0 ? 1440.0 / m_printerResolution : 0;
 }
 
 bool PrintJob::print(const PrintPage& page) {
@@ -287,27 +295,24 @@ bool PrintJob::print(const PrintPage& page) {
 }
 
 bool PrintJob::print(const std::vector<PrintPage>& pages) {
-    if (!m_printer || pages.empty() || !printsDespiteValuesNotWhole(pages)) {
+    if (!m_writer || pages.empty() || !printsDespiteValuesNotWhole(pages)) {
         return false;
     }
-    m_printer->setFullPage(false);
-    m_printer->setPageOrientation(
-        orientationOf(pages.front(), m_printer->pageLayout().orientation()));
+    m_writer->setPageOrientation(
+        orientationOf(pages.front(), m_writer->pageLayout().orientation()));
     QPainter painter;
-    if (!painter.begin(m_printer.get())) {
+    if (!painter.begin(m_writer.get())) {
         tellJobFailed(m_printerName);
         return false;
     }
     bool fed = true;
     for (std::size_t i = 0; i < pages.size() && fed; ++i) {
         if (i > 0) {
-            fed = m_printer->newPage();
+            fed = m_writer->newPage();
         }
-        drawPage(painter, pages[i], m_printer->resolution(), m_printer->resolution());
+        drawPage(painter, pages[i], m_writer->resolution(), m_writer->resolution());
     }
-    const bool ended = painter.end() && fed;
-    if (!ended || m_printer->printerState() == QPrinter::Error ||
-        m_printer->printerState() == QPrinter::Aborted) {
+    if (!painter.end() || !fed) {
         tellJobFailed(m_printerName);
         return false;
     }
@@ -320,7 +325,7 @@ bool PrintJob::print(const std::vector<PrintPage>& pages) {
         return false;
     }
     drawn.close();
-    return m_queue.isEmpty() ? putInFile() : sendToQueue();
+    return m_queue ? sendToQueue() : putInFile();
 }
 
 bool PrintJob::putInFile() {
@@ -337,34 +342,41 @@ bool PrintJob::putInFile() {
 bool PrintJob::sendToQueue() {
     const QString title =
         m_documentName.trimmed().isEmpty() ? QStringLiteral("Тандрил") : m_documentName;
-    const SendAnswer answer = sendPdf(m_queue, m_spool->fileName(), title);
-    if (answer.taken) {
+    const SendAnswer answer = sendPdf(*m_queue, m_spool->fileName(), title, *m_patience);
+    switch (answer.outcome) {
+    case JobOutcome::Taken:
+        followJob({answer.server, m_printerName, answer.job, title, m_queueStopped});
         return true;
+    case JobOutcome::Unknown:
+        tellUnknown(title, m_printerName, answer);
+        return false;
+    case JobOutcome::NotPrinted:
+        break;
     }
     if (answer.refused) {
-        tellRefusing(Queue{m_queue, {}, QueueState::Refusing, {}});
+        tellRefusing(answer.queue);
     } else if (answer.reach == Reach::NotAnswering) {
         tellNotPrinted(notAnswering);
     } else if (answer.reach == Reach::NotRunning) {
-        tellNotRunning(m_queue);
+        tellNotRunning(m_printerName);
     } else {
-        tellJobFailed(m_queue, answer.error);
+        tellJobFailed(m_printerName, answer.error);
     }
     return false;
 }
 
 int printableHeight(const PrinterTarget& target) {
-    QString queue;
+    QPageLayout sheet = a4Sheet(target.orientation, pdfMargins);
     if (target.outputFile.isEmpty() && !target.toPdfFile) {
         // Asked without a word: the print itself tells what stands in its way.
-        const QueueAnswer answer = askQueue(target.printerName);
-        if (!answer.found) {
+        PrintPatience patience;
+        const QueueAnswer answer = askQueue(target.printerName, patience);
+        if (answer.reach != Reach::Answered || !answer.found) {
             return 0;
         }
-        queue = answer.queue.name;
+        sheet = a4Sheet(target.orientation, answer.sheet.margins);
     }
-    const double points =
-        sheetOf(queue, target.orientation, nullptr).paintRect(QPageLayout::Point).height();
+    const double points = sheet.paintRect(QPageLayout::Point).height();
     return int(std::lround(points * twipsPerPoint));
 }
 

@@ -10,10 +10,13 @@
 #include <memory>
 #include <vector>
 
-class QPrinter;
+class QPdfWriter;
 class QTemporaryFile;
 
 namespace tandril::print {
+
+struct QueueAnswer;
+class PrintPatience;
 
 // The printer a print goes to, as printer setup left it.
 struct PrinterTarget {
@@ -32,12 +35,13 @@ struct PrinterTarget {
 // (a name of no letters is "Документ"), and ".pdf".
 QString PdfFileNameOf(const QString& documentName);
 
-// One print job of one page. Opening it asks the print system for the printer and whether it
-// takes jobs: a printer that refuses them, a print system that does not run or does not answer,
-// is told and the job is not ready; a stopped printer is asked about. A job to a PDF file, and a
-// job on a machine with no printer at all, asks for the file's name; when the user gives none,
-// the job is not ready, silently, as after any Cancel. A job that is not ready prints nothing.
-// The colour rule needs the printer's resolution before the page is filled, hence the two steps.
+// One print job of one page. Opening it asks the print system, once, for the printer, whether
+// it takes jobs and what it prints on: a printer that refuses them, a print system that does not
+// run or does not answer, is told and the job is not ready; a stopped printer is asked about. A
+// job to a PDF file, and a job on a machine with no printer at all, asks for the file's name;
+// when the user gives none, the job is not ready, silently, as after any Cancel. A job that is
+// not ready prints nothing. The colour rule needs the printer's resolution before the page is
+// filled, hence the two steps. Nothing of it waits on the print system on the window's thread.
 class PrintJob {
 public:
     explicit PrintJob(const PrinterTarget& target);
@@ -45,28 +49,35 @@ public:
     PrintJob(const PrintJob&) = delete;
     PrintJob& operator=(const PrintJob&) = delete;
 
-    bool ready() const { return m_printer != nullptr; }
+    bool ready() const { return m_writer != nullptr; }
     // Horizontal twips per printer dot (0 when not ready).
     double twipsPerPixel() const;
     // Prints the page from the top-left corner of the printable area and ends the job; a job
-    // that fails, or that the print system does not take, is reported to the user. Returns
-    // whether the page went out.
+    // that fails, or that the print system does not take, is reported to the user, and one
+    // handed over is followed until the print system has done it. Returns whether the page went
+    // out.
     bool print(const PrintPage& page);
     // As print(), for pages of one job, each on a sheet of its own.
     bool print(const std::vector<PrintPage>& pages);
 
 private:
-    void openQueue(const QString& queue, const PrinterTarget& target);
+    void openQueue(const QueueAnswer& queue, const PrinterTarget& target);
     bool openSpool(const QString& name);
+    void openWriter(const QPageLayout& sheet, const QString& documentName);
     bool sendToQueue();
     bool putInFile();
 
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPdfWriter> m_writer;
+    // The printer's own resolution, for the colour rule; the page is drawn finer where it is.
+    int m_printerResolution = 0;
     QString m_printerName;
-    // A job to a printer: the queue; to a PDF file: the file.
-    QString m_queue;
     QString m_outputFile;
     QString m_documentName;
+    // A job to a printer: the destination asked about, and what is left of the print's
+    // patience with the print system.
+    std::unique_ptr<QueueAnswer> m_queue;
+    std::unique_ptr<PrintPatience> m_patience;
+    bool m_queueStopped = false;
     // Every job is drawn into a file of its own first, checked whole, and only then handed to
     // the queue or put in the user's file in one replace: a write that fails halfway (a full
     // disk) is told, never sent or left as a cut PDF under the user's name.
@@ -74,7 +85,8 @@ private:
 };
 
 // The printable height of a sheet of the target, in twips, in the target's orientation (an A4
-// sheet for a PDF file); 0 when there is no printer to ask.
+// sheet for a PDF file); 0 when there is no printer to ask. Asked of the print system as a print
+// asks it, off the window's thread, without a word to the user.
 int printableHeight(const PrinterTarget& target);
 
 // The page as a PDF of one A4 sheet (the page at the sheet's top-left corner); false when the

@@ -19,7 +19,7 @@ namespace tandril::print {
 
 namespace {
 
-// The program's own settings file (~/.config/Tandril/Tandril.conf), apart from Qt's.
+// The program's own settings file (~/.config/Tandril/Tandril.ini), apart from Qt's.
 QSettings ownSettings() {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tandril"),
                      QStringLiteral("Tandril"));
@@ -47,6 +47,7 @@ void keepChoice(const PrinterTarget& chosen) {
 }
 
 const QString pdfEntry = QStringLiteral("Печат във файл (PDF)");
+const QString notChecked = QStringLiteral("не е проверен");
 
 QString entryText(const Queue& queue, bool isDefault) {
     QStringList notes;
@@ -112,11 +113,22 @@ public:
         for (const Queue& queue : list.queues) {
             m_printers->addItem(entryText(queue, queue.name == list.defaultName), queue.name);
         }
-        // A printer chosen before stays offered while the print system cannot list it.
-        if (list.reach != Reach::Answered && !current.printerName.isEmpty()) {
-            m_printers->addItem(current.printerName, current.printerName);
+        // The printer chosen before stays offered while the print system cannot list the
+        // printers, and Enter keeps it: marked as not checked, since no one knows whether it
+        // is still there.
+        if (list.reach != Reach::Answered && !current.toPdfFile) {
+            m_printers->addItem(
+                current.printerName.isEmpty()
+                    ? QStringLiteral("Принтерът по подразбиране (%1)").arg(notChecked)
+                    : QStringLiteral("%1 (%2)").arg(current.printerName, notChecked),
+                current.printerName);
         }
-        m_printers->addItem(pdfEntry, QString());
+        m_printers->addItem(pdfEntry, QVariant());
+        // An entry longer than that (a printer not checked) is shown whole too.
+        for (int i = 0; i < m_printers->count(); ++i) {
+            m_printers->setMinimumContentsLength(
+                std::max(m_printers->minimumContentsLength(), int(m_printers->itemText(i).size())));
+        }
         const QString note = reachNote(list, current.printerName);
         if (!note.isEmpty()) {
             auto* said = new QLabel(note, this);
@@ -144,7 +156,9 @@ public:
         (current.orientation == QPageLayout::Landscape ? m_landscape : m_portrait)
             ->setChecked(true);
         int preset = m_printers->count() - 1;
-        if (!current.toPdfFile) {
+        if (!current.toPdfFile && list.reach != Reach::Answered) {
+            preset = 0;
+        } else if (!current.toPdfFile) {
             const QString wanted =
                 current.printerName.isEmpty() ? list.defaultName : current.printerName;
             const int found = wanted.isEmpty() ? -1 : m_printers->findData(wanted);

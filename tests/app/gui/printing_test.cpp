@@ -1,6 +1,7 @@
 // Printing as the user meets it, through a print system the test starts itself: the printer
-// picked in the menu's printer setup takes the next print of a window, and a print server that
-// stops answering is told within the limit while the window keeps painting.
+// picked in the menu's printer setup takes the next print of a window, a print server that
+// stops answering is told within the limit while the window keeps painting, and a job the print
+// system stops later is told after its window was closed.
 #include "core/gui/main_window.h"
 #include "core/startup.h"
 #include "platform/print/print_system.h"
@@ -132,6 +133,33 @@ TEST_F(Printing, ThePrinterPickedInTheMenuPrintsAndAHungServerIsToldWhileTheWind
     EXPECT_GE(paintings.count, 2);
     server.thaw();
     print::setAnswerLimit(limit);
+}
+
+// The print system takes the paragraph list and then stops the job (its printer's filter
+// fails); the user has closed the list meanwhile. The message comes all the same, naming the
+// list and the printer.
+TEST_F(Printing, AJobThePrintSystemStopsIsToldAfterItsWindowWasClosed) {
+    if (!test::PrintServer::installed()) {
+        GTEST_SKIP() << "cupsd is not installed (scripts/install-deps.sh installs cups-daemon)";
+    }
+    test::PrintServer server;
+    ASSERT_TRUE(server.start());
+    ASSERT_TRUE(
+        server.addQueue(QStringLiteral("Office"), true, test::PrintServer::Fault::FailingFilter));
+    reference::frmParagraf* list = openParagraphList();
+    ASSERT_NE(list, nullptr);
+    const QString document = list->windowTitle();
+    test::ScriptedDoor door;
+    QTest::mouseClick(list->key(QStringLiteral("cmdPrint")), Qt::LeftButton);
+    EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+    list->close();
+    ASSERT_TRUE(QTest::qWaitFor([&door] { return !door.texts().isEmpty(); }, 20000))
+        << server.log().toStdString();
+    EXPECT_EQ(door.texts(), QStringList{QStringLiteral("Печатът на „%1“ на принтера „Office“ спря "
+                                                       "(филтърът на печатната система не можа "
+                                                       "да обработи документа). Документът чака "
+                                                       "на опашката на принтера.")
+                                            .arg(document)});
 }
 
 } // namespace

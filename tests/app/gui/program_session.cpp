@@ -6,6 +6,10 @@
 // returns and what the statics do at their end: the test that runs this process reads its
 // status. Every message box and modal window is answered as a user would answer it, and its
 // text written to the standard output, so that a run that stops shows where.
+// With TANDRIL_SESSION_PRINT set, the session prints the paragraph list instead, sent to the
+// print system's stopped default queue to wait there, and leaves once the test has stopped the
+// print system dead (a file "leave" in the current folder says so): the job is still followed,
+// its follower waiting on a print system that does not answer.
 #include "app/gui/windows.h"
 #include "app/kinds.h"
 #include "core/gui/run_program.h"
@@ -17,6 +21,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -134,6 +139,13 @@ private:
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             say(QStringLiteral("message: ") +
                 box->text().replace(u'\n', u'|').replace(u'\r', u' '));
+            // A stopped printer: the document is left to wait on its queue.
+            for (QAbstractButton* key : box->buttons()) {
+                if (key->text() == QStringLiteral("Изпрати на опашката")) {
+                    QTest::mouseClick(key, Qt::LeftButton);
+                    return;
+                }
+            }
             // The deletion is cancelled, and so is the first exit question that names typing;
             // every other question gets its default key (the exit question's is OK).
             const bool exitOverTyping = box->text().contains(QStringLiteral("Изход ?")) &&
@@ -350,6 +362,27 @@ void playSession(User& user) {
     chooseMenuItem(QStringLiteral("mnuExit"));
 }
 
+void playPrintSession() {
+    if (!QTest::qWaitFor([] { return mainWindow() != nullptr; })) {
+        giveUp(QStringLiteral("no main window"));
+    }
+    static_cast<void>(QTest::qWaitForWindowExposed(mainWindow()));
+    QWidget* list = open(QStringLiteral("mnuParagraf"));
+    auto* print =
+        list != nullptr ? list->findChild<QAbstractButton*>(QStringLiteral("cmdPrint")) : nullptr;
+    if (print == nullptr) {
+        giveUp(QStringLiteral("no paragraph list to print"));
+    }
+    QTest::mouseClick(print, Qt::LeftButton);
+    say(QStringLiteral("printed"));
+    if (!QTest::qWaitFor([] { return QFileInfo::exists(QStringLiteral("leave")); }, 120000)) {
+        giveUp(QStringLiteral("no word to leave"));
+    }
+    close(list, Closing::CloseKey);
+    say(QStringLiteral("leaving"));
+    chooseMenuItem(QStringLiteral("mnuExit"));
+}
+
 } // namespace
 
 // The same calls in the same order as the program's main, and the session put into its loop.
@@ -358,6 +391,12 @@ int main(int argc, char** argv) {
     tandril::RegisterKinds();
     tandril::RegisterWindows();
     User user;
-    QTimer::singleShot(0, &app, [&user] { playSession(user); });
+    QTimer::singleShot(0, &app, [&user] {
+        if (qEnvironmentVariableIsSet("TANDRIL_SESSION_PRINT")) {
+            playPrintSession();
+        } else {
+            playSession(user);
+        }
+    });
     return tandril::core::runProgram(app);
 }

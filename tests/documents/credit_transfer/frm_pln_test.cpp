@@ -294,6 +294,20 @@ TEST_F(FrmPlnTest, PrintToAFileOffersTheOrdersNameInTheFolderChosenLast) {
     print::printerChoice() = saved;
 }
 
+// An order not stored yet has no number of its own: its print is named by its kind alone, never
+// "0".
+TEST_F(FrmPlnTest, AnOrderNotStoredYetIsPrintedUnderItsKindAlone) {
+    const print::PrinterTarget saved = print::printerChoice();
+    print::printerChoice() = print::PrinterTarget{};
+    print::printerChoice().toPdfFile = true;
+    choice = 2; // one copy
+    QTest::mouseClick(screen->key(QStringLiteral("cmdPrint")), Qt::LeftButton);
+    ASSERT_EQ(door.fileRequests().size(), 1u);
+    EXPECT_EQ(QFileInfo(door.fileRequests()[0].suggestedPath).fileName(),
+              QStringLiteral("Преводно нареждане за кредитен превод.pdf"));
+    print::printerChoice() = saved;
+}
+
 TEST_F(FrmPlnTest, EnterWalksTheBoxesAndWrapsFromTheLastToTheFirst) {
     const std::vector<std::pair<const char*, const char*>> steps{
         {"Grad", "pDate"}, {"pDate", "Poluchatel"}, {"workDate", "DoBanka"}, {"BICp", "Bankap"}};

@@ -6,6 +6,9 @@
 #include "platform/print/print_layout.h"
 #include "platform/print/print_system.h"
 #include "platform/print/printer_choice.h"
+#include "support/gui/painted_window.h"
+#include "support/gui/payee_page.h"
+#include "support/gui/print_relay.h"
 #include "support/gui/print_server.h"
 #include "support/gui/screen_fixture.h"
 #include "support/gui/widget_helpers.h"
@@ -18,22 +21,18 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <thread>
 
 namespace tandril::print {
 namespace {
 
-PrintPage payeePage() {
-    PrintLayout layout;
-    layout.width = 10470;
-    layout.upper = {fixedText("Получател Иван Петров", 600, 600, sans(10))};
-    layout.lowerCopy = {30, 8280, {}};
-    return makePage(layout, cutHeight(Copies::One));
-}
+using test::payeePage;
 
 // The printer choice of the program, restored after the test.
 class PrintSystem : public ::testing::Test {
@@ -222,8 +221,10 @@ TEST_F(PrintSystem, AJobThePrintSystemRefusesOnceSentIsTold) {
     PrintJob job(PrinterTarget{office, QPageLayout::Portrait, {}});
     ASSERT_TRUE(job.ready());
     EXPECT_FALSE(job.print(payeePage()));
+    // The administrator's reason is told as at the check before the job.
     EXPECT_EQ(door.said, QStringList{QStringLiteral("Принтерът „Office“ не приема документи за "
-                                                    "печат. Документът не е отпечатан.")});
+                                                    "печат (в ремонт). Документът не е "
+                                                    "отпечатан.")});
     EXPECT_EQ(server.waitingJobs(office), 0);
 }
 
@@ -311,6 +312,160 @@ TEST_F(PrintSystem, AServerThatDoesNotAnswerIsToldWithinTheLimitWhileTheWindowPa
                                    "бъдат показани."));
     server.thaw();
     setAnswerLimit(limit);
+}
+
+// The queue is stopped, and while the user answers its question the print server stops dead
+// (SIGSTOP): "Изпрати на опашката" hands the job over without asking the server anything on the
+// window's thread, and the user is told within the limit while the window keeps painting.
+TEST_F(PrintSystem, AServerThatStopsWhileAStoppedQueueIsAskedAboutIsToldWithinTheLimit) {
+    test::PrintServer server;
+    START_OR_SKIP(server);
+    ASSERT_TRUE(server.addQueue(QStringLiteral("Office"), true));
+    ASSERT_TRUE(server.disable(QStringLiteral("Office")));
+    const auto restore = qScopeGuard([limit = answerLimit()] { setAnswerLimit(limit); });
+    setAnswerLimit(1500);
+    test::PaintedWindow window;
+    ASSERT_TRUE(test::showActive(&window));
+
+    // The server answers again after a while in any case, so that a window's thread that
+    // waits on it is not held for ever.
+    std::atomic<bool> done{false};
+    std::thread thaw([&server, &done] {
+        for (int i = 0; i < 400 && !done; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        server.thaw();
+    });
+    const auto joinThaw = qScopeGuard([&] {
+        done = true;
+        thaw.join();
+    });
+
+    class FreezingMeanwhile final : public ui::Door {
+    public:
+        FreezingMeanwhile(test::PrintServer& server, test::PaintedWindow& window)
+            : m_server(server), m_window(window) {
+            ui::setDoor(this);
+        }
+        ~FreezingMeanwhile() override { ui::setDoor(nullptr); }
+        ui::Answer ask(const ui::Message& message) override {
+            said << message.text;
+            tookMs = clock.elapsed();
+            m_window.stopWatching();
+            return ui::defaultAnswer(message);
+        }
+        int choose(const ui::Choice& choice) override {
+            m_server.freeze();
+            clock.start();
+            m_window.watch();
+            return int(choice.keys.indexOf(QStringLiteral("Изпрати на опашката")));
+        }
+        std::optional<QString> input(const ui::InputRequest&) override { return std::nullopt; }
+        std::optional<QString> saveFileName(const ui::FileRequest&) override {
+            return std::nullopt;
+        }
+        QStringList said;
+        QElapsedTimer clock;
+        qint64 tookMs = -1;
+
+    private:
+        test::PrintServer& m_server;
+        test::PaintedWindow& m_window;
+    } door(server, window);
+
+    PrintJob job(printerChoiceFor(QStringLiteral("Платежно нареждане"), QStringLiteral("7")));
+    ASSERT_TRUE(job.ready());
+    EXPECT_FALSE(job.print(payeePage()));
+    EXPECT_EQ(door.said, QStringList{QStringLiteral(
+                             "Печатната система не отговаря. Документът не е отпечатан.")});
+    // The limit, the second libcups waits on its own for the server's "100 Continue", and what
+    // a busy machine adds.
+    EXPECT_GE(door.tookMs, 0);
+    EXPECT_LT(door.tookMs, 1500 + 1000 + 2500);
+    EXPECT_GE(window.painted(), 2);
+    EXPECT_LT(window.longestGap(), 1500);
+}
+
+// Every answer of the print server comes most of the limit late: a report's page height is
+// asked, and a print ends, each within a bound of a few limits while the window paints all the
+// while; the print looks its queue up once (the list of printers and what the printer prints
+// on), not again through Qt's print support.
+TEST_F(PrintSystem, EveryAnswerLateByMostOfTheLimitEndsWithinTheBoundAndTheWindowPaints) {
+    test::PrintServer server;
+    START_OR_SKIP(server);
+    ASSERT_TRUE(server.addQueue(QStringLiteral("Office"), true));
+    const auto restore = qScopeGuard([limit = answerLimit()] { setAnswerLimit(limit); });
+    setAnswerLimit(2400);
+    test::PrintRelay relay(server.socket());
+    relay.delayAnswers(1800);
+    test::PaintedWindow window;
+    ASSERT_TRUE(test::showActive(&window));
+
+    window.watch();
+    const int height = printableHeight(PrinterTarget{});
+    window.stopWatching();
+    // An A4 sheet, 842 points high, less the printer's margins of 18 points each.
+    EXPECT_EQ(height, (842 - 2 * 18) * 20);
+    EXPECT_LT(window.longestGap(), 1500);
+
+    const int listed = server.requests(QStringLiteral("CUPS-Get-Printers"));
+    const int asked = server.requests(QStringLiteral("Get-Printer-Attributes"));
+    test::ScriptedDoor door;
+    QElapsedTimer clock;
+    clock.start();
+    window.watch();
+    bool printed = false;
+    {
+        PrintJob job(PrinterTarget{});
+        printed = job.ready() && job.print(payeePage());
+    }
+    window.stopWatching();
+    const qint64 took = clock.elapsed();
+    EXPECT_EQ(server.requests(QStringLiteral("CUPS-Get-Printers")) - listed, 1);
+    EXPECT_EQ(server.requests(QStringLiteral("Get-Printer-Attributes")) - asked, 1);
+    // 4½ limits, and what the program itself takes.
+    EXPECT_LT(took, 4.5 * 2400 + 2000);
+    if (printed) {
+        EXPECT_TRUE(door.texts().isEmpty()) << door.texts().join(u'|').toStdString();
+        EXPECT_TRUE(server.waitForOutput(QStringLiteral("Office"))) << server.log().toStdString();
+    } else {
+        ASSERT_EQ(door.texts().size(), 1);
+        EXPECT_TRUE(door.texts().front().startsWith(QStringLiteral("Печатната система не "
+                                                                   "отговаря")))
+            << door.texts().front().toStdString();
+    }
+    EXPECT_GE(window.painted(), 10);
+    EXPECT_LT(window.longestGap(), 1500);
+}
+
+// The print system does not answer while the user opens the printer setup: the printer chosen
+// before, the system's default or a named one, stays offered and chosen, marked as not checked,
+// and Enter keeps it.
+TEST_F(PrintSystem, ThePrinterSetupKeepsTheChoiceByEnterWhileThePrintSystemDoesNotAnswer) {
+    test::PrintServer server;
+    START_OR_SKIP(server);
+    ASSERT_TRUE(server.addQueue(QStringLiteral("Office"), true));
+    const auto restore = qScopeGuard([limit = answerLimit()] { setAnswerLimit(limit); });
+    setAnswerLimit(500);
+    server.freeze();
+    const auto thaw = qScopeGuard([&server] { server.thaw(); });
+    for (const QString& chosen : {QString(), QStringLiteral("Office")}) {
+        SCOPED_TRACE(chosen.toStdString());
+        printerChoice() = PrinterTarget{chosen, QPageLayout::Portrait, {}};
+        QString preset;
+        test::whenModal([&preset](QWidget* modal) {
+            auto* printers = modal->findChild<QComboBox*>(QStringLiteral("printers"));
+            ASSERT_NE(printers, nullptr);
+            preset = printers->currentText();
+            test::pressEnter();
+        });
+        EXPECT_TRUE(RunPrinterSetup(nullptr));
+        EXPECT_EQ(preset, chosen.isEmpty()
+                              ? QStringLiteral("Принтерът по подразбиране (не е проверен)")
+                              : QStringLiteral("Office (не е проверен)"));
+        EXPECT_FALSE(printerChoice().toPdfFile);
+        EXPECT_EQ(printerChoice().printerName, chosen);
+    }
 }
 
 // The user picks a printer in the printer setup: the setup offers the printers, the PDF file

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -56,6 +57,13 @@ TEST(PrinterChoice, AChoiceTheSettingsFileDoesNotTakeIsTold) {
     const QString kept = QSettings(QSettings::IniFormat, QSettings::UserScope,
                                    QStringLiteral("Tandril"), QStringLiteral("Tandril"))
                              .fileName();
+    // Back to the folder the test binary keeps its settings in, whatever fails below: the
+    // tests after this one write their settings there.
+    const auto putBack = qScopeGuard([&kept] {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QFileInfo(kept).absolutePath().section(u'/', 0, -2));
+        printerChoice() = PrinterTarget{};
+    });
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, blocked);
     test::ScriptedDoor door;
     printerChoice() = PrinterTarget{};
@@ -73,10 +81,31 @@ TEST(PrinterChoice, AChoiceTheSettingsFileDoesNotTakeIsTold) {
         QStringLiteral("Изборът на принтер не можа да бъде записан във файла")));
     EXPECT_TRUE(
         door.texts().front().endsWith(QStringLiteral("важи само докато програмата работи.")));
-    // Back to the folder the test binary keeps its settings in.
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                       QFileInfo(kept).absolutePath().section(u'/', 0, -2));
+}
+
+// The choice is kept in the program's own settings file, an INI file named as the README says.
+TEST(PrinterChoice, TheChoiceIsKeptInTheSettingsFileTheReadmeNames) {
+    const auto restore = qScopeGuard([saved = printerChoice()] { printerChoice() = saved; });
     printerChoice() = PrinterTarget{};
+    test::whenModal([](QWidget* modal) {
+        auto* printers = modal->findChild<QComboBox*>(QStringLiteral("printers"));
+        ASSERT_NE(printers, nullptr);
+        printers->setCurrentIndex(printers->count() - 1);
+        static_cast<QDialog*>(modal)->accept();
+    });
+    ASSERT_TRUE(RunPrinterSetup(nullptr));
+    const QString file = QSettings(QSettings::IniFormat, QSettings::UserScope,
+                                   QStringLiteral("Tandril"), QStringLiteral("Tandril"))
+                             .fileName();
+    EXPECT_TRUE(file.endsWith(QStringLiteral("/Tandril/Tandril.ini"))) << file.toStdString();
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly)) << file.toStdString();
+    const QByteArray held = kept.readAll();
+    EXPECT_TRUE(held.contains("[printer]") && held.contains("pdfFile=true")) << held.toStdString();
+    QFile readme(QStringLiteral(TANDRIL_FIXTURES "/../../README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(readme.readAll())
+                    .contains(QStringLiteral("`~/.config/Tandril/Tandril.ini`")));
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // A print server of the test's own: cupsd started with its own configuration, spool and socket
 // in a temporary folder, and this process pointed at it (CUPS_SERVER), so that a print goes
 // through the real print system and nothing of the machine's own is seen or changed. Its
-// queues write each job's PDF to a file of the folder. The CUPS commands (lpadmin,
-// cupsreject, cupsdisable, lpstat) set up and read the queues as an administrator would.
-// Works as root and as any other user. A server that does not start fails the test with its log.
+// queues write each job's PDF to a file of the folder, or fail as a printer does (a filter that
+// fails, a device that is not there). The CUPS commands (lpadmin, cupsreject, cupsdisable,
+// lpstat) set up and read the queues as an administrator would; the server's access log tells
+// which requests it was asked. Works as root and as any other user. A server that does not
+// start fails the test with its log.
 #pragma once
 
 #include <QByteArray>
@@ -45,7 +47,8 @@ public:
         QFile::setPermissions(m_dir.path(), QFileDevice::Permissions(0x7755));
         m_socket = root.filePath(QStringLiteral("cups.sock"));
         write(QStringLiteral("conf/cupsd.conf"),
-              QStringLiteral("Listen %1\nLogLevel warn\nBrowsing No\nWebInterface No\n"
+              QStringLiteral("Listen %1\nLogLevel warn\nAccessLogLevel all\nBrowsing No\n"
+                             "WebInterface No\n"
                              "DefaultAuthType None\nMaxJobTime 30\n"
                              "<Location />\nOrder allow,deny\nAllow all\n</Location>\n"
                              "<Policy default>\n<Limit All>\nOrder deny,allow\nAllow all\n"
@@ -109,12 +112,27 @@ public:
         return true;
     }
 
+    // How a queue's printer fails every job it gets.
+    enum class Fault {
+        None,
+        FailingFilter, // its filter ends with an error
+        MissingDevice, // its device is a file in a folder that is not there
+    };
+
     // A queue writing each job to `output(name)`; the default queue when `byDefault`.
-    bool addQueue(const QString& name, bool byDefault = false) {
+    bool addQueue(const QString& name, bool byDefault = false, Fault fault = Fault::None) {
+        const QDir root(m_dir.path());
+        QString ppd = root.filePath(QStringLiteral("queue.ppd"));
+        if (fault == Fault::FailingFilter) {
+            ppd = failingFilterPpd();
+        }
+        const QString device =
+            fault == Fault::MissingDevice
+                ? root.filePath(QStringLiteral("gone/") + name + QStringLiteral(".pdf"))
+                : output(name);
         if (!admin(QStringLiteral("lpadmin"),
                    {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
-                    QStringLiteral("file:") + output(name), QStringLiteral("-P"),
-                    QDir(m_dir.path()).filePath(QStringLiteral("queue.ppd"))})) {
+                    QStringLiteral("file:") + device, QStringLiteral("-P"), ppd})) {
             return false;
         }
         return !byDefault || admin(QStringLiteral("lpadmin"), {QStringLiteral("-d"), name});
@@ -139,8 +157,29 @@ public:
     int waitingJobs(const QString& name) { return jobs(name, QStringLiteral("not-completed")); }
     int completedJobs(const QString& name) { return jobs(name, QStringLiteral("completed")); }
 
+    // How many requests of this operation ("CUPS-Get-Printers") the server has answered.
+    int requests(const QString& operation) const {
+        QFile file(QDir(m_dir.path()).filePath(QStringLiteral("logs/access_log")));
+        if (!file.open(QIODevice::ReadOnly)) {
+            return 0;
+        }
+        int count = 0;
+        const QByteArray said = QByteArray(" ") + operation.toLatin1() + ' ';
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            count += line.contains(said) ? 1 : 0;
+        }
+        return count;
+    }
+
+    // The file the queue writes its jobs to; named in hexadecimal for a name past ASCII (a
+    // Cyrillic one), which the print system does not take in a device's address.
     QString output(const QString& name) const {
-        return QDir(m_dir.path()).filePath(QStringLiteral("out/") + name + QStringLiteral(".pdf"));
+        bool ascii = true;
+        for (const QChar c : name) {
+            ascii = ascii && c.unicode() < 128;
+        }
+        const QString file = ascii ? name : QString::fromLatin1(name.toUtf8().toHex());
+        return QDir(m_dir.path()).filePath(QStringLiteral("out/") + file + QStringLiteral(".pdf"));
     }
     // Waits until the queue has written a job to its file and has nothing left to do.
     bool waitForOutput(const QString& name) {
@@ -186,6 +225,22 @@ public:
     }
 
 private:
+    // The queue's PPD with a filter of the test's own that fails every job, as a broken driver
+    // does: the print system says "Filter failed".
+    QString failingFilterPpd() {
+        const QDir root(m_dir.path());
+        const QString filter = root.filePath(QStringLiteral("failing-filter"));
+        write(QStringLiteral("failing-filter"), QStringLiteral("#!/bin/sh\nexit 1\n"));
+        QFile::setPermissions(filter, QFileDevice::Permissions(0x7755));
+        QFile base(root.filePath(QStringLiteral("queue.ppd")));
+        EXPECT_TRUE(base.open(QIODevice::ReadOnly));
+        QString text = QString::fromLatin1(base.readAll());
+        text.replace(QStringLiteral("application/pdf 0 -"),
+                     QStringLiteral("application/pdf 0 ") + filter);
+        write(QStringLiteral("failing.ppd"), text);
+        return root.filePath(QStringLiteral("failing.ppd"));
+    }
+
     void pointHere() {
         if (!m_pointed) {
             m_previous = qgetenv("CUPS_SERVER");

@@ -412,10 +412,18 @@ void EntryScreen::printDocument() {
     }
 }
 
+QString EntryScreen::shownNumber() const {
+    if (!m_spec.numberBox.isEmpty()) {
+        return boxText(m_spec.numberBox).trimmed();
+    }
+    // A document not stored yet has no number of its own.
+    const std::int32_t kod = m_kind.recordKod();
+    return kod != 0 ? QString::number(kod) : QString();
+}
+
 void EntryScreen::printDocument(const DocumentPrint& print) {
-    // Named after the document, its kind and number: the caption without its "No:".
-    const print::PrinterTarget target =
-        print::printerChoiceFor(m_kind.info().title, QString::number(m_kind.recordKod()));
+    // Named after the document, its kind and the number the window shows.
+    const print::PrinterTarget target = print::printerChoiceFor(m_kind.info().title, shownNumber());
     PrintDocument(
         print, boxTexts(), m_variant && m_variant->isChecked() ? 1 : 0, core::ColorPrint, target,
         [this] { return askPrintCopies(); },

@@ -47,6 +47,9 @@ struct EntryScreenSpec {
     bool reportsKey = true;
     // The caption shows the document's number after the title.
     bool numberInCaption = true;
+    // The box that shows the document's number where the caption does not: a print is named
+    // by what it holds.
+    QString numberBox = {};
     // The boxes are a working copy of the record: typing and leaving a box copy nothing into
     // it, only Save does; Previous and Next show the record again even when they find nothing.
     // The window closed keeps what its boxes hold for its next opening on the same document.
@@ -125,6 +128,8 @@ public:
     void printDocument();
     // The same with another form of the kind.
     void printDocument(const DocumentPrint& print);
+    // The document's number as the window shows it; empty for a document not stored yet.
+    QString shownNumber() const;
 
     // Whether the box of this name, here or in a companion window (open or closed), holds a
     // typed text its field refuses.
