@@ -182,7 +182,9 @@ TEST_F(DesktopDirectoryHeldFile, ARefusedReadIsToldOncePerActionAndKeepsThePage)
             // Held again: Esc closes the window at once, asking and telling nothing.
             test::ProgramBoxes boxes(door);
             const HeldFile held(mainFile);
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QWidget* keys = QApplication::focusWidget();
+            EXPECT_NE(keys, nullptr);
+            QTest::keyClick(keys != nullptr ? keys : &w, Qt::Key_Escape);
             EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isVisible(); }));
             EXPECT_TRUE(boxes.told().isEmpty()) << boxes.told().join(u'|').toStdString();
         }
