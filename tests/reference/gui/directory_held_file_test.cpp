@@ -5,16 +5,12 @@
 // the names, the caption, the count, the colours and the keys in the same box; the same key
 // moves the page once the file is free, and the window closes at once while the file is held.
 // Both directories, the counterparties and the paragraphs.
+#include "directory_fixture.h"
 #include "support/gui/program_boxes.h"
 #include "support/gui/widget_helpers.h"
 #include "support/gui/window_switch.h"
-#include "support/scripted_door.h"
-#include "support/temp_folder.h"
 #include "window_fixture.h"
 
-#include "app/kinds.h"
-#include "core/firma.h"
-#include "core/startup.h"
 #include "platform/storage/sqlite.h"
 #include "reference/frm_klients.h"
 #include "reference/frm_paragraf.h"
@@ -74,20 +70,7 @@ private:
     storage::Connection m_holder;
 };
 
-class DesktopDirectoryHeldFile : public ::testing::Test {
-protected:
-    void SetUp() override {
-        RegisterKinds();
-        core::StartUp(folder.path());
-        core::FirmaRecord = core::FirmaData{};
-        reference::KlientPage.assign(reference::kKlientPageRows + 1, reference::KlientRow{});
-        reference::ParagrafPage.assign(reference::kParagrafPageSize, reference::ParagrafRow{});
-        door.clear();
-    }
-
-    test::TempProgramFolder folder;
-    test::ScriptedDoor door;
-};
+class DesktopDirectoryHeldFile : public test::DirectoryFixture {};
 
 TEST_F(DesktopDirectoryHeldFile, ARefusedReadIsToldOncePerActionAndKeepsThePage) {
     std::unique_ptr<reference::frmKlients> klients;
