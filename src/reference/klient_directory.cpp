@@ -285,7 +285,7 @@ std::int32_t topThere(storage::TableStore<KlientRow>& table) {
 
 } // namespace
 
-bool KlientDirectory::readPage(const PageStart& from) {
+bool KlientDirectory::readPage(const PageStart<KlientRow>& from) {
     const auto read = m_reads.read<KlientRow>(KlientTable(), kKlientPageRows, from);
     if (!read) {
         return false;

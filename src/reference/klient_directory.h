@@ -11,8 +11,6 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <vector>
 
 namespace tandril::reference {
@@ -142,11 +140,9 @@ public:
     int refusedReads() const { return m_reads.refused(); }
 
 private:
-    // Where a page read starts, as the table finds it; nothing leaves the page as it is.
-    using PageStart = std::function<std::optional<std::int32_t>(storage::TableStore<KlientRow>&)>;
     // Reads the page and the count from where `from` finds (all or nothing); false when the
     // page stays.
-    bool readPage(const PageStart& from);
+    bool readPage(const PageStart<KlientRow>& from);
     void recount();
 
     std::int64_t m_count = 0;

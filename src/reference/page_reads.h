@@ -15,6 +15,10 @@
 
 namespace tandril::reference {
 
+// Where a page read starts, as the table finds it; nothing leaves the page as it is.
+template <class R>
+using PageStart = std::function<std::optional<std::int32_t>(storage::TableStore<R>&)>;
+
 // What a page read found: the table's row count and the rows from where the page starts.
 template <class R> struct PageRead {
     std::int64_t count = 0;
@@ -30,9 +34,8 @@ public:
     // Reads up to `rows` rows of `table` from the key `from` finds in it; nothing when `from`
     // finds no place to read from (the page stays), or when the table refused (told).
     template <class R>
-    std::optional<PageRead<R>>
-    read(storage::TableStore<R>& table, int rows,
-         const std::function<std::optional<std::int32_t>(storage::TableStore<R>&)>& from) {
+    std::optional<PageRead<R>> read(storage::TableStore<R>& table, int rows,
+                                    const PageStart<R>& from) {
         std::optional<PageRead<R>> found;
         run([&] {
             table.open();

@@ -57,7 +57,7 @@ std::int32_t topThere(storage::TableStore<ParagrafRow>& table) {
 
 } // namespace
 
-bool ParagrafDirectory::readPage(const PageStart& from, bool countAnEmptyTable) {
+bool ParagrafDirectory::readPage(const PageStart<ParagrafRow>& from, bool countAnEmptyTable) {
     const auto read = m_reads.read<ParagrafRow>(ParagrafTable(), kParagrafPageRows, from);
     if (!read) {
         return false;

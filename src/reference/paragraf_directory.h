@@ -10,8 +10,6 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <functional>
-#include <optional>
 
 namespace tandril::reference {
 
@@ -75,11 +73,9 @@ public:
     int refusedReads() const { return m_reads.refused(); }
 
 private:
-    // Where a page read starts, as the table finds it; nothing leaves the page as it is.
-    using PageStart = std::function<std::optional<std::int32_t>(storage::TableStore<ParagrafRow>&)>;
     // Reads the page and the count from where `from` finds (all or nothing); false when the
     // page stays. The count of an empty table is shown only with `countAnEmptyTable`.
-    bool readPage(const PageStart& from, bool countAnEmptyTable = true);
+    bool readPage(const PageStart<ParagrafRow>& from, bool countAnEmptyTable = true);
 
     PageReads m_reads;
     QString m_countText;
