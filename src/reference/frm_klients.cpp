@@ -325,13 +325,16 @@ void frmKlients::backTo(const std::vector<UnstoredKlientRow>& rows) {
     ui::selectWholeFromStart(*fieldBox(kIme));
 }
 
-bool frmKlients::mayReadPage(int goingAnyway) {
-    const std::vector<UnstoredKlientRow> rows = unstoredRows(goingAnyway);
-    if (mayDrop(UnstoredKlientText(rows), namePlace(rows), Dropping::WithPage)) {
+bool frmKlients::mayLetGo(const std::vector<UnstoredKlientRow>& rows, Dropping how) {
+    if (mayDrop(UnstoredKlientText(rows), namePlace(rows), how)) {
         return true;
     }
     backTo(rows);
     return false;
+}
+
+bool frmKlients::mayReadPage(int goingAnyway) {
+    return mayLetGo(unstoredRows(goingAnyway), Dropping::WithPage);
 }
 
 void frmKlients::storeCommitted() {
@@ -518,6 +521,13 @@ void frmKlients::cmdCopy_Click() {
         ui::message(QStringLiteral("В полето има записан клиент."));
         return;
     }
+    // The copy takes the row's place: details typed into it without a name go with it, and
+    // are asked about first, as a page read asks.
+    std::vector<UnstoredKlientRow> here = unstoredRows();
+    std::erase_if(here, [this](const UnstoredKlientRow& r) { return r.row != m_dir.CurrentRow; });
+    if (!mayLetGo(here, Dropping::WithCopy)) {
+        return;
+    }
     if (const std::int32_t kod = pickKlient(QStringLiteral("Копира данните от фирма:")); kod > 0) {
         m_dir.copyFrom(kod);
     }
@@ -532,8 +542,7 @@ void frmKlients::cmdFind_Click() {
 
 void frmKlients::cmdDel_Click() {
     paintBox(*m_names[std::size_t(m_dir.CurrentRow)], kRed);
-    const QString name = KlientDirectory::shown(m_dir.CurrentRow)[kIme];
-    if (ui::message(QStringLiteral("Изтрива: ") + name, ui::Buttons::OkCancel) != ui::Answer::Ok) {
+    if (ui::message(m_dir.deleteQuestion(), ui::Buttons::OkCancel) != ui::Answer::Ok) {
         return;
     }
     // Only a row the table holds is deleted, and only its deletion reads the page again; what

@@ -40,6 +40,7 @@ protected:
     bool readAgain() override { return m_dir.refresh(); }
     void showRead() override { ShowKlientPage(); }
     void cameBack() override;
+    int refusedReads() const override { return m_dir.refusedReads(); }
     bool holdsUnstoredEdit() const override;
     QString unstoredTyping() const override;
     QString unstoredPlace() const override;
@@ -68,8 +69,11 @@ private:
     std::vector<UnstoredKlientRow> unstoredRows(int goingAnyway = -1) const;
     // Takes the user to the name box of the first of `rows`.
     void backTo(const std::vector<UnstoredKlientRow>& rows);
+    // Whether `rows`, whose details the table lacks, may go as `how` says: there are none, or
+    // the user lets them go. False sends the user back to the first one's name box.
+    bool mayLetGo(const std::vector<UnstoredKlientRow>& rows, Dropping how);
     // Whether the page may be read again: no row of it holds what the table lacks, or the user
-    // lets it go. False sends the user back to such a row's name box.
+    // lets it go.
     bool mayReadPage(int goingAnyway = -1);
     void NavigateKlients(KlientMove move);
     void cmdNew_Click();

@@ -275,8 +275,10 @@ bool frmParagraf::commitLine() {
 }
 
 void frmParagraf::NavigateParagrafs(ParagrafMove move) {
-    whileBusy([&] { m_dir.navigate(move); });
-    if (move == ParagrafMove::First || move == ParagrafMove::Last) {
+    bool moved = false;
+    whileBusy([&] { moved = m_dir.navigate(move); });
+    // A move the table refused leaves the page, the line and the focus as they were.
+    if (moved && (move == ParagrafMove::First || move == ParagrafMove::Last)) {
         CurrentLine = 0;
     }
     MakeScreen();

@@ -36,6 +36,7 @@ protected:
     bool readAgain() override { return m_dir.refresh(); }
     void showRead() override { MakeScreen(); }
     void cameBack() override { followFocus(); }
+    int refusedReads() const override { return m_dir.refusedReads(); }
     bool holdsUnstoredEdit() const override;
     // A line whose store the table refused, still holding that typing: closing by Esc would
     // drop it.

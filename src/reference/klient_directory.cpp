@@ -141,8 +141,10 @@ QString UnstoredKlientText(const std::vector<UnstoredKlientRow>& rows) {
     return blocks.join(QStringLiteral("\n\n"));
 }
 
-KlientBoxes KlientDirectory::shown(int row) {
-    const KlientRow& e = KlientPage[std::size_t(row) + 1];
+namespace {
+
+// A row's boxes as the screen shows them.
+KlientBoxes shownBoxes(const KlientRow& e) {
     // The name keeps a leading control character in sight: it is what keeps the row from being
     // stored.
     return {core::trimBlanks(e.KlIme.stored()),
@@ -156,6 +158,12 @@ KlientBoxes KlientDirectory::shown(int row) {
             regional::upper(e.IBAN.trimmed()),
             regional::upper(e.BIC.trimmed()),
             e.Phone.trimmed()};
+}
+
+} // namespace
+
+KlientBoxes KlientDirectory::shown(int row) {
+    return shownBoxes(KlientPage[std::size_t(row) + 1]);
 }
 
 KlientBoxes KlientDirectory::boxesOf(int row) const {
@@ -272,28 +280,33 @@ void KlientDirectory::recount() {
     core::SkippingErrors([this] { m_count = KlientTable().count(); });
 }
 
-void KlientDirectory::readFrom(std::int32_t kod) {
+namespace {
+
+// The page's top counterparty as the table finds it, 0 when the table no longer holds it.
+std::int32_t topThere(storage::TableStore<KlientRow>& table) {
+    const std::int32_t top = KlientPage[1].Kod;
+    return top != 0 && table.contains(top) ? top : 0;
+}
+
+} // namespace
+
+bool KlientDirectory::readPage(const PageStart<KlientRow>& from) {
+    const auto read = m_reads.read<KlientRow>(KlientTable(), kKlientPageRows, from);
+    if (!read) {
+        return false;
+    }
+    m_count = read->count;
     m_refused.release();
-    if (!ReadKlientPage(kod)) {
+    if (!FillKlientPage(read->rows)) {
         // Nothing was read: the table is empty, and no row of the old page exists any more.
         clearPage();
     }
     m_seen.read(KlientPage);
+    return true;
 }
 
-std::int32_t KlientDirectory::topIfThere() const {
-    const std::int32_t top = KlientPage[1].Kod;
-    bool there = false;
-    core::SkippingErrors([&] { there = top != 0 && KlientTable().contains(top); });
-    return there ? top : 0;
-}
-
-void KlientDirectory::reload() {
-    if (!OpenKlientTable()) {
-        return;
-    }
-    recount();
-    readFrom(topIfThere());
+bool KlientDirectory::reload() {
+    return readPage([](auto& table) { return topThere(table); });
 }
 
 bool KlientDirectory::refresh() {
@@ -327,47 +340,42 @@ std::vector<UnstoredKlientRow> KlientDirectory::unstoredRows(const KlientBoxes& 
     return rows;
 }
 
-void KlientDirectory::navigate(KlientMove move) {
-    if (!OpenKlientTable()) {
-        return;
-    }
-    recount();
-    const std::int32_t top = KlientPage[1].Kod;
-    std::optional<std::int32_t> from;
-    core::SkippingErrors([&] {
-        auto& t = KlientTable();
-        const bool there = top != 0 && t.contains(top);
+bool KlientDirectory::navigate(KlientMove move) {
+    const bool read = readPage([move](auto& t) -> std::optional<std::int32_t> {
+        const std::int32_t top = KlientPage[1].Kod;
         switch (move) {
         case KlientMove::First:
-            from = t.keyStepsFrom(0, 0);
-            break;
+            return t.keyStepsFrom(0, 0).value_or(0);
         case KlientMove::Last:
-            from = t.keyStepsFrom(std::numeric_limits<std::int32_t>::max(), 0);
-            break;
+            return t.keyStepsFrom(std::numeric_limits<std::int32_t>::max(), 0).value_or(0);
         case KlientMove::Previous:
         case KlientMove::Next:
         case KlientMove::PagePrevious:
-        case KlientMove::PageNext: {
-            const int steps = move == KlientMove::Previous       ? -1
-                              : move == KlientMove::Next         ? 1
-                              : move == KlientMove::PagePrevious ? -kKlientRowsShown
-                                                                 : kKlientRowsShown;
-            // A top row that is gone gives no place to step from: start again at the first.
-            from = there ? t.keyStepsFrom(top, steps) : t.keyStepsFrom(0, 0);
+        case KlientMove::PageNext:
             break;
         }
-        }
+        const int steps = move == KlientMove::Previous       ? -1
+                          : move == KlientMove::Next         ? 1
+                          : move == KlientMove::PagePrevious ? -kKlientRowsShown
+                                                             : kKlientRowsShown;
+        // A top row that is gone gives no place to step from: start again at the first.
+        const bool there = top != 0 && t.contains(top);
+        return (there ? t.keyStepsFrom(top, steps) : t.keyStepsFrom(0, 0)).value_or(0);
     });
-    readFrom(from.value_or(0));
-    CurrentRow = move == KlientMove::Next ? kKlientRowsShown - 1 : 0;
+    if (read) {
+        CurrentRow = move == KlientMove::Next ? kKlientRowsShown - 1 : 0;
+    }
+    return read;
 }
 
 void KlientDirectory::newRow() {
     std::optional<KlientRow> last;
-    if (!core::WithErrorBox([&last] { last = KlientTable().last(); })) {
+    if (!readPage([&last](auto& t) {
+            last = t.last();
+            return last ? last->Kod : 0;
+        })) {
         return;
     }
-    readFrom(last ? last->Kod : 0);
     KlientPage[2] = KlientRow{};
     KlientPage[2].Kod = last ? last->Kod + 1 : 1;
     CurrentRow = 1;
@@ -389,12 +397,32 @@ bool KlientDirectory::copyFrom(std::int32_t kod) {
 }
 
 bool KlientDirectory::showFrom(std::int32_t kod) {
-    bool there = false;
-    if (!core::WithErrorBox([&] { there = KlientTable().contains(kod); }) || !there) {
-        return false;
+    // A counterparty no longer in the table leaves the page as it was.
+    return readPage([kod](auto& t) -> std::optional<std::int32_t> {
+        if (!t.contains(kod)) {
+            return std::nullopt;
+        }
+        return kod;
+    });
+}
+
+QString KlientDirectory::deleteQuestion() const {
+    const KlientRow& e = KlientPage[std::size_t(CurrentRow) + 1];
+    const KlientRow* stored = e.Kod != 0 ? m_seen.seen(e.Kod) : nullptr;
+    if (stored == nullptr) {
+        return QStringLiteral("Изтрива: ") + shown(CurrentRow)[kIme];
     }
-    readFrom(kod);
-    return true;
+    const QString name = core::trimBlanks(stored->KlIme.stored());
+    if (shownBoxes(*stored) == shownBoxes(e)) {
+        return QStringLiteral("Изтрива: ") + name;
+    }
+    // The row shows a name or details the table does not hold (a name cleared, details typed
+    // again): the question names what goes from the table, and what goes with it.
+    return QStringLiteral("Изтрива: контрагент No %1 „%2“, както е записан в таблицата.\n\n"
+                          "Написаното на ред %3, което не е записано, се губи с него.")
+        .arg(e.Kod)
+        .arg(name)
+        .arg(CurrentRow + 1);
 }
 
 bool KlientDirectory::removeCurrent() {
@@ -406,11 +434,10 @@ bool KlientDirectory::removeCurrent() {
     recount();
     // From row 0 the page starts at the counterparty after the deleted one (the last one
     // when it was the highest); otherwise it keeps its top and the rows move up.
-    std::int32_t from = topIfThere();
-    if (CurrentRow == 0) {
-        core::SkippingErrors([&] { from = KlientTable().keyStepsFrom(kod, 0).value_or(0); });
-    }
-    readFrom(from);
+    const bool fromRow0 = CurrentRow == 0;
+    readPage([kod, fromRow0](auto& t) {
+        return fromRow0 ? t.keyStepsFrom(kod, 0).value_or(0) : topThere(t);
+    });
     return true;
 }
 
@@ -419,7 +446,12 @@ void KlientDirectory::sortByName() {
         [] { KlientTable().renumber({{.column = QStringLiteral("KlIme"), .byName = true}}); },
         storage::nothingChanged());
     KlientPage[1].Kod = 0;
-    reload();
+    if (!reload()) {
+        // The numbers the page holds may be another counterparty's now: none of them is
+        // written under again.
+        clearPage();
+        m_seen.read(KlientPage);
+    }
 }
 
 } // namespace tandril::reference

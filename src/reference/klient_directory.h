@@ -5,6 +5,7 @@
 
 #include "platform/ui/held_text.h"
 #include "reference/klient_table.h"
+#include "reference/page_reads.h"
 #include "reference/table_seen.h"
 
 #include <QString>
@@ -103,8 +104,9 @@ public:
     bool currentStored() const;
 
     // Reads the page again from its top counterparty; from the first when that one is gone,
-    // and an empty page when the table is empty.
-    void reload();
+    // and an empty page when the table is empty. A read the table refuses is told and changes
+    // nothing, here and in every move below: false then.
+    bool reload();
     // The window became active again: TableSeen::refresh, the count read anew. True when the
     // page was read.
     bool refresh();
@@ -116,7 +118,7 @@ public:
     // (`typed`) hold details and no name over a row without one. The current row comes with
     // what its boxes hold.
     std::vector<UnstoredKlientRow> unstoredRows(const KlientBoxes& typed) const;
-    void navigate(KlientMove move);
+    bool navigate(KlientMove move);
     // Opens the line under the last counterparty with the number after the highest; the
     // current row becomes that line (row 1).
     void newRow();
@@ -128,20 +130,28 @@ public:
     bool copyFrom(std::int32_t kod);
     // Reads the page from counterparty `kod`. False when it is not in the table.
     bool showFrom(std::int32_t kod);
+    // The question „Изтрива“ asks over the current row: the counterparty the table holds under
+    // the row's number, by its stored name, which is the one deleted; with its number, and a
+    // word on what the row shows, where the row shows other than what is stored. A row the
+    // table holds nothing for is named as it shows.
+    QString deleteQuestion() const;
     // Deletes the current row's counterparty and reads the page again: the rows under it
     // move up. False when there was nothing to delete.
     bool removeCurrent();
     // Numbers every counterparty 1, 2, 3 ... in name order (one transaction) and shows the
     // first page.
     void sortByName();
+    // How many page reads the table refused, each told once.
+    int refusedReads() const { return m_reads.refused(); }
 
 private:
-    void readFrom(std::int32_t kod);
-    // The top counterparty's number, or 0 when it is no longer in the table.
-    std::int32_t topIfThere() const;
+    // Reads the page and the count from where `from` finds (all or nothing); false when the
+    // page stays.
+    bool readPage(const PageStart<KlientRow>& from);
     void recount();
 
     std::int64_t m_count = 0;
+    PageReads m_reads;
     TableSeen<KlientRow> m_seen{KlientSchema()};
     // What the boxes of the row whose commit was last refused held, over that row; dropped
     // when the row is stored or the page is read again. The code the user was told of is

@@ -63,6 +63,10 @@ bool OpenKlientTable() {
 bool ReadKlientPage(std::int32_t fromKod) {
     std::vector<KlientRow> rows;
     core::WithErrorBox([&] { rows = KlientTable().pageFrom(fromKod, kKlientPageRows); });
+    return FillKlientPage(rows);
+}
+
+bool FillKlientPage(const std::vector<KlientRow>& rows) {
     if (rows.empty()) {
         return false;
     }

@@ -49,6 +49,9 @@ bool OpenKlientTable();
 // one on; from past the last, the last one alone); every other entry is reset. An empty
 // table leaves the page as it was. False when nothing was read.
 bool ReadKlientPage(std::int32_t fromKod);
+// Puts the rows a page read found into entries 1 to 21, every other entry reset; no rows leave
+// the page as it was. False for no rows.
+bool FillKlientPage(const std::vector<KlientRow>& rows);
 // Stores page entry `entry` under its code, replacing or adding the row. A code below 1 is
 // never stored: with warn 1 the user is told "Не е посочен код.". False when nothing was
 // stored.

@@ -47,30 +47,33 @@ QString ParagrafDirectory::shownText(int line) {
     return e.row > 0 ? e.ime.trimmed() : QString();
 }
 
-void ParagrafDirectory::recount() {
-    core::SkippingErrors(
-        [this] { m_countText = QStringLiteral(" %1").arg(ParagrafTable().count()); });
-}
+namespace {
 
-std::int32_t ParagrafDirectory::topIfThere() const {
+// The row on line 0 as the table finds it, 0 when the table no longer holds it.
+std::int32_t topThere(storage::TableStore<ParagrafRow>& table) {
     const std::int32_t top = entryOf(0).row;
-    bool there = false;
-    core::SkippingErrors([&] { there = top > 0 && ParagrafTable().contains(top); });
-    return there ? top : 0;
+    return top > 0 && table.contains(top) ? top : 0;
 }
 
-void ParagrafDirectory::reload() {
-    if (!OpenParagrafTable()) {
-        return;
+} // namespace
+
+bool ParagrafDirectory::readPage(const PageStart<ParagrafRow>& from, bool countAnEmptyTable) {
+    const auto read = m_reads.read<ParagrafRow>(ParagrafTable(), kParagrafPageRows, from);
+    if (!read) {
+        return false;
     }
+    if (read->count != 0 || countAnEmptyTable) {
+        m_countText = QStringLiteral(" %1").arg(read->count);
+    }
+    FillParagrafPage(read->rows);
+    m_seen.read(ParagrafPage);
+    return true;
+}
+
+bool ParagrafDirectory::reload() {
     // An empty table with no row on the page gives nothing to count from: the count box keeps
     // its last text, so it stays empty when the window first shows.
-    bool empty = false;
-    core::SkippingErrors([&] { empty = ParagrafTable().count() == 0; });
-    if (!empty || entryOf(0).row > 0) {
-        recount();
-    }
-    readFrom(topIfThere());
+    return readPage([](auto& table) { return topThere(table); }, entryOf(0).row > 0);
 }
 
 bool ParagrafDirectory::refresh() {
@@ -78,49 +81,32 @@ bool ParagrafDirectory::refresh() {
     return m_seen.refresh(ParagrafPage, m_countText, [this] { reload(); });
 }
 
-void ParagrafDirectory::readFrom(std::int32_t row) {
-    ReadParagrafPage(row);
-    m_seen.read(ParagrafPage);
-}
-
-void ParagrafDirectory::navigate(ParagrafMove move) {
-    if (!OpenParagrafTable()) {
-        return;
-    }
-    recount();
-    const std::int32_t top = topIfThere();
-    std::optional<std::int32_t> from;
-    core::SkippingErrors([&] {
-        auto& t = ParagrafTable();
+bool ParagrafDirectory::navigate(ParagrafMove move) {
+    return readPage([move](auto& t) -> std::optional<std::int32_t> {
+        const std::int32_t top = topThere(t);
         switch (move) {
         case ParagrafMove::Stay:
-            from = top;
-            break;
+            return top;
         case ParagrafMove::FromLine1:
             // The row on line 0 is gone: the next one on, or the last when none follows.
-            from = t.keyStepsFrom(entryOf(0).row, 0);
-            break;
+            return t.keyStepsFrom(entryOf(0).row, 0).value_or(0);
         case ParagrafMove::First:
-            from = t.keyStepsFrom(0, 0);
-            break;
+            return t.keyStepsFrom(0, 0).value_or(0);
         case ParagrafMove::Last:
-            from = t.keyStepsFrom(std::numeric_limits<std::int32_t>::max(), 0);
-            break;
+            return t.keyStepsFrom(std::numeric_limits<std::int32_t>::max(), 0).value_or(0);
         case ParagrafMove::Previous:
         case ParagrafMove::Next:
         case ParagrafMove::PagePrevious:
-        case ParagrafMove::PageNext: {
-            const int steps = move == ParagrafMove::Previous       ? -1
-                              : move == ParagrafMove::Next         ? 1
-                              : move == ParagrafMove::PagePrevious ? -kParagrafPageStep
-                                                                   : kParagrafPageStep;
-            // A top row that is gone gives no place to step from: start again at the first.
-            from = top > 0 ? t.keyStepsFrom(top, steps) : t.keyStepsFrom(0, 0);
+        case ParagrafMove::PageNext:
             break;
         }
-        }
+        const int steps = move == ParagrafMove::Previous       ? -1
+                          : move == ParagrafMove::Next         ? 1
+                          : move == ParagrafMove::PagePrevious ? -kParagrafPageStep
+                                                               : kParagrafPageStep;
+        // A top row that is gone gives no place to step from: start again at the first.
+        return (top > 0 ? t.keyStepsFrom(top, steps) : t.keyStepsFrom(0, 0)).value_or(0);
     });
-    readFrom(from.value_or(0));
 }
 
 bool ParagrafDirectory::changed(int line, const QString& code, const QString& text) const {
@@ -165,12 +151,13 @@ bool ParagrafDirectory::removeLine(int line) {
 }
 
 bool ParagrafDirectory::showFrom(std::int32_t row) {
-    bool there = false;
-    if (row <= 0 || !core::WithErrorBox([&] { there = ParagrafTable().contains(row); }) || !there) {
-        return false;
-    }
-    readFrom(row);
-    return true;
+    // A row no longer in the table leaves the page as it was.
+    return row > 0 && readPage([row](auto& t) -> std::optional<std::int32_t> {
+               if (!t.contains(row)) {
+                   return std::nullopt;
+               }
+               return row;
+           });
 }
 
 QStringList ParagrafListLines() {

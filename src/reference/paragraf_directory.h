@@ -3,6 +3,7 @@
 // printed list.
 #pragma once
 
+#include "reference/page_reads.h"
 #include "reference/paragraf_table.h"
 #include "reference/table_seen.h"
 
@@ -49,12 +50,14 @@ public:
     // text (none at first).
     const QString& countText() const { return m_countText; }
 
-    // Reads the page again from the row on line 0 (from the first when that row is gone).
-    void reload();
+    // Reads the page again from the row on line 0 (from the first when that row is gone). A
+    // read the table refuses is told and changes nothing, here and in every move below: false
+    // then.
+    bool reload();
     // The window became active again: TableSeen::refresh, the count box kept with the page.
     // True when the page was read.
     bool refresh();
-    void navigate(ParagrafMove move);
+    bool navigate(ParagrafMove move);
     // Whether the boxes of a line differ from what it shows.
     bool changed(int line, const QString& code, const QString& text) const;
     // Stores a line: a line without a row takes the lowest free row number. A new line with
@@ -66,11 +69,15 @@ public:
     // Reads the page from `row`. False when the table does not hold it.
     bool showFrom(std::int32_t row);
 
-private:
-    void readFrom(std::int32_t row);
-    std::int32_t topIfThere() const;
-    void recount();
+    // How many page reads the table refused, each told once.
+    int refusedReads() const { return m_reads.refused(); }
 
+private:
+    // Reads the page and the count from where `from` finds (all or nothing); false when the
+    // page stays. The count of an empty table is shown only with `countAnEmptyTable`.
+    bool readPage(const PageStart<ParagrafRow>& from, bool countAnEmptyTable = true);
+
+    PageReads m_reads;
     QString m_countText;
     TableSeen<ParagrafRow> m_seen{ParagrafSchema()};
 };

@@ -45,9 +45,13 @@ bool OpenParagrafTable() {
 }
 
 bool ReadParagrafPage(std::int32_t fromRow) {
-    ParagrafPage.assign(kParagrafPageSize, ParagrafRow{});
     std::vector<ParagrafRow> rows;
     core::WithErrorBox([&] { rows = ParagrafTable().pageFrom(fromRow, kParagrafPageRows); });
+    return FillParagrafPage(rows);
+}
+
+bool FillParagrafPage(const std::vector<ParagrafRow>& rows) {
+    ParagrafPage.assign(kParagrafPageSize, ParagrafRow{});
     std::copy(rows.begin(), rows.end(), ParagrafPage.begin() + 1);
     return !rows.empty();
 }

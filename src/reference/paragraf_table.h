@@ -39,6 +39,9 @@ bool OpenParagrafTable();
 // Clears the page, then reads entries 1 to 15 from the row numbered `fromRow` (or the next
 // one on; from past the last, the last one alone). False when nothing was read.
 bool ReadParagrafPage(std::int32_t fromRow);
+// Clears the page, then puts the rows a page read found into entries 1 to 15. False for no
+// rows.
+bool FillParagrafPage(const std::vector<ParagrafRow>& rows);
 // Stores page entry `entry` under its row number, replacing or adding the row. A row number
 // below 1 is never stored. False when nothing was stored.
 bool WriteParagrafRow(int entry);

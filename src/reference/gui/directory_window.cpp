@@ -3,6 +3,7 @@
 #include "core/gui/refusing_window.h"
 #include "platform/gui/focus_loss.h"
 #include "platform/gui/long_run.h"
+#include "platform/gui/user_actions.h"
 #include "platform/ui/message_door.h"
 
 #include <QCloseEvent>
@@ -12,6 +13,10 @@
 #include <QPushButton>
 
 namespace tandril::reference {
+
+DirectoryWindow::DirectoryWindow(QWidget* parent) : QWidget(parent) {
+    new ui::UserActions(*this, [this] { m_refusedBeforeAction = refusedReads(); });
+}
 
 QPushButton* DirectoryWindow::key(const QString& name) const {
     return findChild<QPushButton*>(name);
@@ -51,6 +56,10 @@ bool DirectoryWindow::mayDrop(const QString& unstored, const QString& place, Dro
     case Dropping::WithPage:
         goOn = QStringLiteral("Продължи");
         goesOn = QStringLiteral("страницата се чете отново от таблицата");
+        break;
+    case Dropping::WithCopy:
+        goOn = QStringLiteral("Продължи");
+        goesOn = QStringLiteral("на реда се копират данните на фирмата, която изберете");
         break;
     case Dropping::WithProgram:
         stays = QStringLiteral("програмата остава отворена и нищо не се губи");
@@ -132,9 +141,10 @@ bool DirectoryWindow::leavesBox(const QEvent& focusOut) const {
 }
 
 void DirectoryWindow::changeEvent(QEvent* event) {
-    // Coming back to the window shows what other windows changed meanwhile.
+    // Coming back to the window shows what other windows changed meanwhile; after a read the
+    // table refused, only once the user has acted again.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_closing && !m_busy &&
-        !holdsUnstoredEdit()) {
+        !holdsUnstoredEdit() && refusedReads() == m_refusedBeforeAction) {
         bool read = false;
         whileBusy([&] { read = readAgain(); });
         if (read) {

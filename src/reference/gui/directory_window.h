@@ -2,9 +2,10 @@
 // sees every key before its boxes, judges and stores what a box holds only when the user leaves
 // it within the window (a switch to another window tells nothing and moves nothing), shows what
 // other windows changed whenever it becomes active (never over what the user typed and has not
-// stored), closes by „Изход“ and by the window manager's close key only once the box being
-// edited is stored (Esc closes without it), asks before it closes over typing its store will
-// not keep, and stores what its boxes hold, or says why not, before the program ends.
+// stored, and not again after a read the table refused until the user acts), closes by „Изход“ and
+// by the window manager's close key only once the box being edited is stored (Esc closes without
+// it), asks before it closes over typing its store will not keep, and stores what its boxes hold,
+// or says why not, before the program ends.
 #pragma once
 
 #include "core/gui/refusing_window.h"
@@ -19,7 +20,7 @@ namespace tandril::reference {
 class DirectoryWindow : public QWidget, public core::RefusingWindow {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    explicit DirectoryWindow(QWidget* parent = nullptr);
 
     // A key of the window by its name ("cmdDel").
     QPushButton* key(const QString& name) const;
@@ -45,6 +46,11 @@ protected:
     virtual bool readAgain() { return true; }
     virtual void showRead() = 0;
     virtual void cameBack() {}
+    // How many reads of the window's data the table refused (its file held by another
+    // program), each told once. Coming back to the window reads again only when none was
+    // refused since the user last acted (a key, a click): the window also comes back when the
+    // box that told of the refusal closes, and the same refusal is not told again and again.
+    virtual int refusedReads() const { return 0; }
     // True while the window holds typed text that is not stored (refused, not yet committed,
     // or kept in its page without being stored): coming back to the window then keeps it
     // instead of reading the stored data over it. The window also becomes active again when
@@ -68,7 +74,7 @@ protected:
     virtual void storeCommitted() {}
 
     // What would drop the typing the window's store does not keep.
-    enum class Dropping { WithWindow, WithPage, WithProgram };
+    enum class Dropping { WithWindow, WithPage, WithCopy, WithProgram };
     // Asks before `how` drops `unstored`, saying what each key does: „Назад“ goes back to
     // `place` and loses nothing; the other key goes on and lets it go. True to go on; on „Назад“
     // the window is active again, and the caller takes the user to `place`.
@@ -151,6 +157,8 @@ private:
     // program still open spends the answer.
     QString m_letGoOf;
     int m_letGoIn = 0;
+    // refusedReads() as the user's last action began.
+    int m_refusedBeforeAction = 0;
 };
 
 } // namespace tandril::reference

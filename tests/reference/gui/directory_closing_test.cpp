@@ -4,6 +4,7 @@
 // while a counterparty row holds details and no name, the user is asked, the row named: „Назад“
 // keeps the window, the details on the screen and the keys in the row's name box; „Затвори“
 // closes, and the table is as it was.
+#include "directory_fixture.h"
 #include "support/gui/close_key.h"
 #include "support/gui/program_boxes.h"
 #include "support/gui/widget_helpers.h"
@@ -39,16 +40,8 @@ const QString kClose = QStringLiteral("Затвори");
 const QString kName = QStringLiteral("Бета Консулт ООД");
 const QString kSofia = QStringLiteral("София");
 
-class DesktopDirectoryClosing : public ::testing::Test {
+class DesktopDirectoryClosing : public test::DirectoryFixture {
 protected:
-    void SetUp() override {
-        RegisterKinds();
-        core::StartUp(folder.path());
-        core::FirmaRecord = core::FirmaData{};
-        reference::KlientPage.assign(reference::kKlientPageRows + 1, reference::KlientRow{});
-        reference::ParagrafPage.assign(reference::kParagrafPageSize, reference::ParagrafRow{});
-        door.clear();
-    }
     // The paragraph line 1, „5100 Заплати“, and the counterparty 1, „Фирма 1“.
     static void storeParagraph() {
         reference::ParagrafRow line;
@@ -92,9 +85,6 @@ protected:
         ASSERT_EQ(QApplication::focusWidget(), seat);
         test::typeText(seat, kSofia);
     }
-
-    test::TempProgramFolder folder;
-    test::ScriptedDoor door;
 };
 
 enum class ClosingWay { Exit, CloseKey, Esc };
