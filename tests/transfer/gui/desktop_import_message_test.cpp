@@ -1,7 +1,8 @@
 // What an import shows as the user sees it on a desktop: texts cut to their field are shown
 // shortened alike, before and after the cut, so that the message box holds every line of its
 // text; and a long run keeps its window whole while it counts.
-#include "support/gui/drawn_texts.h"
+#include "support/gui/box_text_seen.h"
+#include "support/gui/captions.h"
 #include "support/gui/program_boxes.h"
 #include "support/gui/widget_helpers.h"
 #include "support/gui/window_manager_ping.h"
@@ -23,6 +24,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -122,21 +124,7 @@ protected:
 // The text a message box draws, once it stands framed on the screen: the box within the
 // screen, its text within the box, each drawn run within the text's label.
 QString drawnWithin(QMessageBox& box) {
-    EXPECT_TRUE(test::waitFramed(&box));
-    QApplication::processEvents();
-    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (label == nullptr) {
-        ADD_FAILURE() << "the box has no text label";
-        return {};
-    }
-    EXPECT_TRUE(box.rect().contains(label->geometry()));
-    EXPECT_TRUE(box.screen()->availableGeometry().contains(box.frameGeometry()));
-    QString drawn;
-    for (const test::DrawnText& run : test::drawnTexts(*label)) {
-        drawn += run.text;
-        EXPECT_LE(run.rect.right(), label->contentsRect().right() + 1) << run.text.toStdString();
-    }
-    return drawn;
+    return test::linesDrawnWithin(box).join(QString());
 }
 
 TEST_F(DesktopImportMessage, TextsCutToTheirFieldAreToldWithinTheMessageBox) {
@@ -246,6 +234,99 @@ TEST_F(DesktopImportMessage, TheQuestionOfAFilesCodeShowsBothReadingsWithinItsBo
         const auto stored = PlnDocuments().read(before + 1);
         ASSERT_TRUE(stored.has_value());
         EXPECT_EQ(stored->DoBanka.trimmed(), f.stored);
+    }
+}
+
+// A folder whose name is longer than a line of a box (117 Cyrillic letters, 240 Latin ones, as
+// long as a name may be), and each message of an import that names the file in it: the question
+// of the file's code and the refusal of a file marked as UTF-8 that is not. Every letter of the
+// path stands inside the box, on lines that break in the path after a "/" first; the box
+// stands over the transfer window, inside the screen, under its whole title; and what the user
+// selects and copies out of it holds the path as it is.
+TEST_F(DesktopImportMessage, APathLongerThanTheBoxBreaksInsideItAfterASlashUnderItsWholeTitle) {
+    QStringList fields = plnFields();
+    fields[1] = QStringLiteral("Klon");
+    const auto line = [&](const QString& bank) {
+        QStringList f = fields;
+        f[0] = bank;
+        return f.join(QChar(u'\t')) + QStringLiteral("\r\n");
+    };
+    const auto named = [](const QString& word, int length) {
+        QString name;
+        while (name.size() < length) {
+            name += word;
+        }
+        return name.left(length);
+    };
+    const struct {
+        const char* what;
+        QString name;
+    } folders[] = {
+        {"117 Cyrillic letters", named(QStringLiteral("платежнидокументи"), 117)},
+        {"240 Latin letters", named(QStringLiteral("paymentorders"), 240)},
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString says; // a part of the box's text
+        QString key;  // clicked; empty: Enter
+    } files[] = {
+        {"the question of the file's code", line(QStringLiteral("Transport à Domicile")).toUtf8(),
+         QStringLiteral("и в UTF-8, и в Windows-1251"), QStringLiteral("Отказ")},
+        {"the refusal of a marked file",
+         QByteArray("\xEF\xBB\xBF") + line(QStringLiteral("Мария Петрова")).toUtf8() +
+             codec::toWindows1251(line(QStringLiteral("Йордан Христов"))),
+         QStringLiteral("започва със знака на UTF-8"), QString()},
+    };
+    tickWithMouse(4);
+    for (const auto& folder : folders) {
+        ASSERT_TRUE(QDir(place.path()).mkdir(folder.name));
+        const QString path = QDir(place.path()).filePath(folder.name);
+        screen->setPlace(path);
+        for (const auto& file : files) {
+            SCOPED_TRACE(std::string(folder.what) + ", " + file.what);
+            ASSERT_TRUE(
+                test::WriteBytes(QDir(path).filePath(QStringLiteral("Pln.TXT")), file.bytes));
+            bool seen = false;
+            const auto look = [&](QMessageBox& box) {
+                seen = true;
+                const QStringList lines = test::linesDrawnWithin(box);
+                const qsizetype broken = test::firstBreakIn(lines, path);
+                ASSERT_GE(broken, 0)
+                    << "the path is not drawn whole in " << lines.join(u'\n').toStdString();
+                if (broken < path.size()) {
+                    EXPECT_EQ(path[broken - 1], QChar(u'/'))
+                        << "a line ends in " << path.left(broken).toStdString();
+                }
+                test::expectStandsOver(box, *screen);
+                EXPECT_TRUE(test::cutTitle(box).isEmpty())
+                    << test::cutTitle(box).join(u'\n').toStdString();
+                // Selected from before its first letter to past its last, and copied.
+                auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                ASSERT_NE(label, nullptr);
+                QApplication::clipboard()->clear();
+                const QRect r = label->contentsRect();
+                QTest::mousePress(label, Qt::LeftButton, {}, r.topLeft() + QPoint(1, 1));
+                QTest::mouseMove(label, r.bottomRight() - QPoint(1, 1));
+                QTest::mouseRelease(label, Qt::LeftButton, {}, r.bottomRight() - QPoint(1, 1));
+                QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+                const QString copied = QApplication::clipboard()->text();
+                EXPECT_TRUE(copied.contains(path)) << copied.toStdString();
+                EXPECT_EQ(copied, test::seenOf(copied));
+                if (file.key.isEmpty()) {
+                    QTest::keyClick(&box, Qt::Key_Return);
+                } else {
+                    test::clickKey(box, file.key);
+                }
+            };
+            test::whenBoxSays(QStringLiteral("Преди запис изчиства таблиците?"),
+                              [&](QMessageBox& question) {
+                                  test::whenBoxSays(file.says, look);
+                                  test::clickKey(question, QStringLiteral("Добавя"));
+                              });
+            QTest::mouseClick(screen->cmdImport(), Qt::LeftButton);
+            EXPECT_TRUE(seen);
+        }
     }
 }
 
