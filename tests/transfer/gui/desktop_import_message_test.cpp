@@ -422,8 +422,17 @@ TEST_F(DesktopLongRun, ClosedBoxesLeaveNothingOverTheWindowWhileTheCountRuns) {
     ASSERT_FALSE(during.isNull()) << "the run ended within " << kSettled << " ms of the box";
     EXPECT_EQ(screen->countLabel(5)->text(), QStringLiteral(" %1").arg(kLongLines));
     EXPECT_NE(countThen, screen->countLabel(5)->text()) << "looked at once the run had ended";
-    QTest::qWait(200);
-    const QImage after = shownOnScreen(*screen);
+    // The window once what the run's end changed is painted and on the screen: it shows the
+    // same before and after a turn of the event loop.
+    QImage after;
+    bool looked = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QImage now = shownOnScreen(*screen);
+        const bool settled = looked && now == after;
+        after = now;
+        looked = true;
+        return settled;
+    }));
 
     // Where the boxes stood over the window, the counts aside.
     QRegion area = boxes.translated(-screen->mapToGlobal(QPoint(0, 0))) & screen->rect();
