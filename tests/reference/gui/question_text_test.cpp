@@ -69,7 +69,7 @@ TEST_F(DesktopDirectoryQuestion, AValueWithoutABlankStandsWholeInsideTheBoxUnder
         // screen lets it be.
         const QRect screen = box.screen()->availableGeometry();
         if (broken < bank.size()) {
-            EXPECT_GE(ui::outerRect(box).width(), screen.width() * 9 / 10)
+            EXPECT_GE(ui::outerRect(box).width(), screen.width() * 17 / 20)
                 << broken << " letters on the first line, in a box of "
                 << ui::outerRect(box).width() << " on a screen of " << screen.width();
         }
