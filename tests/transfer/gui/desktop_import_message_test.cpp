@@ -40,6 +40,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -109,6 +110,16 @@ protected:
         file.close();
         return test::WriteBytes(isk, line.repeated(kLongLines)) ? isk : QString();
     }
+    // Runs the import as the user does: „Импорт“ clicked, the question answered „Добавя“; the
+    // box that then says `part` is acted on by `act`.
+    void importAdding(const QString& part, std::function<void(QMessageBox&)> act) {
+        test::whenBoxSays(QStringLiteral("Преди запис изчиства таблиците?"),
+                          [&](QMessageBox& question) {
+                              test::whenBoxSays(part, act);
+                              test::clickKey(question, QStringLiteral("Добавя"));
+                          });
+        QTest::mouseClick(screen->cmdImport(), Qt::LeftButton);
+    }
     // Ticks the kind with a click, as the user does.
     void tickWithMouse(std::int16_t code) {
         QCheckBox* tick = screen->tick(code);
@@ -132,21 +143,16 @@ TEST_F(DesktopImportMessage, TextsCutToTheirFieldAreToldWithinTheMessageBox) {
     tickWithMouse(4);
 
     bool seen = false;
-    test::whenBoxSays(
-        QStringLiteral("Преди запис изчиства таблиците?"), [&](QMessageBox& question) {
-            test::whenBoxSays(QStringLiteral("по-дълги от полето си"), [&](QMessageBox& box) {
-                seen = true;
-                QString drawn = drawnWithin(box);
-                // Both texts of each cut shortened: the text in the file and the one stored.
-                EXPECT_EQ(drawn.count(QStringLiteral("…")), 4) << drawn.toStdString();
-                drawn.remove(QChar(u' ')); // the lines break at blanks
-                EXPECT_TRUE(drawn.contains(QStringLiteral("Ю…“→„ЮЮ"))) << drawn.toStdString();
-                EXPECT_TRUE(drawn.contains(QStringLiteral("ю…“→„юю")));
-                QTest::keyClick(&box, Qt::Key_Return);
-            });
-            test::clickKey(question, QStringLiteral("Добавя"));
-        });
-    QTest::mouseClick(screen->cmdImport(), Qt::LeftButton);
+    importAdding(QStringLiteral("по-дълги от полето си"), [&](QMessageBox& box) {
+        seen = true;
+        QString drawn = drawnWithin(box);
+        // Both texts of each cut shortened: the text in the file and the one stored.
+        EXPECT_EQ(drawn.count(QStringLiteral("…")), 4) << drawn.toStdString();
+        drawn.remove(QChar(u' ')); // the lines break at blanks
+        EXPECT_TRUE(drawn.contains(QStringLiteral("Ю…“→„ЮЮ"))) << drawn.toStdString();
+        EXPECT_TRUE(drawn.contains(QStringLiteral("ю…“→„юю")));
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
     EXPECT_TRUE(seen);
     ASSERT_TRUE(PlnDocuments().read(2).has_value());
     EXPECT_EQ(PlnDocuments().read(2)->note.full(), QString(210, QChar(u'ю')));
@@ -223,12 +229,7 @@ TEST_F(DesktopImportMessage, TheQuestionOfAFilesCodeShowsBothReadingsWithinItsBo
             }
             test::clickKey(box, f.key);
         };
-        test::whenBoxSays(QStringLiteral("Преди запис изчиства таблиците?"),
-                          [&](QMessageBox& question) {
-                              test::whenBoxSays(f.asks, answer);
-                              test::clickKey(question, QStringLiteral("Добавя"));
-                          });
-        QTest::mouseClick(screen->cmdImport(), Qt::LeftButton);
+        importAdding(f.asks, answer);
         EXPECT_TRUE(seen);
         EXPECT_EQ(told, !f.told.isEmpty());
         const auto stored = PlnDocuments().read(before + 1);
@@ -319,12 +320,7 @@ TEST_F(DesktopImportMessage, APathLongerThanTheBoxBreaksInsideItAfterASlashUnder
                     test::clickKey(box, file.key);
                 }
             };
-            test::whenBoxSays(QStringLiteral("Преди запис изчиства таблиците?"),
-                              [&](QMessageBox& question) {
-                                  test::whenBoxSays(file.says, look);
-                                  test::clickKey(question, QStringLiteral("Добавя"));
-                              });
-            QTest::mouseClick(screen->cmdImport(), Qt::LeftButton);
+            importAdding(file.says, look);
             EXPECT_TRUE(seen);
         }
     }
