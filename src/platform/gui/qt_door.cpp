@@ -2,9 +2,11 @@
 
 #include "platform/gui/focus_loss.h"
 #include "platform/gui/long_run.h"
+#include "platform/gui/message_room.h"
 #include "platform/gui/start_in_sight.h"
 #include "platform/gui/text_as_told.h"
 #include "platform/gui/unbroken_names.h"
+#include "platform/gui/units.h"
 #include "platform/ui/message_door.h"
 
 #include <QAbstractSpinBox>
@@ -400,8 +402,10 @@ void backToSubject() {
     });
 }
 
-// The program's message box: its text keeps each name of a path whole on a line, and what the
-// user selects and copies out of it is the text as it was given, without what keeps them whole.
+// The program's message box: its text keeps each name of a path whole on a line, breaks inside
+// a piece no line of the screen can hold, and what the user selects and copies out of it is the
+// text as it was given, without what keeps its names whole or breaks them. It takes the room
+// of its screen for a long piece, and stands over the window it is about.
 class ProgramBox : public QMessageBox {
 public:
     explicit ProgramBox(QWidget* parent) : QMessageBox(parent) {
@@ -410,7 +414,68 @@ public:
         }
     }
 
-    void setMessage(const QString& text) { setText(withNamesUnbroken(text)); }
+    void setMessage(const QString& text) {
+        m_told = text;
+        setText(withNamesUnbroken(text));
+    }
+
+    // Sized and placed before the window system has the box, so that it is mapped where it
+    // stands and at the size it keeps: a box resized or moved while it is being mapped is now
+    // and then put where the window system last said it stood, the screen's corner.
+    void setVisible(bool visible) override {
+        if (visible && !testAttribute(Qt::WA_WState_Created)) {
+            ensurePolished();
+            // With the room its title will be given as it is shown.
+            fitWindow(*this);
+            fit();
+            placeMessageOver(*this, parentWidget());
+            m_placedAt = size();
+        }
+        QMessageBox::setVisible(visible);
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        // Qt would size the box its own way at each layout; a box shown, sized once the other
+        // way and back, is moved where the window system last said it stood, not always where it
+        // stands.
+        const bool done = event->type() == QEvent::LayoutRequest ? QDialog::event(event)
+                                                                 : QMessageBox::event(event);
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::LayoutRequest:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+            if (isVisible()) {
+                fit();
+            }
+            break;
+        default:
+            break;
+        }
+        // The title's room, given as the box is shown, may have made it wider than it was
+        // placed for.
+        if (event->type() == QEvent::Show && !event->spontaneous()) {
+            if (size() != m_placedAt) {
+                placeMessageOver(*this, parentWidget());
+                m_placedAt = size();
+            }
+        }
+        return done;
+    }
+
+private:
+    void fit() {
+        if (!m_fitting) {
+            m_fitting = true;
+            fitMessageToScreen(*this, m_told);
+            m_fitting = false;
+        }
+    }
+
+    QString m_told;
+    QSize m_placedAt;
+    bool m_fitting = false;
 };
 
 // A message box whose Esc and close key, on a Yes/No question, answer neither: Qt would take

@@ -17,6 +17,7 @@
 #include <QDrag>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -27,6 +28,7 @@
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <vector>
@@ -76,8 +78,8 @@ std::vector<qsizetype> lineBreaksOf(const QString& shown, const QFont& font, int
         line.setLineWidth(width);
         const qsizetype end = line.textStart() + line.textLength();
         if (end < shown.size()) {
-            // Counted in the given text: the joiners before the break are not in it.
-            breaks.push_back(end - shown.left(end).count(QChar(0x2060)));
+            // Counted in the given text: the joiners and breaks before the break are not in it.
+            breaks.push_back(withoutJoiners(shown.left(end)).size());
         }
     }
     layout.endLayout();
@@ -118,6 +120,72 @@ TEST(QtDoor, APathInABoxsTextBreaksOnlyAfterASlash) {
                         return;
                     }
                 }
+            }
+        }
+    }
+}
+
+// A piece no line of a box can hold (a folder's name as long as a name may be, a value without
+// a blank as long as its field) breaks inside it where a line is full, so that no line is
+// wider than the box; a path breaks after a "/" first. A text whose pieces fit every line
+// breaks as it did, and every text reads as the one given.
+TEST(QtDoor, APieceWiderThanALineBreaksInsideItWhereTheLineIsFull) {
+    const QString folder = QStringLiteral("/home/счетоводител/") +
+                           QStringLiteral("платежнидокументи").repeated(7).left(117) +
+                           QStringLiteral("/Pln.TXT");
+    const QString latin =
+        QStringLiteral("/mnt/") + QStringLiteral("paymentorders").repeated(19).left(240);
+    const QString texts[] = {
+        QStringLiteral("Файлът %1 започва със знака на UTF-8, но ред 2 не е записан в UTF-8.")
+            .arg(folder),
+        QStringLiteral("Файлът „%1/PLN.TXT“ се чете като текст и в UTF-8, и в Windows-1251.")
+            .arg(latin),
+        QStringLiteral("Ред 1 на страницата няма име на контрагент:\n    Банка – Име: %1")
+            .arg(QString(85, QChar(u'Ш'))),
+    };
+    for (const int pixels : {12, 15, 18}) {
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(pixels);
+        const QFontMetricsF metrics(font);
+        for (const int width : {160, 420, 900}) {
+            for (const QString& text : texts) {
+                SCOPED_TRACE(QStringLiteral("%1 px, %2 wide: %3")
+                                 .arg(pixels)
+                                 .arg(width)
+                                 .arg(text)
+                                 .toStdString());
+                const QString shown = withNamesUnbroken(text, font, width);
+                EXPECT_EQ(withoutJoiners(shown), text);
+                QTextLayout layout(shown, font);
+                QTextOption option;
+                option.setWrapMode(QTextOption::WordWrap);
+                layout.setTextOption(option);
+                layout.beginLayout();
+                for (QTextLine line = layout.createLine(); line.isValid();
+                     line = layout.createLine()) {
+                    line.setLineWidth(width);
+                    EXPECT_LE(line.naturalTextWidth(), width)
+                        << shown.mid(line.textStart(), line.textLength()).toStdString();
+                }
+                layout.endLayout();
+                // Where a path breaks first.
+                const std::vector<qsizetype> breaks = lineBreaksOf(shown, font, width);
+                for (const QString& path : {folder, latin}) {
+                    const qsizetype start = text.indexOf(path);
+                    const auto first =
+                        std::find_if(breaks.begin(), breaks.end(), [&](qsizetype at) {
+                            return at > start && at < start + path.size();
+                        });
+                    if (start >= 0 && first != breaks.end()) {
+                        EXPECT_EQ(text[*first - 1], QChar(u'/')) << text.left(*first).toStdString();
+                    }
+                }
+            }
+            // Words that fit a line break as they did.
+            const QString words =
+                QStringLiteral("Файлът /media/флашка/PLN.TXT не може да бъде записан.");
+            if (metrics.horizontalAdvance(QStringLiteral("/media/")) <= width) {
+                EXPECT_EQ(withNamesUnbroken(words, font, width), withNamesUnbroken(words));
             }
         }
     }

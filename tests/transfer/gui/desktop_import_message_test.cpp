@@ -1,7 +1,8 @@
 // What an import shows as the user sees it on a desktop: texts cut to their field are shown
 // shortened alike, before and after the cut, so that the message box holds every line of its
 // text; and a long run keeps its window whole while it counts.
-#include "support/gui/drawn_texts.h"
+#include "support/gui/box_text_seen.h"
+#include "support/gui/captions.h"
 #include "support/gui/program_boxes.h"
 #include "support/gui/widget_helpers.h"
 #include "support/gui/window_manager_ping.h"
@@ -23,6 +24,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -38,6 +40,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -107,6 +110,16 @@ protected:
         file.close();
         return test::WriteBytes(isk, line.repeated(kLongLines)) ? isk : QString();
     }
+    // Runs the import as the user does: „Импорт“ clicked, the question answered „Добавя“; the
+    // box that then says `part` is acted on by `act`.
+    void importAdding(const QString& part, std::function<void(QMessageBox&)> act) {
+        test::whenBoxSays(QStringLiteral("Преди запис изчиства таблиците?"),
+                          [&](QMessageBox& question) {
+                              test::whenBoxSays(part, act);
+                              test::clickKey(question, QStringLiteral("Добавя"));
+                          });
+        QTest::mouseClick(screen->cmdImport(), Qt::LeftButton);
+    }
     // Ticks the kind with a click, as the user does.
     void tickWithMouse(std::int16_t code) {
         QCheckBox* tick = screen->tick(code);
@@ -122,21 +135,7 @@ protected:
 // The text a message box draws, once it stands framed on the screen: the box within the
 // screen, its text within the box, each drawn run within the text's label.
 QString drawnWithin(QMessageBox& box) {
-    EXPECT_TRUE(test::waitFramed(&box));
-    QApplication::processEvents();
-    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    if (label == nullptr) {
-        ADD_FAILURE() << "the box has no text label";
-        return {};
-    }
-    EXPECT_TRUE(box.rect().contains(label->geometry()));
-    EXPECT_TRUE(box.screen()->availableGeometry().contains(box.frameGeometry()));
-    QString drawn;
-    for (const test::DrawnText& run : test::drawnTexts(*label)) {
-        drawn += run.text;
-        EXPECT_LE(run.rect.right(), label->contentsRect().right() + 1) << run.text.toStdString();
-    }
-    return drawn;
+    return test::linesDrawnWithin(box).join(QString());
 }
 
 TEST_F(DesktopImportMessage, TextsCutToTheirFieldAreToldWithinTheMessageBox) {
@@ -144,21 +143,16 @@ TEST_F(DesktopImportMessage, TextsCutToTheirFieldAreToldWithinTheMessageBox) {
     tickWithMouse(4);
 
     bool seen = false;
-    test::whenBoxSays(
-        QStringLiteral("Преди запис изчиства таблиците?"), [&](QMessageBox& question) {
-            test::whenBoxSays(QStringLiteral("по-дълги от полето си"), [&](QMessageBox& box) {
-                seen = true;
-                QString drawn = drawnWithin(box);
-                // Both texts of each cut shortened: the text in the file and the one stored.
-                EXPECT_EQ(drawn.count(QStringLiteral("…")), 4) << drawn.toStdString();
-                drawn.remove(QChar(u' ')); // the lines break at blanks
-                EXPECT_TRUE(drawn.contains(QStringLiteral("Ю…“→„ЮЮ"))) << drawn.toStdString();
-                EXPECT_TRUE(drawn.contains(QStringLiteral("ю…“→„юю")));
-                QTest::keyClick(&box, Qt::Key_Return);
-            });
-            test::clickKey(question, QStringLiteral("Добавя"));
-        });
-    QTest::mouseClick(screen->cmdImport(), Qt::LeftButton);
+    importAdding(QStringLiteral("по-дълги от полето си"), [&](QMessageBox& box) {
+        seen = true;
+        QString drawn = drawnWithin(box);
+        // Both texts of each cut shortened: the text in the file and the one stored.
+        EXPECT_EQ(drawn.count(QStringLiteral("…")), 4) << drawn.toStdString();
+        drawn.remove(QChar(u' ')); // the lines break at blanks
+        EXPECT_TRUE(drawn.contains(QStringLiteral("Ю…“→„ЮЮ"))) << drawn.toStdString();
+        EXPECT_TRUE(drawn.contains(QStringLiteral("ю…“→„юю")));
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
     EXPECT_TRUE(seen);
     ASSERT_TRUE(PlnDocuments().read(2).has_value());
     EXPECT_EQ(PlnDocuments().read(2)->note.full(), QString(210, QChar(u'ю')));
@@ -235,17 +229,100 @@ TEST_F(DesktopImportMessage, TheQuestionOfAFilesCodeShowsBothReadingsWithinItsBo
             }
             test::clickKey(box, f.key);
         };
-        test::whenBoxSays(QStringLiteral("Преди запис изчиства таблиците?"),
-                          [&](QMessageBox& question) {
-                              test::whenBoxSays(f.asks, answer);
-                              test::clickKey(question, QStringLiteral("Добавя"));
-                          });
-        QTest::mouseClick(screen->cmdImport(), Qt::LeftButton);
+        importAdding(f.asks, answer);
         EXPECT_TRUE(seen);
         EXPECT_EQ(told, !f.told.isEmpty());
         const auto stored = PlnDocuments().read(before + 1);
         ASSERT_TRUE(stored.has_value());
         EXPECT_EQ(stored->DoBanka.trimmed(), f.stored);
+    }
+}
+
+// A folder whose name is longer than a line of a box (117 Cyrillic letters, 240 Latin ones, as
+// long as a name may be), and each message of an import that names the file in it: the question
+// of the file's code and the refusal of a file marked as UTF-8 that is not. Every letter of the
+// path stands inside the box, on lines that break in the path after a "/" first; the box
+// stands over the transfer window, inside the screen, under its whole title; and what the user
+// selects and copies out of it holds the path as it is.
+TEST_F(DesktopImportMessage, APathLongerThanTheBoxBreaksInsideItAfterASlashUnderItsWholeTitle) {
+    QStringList fields = plnFields();
+    fields[1] = QStringLiteral("Klon");
+    const auto line = [&](const QString& bank) {
+        QStringList f = fields;
+        f[0] = bank;
+        return f.join(QChar(u'\t')) + QStringLiteral("\r\n");
+    };
+    const auto named = [](const QString& word, int length) {
+        QString name;
+        while (name.size() < length) {
+            name += word;
+        }
+        return name.left(length);
+    };
+    const struct {
+        const char* what;
+        QString name;
+    } folders[] = {
+        {"117 Cyrillic letters", named(QStringLiteral("платежнидокументи"), 117)},
+        {"240 Latin letters", named(QStringLiteral("paymentorders"), 240)},
+    };
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString says; // a part of the box's text
+        QString key;  // clicked; empty: Enter
+    } files[] = {
+        {"the question of the file's code", line(QStringLiteral("Transport à Domicile")).toUtf8(),
+         QStringLiteral("и в UTF-8, и в Windows-1251"), QStringLiteral("Отказ")},
+        {"the refusal of a marked file",
+         QByteArray("\xEF\xBB\xBF") + line(QStringLiteral("Мария Петрова")).toUtf8() +
+             codec::toWindows1251(line(QStringLiteral("Йордан Христов"))),
+         QStringLiteral("започва със знака на UTF-8"), QString()},
+    };
+    tickWithMouse(4);
+    for (const auto& folder : folders) {
+        ASSERT_TRUE(QDir(place.path()).mkdir(folder.name));
+        const QString path = QDir(place.path()).filePath(folder.name);
+        screen->setPlace(path);
+        for (const auto& file : files) {
+            SCOPED_TRACE(std::string(folder.what) + ", " + file.what);
+            ASSERT_TRUE(
+                test::WriteBytes(QDir(path).filePath(QStringLiteral("Pln.TXT")), file.bytes));
+            bool seen = false;
+            const auto look = [&](QMessageBox& box) {
+                seen = true;
+                const QStringList lines = test::linesDrawnWithin(box);
+                const qsizetype broken = test::firstBreakIn(lines, path);
+                ASSERT_GE(broken, 0)
+                    << "the path is not drawn whole in " << lines.join(u'\n').toStdString();
+                if (broken < path.size()) {
+                    EXPECT_EQ(path[broken - 1], QChar(u'/'))
+                        << "a line ends in " << path.left(broken).toStdString();
+                }
+                test::expectStandsOver(box, *screen);
+                EXPECT_TRUE(test::cutTitle(box).isEmpty())
+                    << test::cutTitle(box).join(u'\n').toStdString();
+                // Selected from before its first letter to past its last, and copied.
+                auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                ASSERT_NE(label, nullptr);
+                QApplication::clipboard()->clear();
+                const QRect r = label->contentsRect();
+                QTest::mousePress(label, Qt::LeftButton, {}, r.topLeft() + QPoint(1, 1));
+                QTest::mouseMove(label, r.bottomRight() - QPoint(1, 1));
+                QTest::mouseRelease(label, Qt::LeftButton, {}, r.bottomRight() - QPoint(1, 1));
+                QTest::keyClick(label, Qt::Key_C, Qt::ControlModifier);
+                const QString copied = QApplication::clipboard()->text();
+                EXPECT_TRUE(copied.contains(path)) << copied.toStdString();
+                EXPECT_EQ(copied, test::seenOf(copied));
+                if (file.key.isEmpty()) {
+                    QTest::keyClick(&box, Qt::Key_Return);
+                } else {
+                    test::clickKey(box, file.key);
+                }
+            };
+            importAdding(file.says, look);
+            EXPECT_TRUE(seen);
+        }
     }
 }
 
@@ -341,8 +418,17 @@ TEST_F(DesktopLongRun, ClosedBoxesLeaveNothingOverTheWindowWhileTheCountRuns) {
     ASSERT_FALSE(during.isNull()) << "the run ended within " << kSettled << " ms of the box";
     EXPECT_EQ(screen->countLabel(5)->text(), QStringLiteral(" %1").arg(kLongLines));
     EXPECT_NE(countThen, screen->countLabel(5)->text()) << "looked at once the run had ended";
-    QTest::qWait(200);
-    const QImage after = shownOnScreen(*screen);
+    // The window once what the run's end changed is painted and on the screen: it shows the
+    // same before and after a turn of the event loop.
+    QImage after;
+    bool looked = false;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QImage now = shownOnScreen(*screen);
+        const bool settled = looked && now == after;
+        after = now;
+        looked = true;
+        return settled;
+    }));
 
     // Where the boxes stood over the window, the counts aside.
     QRegion area = boxes.translated(-screen->mapToGlobal(QPoint(0, 0))) & screen->rect();
