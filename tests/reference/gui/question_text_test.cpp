@@ -3,12 +3,11 @@
 // name) stands whole inside the box, on one line where the screen has room for it, broken inside
 // the box where it has not; the box takes the room of the screen for it, stands over the
 // directory and shows its whole title.
+#include "directory_fixture.h"
 #include "support/gui/box_text_seen.h"
 #include "support/gui/captions.h"
 #include "support/gui/program_boxes.h"
 #include "support/gui/widget_helpers.h"
-#include "support/scripted_door.h"
-#include "support/temp_folder.h"
 #include "window_fixture.h"
 
 #include "app/kinds.h"
@@ -29,13 +28,10 @@
 namespace tandril::question_text {
 namespace {
 
-class DesktopDirectoryQuestion : public ::testing::Test {
+class DesktopDirectoryQuestion : public test::DirectoryFixture {
 protected:
     void SetUp() override {
-        RegisterKinds();
-        core::StartUp(folder.path());
-        core::FirmaRecord = core::FirmaData{};
-        reference::KlientPage.assign(reference::kKlientPageRows + 1, reference::KlientRow{});
+        DirectoryFixture::SetUp();
         // The program's own boxes, each acted on by the test as it comes up.
         ui::installQtDoor();
         ui::setDoor(nullptr);
@@ -44,9 +40,6 @@ protected:
         ui::setDoor(&door);
         ui::setProgramDoor(nullptr);
     }
-
-    test::TempProgramFolder folder;
-    test::ScriptedDoor door;
 };
 
 TEST_F(DesktopDirectoryQuestion, AValueWithoutABlankStandsWholeInsideTheBoxUnderItsWholeTitle) {
