@@ -146,7 +146,9 @@ public:
     void watchKeysOf(QWidget& widget) { widget.installEventFilter(this); }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (m_line.isReadOnly() || m_passing) {
+        // The box is asked about itself only for the events taken here: a box being destroyed
+        // still sends its focus-out, from a destructor that has left its line-box part behind.
+        if (!takes(event->type()) || m_line.isReadOnly() || m_passing) {
             return QObject::eventFilter(watched, event);
         }
         switch (event->type()) {
@@ -186,6 +188,11 @@ public:
     }
 
 private:
+    static bool takes(QEvent::Type type) {
+        return type == QEvent::KeyPress || type == QEvent::MouseButtonRelease ||
+               type == QEvent::ContextMenu || type == QEvent::Drop;
+    }
+
     // The places left for an insertion once what it replaces is gone.
     qsizetype roomFor(qsizetype replaced) const {
         return std::max<qsizetype>(0, widest(m_keeper.width()) - (m_line.text().size() - replaced));
