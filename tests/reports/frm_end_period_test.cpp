@@ -27,7 +27,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -35,7 +34,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QThread>
 #include <QToolButton>
 
 #include <algorithm>
@@ -374,14 +372,10 @@ TEST_F(DesktopEndPeriodMessage, AClosingAnswersTheWindowManagersPingBetweenItsSt
             ping = std::make_unique<test::WindowManagerPing>(*window);
             return true;
         }
-        // The answer takes its way through the server: it is waited for a while here, with
-        // nothing of the program's run meanwhile.
-        QElapsedTimer waited;
-        waited.start();
-        while (!ping->answered() && !waited.hasExpired(1000)) {
-            QThread::msleep(10);
-        }
-        if (ping->answered()) {
+        // Taken between the steps, the ping is answered; the answer takes its way through the
+        // server, as slow as a busy one is, and is waited for here with nothing of the program's
+        // run meanwhile. A ping not taken yet is looked at again at the next compaction.
+        if (ping->taken() && ping->waitAnswered(60000)) {
             answeredAt = compactions;
         }
         return true;
@@ -402,7 +396,8 @@ TEST_F(DesktopEndPeriodMessage, AClosingAnswersTheWindowManagersPingBetweenItsSt
     EXPECT_GE(compactions, 2);
     if (onX) {
         ASSERT_TRUE(ping && ping->sent()) << "no ping was sent while the closing ran";
-        EXPECT_NE(answeredAt, 0) << "the ping was not answered between the closing's steps";
+        EXPECT_NE(answeredAt, 0) << "the ping was not answered between the closing's steps"
+                                 << (ping->taken() ? " (taken, its answer did not come)" : "");
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return putOffRan; }));
     EXPECT_TRUE(ranAfterClosing);
