@@ -4,6 +4,7 @@
 // the keys go after the date's message and after the closing's own, and how the closing's
 // message breaks the paths of its backups into lines.
 #include "support/fixed_clock.h"
+#include "support/gui/all_handled.h"
 #include "support/gui/captions.h"
 #include "support/gui/drawn_texts.h"
 #include "support/gui/program_boxes.h"
@@ -234,9 +235,8 @@ TEST_F(DesktopEndPeriodKeys, OnlyTheDatesOwnMessageGivesTheDateBoxTheKeys) {
     window->check(QStringLiteral("BPln"))->setChecked(true);
     const auto start = [this] {
         QTest::mouseClick(window->cmdStart(), Qt::LeftButton);
-        QApplication::processEvents();
-        // Long enough for keys given back after a box to land.
-        QTest::qWait(300);
+        // Whatever would give the keys back after a box has landed.
+        ASSERT_TRUE(test::waitAllHandled());
     };
     {
         test::ProgramBoxes boxes(door);
