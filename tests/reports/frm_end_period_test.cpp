@@ -270,7 +270,7 @@ TEST_F(DesktopEndPeriodKeys, OnlyTheDatesOwnMessageGivesTheDateBoxTheKeys) {
         // A window manager hands the window back its activation (the offscreen platform has
         // none to do it).
         if (QGuiApplication::platformName() != QStringLiteral("offscreen")) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << test::keysHolder();
             EXPECT_EQ(QApplication::focusWidget(), window->cmdStart()) << test::keysHolder();
         }
         EXPECT_EQ(window->Date1()->text(), cutoff);
