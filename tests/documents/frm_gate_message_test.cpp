@@ -64,8 +64,8 @@ TEST_F(DesktopGateMessage, AfterOkThePaymentsWindowIsActiveAndTheKeysLandInTheBo
             10000))
             << test::keysHolder();
         // Typed where the keyboard's keys go now.
-        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(static_cast<QWidget*>(nullptr), QStringLiteral("12"));
+        test::pressWhereTheKeysAre(Qt::Key_A, Qt::ControlModifier);
+        test::typeWhereTheKeysAre(QStringLiteral("12"));
         EXPECT_EQ(payments->boxText(amount), QStringLiteral("12"));
         EXPECT_EQ(payments->boxText(documents::PaymentBoxName("osnovanie", 3)), QString());
         EXPECT_EQ(screen->boxText(QStringLiteral("osnovanie")), QString());

@@ -114,7 +114,7 @@ TEST_F(DesktopDirectoryKeysAfterAMessage, TheBoxToldOfTakesTheKeys) {
             EXPECT_TRUE(window->isVisible());
         }
         // Typed where the keyboard's keys go now.
-        QTest::keyClicks(static_cast<QWidget*>(nullptr), QString::fromLatin1(c.mended));
+        test::typeWhereTheKeysAre(QString::fromLatin1(c.mended));
         EXPECT_EQ(told->text(), QString::fromLatin1(c.mended));
         EXPECT_EQ(goingTo->text(), before);
         QTest::keyClick(told, Qt::Key_Tab);

@@ -294,6 +294,26 @@ inline bool waitFileListFilled(const QWidget& dialog) {
         10000);
 }
 
+// What the keyboard's keys go to now: the widget that grabs the keyboard, else the one with the
+// focus; none when nothing has them.
+inline QWidget* keysWidget() {
+    QWidget* grabber = QWidget::keyboardGrabber();
+    return grabber != nullptr ? grabber : QApplication::focusWidget();
+}
+
+// Types `text` (or presses `key`) where the keyboard's keys go now, as a user types on without
+// looking. With nothing there the test fails, where Qt would end the whole run.
+inline void typeWhereTheKeysAre(const QString& text) {
+    QWidget* keys = keysWidget();
+    ASSERT_NE(keys, nullptr) << "no widget has the keys to type " << text.toStdString();
+    QTest::keyClicks(keys, text);
+}
+inline void pressWhereTheKeysAre(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* keys = keysWidget();
+    ASSERT_NE(keys, nullptr) << "no widget has the keys";
+    QTest::keyClick(keys, key, modifiers);
+}
+
 // Enter in the box that has the focus.
 inline void pressEnter() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
