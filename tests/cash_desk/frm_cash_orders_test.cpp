@@ -378,10 +378,11 @@ TEST_F(DesktopCashOrderPosting, TheQuestionAfterTheSaveChoiceStandsOverTheOrder)
         ASSERT_EQ(boxes.told().size(), throughTheChoice ? 2 : 1);
         EXPECT_EQ(boxes.told().back(), question);
         EXPECT_EQ(boxes.over().back(), pko.data());
-        // The window manager gives the activation back to the window the box stood over.
+        // The window manager gives the activation back to the window the box stood over, as
+        // late as a busy desktop does.
         if (QGuiApplication::platformName() != QStringLiteral("offscreen")) {
             EXPECT_TRUE(
-                QTest::qWaitFor([this] { return QApplication::activeWindow() == pko; }, 3000))
+                QTest::qWaitFor([this] { return QApplication::activeWindow() == pko; }, 10000))
                 << test::keysHolder();
         }
     }

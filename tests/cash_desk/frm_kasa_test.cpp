@@ -1004,7 +1004,7 @@ TEST_F(DesktopKasaKeysAfterAMessage, TheCellToldOfTakesTheKeysWhateverTookTheFoc
                 EXPECT_EQ(KasaTable().read(3)->Note.trimmed(), QStringLiteral("тест 3"));
                 if (typedAfter) {
                     // Typed where the keyboard's keys go now.
-                    QTest::keyClicks(static_cast<QWidget*>(nullptr), QString::fromUtf8(c.mended));
+                    test::typeWhereTheKeysAre(QString::fromUtf8(c.mended));
                     EXPECT_EQ(told->text(), QString::fromUtf8(c.mended));
                     EXPECT_EQ(goingTo->text(), before);
                 } else {

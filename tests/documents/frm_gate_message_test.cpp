@@ -3,6 +3,7 @@
 // that is no amount; Save tells it in the program's own box, and once the user has pressed OK
 // the payments window is the active one and the keys typed next land in that amount box.
 #include "documents/date_box_fixture.h"
+#include "support/gui/program_boxes.h"
 
 #include "documents/budget_transfer4/frm_plnb234.h"
 #include "platform/gui/qt_door.h"
@@ -53,18 +54,18 @@ TEST_F(DesktopGateMessage, AfterOkThePaymentsWindowIsActiveAndTheKeysLandInTheBo
         payments = screen->companion(0);
         ASSERT_NE(payments, nullptr);
         QWidget* box = payments->box(amount);
-        EXPECT_TRUE(QTest::qWaitFor(
+        // As long as a busy desktop takes to hand the window back; the keys are typed only once
+        // they are there.
+        ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 return QApplication::activeWindow() == payments &&
                        QApplication::focusWidget() == box;
             },
-            3000))
-            << "active: "
-            << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : "none")
-                   .toStdString();
+            10000))
+            << test::keysHolder();
         // Typed where the keyboard's keys go now.
-        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(static_cast<QWidget*>(nullptr), QStringLiteral("12"));
+        test::pressWhereTheKeysAre(Qt::Key_A, Qt::ControlModifier);
+        test::typeWhereTheKeysAre(QStringLiteral("12"));
         EXPECT_EQ(payments->boxText(amount), QStringLiteral("12"));
         EXPECT_EQ(payments->boxText(documents::PaymentBoxName("osnovanie", 3)), QString());
         EXPECT_EQ(screen->boxText(QStringLiteral("osnovanie")), QString());

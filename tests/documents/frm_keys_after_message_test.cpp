@@ -104,7 +104,7 @@ TEST_F(DesktopKeysAfterAMessage, TheBoxToldOfTakesTheKeysWhateverTookTheFocusAwa
                 }
                 if (typedAfter) {
                     // Typed where the keyboard's keys go now.
-                    QTest::keyClicks(static_cast<QWidget*>(nullptr), QStringLiteral("5"));
+                    test::typeWhereTheKeysAre(QStringLiteral("5"));
                     QApplication::processEvents();
                     EXPECT_EQ(textOf(c.box), QStringLiteral("5"));
                     if (c.nextShowsWords && way != Way::Click) {
@@ -153,7 +153,7 @@ TEST_F(DesktopKeysAfterAMessage, SaveStoppingOnARefusedBoxGivesItTheKeys) {
             EXPECT_EQ(boxes.told().size(), 1) << boxes.told().join(u'|').toStdString();
             EXPECT_TRUE(test::waitKeysIn(told, refused)) << test::keysHolder();
         }
-        QTest::keyClicks(static_cast<QWidget*>(nullptr), QStringLiteral("5"));
+        test::typeWhereTheKeysAre(QStringLiteral("5"));
         EXPECT_EQ(textOf(c.box), QStringLiteral("5"));
         if (c.companion != nullptr) {
             window->close();

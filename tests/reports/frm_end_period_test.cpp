@@ -4,6 +4,7 @@
 // the keys go after the date's message and after the closing's own, and how the closing's
 // message breaks the paths of its backups into lines.
 #include "support/fixed_clock.h"
+#include "support/gui/all_handled.h"
 #include "support/gui/captions.h"
 #include "support/gui/drawn_texts.h"
 #include "support/gui/program_boxes.h"
@@ -27,7 +28,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -35,7 +35,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <QThread>
 #include <QToolButton>
 
 #include <algorithm>
@@ -236,9 +235,8 @@ TEST_F(DesktopEndPeriodKeys, OnlyTheDatesOwnMessageGivesTheDateBoxTheKeys) {
     window->check(QStringLiteral("BPln"))->setChecked(true);
     const auto start = [this] {
         QTest::mouseClick(window->cmdStart(), Qt::LeftButton);
-        QApplication::processEvents();
-        // Long enough for keys given back after a box to land.
-        QTest::qWait(300);
+        // Whatever would give the keys back after a box has landed.
+        ASSERT_TRUE(test::waitAllHandled());
     };
     {
         test::ProgramBoxes boxes(door);
@@ -272,7 +270,7 @@ TEST_F(DesktopEndPeriodKeys, OnlyTheDatesOwnMessageGivesTheDateBoxTheKeys) {
         // A window manager hands the window back its activation (the offscreen platform has
         // none to do it).
         if (QGuiApplication::platformName() != QStringLiteral("offscreen")) {
-            EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << test::keysHolder();
             EXPECT_EQ(QApplication::focusWidget(), window->cmdStart()) << test::keysHolder();
         }
         EXPECT_EQ(window->Date1()->text(), cutoff);
@@ -374,14 +372,10 @@ TEST_F(DesktopEndPeriodMessage, AClosingAnswersTheWindowManagersPingBetweenItsSt
             ping = std::make_unique<test::WindowManagerPing>(*window);
             return true;
         }
-        // The answer takes its way through the server: it is waited for a while here, with
-        // nothing of the program's run meanwhile.
-        QElapsedTimer waited;
-        waited.start();
-        while (!ping->answered() && !waited.hasExpired(1000)) {
-            QThread::msleep(10);
-        }
-        if (ping->answered()) {
+        // Taken between the steps, the ping is answered; the answer takes its way through the
+        // server, as slow as a busy one is, and is waited for here with nothing of the program's
+        // run meanwhile. A ping not taken yet is looked at again at the next compaction.
+        if (ping->taken() && ping->waitAnswered(60000)) {
             answeredAt = compactions;
         }
         return true;
@@ -402,7 +396,8 @@ TEST_F(DesktopEndPeriodMessage, AClosingAnswersTheWindowManagersPingBetweenItsSt
     EXPECT_GE(compactions, 2);
     if (onX) {
         ASSERT_TRUE(ping && ping->sent()) << "no ping was sent while the closing ran";
-        EXPECT_NE(answeredAt, 0) << "the ping was not answered between the closing's steps";
+        EXPECT_NE(answeredAt, 0) << "the ping was not answered between the closing's steps"
+                                 << (ping->taken() ? " (taken, its answer did not come)" : "");
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return putOffRan; }));
     EXPECT_TRUE(ranAfterClosing);

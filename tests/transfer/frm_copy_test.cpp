@@ -334,7 +334,7 @@ TEST_F(DesktopCopyDialogKeys, AfterARefusalTheBoxToldOfHasTheKeysWithItsTextSele
             EXPECT_EQ(boxes.told().size(), 1) << boxes.told().join(u'|').toStdString();
             EXPECT_TRUE(test::waitKeysIn(told, told->text())) << test::keysHolder();
         }
-        QTest::keyClicks(static_cast<QWidget*>(nullptr), QStringLiteral("5"));
+        test::typeWhereTheKeysAre(QStringLiteral("5"));
         QApplication::processEvents();
         EXPECT_EQ(told->text(), QStringLiteral("5"));
         EXPECT_EQ(other->text(), otherText);

@@ -4,6 +4,7 @@
 // is told in the program's own box; once the user has pressed OK the window is still open and
 // the box has the focus with its whole text selected, so what is typed next replaces it and the
 // box the user was going to keeps what it held.
+#include "support/gui/all_handled.h"
 #include "support/gui/program_boxes.h"
 #include "support/gui/widget_helpers.h"
 #include "support/refused_writes.h"
@@ -113,7 +114,7 @@ TEST_F(DesktopDirectoryKeysAfterAMessage, TheBoxToldOfTakesTheKeys) {
             EXPECT_TRUE(window->isVisible());
         }
         // Typed where the keyboard's keys go now.
-        QTest::keyClicks(static_cast<QWidget*>(nullptr), QString::fromLatin1(c.mended));
+        test::typeWhereTheKeysAre(QString::fromLatin1(c.mended));
         EXPECT_EQ(told->text(), QString::fromLatin1(c.mended));
         EXPECT_EQ(goingTo->text(), before);
         QTest::keyClick(told, Qt::Key_Tab);
@@ -202,8 +203,8 @@ TEST_F(DesktopDirectoryKeysAfterAMessage, TheWindowBackBeforeTheKeysTellsOnce) {
             EXPECT_TRUE(test::waitKeysIn(told, QString::fromLatin1(c.refused)))
                 << test::keysHolder();
             EXPECT_TRUE(back.handedBack());
-            // Long enough for a message told again to show.
-            QTest::qWait(300);
+            // Whatever would tell again has been handled.
+            ASSERT_TRUE(test::waitAllHandled());
             EXPECT_EQ(boxes.told().size(), 1) << boxes.told().join(u'|').toStdString();
             EXPECT_TRUE(test::waitKeysIn(told, QString::fromLatin1(c.refused)))
                 << test::keysHolder();

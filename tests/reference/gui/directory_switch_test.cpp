@@ -2,6 +2,7 @@
 // away and back, as a user makes it on a desktop, must not take what was typed and not stored
 // out of its box, nor move the cursor in it; and a switch is no leave: it judges, stores and
 // tells nothing, and pulls no window back over the one the user chose.
+#include "support/gui/all_handled.h"
 #include "support/gui/program_boxes.h"
 #include "support/gui/widget_helpers.h"
 #include "support/gui/window_switch.h"
@@ -307,8 +308,8 @@ TEST_F(DesktopDirectorySwitch, ASwitchTellsNothingAndLeavingTheBoxTellsOnce) {
             test::ProgramBoxes boxes(door);
             test::OtherWindow other;
             test::switchAway(window, other);
-            // Long enough for a message and a window pulled back to show.
-            QTest::qWait(300);
+            // Whatever would tell or pull a window back has been handled.
+            ASSERT_TRUE(test::waitAllHandled());
             EXPECT_TRUE(boxes.told().isEmpty()) << boxes.told().join(u'|').toStdString();
             EXPECT_TRUE(other.isActiveWindow());
             EXPECT_FALSE(window->isActiveWindow());
@@ -373,7 +374,7 @@ TEST_F(DesktopDirectorySwitch, LeavingTheProgramStoresOrTellsWhatTheBoxesHold) {
         main.raise();
         main.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
-        QTest::qWait(300);
+        ASSERT_TRUE(test::waitAllHandled());
         EXPECT_TRUE(boxes.told().isEmpty()) << boxes.told().join(u'|').toStdString();
         test::chooseMenuItem(main.menuBar(), main.menuItem(QStringLiteral("mnuExit")));
         QApplication::processEvents();

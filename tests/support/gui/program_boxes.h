@@ -30,6 +30,19 @@ namespace tandril::test {
 
 inline std::string keysHolder();
 
+// Waits until `key` stands whole inside its box, as the user sees it before clicking it: a box
+// just put on the screen is laid out again at the size the window manager gives it, and on a
+// busy desktop a first size may come that leaves no room for its keys. False when it did not
+// within ten seconds.
+inline bool waitKeyShown(const QMessageBox& box, const QAbstractButton& key) {
+    return QTest::qWaitFor(
+        [&] {
+            const QRect at(key.mapTo(&box, QPoint(0, 0)), key.size());
+            return key.isVisible() && !at.isEmpty() && box.rect().contains(at);
+        },
+        10000);
+}
+
 class ProgramBoxes {
 public:
     // `scripted` is the test's door, installed again at the end.
@@ -73,10 +86,9 @@ private:
         }
         m_seen = box;
         m_poll.stop();
-        EXPECT_TRUE(waitFramed(box));
         // A user answers a box once it has the keys: the window system has handed it the
         // keyboard, and what it does with its windows when the box goes follows from there.
-        EXPECT_TRUE(QTest::qWaitForWindowActive(box)) << keysHolder();
+        EXPECT_TRUE(waitReadyForUser(box)) << keysHolder();
         m_told << box->text();
         m_over << QPointer<QWidget>(box->parentWidget() != nullptr ? box->parentWidget()->window()
                                                                    : nullptr);
@@ -102,6 +114,7 @@ private:
         }
         m_keys.pop_front();
         ASSERT_NE(key, nullptr) << box->text().toStdString();
+        EXPECT_TRUE(waitKeyShown(*box, *key)) << box->text().toStdString();
         QTest::mouseClick(key, Qt::LeftButton);
     }
 
@@ -126,7 +139,7 @@ inline void whenBoxSays(const QString& part, std::function<void(QMessageBox&)> a
             poll->stop();
             // Acted on as a user does, once the box has the keys.
             const QPointer<QMessageBox> held(box);
-            EXPECT_TRUE(QTest::qWaitForWindowActive(box)) << part.toStdString();
+            EXPECT_TRUE(waitReadyForUser(box)) << part.toStdString();
             if (held != nullptr) {
                 act(*box);
             }
@@ -145,6 +158,9 @@ inline void whenBoxSays(const QString& part, std::function<void(QMessageBox&)> a
 inline void clickKey(QMessageBox& box, const QString& caption) {
     for (QAbstractButton* key : box.buttons()) {
         if (key->text() == caption) {
+            EXPECT_TRUE(waitKeyShown(box, *key))
+                << caption.toStdString() << " " << key->width() << "x" << key->height()
+                << " in a box of " << box.width() << "x" << box.height();
             QTest::mouseClick(key, Qt::LeftButton);
             if (box.isVisible()) {
                 // A click the box did not take would leave its exec() waiting for ever: the

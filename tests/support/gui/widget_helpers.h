@@ -5,6 +5,7 @@
 
 #include "platform/gui/fonts.h"
 #include "platform/gui/units.h"
+#include "support/gui/all_handled.h"
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -105,6 +106,15 @@ inline bool waitFramed(QWidget* window) {
                    ui::outerRect(*window).width() >= window->width();
         },
         10000);
+}
+
+// Waits until a window just put on the screen (a message box, a dialog) is as the user meets it
+// before acting on it: shown in its frame, the window manager done with putting it there, and
+// the keys in it. A box answered while a busy window manager is still putting it on the screen
+// is answered faster than any user can: mapped and gone at once, it may leave no window with
+// the keys. False when one of these did not come.
+inline bool waitReadyForUser(QWidget* window) {
+    return waitFramed(window) && waitAllHandled() && QTest::qWaitForWindowActive(window);
 }
 
 // Puts the focus in a box, as Tab would.
@@ -284,6 +294,26 @@ inline bool waitFileListFilled(const QWidget& dialog) {
         10000);
 }
 
+// What the keyboard's keys go to now: the widget that grabs the keyboard, else the one with the
+// focus; none when nothing has them.
+inline QWidget* keysWidget() {
+    QWidget* grabber = QWidget::keyboardGrabber();
+    return grabber != nullptr ? grabber : QApplication::focusWidget();
+}
+
+// Types `text` (or presses `key`) where the keyboard's keys go now, as a user types on without
+// looking. With nothing there the test fails, where Qt would end the whole run.
+inline void typeWhereTheKeysAre(const QString& text) {
+    QWidget* keys = keysWidget();
+    ASSERT_NE(keys, nullptr) << "no widget has the keys to type " << text.toStdString();
+    QTest::keyClicks(keys, text);
+}
+inline void pressWhereTheKeysAre(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* keys = keysWidget();
+    ASSERT_NE(keys, nullptr) << "no widget has the keys";
+    QTest::keyClick(keys, key, modifiers);
+}
+
 // Enter in the box that has the focus.
 inline void pressEnter() {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -310,7 +340,10 @@ inline void whenModal(std::function<void(QWidget*)> act, int waitMs = 30000) {
         }
         poll->stop();
         poll->deleteLater();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(modal)) << modal->windowTitle().toStdString();
+        EXPECT_TRUE(waitReadyForUser(modal)) << modal->windowTitle().toStdString();
+        if (modal == nullptr) {
+            return;
+        }
         act(modal.data());
         QTimer::singleShot(10000, [modal] {
             if (auto* d = qobject_cast<QDialog*>(modal.data()); d != nullptr && d->isVisible()) {
