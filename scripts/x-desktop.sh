@@ -108,7 +108,9 @@ wait_for() {
 mkdir -p "$work/home" "$work/config" "$work/cache"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_CACHE_HOME="$work/cache"
 
-# Xvfb picks a free display itself and writes its number once it accepts clients.
+# Xvfb picks a free display itself and writes its number once it accepts clients. The file is
+# there before Xvfb starts, so that the wait reads an empty file rather than none.
+: >"$work/display"
 Xvfb -displayfd 3 -screen 0 "$screen" -dpi "$dpi" -nolisten tcp -noreset \
     3>"$work/display" >"$work/Xvfb.log" 2>&1 &
 xvfb_pid=$!
